@@ -1,0 +1,31 @@
+# Everything here is installed from packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(box2d REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(platform REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image epoxy pangocairo fontconfig openal libavcodec libavformat libavutil libswresample libswscale
+    libcurl libzip pugixml)
+pkg_check_modules(lzf REQUIRED IMPORTED_TARGET liblzf)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+target_link_libraries(project_options INTERFACE fmt::fmt glm::glm Threads::Threads)
+
+add_library(engine_libraries INTERFACE)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::platform box2d::box2d nlohmann_json::nlohmann_json)
+
+add_library(game_libraries INTERFACE)
+target_link_libraries(game_libraries INTERFACE PkgConfig::lzf)
+
+# Tests and benchmarks meet the engine from the outside, through the same libraries.
+add_library(test_libraries INTERFACE)
+target_link_libraries(test_libraries INTERFACE GTest::gmock_main PkgConfig::httplib engine_libraries game_libraries)
+
+add_library(bench_libraries INTERFACE)
+target_link_libraries(bench_libraries INTERFACE benchmark::benchmark_main engine_libraries)

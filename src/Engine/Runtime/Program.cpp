@@ -1,0 +1,77 @@
+#include "Engine/Runtime/Program.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/Runtime/CommandLine.h"
+#include "Engine/Runtime/Run.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+constexpr int kUsageExitCode = 2;
+
+std::atomic<bool> interrupted = false;
+
+/// Sleeps so that frames begin at the target rate.
+class FramePacer {
+public:
+    void WaitForNextFrame() {
+        const int rate = Time::TargetFrameRate();
+        if (App::Options().fixedClock || rate <= 0) return;
+        // After a slow frame the count starts afresh, instead of hurrying to catch up.
+        nextFrame_ = std::max(nextFrame_ + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+        std::this_thread::sleep_until(nextFrame_);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point nextFrame_ = Clock::now();
+};
+
+/// The baked content lies beside the program's own folder.
+std::filesystem::path ContentFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+int Play(const CommandLine& line) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
+
+    Run run(line.options);
+    FramePacer pacer;
+    while (true) {
+        run.Step();
+        if (interrupted || App::IsQuitRequested() || Time::FrameCount() == line.frames) break;
+        pacer.WaitForNextFrame();
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int RunProgram(const GameInfo& game, int argc, char** argv) {
+    try {
+        CommandLine line = CommandLine::Parse({argv + 1, argv + argc});
+        if (line.help) {
+            fmt::print("{}", CommandLine::Usage(std::filesystem::path(argv[0]).filename().string()));
+            return EXIT_SUCCESS;
+        }
+        line.options.title = game.title;
+        line.options.firstScene = game.firstScene;
+        line.options.contentFolders = {ContentFolder()};
+        return Play(line);
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return kUsageExitCode;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,5 @@
+#include "Engine/Runtime/Program.h"
+
+int main(int argc, char** argv) {
+    return Engine::RunProgram({.title = "Mourn Vale", .firstScene = "Boot"}, argc, argv);
+}
