@@ -34,6 +34,8 @@ struct RunOptions {
     std::optional<uint32_t> seed;
     /// What the wall clock shows at the start, when it is not to be the machine's or the fixed clock's own.
     std::optional<Time::WallTime> startTime;
+    /// Where to save a picture of the last frame, when the run ends.
+    std::filesystem::path screenshot;
     /// The command line, without the program's name.
     std::vector<std::string> arguments;
 };

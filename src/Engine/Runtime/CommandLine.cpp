@@ -55,7 +55,7 @@ constexpr Option kOptions[] = {
     {"--frames", "N", "quit after N frames",
      [](CommandLine& line, Text value) { return Set(line.frames, ParseNumber<int64_t>(value, 1, INT64_MAX)); }},
     {"--screenshot", "FILE", "save the last frame as a PNG or JPEG file",
-     [](CommandLine& line, Text value) { return Set(line.screenshot, Path(value)); }},
+     [](CommandLine& line, Text value) { return Set(line.options.screenshot, Path(value)); }},
     {"--help", "", "show this text", [](CommandLine& line, Text) { return Set(line.help, true); }},
 };
 

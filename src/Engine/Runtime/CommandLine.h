@@ -9,8 +9,6 @@ struct CommandLine {
     RunOptions options;
     /// Quit after this many frames.
     std::optional<int64_t> frames;
-    /// Where to save a picture of the last frame.
-    std::filesystem::path screenshot;
     bool help = false;
 
     /// Throws std::invalid_argument with a line for the player.

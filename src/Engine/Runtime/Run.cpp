@@ -4,6 +4,7 @@
 #include "Engine/Core/Jobs.h"
 #include "Engine/Core/ObjectTable.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Systems.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scenes/ComponentLists.h"
 
@@ -20,15 +21,23 @@ void CheckContentFolders(const RunOptions& options) {
     }
 }
 
-/// Objects go first, while the statics that they use still stand. A destructor may make more of either.
-void TearDown() {
+void DestroyObjects() {
     do {
         ObjectTable::DestroyAll();
         Routines::StopAll();
         Jobs::FinishAll();
         ObjectTable::FreeRetired();
+    } while (ObjectTable::LiveCount() > 0);
+}
+
+/// Objects go first, while the modules and statics that they use still stand. Resetting a static may free objects
+/// that it held, and their destructors may use statics again.
+void TearDown() {
+    DestroyObjects();
+    Systems::RunStep(SystemStep::Stop);
+    do {
         RunScoped::ResetAll();
-        ObjectTable::FreeRetired();
+        DestroyObjects();
     } while (ObjectTable::LiveCount() > 0);
     RunScoped::ResetAll();
 }
@@ -41,6 +50,13 @@ Run::Run(RunOptions options) {
     if (options.startTime) Time::SetUtcNow(*options.startTime);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     App::Start(std::move(options));
+    try {
+        Systems::RunStep(SystemStep::Start);
+    } catch (...) {
+        // A module that failed to start may leave others started; each can stop without having started.
+        TearDown();
+        throw;
+    }
 
     if (!App::Options().firstScene.empty()) Scenes::LoadNow(App::Options().firstScene);
 }
@@ -54,6 +70,7 @@ Run::~Run() {
 
 void Run::Step() {
     Time::BeginFrame();
+    Systems::RunStep(SystemStep::Input);
 
     Jobs::DeliverCompletions();
     Scenes::ProcessRequests();
@@ -61,16 +78,20 @@ void Run::Step() {
     ComponentLists::RunFirstFrames();
     while (Time::NextFixedStep()) {
         ComponentLists::Run(FrameHook::FixedStep);
+        Systems::RunStep(SystemStep::Physics);
     }
     ComponentLists::Run(FrameHook::Frame);
+    Systems::RunStep(SystemStep::Motion);
 
     Routines::ResumeDue();
     ComponentLists::Run(FrameHook::LateFrame);
     ObjectTable::DestroyQueued();
 
+    Systems::RunStep(SystemStep::Draw);
     ComponentLists::Run(FrameHook::Overlay);
 
     Routines::ResumeEndOfFrame();
+    Systems::RunStep(SystemStep::Present);
     ObjectTable::DestroyQueued();
     ObjectTable::FreeRetired();
 }
