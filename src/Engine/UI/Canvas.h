@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Scenes/Component.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Engine::UI {
+
+enum class CanvasMode { ScreenOverlay, ScreenCamera };
+
+/// The top of a tree of widgets. A top canvas covers the screen, or the view of its camera; a nested one only groups
+/// and takes its place among its siblings in the draw order. Widgets draw in tree order, later siblings on top.
+class Canvas : public Component {
+public:
+    CanvasMode Mode = CanvasMode::ScreenOverlay;
+    /// For ScreenCamera; without one it behaves as an overlay.
+    Ref<Camera> WorldCamera;
+    /// Among overlay canvases, the higher draws on top.
+    int SortOrder = 0;
+
+    bool IsRoot() const;
+    /// The top canvas above this one, or itself.
+    Ref<Canvas> RootCanvas() const;
+    /// Canvas units per screen pixel are its inverse.
+    float ScaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor);
+
+    /// Every enabled top canvas of the loaded scenes, from the one drawn first.
+    static std::vector<Ref<Canvas>> RootCanvases();
+    /// Lays out every top canvas for the screen's size now, as each frame does before it draws.
+    static void UpdateAll(Vec2i screen);
+
+private:
+    void OnEnable() override;
+    void Fit(Vec2i screen);
+
+    float scaleFactor_ = 1;
+};
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatch { MatchWidthOrHeight, Expand, Shrink };
+
+/// Sets its canvas's scale factor from the screen's size against a reference size.
+class CanvasScaler : public Component {
+public:
+    ScaleMode Mode = ScaleMode::ConstantPixelSize;
+    Vec2 ReferenceResolution{1280, 720};
+    ScreenMatch Match = ScreenMatch::MatchWidthOrHeight;
+    /// 0 follows the width, 1 the height, in between on a logarithmic scale.
+    float MatchWidthOrHeight = 0;
+    float ScaleFactor = 1;
+
+    /// The scale factor for a screen of that size.
+    float FactorFor(Vec2i screen) const;
+};
+
+/// Fades a subtree and can make it ignore the pointer. Nested groups multiply their alpha; any group that does not
+/// block rays or is not interactable wins, unless a group below ignores its parents.
+class CanvasGroup : public Component {
+public:
+    float Alpha = 1;
+    bool Interactable = true;
+    bool BlocksRaycasts = true;
+    bool IgnoreParentGroups = false;
+
+    /// What the groups above an object, itself included, make of it.
+    struct Effect {
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static Effect For(const SceneObject& object);
+};
+
+} // namespace Engine::UI

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Engine/Scenes/Component.h"
+#include "Engine/UI/EventHandlers.h"
+
+namespace Engine::UI {
+
+class EventSystem;
+
+/// Turns a source of input into interface events. A game may replace it with its own by putting another enabled
+/// module beside the event system.
+class InputModule : public Component {
+public:
+    /// Once a frame, when its event system is current.
+    virtual void Process(EventSystem& system) = 0;
+
+protected:
+    /// Sends a full update for one pointer: hover, press, release, click and drag.
+    void ProcessPointer(EventSystem& system, PointerEventData& pointer, bool pressedNow, bool releasedNow);
+    /// Sends the move, submit and cancel events to the selected object.
+    void ProcessNavigation(EventSystem& system, MoveDirection move, bool submit, bool cancel);
+    /// Sends exit to what the pointer leaves and enter to what it comes over, ancestors included.
+    static void HandleEnterAndExit(PointerEventData& pointer, Ref<SceneObject> entered);
+};
+
+/// The default module: one pointer and the keys. The pointer is wherever it was last put, by the system pointer or by
+/// a virtual cursor, so hover never depends on where the system pointer is.
+class PointerInputModule : public InputModule {
+public:
+    /// Puts the pointer at a screen point, pressed or not; the events follow in the next Process.
+    void SetPointer(Vec2 screenPoint, bool pressed);
+    /// A turn of the wheel, given with the next Process.
+    void Scroll(Vec2 delta);
+    /// Navigation from the keys or a gamepad, given with the next Process.
+    void Navigate(MoveDirection direction);
+    void Submit() { submit_ = true; }
+    void Cancel() { cancel_ = true; }
+
+    const PointerEventData& Pointer() const { return pointer_; }
+
+    void Process(EventSystem& system) override;
+
+private:
+    void OnDisable() override;
+
+    struct PointerState {
+        Vec2 position;
+        bool pressed = false;
+    };
+
+    PointerEventData pointer_;
+    /// Every change since the last Process, so a press and release between two frames still clicks.
+    std::vector<PointerState> queued_;
+    bool pressed_ = false;
+    Vec2 scroll_;
+    MoveDirection move_ = MoveDirection::None;
+    bool submit_ = false;
+    bool cancel_ = false;
+};
+
+} // namespace Engine::UI

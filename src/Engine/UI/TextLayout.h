@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Engine/Core/Geometry.h"
+#include "Engine/Core/Rgba.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::UI {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+enum class FontStyle { Normal, Bold, Italic, BoldItalic };
+
+/// How a text is set: everything that changes its picture.
+struct TextSettings {
+    /// A fontconfig family, with fallbacks for scripts it lacks.
+    std::string font = "EB Garamond";
+    float size = 24;
+    FontStyle style = FontStyle::Normal;
+    Rgba colour;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    /// Tags such as <b> and <color=#ff0000> are read; off for text the player typed.
+    bool rich = true;
+    /// Shrinks the size, down to `minSize`, until the text fits its box.
+    bool autoSize = false;
+    float minSize = 10;
+    float lineSpacing = 1;
+
+    bool operator==(const TextSettings&) const = default;
+};
+
+/// Straight alpha RGBA pixels, rows from the top.
+struct TextPicture {
+    Vec2i size;
+    std::vector<uint8_t> pixels;
+
+    uint32_t At(int x, int y) const;
+};
+
+/// A text laid out into a box, with its picture. Lays out again only when the text, its settings or the box change.
+class TextLayout {
+public:
+    TextLayout();
+    ~TextLayout();
+    TextLayout(TextLayout&&) noexcept;
+    TextLayout& operator=(TextLayout&&) noexcept;
+
+    /// Answers whether anything changed.
+    bool Update(std::string_view text, const TextSettings& settings, Vec2 box);
+
+    const TextPicture& Picture() const { return picture_; }
+    /// The size that the text takes, which may be larger than the box.
+    Vec2 PreferredSize() const { return preferred_; }
+    /// The font size used, after automatic sizing.
+    float UsedSize() const { return usedSize_; }
+    /// How often it was laid out, for tests and benchmarks.
+    int LayoutCount() const { return layouts_; }
+    /// Why the rich text was shown plain, empty when it was not.
+    const std::string& MarkupError() const { return markupError_; }
+
+private:
+    void Lay();
+
+    std::string text_;
+    TextSettings settings_;
+    Vec2 box_{-1, -1};
+    TextPicture picture_;
+    Vec2 preferred_;
+    float usedSize_ = 0;
+    int layouts_ = 0;
+    std::string markupError_;
+};
+
+namespace RichText {
+
+/// Pango markup for a text with tags; none, with the reason, when its tags do not balance or are unknown.
+struct Markup {
+    std::string markup;
+    std::string error;
+};
+Markup ToMarkup(std::string_view text);
+/// The text with every special character escaped, so nothing in it is read as markup.
+std::string Escape(std::string_view text);
+/// The text without its tags, as the player reads it.
+std::string StripTags(std::string_view text);
+
+} // namespace RichText
+
+/// The length in UTF-16 units, as the game's text lengths and limits count.
+int Utf16Length(std::string_view text);
+/// The longest head of the text that is at most `units` UTF-16 units and ends on a whole character.
+std::string_view Utf16Head(std::string_view text, int units);
+
+} // namespace Engine::UI
