@@ -32,6 +32,12 @@ public:
     static std::vector<Ref<Canvas>> RootCanvases();
     /// Lays out every top canvas for the screen's size now, as each frame does before it draws.
     static void UpdateAll(Vec2i screen);
+    /// The size the canvases were last laid out for, in pixels.
+    static Vec2i ScreenSize();
+
+    /// Where a screen point (pixels, origin lower left) lies on this canvas's plane, in world space.
+    Vec3 ScreenToWorld(Vec2 screenPoint) const;
+    Vec2 WorldToScreen(Vec3 world) const;
 
 private:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Geometry.h"
 #include "Engine/Core/Ref.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -64,49 +65,105 @@ struct AxisEventData : EventData {
 
 struct PointerEnterHandler {
     virtual void OnPointerEnter(PointerEventData& event) = 0;
+
+protected:
+    ~PointerEnterHandler() = default;
 };
 struct PointerExitHandler {
     virtual void OnPointerExit(PointerEventData& event) = 0;
+
+protected:
+    ~PointerExitHandler() = default;
 };
 struct PointerDownHandler {
     virtual void OnPointerDown(PointerEventData& event) = 0;
+
+protected:
+    ~PointerDownHandler() = default;
 };
 struct PointerUpHandler {
     virtual void OnPointerUp(PointerEventData& event) = 0;
+
+protected:
+    ~PointerUpHandler() = default;
 };
 struct PointerClickHandler {
     virtual void OnPointerClick(PointerEventData& event) = 0;
+
+protected:
+    ~PointerClickHandler() = default;
 };
 struct BeginDragHandler {
     virtual void OnBeginDrag(PointerEventData& event) = 0;
+
+protected:
+    ~BeginDragHandler() = default;
 };
 struct DragHandler {
     virtual void OnDrag(PointerEventData& event) = 0;
+
+protected:
+    ~DragHandler() = default;
 };
 struct EndDragHandler {
     virtual void OnEndDrag(PointerEventData& event) = 0;
+
+protected:
+    ~EndDragHandler() = default;
 };
 struct ScrollHandler {
     virtual void OnScroll(PointerEventData& event) = 0;
+
+protected:
+    ~ScrollHandler() = default;
 };
 struct SelectHandler {
     virtual void OnSelect(EventData& event) = 0;
+
+protected:
+    ~SelectHandler() = default;
 };
 struct DeselectHandler {
     virtual void OnDeselect(EventData& event) = 0;
+
+protected:
+    ~DeselectHandler() = default;
 };
 struct SubmitHandler {
     virtual void OnSubmit(EventData& event) = 0;
+
+protected:
+    ~SubmitHandler() = default;
 };
 struct CancelHandler {
     virtual void OnCancel(EventData& event) = 0;
+
+protected:
+    ~CancelHandler() = default;
 };
 struct MoveHandler {
     virtual void OnMove(AxisEventData& event) = 0;
+
+protected:
+    ~MoveHandler() = default;
+};
+/// The keys that edit text, beside the characters typed.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End };
+
+/// Takes what the player types while the object is selected.
+struct TextInputHandler {
+    virtual void OnTextInput(std::string_view typed) = 0;
+    virtual void OnEditKey(EditKey key) = 0;
+
+protected:
+    ~TextInputHandler() = default;
 };
 /// Lets an object refuse rays at some points, as a round button does outside its circle.
 struct RaycastFilter {
     virtual bool IsRaycastLocationValid(Vec2 screenPoint) const = 0;
+
+protected:
+    ~RaycastFilter() = default;
 };
 
 } // namespace Engine::UI

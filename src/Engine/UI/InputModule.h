@@ -3,6 +3,8 @@
 #include "Engine/Scenes/Component.h"
 #include "Engine/UI/EventHandlers.h"
 
+#include <optional>
+
 namespace Engine::UI {
 
 class EventSystem;
@@ -35,6 +37,9 @@ public:
     void Navigate(MoveDirection direction);
     void Submit() { submit_ = true; }
     void Cancel() { cancel_ = true; }
+    /// Text typed and editing keys, for the selected object; given with the next Process.
+    void TypeText(std::string typed);
+    void PressEditKey(EditKey key);
 
     const PointerEventData& Pointer() const { return pointer_; }
 
@@ -56,6 +61,8 @@ private:
     MoveDirection move_ = MoveDirection::None;
     bool submit_ = false;
     bool cancel_ = false;
+    /// Typed text and editing keys in order; a key has no text.
+    std::vector<std::pair<std::string, std::optional<EditKey>>> typing_;
 };
 
 } // namespace Engine::UI

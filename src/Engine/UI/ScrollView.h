@@ -37,7 +37,6 @@ public:
     void SetHorizontalNormalizedPosition(float value);
     void SetVerticalNormalizedPosition(float value);
 
-    void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
     void OnScroll(PointerEventData& event) override;
@@ -55,8 +54,6 @@ private:
     void FromHorizontalBar(float value);
     void FromVerticalBar(float value);
 
-    Vec2 dragStartContent_;
-    Vec2 dragStartPointer_;
     Vec2 lastPosition_{-1, -1};
 };
 

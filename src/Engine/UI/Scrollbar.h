@@ -10,7 +10,7 @@ class RectTransform;
 enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 /// A handle that slides along a track: its size is the visible share, its value the position from 0 to 1.
-class Scrollbar : public Selectable, public BeginDragHandler, public DragHandler {
+class Scrollbar : public Selectable, public DragHandler {
 public:
     Ref<RectTransform> HandleRect;
     ScrollbarDirection Direction = ScrollbarDirection::LeftToRight;
@@ -25,7 +25,6 @@ public:
     void SetHandleSize(float size);
 
     void OnPointerDown(PointerEventData& event) override;
-    void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnMove(AxisEventData& event) override;
 

@@ -5,28 +5,37 @@
 
 namespace Engine::UI {
 
-/// Interface text inside its rectangle. A change of text or settings lays it out again at the next draw, not before.
+/// Interface text inside its rectangle, in its colour. A change of text or settings lays it out again when it is next
+/// drawn or measured, not before, and an unchanged text is never laid out again.
 class Text : public Graphic {
 public:
+    std::string Font = "EB Garamond";
+    float FontSize = 24;
+    FontStyle Style = FontStyle::Normal;
+    TextAnchor Alignment = TextAnchor::UpperLeft;
+    bool Wrap = true;
+    /// Tags such as <b> and <color=#ff0000> are read. Off for text that the player typed.
+    bool RichText = true;
+    bool AutoSize = false;
+    float MinSize = 10;
+    float LineSpacing = 1;
+
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    void SetText(std::string text) { text_ = std::move(text); }
     /// Counted in UTF-16 units.
     int Length() const { return Utf16Length(text_); }
 
-    TextSettings Settings;
-
-    /// Lays the text out now if it changed, and answers the layout.
+    /// Lays the text out now if it changed, and answers the layout. Unbalanced tags cost one error line per text,
+    /// and the text is shown as written.
     const TextLayout& Layout();
-    /// The size the text would take, for widgets that fit around it.
+    /// The size the text takes in canvas units, for widgets that fit around it.
     Vec2 PreferredSize() { return Layout().PreferredSize(); }
 
 private:
-    void OnLoaded() override;
+    TextSettings Settings() const;
 
     std::string text_;
     TextLayout layout_;
-    /// The rich text that failed, so that its error is logged once.
-    std::string failedMarkup_;
 };
 
 } // namespace Engine::UI

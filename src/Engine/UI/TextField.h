@@ -8,7 +8,7 @@ namespace Engine::UI {
 class Text;
 
 /// A line of text that the player types into once it is selected. What is typed is never read as markup.
-class TextField : public Selectable, public PointerClickHandler, public SubmitHandler {
+class TextField : public Selectable, public PointerClickHandler, public SubmitHandler, public TextInputHandler {
 public:
     Ref<Text> TextComponent;
     /// Shown while the field is empty.
@@ -40,6 +40,8 @@ public:
     void OnSubmit(EventData& event) override;
     void OnSelect(EventData& event) override;
     void OnDeselect(EventData& event) override;
+    void OnTextInput(std::string_view typed) override;
+    void OnEditKey(EditKey key) override;
 
 private:
     void OnCreate() override;

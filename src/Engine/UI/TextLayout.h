@@ -27,23 +27,23 @@ enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 /// How a text is set: everything that changes its picture.
 struct TextSettings {
     /// A fontconfig family, with fallbacks for scripts it lacks.
-    std::string font = "EB Garamond";
-    float size = 24;
-    FontStyle style = FontStyle::Normal;
-    Rgba colour;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;
+    std::string Font = "EB Garamond";
+    float Size = 24;
+    FontStyle Style = FontStyle::Normal;
+    Rgba Colour;
+    TextAnchor Alignment = TextAnchor::UpperLeft;
+    bool Wrap = true;
     /// Tags such as <b> and <color=#ff0000> are read; off for text the player typed.
-    bool rich = true;
-    /// Shrinks the size, down to `minSize`, until the text fits its box.
-    bool autoSize = false;
-    float minSize = 10;
-    float lineSpacing = 1;
+    bool Rich = true;
+    /// Shrinks the size, down to `MinSize`, until the text fits its box.
+    bool AutoSize = false;
+    float MinSize = 10;
+    float LineSpacing = 1;
 
     bool operator==(const TextSettings&) const = default;
 };
 
-/// Straight alpha RGBA pixels, rows from the top.
+/// Premultiplied RGBA pixels, rows from the top.
 struct TextPicture {
     Vec2i size;
     std::vector<uint8_t> pixels;
@@ -59,11 +59,12 @@ public:
     TextLayout(TextLayout&&) noexcept;
     TextLayout& operator=(TextLayout&&) noexcept;
 
-    /// Answers whether anything changed.
-    bool Update(std::string_view text, const TextSettings& settings, Vec2 box);
+    /// `box` is in the text's units, and the picture has `pixelsPerUnit` pixels for each, so that text on a scaled
+    /// canvas stays sharp. Answers whether anything changed.
+    bool Update(std::string_view text, const TextSettings& settings, Vec2 box, float pixelsPerUnit = 1);
 
     const TextPicture& Picture() const { return picture_; }
-    /// The size that the text takes, which may be larger than the box.
+    /// The size that the text takes, in its units; it may be larger than the box.
     Vec2 PreferredSize() const { return preferred_; }
     /// The font size used, after automatic sizing.
     float UsedSize() const { return usedSize_; }
@@ -78,6 +79,7 @@ private:
     std::string text_;
     TextSettings settings_;
     Vec2 box_{-1, -1};
+    float pixelsPerUnit_ = 0;
     TextPicture picture_;
     Vec2 preferred_;
     float usedSize_ = 0;

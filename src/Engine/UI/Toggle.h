@@ -31,10 +31,14 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void Set(bool on, bool notify);
+    /// Off, as its group asks, even if it was the only one on.
+    void TurnOffForGroup(bool notify);
     void ShowCheckMark() const;
 
     bool on_ = false;
     Ref<ToggleGroup> group_;
+
+    friend class ToggleGroup;
 };
 
 /// Keeps at most one of its toggles on.
@@ -53,7 +57,9 @@ private:
     void Register(Ref<Toggle> toggle);
     void Unregister(Ref<Toggle> toggle);
     /// Turns the others off, each raising its own change event, before `on` reports that it is on.
-    void TurnOthersOff(const Toggle& on);
+    void TurnOthersOff(const Toggle& on, bool notify);
+    /// Without AllowSwitchOff, one toggle is on from the start.
+    void OnFirstFrame() override;
 
     std::vector<Ref<Toggle>> toggles_;
 };

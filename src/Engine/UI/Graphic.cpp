@@ -1,0 +1,58 @@
+#include "Engine/UI/Graphic.h"
+
+#include "Engine/Scenes/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventHandlers.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+
+ENGINE_TYPE(Engine::UI::Graphic, Engine::Component, Colour, RaycastTarget);
+
+namespace Engine::UI {
+
+Ref<RectTransform> Graphic::RectTransformOf() const { return Owner().GetComponent<RectTransform>(); }
+
+Ref<Canvas> Graphic::GetCanvas() const { return Owner().GetComponentInParents<Canvas>(Inactive::Include); }
+
+std::optional<Vec2> Graphic::ScreenToLocal(Vec2 screenPoint) const {
+    const Ref<Canvas> canvas = GetCanvas();
+    if (!canvas) return std::nullopt;
+    return Vec2(Owner().InverseTransformPoint(canvas->RootCanvas()->ScreenToWorld(screenPoint)));
+}
+
+namespace {
+
+bool FiltersAllow(const SceneObject& object, Vec2 screenPoint) {
+    for (Ref<SceneObject> at = const_cast<SceneObject*>(&object); at; at = at->Parent()) {
+        for (int index = 0; index < at->ComponentCount(); ++index) {
+            const Component& component = at->ComponentAt(index);
+            const auto* filter = dynamic_cast<const RaycastFilter*>(&component);
+            if (filter && component.IsEnabled() && !filter->IsRaycastLocationValid(screenPoint)) return false;
+        }
+        if (at->GetComponent<Canvas>()) break;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Graphic::IsHitAt(Vec2 screenPoint) const {
+    if (!RaycastTarget || !IsActiveAndEnabled()) return false;
+    const Ref<RectTransform> rect = RectTransformOf();
+    const std::optional<Vec2> local = ScreenToLocal(screenPoint);
+    if (!rect || !local || !rect->LocalRect().Contains(*local)) return false;
+    if (const std::optional<Rect> clip = RectMask::ClipFor(Owner()); clip && !clip->Contains(screenPoint)) return false;
+    return CanvasGroup::For(Owner()).blocksRaycasts && FiltersAllow(Owner(), screenPoint);
+}
+
+std::vector<Ref<Graphic>> Graphic::InDrawOrder() {
+    std::vector<Ref<Graphic>> graphics;
+    for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) {
+        for (const Ref<Graphic>& graphic : canvas->Owner().GetComponentsInChildren<Graphic>()) {
+            if (graphic->IsEnabled()) graphics.push_back(graphic);
+        }
+    }
+    return graphics;
+}
+
+} // namespace Engine::UI
