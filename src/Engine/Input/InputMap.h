@@ -57,7 +57,7 @@ std::vector<std::shared_ptr<InputPlayer>> Players();
 std::shared_ptr<InputPlayer> Player(int id);
 std::shared_ptr<InputPlayer> Player(std::string_view name);
 
-/// The actions of a category, in configured order.
+/// The actions of a category, in configured order; a negative category gives every action.
 std::vector<InputAction> Actions(int category = 0);
 std::optional<InputAction> Action(std::string_view name);
 std::optional<InputAction> Action(int id);
