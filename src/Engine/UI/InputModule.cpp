@@ -1,10 +1,12 @@
 #include "Engine/UI/InputModule.h"
 
+#include "Engine/Input/Keyboard.h"
+#include "Engine/Input/Mouse.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/ExecuteEvents.h"
 
 ENGINE_TYPE(Engine::UI::InputModule, Engine::Component);
-ENGINE_TYPE(Engine::UI::PointerInputModule, Engine::UI::InputModule);
+ENGINE_TYPE(Engine::UI::PointerInputModule, Engine::UI::InputModule, ReadSystemInput);
 ENGINE_ENUM(Engine::UI::MoveDirection, None, Left, Up, Right, Down);
 
 namespace Engine::UI {
@@ -44,10 +46,12 @@ void InputModule::HandleEnterAndExit(PointerEventData& pointer, Ref<SceneObject>
         std::erase(pointer.hovered, at);
     }
     pointer.pointerEnter = entered;
-    for (Ref<SceneObject> at = entered; at && at != common; at = at->Parent()) {
-        pointer.hovered.push_back(at);
+    // The hovered list runs from the deepest object up.
+    std::vector<Ref<SceneObject>> chain;
+    for (Ref<SceneObject> at = entered; at && at != common; at = at->Parent()) chain.push_back(at);
+    pointer.hovered.insert(pointer.hovered.begin(), chain.begin(), chain.end());
+    for (const Ref<SceneObject>& at : chain)
         Execute<PointerEnterHandler>(at, [&](PointerEnterHandler& handler) { handler.OnPointerEnter(pointer); });
-    }
 }
 
 void InputModule::ProcessPointer(EventSystem& system, PointerEventData& pointer, bool pressedNow, bool releasedNow) {
@@ -139,7 +143,48 @@ void PointerInputModule::TypeText(std::string typed) { typing_.emplace_back(std:
 
 void PointerInputModule::PressEditKey(EditKey key) { typing_.emplace_back(std::string(), key); }
 
+void PointerInputModule::ReadSystem() {
+    const Vec2 position = Mouse::Position();
+    const bool moved = !systemPosition_ || *systemPosition_ != position;
+    systemPosition_ = position;
+    if (Mouse::WentDown(0) && Mouse::WentUp(0)) {
+        // Pressed and let go between two frames: still a click.
+        SetPointer(position, true);
+        SetPointer(position, false);
+    } else if (moved || Mouse::WentDown(0) || Mouse::WentUp(0)) {
+        SetPointer(position, Mouse::IsHeld(0));
+    }
+    if (Mouse::Wheel() != Vec2()) Scroll(Mouse::Wheel());
+
+    const bool editing = static_cast<bool>(ExecuteEvents::HandlerOf<TextInputHandler>(
+        EventSystem::Current() ? EventSystem::Current()->CurrentSelected() : nullptr));
+    static constexpr std::pair<Key, EditKey> kEditKeys[] = {
+        {Key::Backspace, EditKey::Backspace}, {Key::Delete, EditKey::Delete}, {Key::Left, EditKey::Left},
+        {Key::Right, EditKey::Right},         {Key::Home, EditKey::Home},     {Key::End, EditKey::End},
+    };
+    if (editing) {
+        for (const auto& [key, edit] : kEditKeys) {
+            if (Keyboard::WentDown(key)) PressEditKey(edit);
+        }
+    }
+    static constexpr std::pair<Key, MoveDirection> kMoves[] = {
+        {Key::Left, MoveDirection::Left},
+        {Key::Right, MoveDirection::Right},
+        {Key::Up, MoveDirection::Up},
+        {Key::Down, MoveDirection::Down},
+    };
+    for (const auto& [key, direction] : kMoves) {
+        const bool edits = editing && (key == Key::Left || key == Key::Right);
+        if (!edits && Keyboard::WentDown(key)) Navigate(direction);
+    }
+    if (Keyboard::WentDown(Key::Return)) Submit();
+    if (Keyboard::WentDown(Key::Escape)) Cancel();
+}
+
+void PointerInputModule::OnEnable() { Keyboard::OnText.Add(this, &PointerInputModule::TextTyped); }
+
 void PointerInputModule::Process(EventSystem& system) {
+    if (ReadSystemInput) ReadSystem();
     const std::vector<PointerState> queued = std::exchange(queued_, {});
     pointer_.scrollDelta = std::exchange(scroll_, {});
     if (queued.empty()) {
@@ -171,6 +216,7 @@ void PointerInputModule::Process(EventSystem& system) {
 }
 
 void PointerInputModule::OnDisable() {
+    Keyboard::OnText.Remove(this, &PointerInputModule::TextTyped);
     HandleEnterAndExit(pointer_, nullptr);
     pointer_.pointerPress = nullptr;
     pointer_.pointerDrag = nullptr;

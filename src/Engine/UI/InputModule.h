@@ -26,7 +26,8 @@ protected:
 };
 
 /// The default module: one pointer and the keys. The pointer is wherever it was last put, by the system pointer or by
-/// a virtual cursor, so hover never depends on where the system pointer is.
+/// a virtual cursor (through SetPointer), so hover never depends on where the system pointer is: the system pointer
+/// counts only in frames when it moves or its left button changes.
 class PointerInputModule : public InputModule {
 public:
     /// Puts the pointer at a screen point, pressed or not; the events follow in the next Process.
@@ -43,10 +44,16 @@ public:
 
     const PointerEventData& Pointer() const { return pointer_; }
 
+    /// Whether the system pointer and keys are read; off for a module fed only by code.
+    bool ReadSystemInput = true;
+
     void Process(EventSystem& system) override;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
+    void ReadSystem();
+    void TextTyped(const std::string& text) { TypeText(text); }
 
     struct PointerState {
         Vec2 position;
@@ -57,6 +64,7 @@ private:
     /// Every change since the last Process, so a press and release between two frames still clicks.
     std::vector<PointerState> queued_;
     bool pressed_ = false;
+    std::optional<Vec2> systemPosition_;
     Vec2 scroll_;
     MoveDirection move_ = MoveDirection::None;
     bool submit_ = false;

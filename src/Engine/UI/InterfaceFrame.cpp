@@ -9,15 +9,14 @@ namespace Engine::UI {
 
 namespace {
 
-Vec2i ScreenPixels() { return App::Options().size.value_or(Vec2i(1280, 720)); }
-
 void ProcessInput() {
-    Canvas::UpdateAll(ScreenPixels());
+    Canvas::UpdateAll(App::Options().size.value_or(Vec2i(1280, 720)));
     EventSystem::ProcessCurrent();
 }
 
 } // namespace
 
-ENGINE_SYSTEM(SystemStep::Input, 200, &ProcessInput);
+// After the input module has read this frame's events.
+ENGINE_SYSTEM(SystemStep::Input, 350, &ProcessInput);
 
 } // namespace Engine::UI

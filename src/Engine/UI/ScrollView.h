@@ -11,11 +11,7 @@ class Scrollbar;
 
 /// Moves its content inside a viewport by dragging, the wheel or its scroll bars. Nothing is laid out automatically:
 /// the content's size is what its author gave it.
-class ScrollView : public Component,
-                   public BeginDragHandler,
-                   public DragHandler,
-                   public EndDragHandler,
-                   public ScrollHandler {
+class ScrollView : public Component, public DragHandler, public EndDragHandler, public ScrollHandler {
 public:
     Ref<RectTransform> Content;
     /// The visible window, usually with a clip mask; the view's own rectangle when unset.

@@ -1,5 +1,6 @@
 #include "Engine/UI/TextField.h"
 
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Scenes/SceneObject.h"
 #include "Engine/UI/Text.h"
 
@@ -107,20 +108,27 @@ void TextField::OnSubmit(EventData& /*event*/) {
     if (!IsInteractableNow()) return;
     if (focused_) {
         focused_ = false;
+        Keyboard::StopTextEntry();
         OnEndEdit.Raise(text_);
     } else {
         focused_ = true;
+        caret_ = text_.size();
+        Keyboard::StartTextEntry();
     }
 }
 
 void TextField::OnSelect(EventData& event) {
     Selectable::OnSelect(event);
     focused_ = IsInteractableNow();
+    if (!focused_) return;
+    caret_ = text_.size();
+    Keyboard::StartTextEntry();
 }
 
 void TextField::OnDeselect(EventData& event) {
     Selectable::OnDeselect(event);
     if (!std::exchange(focused_, false)) return;
+    Keyboard::StopTextEntry();
     OnEndEdit.Raise(text_);
 }
 

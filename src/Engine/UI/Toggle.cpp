@@ -3,7 +3,7 @@
 #include "Engine/Scenes/SceneObject.h"
 #include "Engine/UI/Graphic.h"
 
-ENGINE_TYPE(Engine::UI::Toggle, Engine::UI::Selectable, CheckMark, OnValueChanged, on_, group_);
+ENGINE_TYPE(Engine::UI::Toggle, Engine::UI::Selectable, CheckMark, OnValueChanged, isOn_, group_);
 ENGINE_TYPE(Engine::UI::ToggleGroup, Engine::Component, AllowSwitchOff);
 
 namespace Engine::UI {
@@ -22,24 +22,24 @@ void Toggle::SetIsOn(bool on) { Set(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
 void Toggle::Set(bool on, bool notify) {
-    if (on_ == on) return;
+    if (isOn_ == on) return;
     const Ref<ToggleGroup> group = group_;
     if (group && !on && !group->AllowSwitchOff && group->ActiveToggles().size() <= 1) return;
-    on_ = on;
+    isOn_ = on;
     ShowCheckMark();
     if (group && on) group->TurnOthersOff(*this, notify);
-    if (notify) OnValueChanged.Raise(on_);
+    if (notify) OnValueChanged.Raise(isOn_);
 }
 
 void Toggle::TurnOffForGroup(bool notify) {
-    if (!on_) return;
-    on_ = false;
+    if (!isOn_) return;
+    isOn_ = false;
     ShowCheckMark();
     if (notify) OnValueChanged.Raise(false);
 }
 
 void Toggle::ShowCheckMark() const {
-    if (const Ref<Graphic> mark = CheckMark) mark->SetEnabled(on_);
+    if (const Ref<Graphic> mark = CheckMark) mark->SetEnabled(isOn_);
 }
 
 void Toggle::SetGroup(Ref<ToggleGroup> group) {
@@ -48,15 +48,15 @@ void Toggle::SetGroup(Ref<ToggleGroup> group) {
     group_ = group;
     if (!group) return;
     group->Register(this);
-    if (on_) group->TurnOthersOff(*this, true);
+    if (isOn_) group->TurnOthersOff(*this, true);
 }
 
 void Toggle::OnPointerClick(PointerEventData& event) {
-    if (event.button == PointerButton::Left && IsInteractableNow()) SetIsOn(!on_);
+    if (event.button == PointerButton::Left && IsInteractableNow()) SetIsOn(!isOn_);
 }
 
 void Toggle::OnSubmit(EventData& /*event*/) {
-    if (IsInteractableNow()) SetIsOn(!on_);
+    if (IsInteractableNow()) SetIsOn(!isOn_);
 }
 
 std::vector<Ref<Toggle>> ToggleGroup::Toggles() const {

@@ -15,7 +15,7 @@ public:
     /// Raised with the new value whenever it changes, from code as well as from the player.
     AuthoredEvent<bool> OnValueChanged;
 
-    bool IsOn() const { return on_; }
+    bool IsOn() const { return isOn_; }
     /// Raises the change event only when the value changes. In a group, turning this on turns the other off first.
     void SetIsOn(bool on);
     /// Changes the value without the change event.
@@ -35,7 +35,7 @@ private:
     void TurnOffForGroup(bool notify);
     void ShowCheckMark() const;
 
-    bool on_ = false;
+    bool isOn_ = false;
     Ref<ToggleGroup> group_;
 
     friend class ToggleGroup;
