@@ -78,6 +78,7 @@ public:
     ~Texture() override;
 
 private:
+    struct PictureResult;
     struct Pixels {
         Vec2i size;
         std::vector<uint8_t> texels;
@@ -91,9 +92,12 @@ private:
     mutable Pixels pixels_;
     mutable bool loaded_ = false;
     mutable Job prefetch_;
-    mutable std::shared_ptr<Pixels> prefetched_;
+    mutable std::shared_ptr<PictureResult> prefetched_;
+    mutable uint64_t version_ = 1;
     bool smooth_ = true;
     mutable bool fallback_ = false;
+    /// Its file could not be read, which is logged once.
+    mutable bool broken_ = false;
     std::unique_ptr<Gpu> gpu_;
 
     friend class TextureRequest;
