@@ -58,10 +58,11 @@ public:
     virtual void Submit(DrawList& list) const = 0;
 
 protected:
-    void OnCreate() override;
+    void OnLoaded() override;
 
 private:
     Rgba color_;
+    /// The authored name; the id follows it.
     std::string sortingLayer_;
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;

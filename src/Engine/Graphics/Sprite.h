@@ -40,6 +40,8 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 1;
     Vec4 border_{0};
+
+    friend class SpriteSheet;
 };
 
 /// Named sprites of one texture, as content writes them:
@@ -52,6 +54,9 @@ public:
 
     /// None when there is no sprite of that name.
     Ref<Sprite> Find(std::string_view name) const;
+
+protected:
+    void OnLoaded() override;
 };
 
 } // namespace Engine

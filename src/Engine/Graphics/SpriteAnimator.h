@@ -29,8 +29,8 @@ public:
     /// The current clip again from its first frame.
     void Play();
     /// A clip of Clips by name; an unknown name logs an error and changes nothing.
-    void Play(std::string_view clipName);
-    void Play(Ref<SpriteClip> clip);
+    void PlayClip(std::string_view clipName);
+    void PlayClip(Ref<SpriteClip> clip);
     /// Holds the present frame.
     void Stop();
     /// Back to the first frame, keeping whether it plays.

@@ -39,8 +39,10 @@ public:
     Vec2i Size() const;
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
-    /// False for the fallback checker.
+    /// False for the fallback checker, and for a picture that could not be read.
     bool IsValid() const { return !fallback_; }
+    /// Whether the texels are in memory now; a picture from content reads them again when they are needed.
+    bool IsInMemory() const { return loaded_; }
 
     /// Outside the picture: transparent black.
     Rgba Pixel(int x, int y) const;
@@ -78,6 +80,7 @@ public:
     ~Texture() override;
 
 private:
+    struct PictureResult;
     struct Pixels {
         Vec2i size;
         std::vector<uint8_t> texels;
@@ -91,9 +94,12 @@ private:
     mutable Pixels pixels_;
     mutable bool loaded_ = false;
     mutable Job prefetch_;
-    mutable std::shared_ptr<Pixels> prefetched_;
+    mutable std::shared_ptr<PictureResult> prefetched_;
+    mutable uint64_t version_ = 1;
     bool smooth_ = true;
     mutable bool fallback_ = false;
+    /// Its file could not be read, which is logged once.
+    mutable bool broken_ = false;
     std::unique_ptr<Gpu> gpu_;
 
     friend class TextureRequest;
