@@ -1,10 +1,11 @@
 #include "Engine/UI/Canvas.h"
 
 #include "Engine/Core/RunStatic.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Scenes/SceneObject.h"
 #include "Engine/UI/RectTransform.h"
 
-ENGINE_TYPE(Engine::UI::Canvas, Engine::Component, Mode, WorldCamera, SortOrder);
+ENGINE_TYPE(Engine::UI::Canvas, Engine::Component, Mode, WorldCamera, PlaneDistance, SortOrder);
 ENGINE_TYPE(Engine::UI::CanvasScaler, Engine::Component, Mode, ReferenceResolution, Match, MatchWidthOrHeight,
             ScaleFactor);
 ENGINE_TYPE(Engine::UI::CanvasGroup, Engine::Component, Alpha, Interactable, BlocksRaycasts, IgnoreParentGroups);
@@ -58,29 +59,45 @@ void Canvas::OnEnable() {
     if (IsRoot()) Fit(*screenSize);
 }
 
+Ref<Camera> Canvas::ViewCamera() const {
+    if (Mode == CanvasMode::ScreenCamera && WorldCamera && WorldCamera->IsActiveAndEnabled()) return WorldCamera;
+    return Camera::Main();
+}
+
 void Canvas::Fit(Vec2i screen) {
+    const Ref<Camera> camera = ViewCamera();
+    const Rect pixels = camera ? camera->PixelRect() : Rect{0, 0, float(screen.x), float(screen.y)};
     if (const Ref<CanvasScaler> scaler = Owner().GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled())
-        scaleFactor_ = scaler->FactorFor(screen);
-    // A zero factor would make the canvas infinite; it draws nothing instead.
+        scaleFactor_ = scaler->FactorFor(Vec2i(pixels.Size()));
+    // A zero factor would make the canvas infinite; it shrinks to nearly nothing instead.
     const float factor = scaleFactor_ > 0 ? scaleFactor_ : 1e-6f;
+    const Vec3 centre = ScreenToWorld(pixels.Center());
+    const float unitsPerPixel = camera ? glm::length(ScreenToWorld(pixels.Center() + Vec2(1, 0)) - centre) : 1;
+
+    // Only real changes are written, so that an unchanged screen leaves every cache of poses alone.
     SceneObject& object = Owner();
     const Vec3 parentScale = object.Parent() ? object.Parent()->WorldScale() : Vec3(1);
     const auto divide = [](float value, float by) { return by != 0 ? value / by : value; };
-    // Only real changes are written, so that an unchanged screen leaves every cache of poses alone.
-    const Vec3 scale{divide(factor, parentScale.x), divide(factor, parentScale.y), 1};
-    if (object.LocalScale() != scale) object.SetLocalScale(scale);
-    const Vec3 centre(Vec2(screen) / 2.0f, 0);
+    const float scale = factor * unitsPerPixel;
+    const Vec3 localScale{divide(scale, parentScale.x), divide(scale, parentScale.y), 1};
+    if (object.LocalScale() != localScale) object.SetLocalScale(localScale);
     if (!NearlyEqual(object.Position(), centre)) object.SetPosition(centre);
     if (object.EulerAngles() != Vec3()) object.SetRotation(Quat(1, 0, 0, 0));
     const Ref<RectTransform> rect = object.GetOrAddComponent<RectTransform>();
-    rect->SetPivot(Vec2(0.5f));
-    const Vec2 size = Vec2(screen) / factor;
+    if (rect->Pivot() != Vec2(0.5f)) rect->SetPivot(Vec2(0.5f));
+    const Vec2 size = pixels.Size() / factor;
     if (rect->Size() != size) rect->SetSizeAsRoot(size);
 }
 
-Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) const { return Vec3(screenPoint, 0); }
+Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) const {
+    const Ref<Camera> camera = ViewCamera();
+    return camera ? camera->ScreenToWorld(Vec3(screenPoint, PlaneDistance)) : Vec3(screenPoint, 0);
+}
 
-Vec2 Canvas::WorldToScreen(Vec3 world) const { return Vec2(world); }
+Vec2 Canvas::WorldToScreen(Vec3 world) const {
+    const Ref<Camera> camera = ViewCamera();
+    return camera ? Vec2(camera->WorldToScreen(world)) : Vec2(world);
+}
 
 float CanvasScaler::FactorFor(Vec2i screen) const {
     if (Mode == ScaleMode::ConstantPixelSize) return ScaleFactor;

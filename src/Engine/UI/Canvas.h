@@ -11,13 +11,16 @@ namespace Engine::UI {
 
 enum class CanvasMode { ScreenOverlay, ScreenCamera };
 
-/// The top of a tree of widgets. A top canvas covers the screen, or the view of its camera; a nested one only groups
-/// and takes its place among its siblings in the draw order. Widgets draw in tree order, later siblings on top.
+/// The top of a tree of widgets. A top canvas covers the view of a camera, just in front of it, and that camera draws
+/// its widgets among the sprites by the renderers' one order: later siblings on top. An overlay canvas uses the main
+/// camera; with no camera at all its units are the screen's pixels, and nothing draws it. A nested canvas only groups.
 class Canvas : public Component {
 public:
     CanvasMode Mode = CanvasMode::ScreenOverlay;
     /// For ScreenCamera; without one it behaves as an overlay.
     Ref<Camera> WorldCamera;
+    /// World units in front of the camera.
+    float PlaneDistance = 1;
     /// Among overlay canvases, the higher draws on top.
     int SortOrder = 0;
 
@@ -34,6 +37,9 @@ public:
     static void UpdateAll(Vec2i screen);
     /// The size the canvases were last laid out for, in pixels.
     static Vec2i ScreenSize();
+
+    /// The camera that shows this top canvas; none when there is none.
+    Ref<Camera> ViewCamera() const;
 
     /// Where a screen point (pixels, origin lower left) lies on this canvas's plane, in world space.
     Vec3 ScreenToWorld(Vec2 screenPoint) const;

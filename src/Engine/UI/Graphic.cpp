@@ -6,7 +6,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 
-ENGINE_TYPE(Engine::UI::Graphic, Engine::Component, Colour, RaycastTarget);
+ENGINE_TYPE(Engine::UI::Graphic, Engine::Renderer, RaycastTarget);
 
 namespace Engine::UI {
 
@@ -53,6 +53,37 @@ std::vector<Ref<Graphic>> Graphic::InDrawOrder() {
         }
     }
     return graphics;
+}
+
+Bounds Graphic::WorldBounds() const {
+    const Ref<RectTransform> rect = RectTransformOf();
+    if (!rect) return Renderer::WorldBounds();
+    const std::array<Vec3, 4> corners = rect->WorldCorners();
+    Bounds bounds{corners[0], corners[0]};
+    for (const Vec3& corner : corners) bounds.Include(corner);
+    return bounds;
+}
+
+Rgba Graphic::VertexColour() const { return tint_.WithAlpha(tint_.a * CanvasGroup::For(Owner()).alpha); }
+
+Vec2 Graphic::ToWorld(Vec2 local) const { return Vec2(Owner().TransformPoint(Vec3(local, 0))); }
+
+void Graphic::AddLocalQuad(DrawList& list, Ref<Texture> texture, Rect local, Rect uv) const {
+    const Rgba colour = VertexColour();
+    const auto corner = [&](float x, float y, float u, float v) { return Vertex{ToWorld({x, y}), {u, v}, colour}; };
+    list.AddQuad(texture,
+                 {corner(local.x, local.y, uv.x, uv.y), corner(local.x + local.width, local.y, uv.x + uv.width, uv.y),
+                  corner(local.x + local.width, local.y + local.height, uv.x + uv.width, uv.y + uv.height),
+                  corner(local.x, local.y + local.height, uv.x, uv.y + uv.height)});
+}
+
+void Graphic::Submit(DrawList& list) const {
+    if (!RectTransformOf() || VertexColour().a <= 0) return;
+    const std::optional<Rect> clip = RectMask::WorldClipFor(Owner());
+    if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+    if (clip) list.PushClip(*clip);
+    SubmitShapes(list);
+    if (clip) list.PopClip();
 }
 
 } // namespace Engine::UI

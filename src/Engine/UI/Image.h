@@ -33,6 +33,12 @@ public:
     bool IsFilledAt(Vec2 fraction) const;
 
 private:
+    void SubmitShapes(DrawList& list) const override;
+    /// The rectangle drawn: the whole one, or the sprite's shape inside it.
+    Engine::Rect DrawnRect() const;
+    void SubmitSliced(DrawList& list, Engine::Rect local) const;
+    void SubmitRadial(DrawList& list, Engine::Rect local, Engine::Rect uv) const;
+
     float fillAmount_ = 1;
 };
 
@@ -42,16 +48,21 @@ public:
     Ref<Texture> Picture;
     /// The part of the texture shown, in fractions.
     Engine::Rect UvRect{0, 0, 1, 1};
+
+private:
+    void SubmitShapes(DrawList& list) const override;
 };
 
 /// Clips the drawing and the rays of everything below it to its rectangle. Items scrolled out of a strip stay in the
 /// tree, but neither show nor take the pointer.
 class RectMask : public Component {
 public:
-    /// The clip rectangle in screen pixels; none when the canvas cannot say.
-    std::optional<Rect> ScreenRect() const;
+    /// The clip rectangle in screen pixels; none without a canvas.
+    std::optional<Engine::Rect> ScreenRect() const;
     /// The screen rectangle that the masks above an object leave, if any clips it.
-    static std::optional<Rect> ClipFor(const SceneObject& object);
+    static std::optional<Engine::Rect> ClipFor(const SceneObject& object);
+    /// The same in the world, for drawing.
+    static std::optional<Engine::Rect> WorldClipFor(const SceneObject& object);
 };
 
 } // namespace Engine::UI

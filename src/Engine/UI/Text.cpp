@@ -1,6 +1,8 @@
 #include "Engine/UI/Text.h"
 
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Scenes/SceneObject.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 
 ENGINE_TYPE(Engine::UI::Text, Engine::UI::Graphic, text_, Font, FontSize, Style, Alignment, Wrap, RichText, AutoSize,
@@ -12,18 +14,43 @@ ENGINE_ENUM(Engine::UI::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLe
 namespace Engine::UI {
 
 TextSettings Text::Settings() const {
-    // Alpha is applied when drawing, so that a fade does not lay the text out again.
-    return {Font, FontSize, Style, Colour.WithAlpha(1), Alignment, Wrap, RichText, AutoSize, MinSize, LineSpacing};
+    // The text is laid out in white; the renderer's colour and the canvas groups' alpha tint it when drawn, so that a
+    // fade does not lay it out again.
+    return {Font, FontSize, Style, Rgba::White(), Alignment, Wrap, RichText, AutoSize, MinSize, LineSpacing};
 }
 
-const TextLayout& Text::Layout() {
+float Text::PixelsPerUnit() const {
+    const Ref<Canvas> canvas = GetCanvas();
+    if (!canvas) return 1;
+    const Ref<Canvas> root = canvas->RootCanvas();
+    const float canvasScale = std::abs(root->Owner().WorldScale().x);
+    const float below = canvasScale > 0 ? std::abs(Owner().WorldScale().x) / canvasScale : 1;
+    return std::clamp(below * root->ScaleFactor(), 0.05f, 8.0f);
+}
+
+const TextLayout& Text::Layout() const {
     const Ref<RectTransform> rect = RectTransformOf();
     const Vec2 box = rect ? rect->Size() : Vec2();
-    // As many pixels as the text covers on the screen, so that it stays sharp on any canvas scale.
-    const float pixelsPerUnit = std::abs(Owner().WorldScale().x);
-    if (layout_.Update(text_, Settings(), box, pixelsPerUnit) && !layout_.MarkupError().empty())
+    if (layout_.Update(text_, Settings(), box, PixelsPerUnit()) && !layout_.MarkupError().empty())
         Log::Error(fmt::format("The rich text \"{}\" is shown as written: {}", text_, layout_.MarkupError()), this);
     return layout_;
 }
+
+void Text::SubmitShapes(DrawList& list) const {
+    if (text_.empty()) return;
+    const TextLayout& layout = Layout();
+    const TextPicture& picture = layout.Picture();
+    if (!texture_) texture_ = Texture::Create(picture.size, Owner().Name() + " text");
+    if (uploaded_ != layout.LayoutCount()) {
+        uploaded_ = layout.LayoutCount();
+        if (texture_->Size() != picture.size) texture_->Resize(picture.size);
+        texture_->SetPremultipliedTexels(picture.pixels);
+        texture_->Apply();
+    }
+    // The picture's rows run from the top, the texture's from the bottom.
+    AddLocalQuad(list, texture_, RectTransformOf()->LocalRect(), {0, 1, 1, -1});
+}
+
+void Text::OnDestroy() { Destroy(texture_); }
 
 } // namespace Engine::UI

@@ -27,15 +27,22 @@ public:
 
     /// Lays the text out now if it changed, and answers the layout. Unbalanced tags cost one error line per text,
     /// and the text is shown as written.
-    const TextLayout& Layout();
+    const TextLayout& Layout() const;
     /// The size the text takes in canvas units, for widgets that fit around it.
-    Vec2 PreferredSize() { return Layout().PreferredSize(); }
+    Vec2 PreferredSize() const { return Layout().PreferredSize(); }
 
 private:
+    void OnDestroy() override;
+    void SubmitShapes(DrawList& list) const override;
     TextSettings Settings() const;
+    /// Screen pixels per canvas unit, so that the text is laid out as sharp as it is shown.
+    float PixelsPerUnit() const;
 
     std::string text_;
-    TextLayout layout_;
+    // A cache of what the text looks like, filled when it is drawn or measured.
+    mutable TextLayout layout_;
+    mutable Ref<Texture> texture_;
+    mutable int uploaded_ = 0;
 };
 
 } // namespace Engine::UI
