@@ -4,6 +4,7 @@
 #include "Engine/Scenes/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/WorldText.h"
 
 ENGINE_TYPE(Engine::UI::Text, Engine::UI::Graphic, text_, Font, FontSize, Style, Alignment, Wrap, RichText, AutoSize,
             MinSize, LineSpacing);
@@ -38,17 +39,9 @@ const TextLayout& Text::Layout() const {
 
 void Text::SubmitShapes(DrawList& list) const {
     if (text_.empty()) return;
-    const TextLayout& layout = Layout();
-    const TextPicture& picture = layout.Picture();
-    if (!texture_) texture_ = Texture::Create(picture.size, Owner().Name() + " text");
-    if (uploaded_ != layout.LayoutCount()) {
-        uploaded_ = layout.LayoutCount();
-        if (texture_->Size() != picture.size) texture_->Resize(picture.size);
-        texture_->SetPremultipliedTexels(picture.pixels);
-        texture_->Apply();
-    }
+    const Ref<Texture> texture = UploadText(Layout(), texture_, uploaded_, Owner().Name());
     // The picture's rows run from the top, the texture's from the bottom.
-    AddLocalQuad(list, texture_, RectTransformOf()->LocalRect(), {0, 1, 1, -1});
+    AddLocalQuad(list, texture, RectTransformOf()->LocalRect(), {0, 1, 1, -1});
 }
 
 void Text::OnDestroy() { Destroy(texture_); }

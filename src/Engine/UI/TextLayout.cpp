@@ -122,6 +122,7 @@ void TextLayout::Lay() {
         }
     }
 
+    missingGlyphs_ = pango_layout_get_unknown_glyphs_count(layout.get());
     const Rgba colour = settings_.Colour;
     cairo_set_source_rgba(cairo.get(), colour.r, colour.g, colour.b, colour.a);
     cairo_move_to(cairo.get(), 0, (box_.y - preferred_.y) * VerticalOf(settings_.Alignment));

@@ -70,6 +70,8 @@ public:
     float UsedSize() const { return usedSize_; }
     /// How often it was laid out, for tests and benchmarks.
     int LayoutCount() const { return layouts_; }
+    /// Characters that no installed font has, drawn as boxes.
+    int MissingGlyphs() const { return missingGlyphs_; }
     /// Why the rich text was shown plain, empty when it was not.
     const std::string& MarkupError() const { return markupError_; }
 
@@ -84,6 +86,7 @@ private:
     Vec2 preferred_;
     float usedSize_ = 0;
     int layouts_ = 0;
+    int missingGlyphs_ = 0;
     std::string markupError_;
 };
 

@@ -110,6 +110,17 @@ TEST(TextLayout, RichTagsBecomeMarkupAndBadOnesAreRefused) {
     EXPECT_GT(solid, 20);
 }
 
+TEST(TextLayout, ChineseFallsBackToAFontThatHasIt) {
+    TextLayout layout;
+    TextSettings settings;
+    settings.Size = 24;
+    layout.Update("鏡中的谷", settings, {200, 40});
+    EXPECT_EQ(layout.MissingGlyphs(), 0);
+    const Rect ink = Ink(layout.Picture());
+    EXPECT_GT(ink.width, 70);
+    EXPECT_GT(ink.height, 15);
+}
+
 TEST(TextLayout, LengthsCountUtf16Units) {
     EXPECT_EQ(Utf16Length("abc"), 3);
     EXPECT_EQ(Utf16Length("Ёж"), 2);

@@ -3,6 +3,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/WorldText.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -90,6 +91,26 @@ TEST_F(WidgetPixelsTest, GroupsFadeAndTextStaysInsideItsBox) {
         }
     }
     EXPECT_GT(inside, 100);
+
+    // Frames that change nothing lay nothing out again.
+    Step(3);
+    EXPECT_EQ(Find<Text>("Test/Canvas/Label")->Layout().LayoutCount(), 1);
+}
+
+TEST_F(WidgetPixelsTest, WorldTextDrawsInItsBoxInTheScene) {
+    LoadScene(fmt::format(R"({{"children": {{{}, "Sign": {{"position": [40, 20, 0],
+        "WorldText": {{"Text": "鏡 Зеркало", "FontSize": 16, "BoxSize": [60, 24], "Color": "#ffffff"}}}}}}}})",
+                          CameraJson()));
+    const Ref<Texture> shot = Snapshot();
+    int lit = 0;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            if (shot->Pixel(x, y).r < 0.5f) continue;
+            EXPECT_TRUE(Rect(10, 8, 60, 24).Contains({x + 0.5f, y + 0.5f})) << x << ", " << y;
+            ++lit;
+        }
+    }
+    EXPECT_GT(lit, 60);
 }
 
 } // namespace
