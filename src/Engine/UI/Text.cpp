@@ -6,18 +6,28 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/WorldText.h"
 
-ENGINE_TYPE(Engine::UI::Text, Engine::UI::Graphic, text_, Font, FontSize, Style, Alignment, Wrap, RichText, AutoSize,
-            MinSize, LineSpacing);
+ENGINE_TYPE(Engine::UI::Text, Engine::UI::Graphic, text_, textColor_, Font, FontSize, Style, Alignment, Wrap, RichText,
+            AutoSize, MinSize, LineSpacing);
 ENGINE_ENUM(Engine::UI::FontStyle, Normal, Bold, Italic, BoldItalic);
 ENGINE_ENUM(Engine::UI::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
             LowerLeft, LowerCenter, LowerRight);
 
 namespace Engine::UI {
 
+void Text::OnLoaded() {
+    Renderer::OnLoaded();
+    // Content writes the colour as any renderer's; it moves into the picture.
+    const Rgba authored = Renderer::Color();
+    if (authored.WithAlpha(1) != Rgba::White()) SetColor(authored);
+}
+
+void Text::SetColor(Rgba color) {
+    textColor_ = color.WithAlpha(1);
+    Renderer::SetColor(Rgba::White().WithAlpha(color.a));
+}
+
 TextSettings Text::Settings() const {
-    // The text is laid out in white; the renderer's colour and the canvas groups' alpha tint it when drawn, so that a
-    // fade does not lay it out again.
-    return {Font, FontSize, Style, Rgba::White(), Alignment, Wrap, RichText, AutoSize, MinSize, LineSpacing};
+    return {Font, FontSize, Style, textColor_, Alignment, Wrap, RichText, AutoSize, MinSize, LineSpacing};
 }
 
 float Text::PixelsPerUnit() const {

@@ -22,6 +22,11 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
+
+    /// The text's colour. Its red, green and blue are laid into the picture, where colour tags replace them; only the
+    /// alpha stays on the renderer, so that a fade is not laid out again.
+    Rgba Color() const { return textColor_.WithAlpha(Renderer::Alpha()); }
+    void SetColor(Rgba color);
     /// Counted in UTF-16 units.
     int Length() const { return Utf16Length(text_); }
 
@@ -32,6 +37,7 @@ public:
     Vec2 PreferredSize() const { return Layout().PreferredSize(); }
 
 private:
+    void OnLoaded() override;
     void OnDestroy() override;
     void SubmitShapes(DrawList& list) const override;
     TextSettings Settings() const;
@@ -39,6 +45,7 @@ private:
     float PixelsPerUnit() const;
 
     std::string text_;
+    Rgba textColor_;
     // A cache of what the text looks like, filled when it is drawn or measured.
     mutable TextLayout layout_;
     mutable Ref<Texture> texture_;

@@ -4,8 +4,8 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Scenes/SceneObject.h"
 
-ENGINE_TYPE(Engine::UI::WorldText, Engine::Renderer, text_, Font, FontSize, Style, Alignment, Wrap, RichText, AutoSize,
-            MinSize, LineSpacing, BoxSize, Pivot);
+ENGINE_TYPE(Engine::UI::WorldText, Engine::Renderer, text_, textColor_, Font, FontSize, Style, Alignment, Wrap,
+            RichText, AutoSize, MinSize, LineSpacing, BoxSize, Pivot);
 
 namespace Engine::UI {
 
@@ -18,6 +18,17 @@ Ref<Texture> UploadText(const TextLayout& layout, Ref<Texture>& texture, int& up
     texture->SetPremultipliedTexels(picture.pixels);
     texture->Apply();
     return texture;
+}
+
+void WorldText::OnLoaded() {
+    Renderer::OnLoaded();
+    const Rgba authored = Renderer::Color();
+    if (authored.WithAlpha(1) != Rgba::White()) SetColor(authored);
+}
+
+void WorldText::SetColor(Rgba color) {
+    textColor_ = color.WithAlpha(1);
+    Renderer::SetColor(Rgba::White().WithAlpha(color.a));
 }
 
 Rect WorldText::LocalRect() const { return {-Pivot.x * BoxSize.x, -Pivot.y * BoxSize.y, BoxSize.x, BoxSize.y}; }

@@ -26,15 +26,21 @@ public:
     void SetText(std::string text) { text_ = std::move(text); }
     int Length() const { return Utf16Length(text_); }
 
+    /// As on interface text: red, green and blue are laid into the picture, alpha stays on the renderer.
+    Rgba Color() const { return textColor_.WithAlpha(Renderer::Alpha()); }
+    void SetColor(Rgba color);
+
     const TextLayout& Layout() const;
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
 
 private:
+    void OnLoaded() override;
     void OnDestroy() override;
     Engine::Rect LocalRect() const;
 
     std::string text_;
+    Rgba textColor_;
     mutable TextLayout layout_;
     mutable Ref<Texture> texture_;
     mutable int uploaded_ = 0;
