@@ -2,6 +2,7 @@
 
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Input/Mouse.h"
+#include "Engine/Input/Touches.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/ExecuteEvents.h"
 
@@ -155,6 +156,7 @@ void PointerInputModule::ReadSystem() {
         SetPointer(position, Mouse::IsHeld(0));
     }
     if (Mouse::Wheel() != Vec2()) Scroll(Mouse::Wheel());
+    ReadFirstFinger();
 
     const bool editing = static_cast<bool>(ExecuteEvents::HandlerOf<TextInputHandler>(
         EventSystem::Current() ? EventSystem::Current()->CurrentSelected() : nullptr));
@@ -179,6 +181,22 @@ void PointerInputModule::ReadSystem() {
     }
     if (Keyboard::WentDown(Key::Return)) Submit();
     if (Keyboard::WentDown(Key::Escape)) Cancel();
+}
+
+void PointerInputModule::ReadFirstFinger() {
+    for (const Touch& touch : Touches::All()) {
+        if (touch.finger != 0) continue;
+        switch (touch.phase) {
+        case TouchPhase::Began:
+        case TouchPhase::Moved: SetPointer(touch.position, true); break;
+        case TouchPhase::Ended: SetPointer(touch.position, false); break;
+        case TouchPhase::Cancelled:
+            // Taken away, not lifted: it must not click what it was on.
+            SetPointer(Vec2(std::numeric_limits<float>::lowest()), false);
+            break;
+        case TouchPhase::Stationary: break;
+        }
+    }
 }
 
 void PointerInputModule::OnEnable() { Keyboard::OnText.Add(this, &PointerInputModule::TextTyped); }

@@ -27,7 +27,7 @@ protected:
 
 /// The default module: one pointer and the keys. The pointer is wherever it was last put, by the system pointer or by
 /// a virtual cursor (through SetPointer), so hover never depends on where the system pointer is: the system pointer
-/// counts only in frames when it moves or its left button changes.
+/// counts only in frames when it moves or its left button changes, and the first finger only while it touches.
 class PointerInputModule : public InputModule {
 public:
     /// Puts the pointer at a screen point, pressed or not; the events follow in the next Process.
@@ -53,6 +53,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ReadSystem();
+    /// The first finger on the screen is the pointer too, pressed while it is down.
+    void ReadFirstFinger();
     void TextTyped(const std::string& text) { TypeText(text); }
 
     struct PointerState {

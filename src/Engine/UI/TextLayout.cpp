@@ -1,8 +1,14 @@
 #include "Engine/UI/TextLayout.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/RunStatic.h"
+
+#include <fmt/format.h>
 
 #include <pango/pangocairo.h>
+
+#include <set>
 
 namespace Engine::UI {
 
@@ -54,6 +60,22 @@ Vec2 Arrange(PangoLayout* layout, const std::string& markup, const TextSettings&
     return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
 }
 
+/// The families already looked for, so that a missing one costs one error line.
+RunStatic<std::set<std::string>> checkedFamilies;
+
+/// Logs once when fontconfig has no such family; Pango then sets the text in its fallback.
+void CheckFamily(const std::string& family) {
+    if (!checkedFamilies->insert(family).second) return;
+    PangoFontFamily** families = nullptr;
+    int count = 0;
+    pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
+    const bool found = std::any_of(families, families + count, [&](PangoFontFamily* candidate) {
+        return g_ascii_strcasecmp(pango_font_family_get_name(candidate), family.c_str()) == 0;
+    });
+    g_free(families);
+    if (!found) Log::Error(fmt::format("There is no font \"{}\"; its texts are set in a fallback", family));
+}
+
 bool Fits(Vec2 size, Vec2 box) { return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f; }
 
 } // namespace
@@ -81,6 +103,7 @@ bool TextLayout::Update(std::string_view text, const TextSettings& settings, Vec
 
 void TextLayout::Lay() {
     ++layouts_;
+    CheckFamily(settings_.Font);
     markupError_.clear();
     std::string markup = RichText::Escape(text_);
     if (settings_.Rich) {

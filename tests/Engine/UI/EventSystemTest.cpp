@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "Engine/Input/Gestures.h"
 #include "Engine/Input/InputInjection.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -135,6 +136,17 @@ TEST_F(EventSystemTest, AClickBetweenFramesPressesSelectsAndCallsTheBoundMethod)
     Step();
     EXPECT_EQ(std::ranges::count(seen, "Ok:Click"), 0);
     EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+}
+
+TEST_F(EventSystemTest, AFingerClicksAndTheSceneStillSeesItsTap) {
+    int taps = 0;
+    Gestures::OnTap.Add([&taps](const Gesture&) { ++taps; });
+    InputInjection::FingerDown(3, kOk);
+    Step();
+    InputInjection::FingerUp(3, kOk);
+    Step();
+    EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(EventSystemTest, NotInteractableButtonsIgnoreThePlayerButNotCode) {

@@ -132,7 +132,7 @@ TEST(TextLayout, LengthsCountUtf16Units) {
 
 using TextTest = GameTest;
 
-TEST_F(TextTest, UnbalancedTagsLogOnceAndShowTheTextAsWritten) {
+TEST_F(TextTest, UnbalancedTagsAndMissingFontsLogOnceAndStillShowText) {
     LoadScene(R"({"Canvas": {}, "children": {"Label": {"RectTransform": {"SizeDelta": [300, 60]},
         "Text": {"Text": "<b>never closed"}}}})");
     const Ref<Text> text = Find<Text>("Test/Label");
@@ -146,6 +146,14 @@ TEST_F(TextTest, UnbalancedTagsLogOnceAndShowTheTextAsWritten) {
     settings.Rich = false;
     plain.Update("never closed", settings, {300, 60});
     EXPECT_GT(text->PreferredSize().x, plain.PreferredSize().x + 10);
+
+    // A font that is not installed costs one error, and the text is still set in a fallback.
+    ExpectError("There is no font \"Nowhere Sans\"");
+    text->Font = "Nowhere Sans";
+    text->SetText("<b>closed</b>");
+    EXPECT_GT(text->Layout().PreferredSize().x, 30);
+    text->SetText("again");
+    EXPECT_GT(text->Layout().PreferredSize().x, 30);
 }
 
 } // namespace
