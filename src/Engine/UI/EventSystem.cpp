@@ -74,6 +74,19 @@ Ref<InputModule> EventSystem::CurrentInputModule() const {
     return nullptr;
 }
 
+bool EventSystem::Click(Ref<SceneObject> object) {
+    if (!object || !object->IsActiveInHierarchy()) return false;
+    PointerEventData pointer;
+    pointer.current.object = object;
+    pointer.pointerPress = ExecuteEvents::ExecuteHierarchy<PointerDownHandler>(
+        object, [&](PointerDownHandler& handler) { handler.OnPointerDown(pointer); });
+    ExecuteEvents::Execute<PointerUpHandler>(pointer.pointerPress,
+                                             [&](PointerUpHandler& handler) { handler.OnPointerUp(pointer); });
+    pointer.clickCount = 1;
+    return static_cast<bool>(ExecuteEvents::ExecuteHierarchy<PointerClickHandler>(
+        object, [&](PointerClickHandler& handler) { handler.OnPointerClick(pointer); }));
+}
+
 void EventSystem::ProcessCurrent() {
     const Ref<EventSystem> system = Current();
     if (!system) return;

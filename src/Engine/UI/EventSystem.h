@@ -34,6 +34,10 @@ public:
     /// The enabled input module on this object, if any.
     Ref<InputModule> CurrentInputModule() const;
 
+    /// A click made by code, as if the pointer pressed and let go on the object: down, up and click go to the nearest
+    /// handlers from it up. Answers whether something took the click.
+    static bool Click(Ref<SceneObject> object);
+
     /// Runs the current event system's input module once: the interface's part of the frame's input.
     static void ProcessCurrent();
 

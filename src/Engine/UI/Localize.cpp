@@ -3,6 +3,7 @@
 #include "Engine/Scenes/SceneObject.h"
 #include "Engine/UI/Localization.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/WorldText.h"
 
 ENGINE_TYPE(Engine::UI::Localize, Engine::Component, term_);
 
@@ -19,13 +20,19 @@ void Localize::OnLocalize(bool force) {
     const std::string& language = Localization::CurrentLanguage();
     if (!force && term_ == shown_ && language == shownLanguage_) return;
     const Ref<Text> text = Owner().GetComponent<Text>();
-    if (!text) {
+    const Ref<WorldText> worldText = Owner().GetComponent<WorldText>();
+    if (!text && !worldText) {
         Log::Error("There is no text to show the term \"" + term_ + "\" on", this);
         return;
     }
     shown_ = term_;
     shownLanguage_ = language;
-    text->SetText(term_.empty() ? std::string() : Localization::Translate(term_));
+    std::string shown = term_.empty() ? std::string() : Localization::Translate(term_);
+    if (text) {
+        text->SetText(std::move(shown));
+    } else {
+        worldText->SetText(std::move(shown));
+    }
 }
 
 } // namespace Engine::UI

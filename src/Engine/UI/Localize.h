@@ -4,7 +4,8 @@
 
 namespace Engine::UI {
 
-/// Shows a term of the localization store on the text of its object, in the current language.
+/// Shows a term of the localization store on the text of its object (interface or world text), in the current
+/// language.
 class Localize : public Component {
 public:
     const std::string& Term() const { return term_; }

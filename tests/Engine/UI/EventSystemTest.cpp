@@ -157,6 +157,17 @@ TEST_F(EventSystemTest, NotInteractableButtonsIgnoreThePlayerButNotCode) {
     EXPECT_EQ(ok->State(), SelectionState::Disabled);
     ok->OnClick.Raise();
     EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+
+    // A canvas group that is not interactable does the same to everything below it.
+    ok->SetInteractable(true);
+    Find("Test/Panel")->AddComponent<CanvasGroup>()->Interactable = false;
+    Click(kOk);
+    EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+    Find<CanvasGroup>("Test/Panel")->Interactable = true;
+    // A click made by code goes where the pointer's would.
+    EXPECT_TRUE(EventSystem::Click(Find("Test/Panel/Ok")));
+    EXPECT_EQ(Find<Counter>("Test")->clicks, 2);
+    EXPECT_THAT(seen, testing::Contains("Ok:Click"));
 }
 
 TEST_F(EventSystemTest, RaysPassMasksFiltersAndGroupsThatAllowThem) {
