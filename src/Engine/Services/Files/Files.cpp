@@ -115,7 +115,9 @@ private:
         descriptor_.Reset(::mkostemp(name.data(), O_CLOEXEC));
         if (!descriptor_.IsOpen()) return LastError();
         temporary_ = name;
-        ::fchmod(descriptor_.Get(), 0644);
+        // A new file is private, since it may hold keys; a replaced one keeps the mode that its owner gave it.
+        struct stat old {};
+        if (::stat(file_.c_str(), &old) == 0) ::fchmod(descriptor_.Get(), old.st_mode & 07777);
         return {};
     }
 

@@ -94,6 +94,15 @@ TEST_F(FilesTest, ListsReadsRenamesAndDeletes) {
     EXPECT_EQ(Files::Read(data.Path() / "folder.pfl"), std::nullopt);
 }
 
+TEST_F(FilesTest, ANewFileIsPrivateAndAReplacedOneKeepsItsMode) {
+    ASSERT_TRUE(Files::WriteDurably(Save(), kOld));
+    EXPECT_EQ(fs::status(Save()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(Save(), fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    const fs::perms shared = fs::status(Save()).permissions();
+    ASSERT_TRUE(Files::WriteDurably(Save(), kNew));
+    EXPECT_EQ(fs::status(Save()).permissions(), shared);
+}
+
 TEST_F(FilesTest, AChildNameNeverLeavesItsFolder) {
     for (const char* name : {"", ".", "..", "../save", "a/b", "/etc/passwd", "a\\b"}) {
         EXPECT_EQ(Files::Child(data.Path(), name), std::nullopt) << name;
