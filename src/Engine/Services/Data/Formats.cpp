@@ -59,7 +59,8 @@ std::string_view BoolText(bool value) { return value ? "True" : "False"; }
 
 std::optional<bool> ParseBool(std::string_view text) {
     const auto same = [text](std::string_view word) {
-        return std::ranges::equal(text, word, [](char a, char b) { return std::tolower(a) == b; });
+        return std::ranges::equal(text, word,
+                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
     if (same("true")) return true;
     if (same("false")) return false;
