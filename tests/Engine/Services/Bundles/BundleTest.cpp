@@ -96,6 +96,10 @@ TEST_F(BundleTest, ItsScenesAndResourcesLoadByNameUntilItIsUnloaded) {
     EXPECT_THAT(bundle->SceneNames(), ElementsAre("Library"));
     EXPECT_THAT(bundle->ResourceNames(), ElementsAre("Letters/First", "Notes/Hint"));
     EXPECT_TRUE(bundle->ContainsScene("library"));
+    ExpectError("has no scene \"Attic\"");
+    const std::shared_ptr<SceneRequest> missing = bundle->LoadScene("Attic");
+    Step();
+    EXPECT_TRUE(missing->Failed());
 
     const std::shared_ptr<SceneRequest> load = bundle->LoadScene("Library");
     ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
@@ -109,7 +113,7 @@ TEST_F(BundleTest, ItsScenesAndResourcesLoadByNameUntilItIsUnloaded) {
     EXPECT_FALSE(Scenes::Exists("Library"));
     EXPECT_EQ(Resources::LoadText("Notes/Hint"), std::nullopt);
     EXPECT_EQ(bundle->LoadResource<Letter>("Notes/Hint"), nullptr);
-    ExpectError("has no scene \"Library\"");
+    ExpectError("is unloaded, so its scene \"Library\" cannot load");
     const std::shared_ptr<SceneRequest> again = bundle->LoadScene("Library");
     EXPECT_FALSE(again->IsDone()) << "fails later, never inside the call";
     Step();
