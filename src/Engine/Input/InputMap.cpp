@@ -77,8 +77,8 @@ private:
             player.anyHeldNegative_ = player.anyHeldNegative_ || elements[element] < -map.deadZone;
         }
         for (size_t index = 0; index < map.maps.size(); ++index) {
+            if (player.MapFor(map.maps[index].category, joystick) != &map.maps[index]) continue;
             for (const Binding& binding : map.bindings[index]) {
-                if (player.MapFor(map.maps[index].category, joystick) != &map.maps[index]) continue;
                 const float value = Contribution(binding, elements[binding.element]);
                 if (std::abs(value) <= std::abs(values[binding.action])) continue;
                 values[binding.action] = value;

@@ -172,6 +172,13 @@ void KeyChanged(Key key, bool down) {
     UpdateEitherSide(state, Key::LeftShift, Key::RightShift, Key::Shift);
 }
 
+void ReleaseKeys() {
+    KeyboardState* state = keyboard.IfCreated();
+    if (!state) return;
+    state->wentUp |= state->held;
+    state->held.reset();
+}
+
 void TextTyped(std::string text) { keyboard->typed.push_back(std::move(text)); }
 
 void RaiseText() {

@@ -33,11 +33,6 @@ struct MouseState {
     std::optional<Touch> finger;
     double fingerDownTime = 0;
     std::unique_ptr<SDL_Cursor, FreeCursor> cursor;
-
-    ~MouseState() {
-        // The system may already be shut down when the run's statics go.
-        if (!SDL_WasInit(SDL_INIT_VIDEO)) (void)cursor.release();
-    }
 };
 
 RunStatic<MouseState> mouse;
@@ -170,6 +165,17 @@ void CancelMouseFinger() {
     if (!state) return;
     state->held.reset();
     if (state->finger) state->finger->phase = TouchPhase::Cancelled;
+}
+
+void ResetCursor() {
+    MouseState* state = mouse.IfCreated();
+    if (!state || !state->cursor) return;
+    if (HasPointerDevice()) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        state->cursor.reset();
+    } else {
+        (void)state->cursor.release(); // Went with the system.
+    }
 }
 
 } // namespace InputFeed

@@ -74,6 +74,16 @@ TEST_F(KeyboardTest, CtrlIsEitherSideAndChangesOnceForBoth) {
     EXPECT_FALSE(Keyboard::IsHeld("Ctrl"));
 }
 
+TEST_F(KeyboardTest, LosingFocusLetsGoOfHeldKeys) {
+    // Alt held to switch windows would otherwise stay held for good.
+    Press(Key::LeftAlt);
+    InputInjection::Focus(false);
+    Step();
+    EXPECT_FALSE(Keyboard::IsHeld(Key::Alt));
+    EXPECT_TRUE(Keyboard::WentUp(Key::LeftAlt));
+    EXPECT_TRUE(Keyboard::WentUp("Alt"));
+}
+
 TEST_F(KeyboardTest, TextArrivesOnlyWhileEntryIsOnAndWhole) {
     std::string typed;
     int pieces = 0;
