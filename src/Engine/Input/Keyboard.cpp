@@ -151,6 +151,12 @@ void StopTextEntry() {
 
 bool IsTextEntryActive() { return keyboard->textEntry; }
 
+bool IsScreenKeyboardShown() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    return window && SDL_IsScreenKeyboardShown(window);
+}
+
 } // namespace Keyboard
 
 namespace InputFeed {

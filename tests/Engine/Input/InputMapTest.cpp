@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/InputDriver.h"
 
 #include "Engine/Input/InputInjection.h"
 #include "Engine/Input/InputMap.h"
@@ -74,6 +75,10 @@ TEST_F(InputMapTest, ButtonDrivesEveryActionBoundToIt) {
     Step();
     EXPECT_THAT(Take(), ElementsAre("released CursorClick 0", "released DropItem 0"));
     EXPECT_FALSE(player->IsHeld("CursorClick"));
+
+    InputDriver([this] { Step(); }).PressPad(pad, "A");
+    EXPECT_THAT(Take(), ElementsAre("pressed CursorClick 1", "axis CursorClick 1", "pressed DropItem 1",
+                                    "axis DropItem 1", "released CursorClick 0", "released DropItem 0"));
 }
 
 TEST_F(InputMapTest, StickHalvesDriveTwoActionsAndCountAsActivity) {

@@ -52,6 +52,30 @@ TEST_F(MouseTest, ButtonsAndWheelLastTheirFrame) {
     EXPECT_FALSE(Mouse::IsCursorVisible());
 }
 
+TEST_F(MouseTest, DeltaIsThePlayersMoveAndAFingerIsAPrimaryPress) {
+    Launch();
+    InputInjection::MouseMove({100, 100});
+    Step();
+    InputInjection::MouseMove({130, 90});
+    Step();
+    EXPECT_EQ(Mouse::Delta(), Vec2(30, -10));
+    // A warp, and the system's report of it, are not the player's.
+    Mouse::Warp({500, 500});
+    EXPECT_EQ(Mouse::Delta(), Vec2(30, -10));
+    InputInjection::MouseMove({500, 500});
+    Step();
+    EXPECT_EQ(Mouse::Delta(), Vec2());
+
+    EXPECT_FALSE(Mouse::IsPrimaryHeld());
+    InputInjection::FingerDown(3, {10, 10});
+    Step();
+    EXPECT_TRUE(Mouse::IsPrimaryHeld());
+    EXPECT_FALSE(Mouse::IsHeld(0)) << "a finger is not the mouse";
+    InputInjection::FingerUp(3, {10, 10});
+    Step();
+    EXPECT_FALSE(Mouse::IsPrimaryHeld());
+}
+
 TEST_F(MouseTest, WindowPointsBecomePixelsOnDenseAndResizedWindows) {
     struct Case {
         PointerSpace space;
