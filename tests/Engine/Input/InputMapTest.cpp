@@ -134,6 +134,21 @@ TEST_F(InputMapTest, PadPulledOutMidPressReleasesItsActionsOnce) {
     EXPECT_TRUE(player->IsHeld("DropItem"));
 }
 
+TEST_F(InputMapTest, HandlerMayReplaceTheMapMidFrame) {
+    VirtualGamepad pad;
+    Step();
+    player->OnPressed.Add([](const ActionEvent& event) {
+        if (event.action == "CursorClick") InputMap::Configure(R"({"actions": [{"name": "Other"}]})");
+    });
+    pad.Press("A");
+    Step();
+    EXPECT_THAT(Take(),
+                ElementsAre("pressed CursorClick 1", "axis CursorClick 1", "pressed DropItem 1", "axis DropItem 1"));
+    Step();
+    EXPECT_THAT(Take(), IsEmpty()) << "nothing is bound any more";
+    EXPECT_TRUE(player->HasJoystick(pad.Id()));
+}
+
 TEST_F(InputMapTest, JoysticksMoveBetweenPlayersAndPickTheirMapByName) {
     VirtualGamepad pad;
     VirtualGamepad arcade("Arcade Stick");
