@@ -147,6 +147,11 @@ TEST_F(InputMapTest, HandlerMayReplaceTheMapMidFrame) {
     Step();
     EXPECT_THAT(Take(), IsEmpty()) << "nothing is bound any more";
     EXPECT_TRUE(player->HasJoystick(pad.Id()));
+
+    // Pads plugged in before a map names its players go to the first of them.
+    ASSERT_TRUE(InputMap::Configure(R"({"players": [{"id": 5, "name": "Guest"}]})"));
+    EXPECT_FALSE(InputMap::Player(0));
+    EXPECT_THAT(InputMap::Player("Guest")->Joysticks(), ElementsAre(pad.Id()));
 }
 
 TEST_F(InputMapTest, JoysticksMoveBetweenPlayersAndPickTheirMapByName) {
