@@ -61,6 +61,7 @@ public:
         }
         // Every action takes its new state before any handler runs, so handlers see one frame and may reconfigure.
         std::vector<std::pair<Event<const ActionEvent&>*, ActionEvent>> changes;
+        changes.reserve(values.size());
         for (size_t action = 0; action < values.size(); ++action) {
             Compare(player, action, values[action], sources[action], changes);
             player.values_[action] = values[action];
