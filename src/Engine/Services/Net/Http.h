@@ -54,6 +54,7 @@ private:
     std::string body_;
     uint64_t received_ = 0;
     std::optional<uint64_t> expected_;
+    bool cancelRequested_ = false;
 };
 
 using HttpCallback = Callback<const HttpRequest&>;
