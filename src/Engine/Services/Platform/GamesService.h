@@ -40,8 +40,6 @@ public:
     virtual void LoadAchievements(Callback<bool, std::vector<AchievementState>> done) = 0;
     /// Progress only grows; 100 completes the achievement.
     virtual void ReportAchievement(std::string id, double percent, Callback<bool> done) = 0;
-    /// The service's own achievements screen.
-    virtual void ShowAchievements() = 0;
 
     /// The names of all saved games, oldest first.
     virtual void ListSaves(Callback<bool, std::vector<std::string>> done) = 0;
