@@ -35,7 +35,7 @@ std::string FromUtf16(std::u16string_view text);
 
 /// Calls `visit(character)` for each character in order.
 template <class Visit> void ForEachCharacter(std::string_view text, Visit visit);
-/// The character at `position` and the number of bytes it takes; an invalid byte is itself, with a length of 1.
+/// The character at `position` and the number of bytes it takes. An invalid byte reads as U+FFFD, with a length of 1.
 std::pair<char32_t, size_t> DecodeAt(std::string_view text, size_t position);
 void Append(std::string& text, char32_t character);
 

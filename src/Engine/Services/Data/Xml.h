@@ -48,7 +48,7 @@ public:
     /// Every such element, in document order.
     std::vector<const XmlNode*> FindAll(std::string_view name) const;
 
-    /// Answers the new child.
+    /// Answers the new child, which stays where it is until the next child is added here.
     XmlNode& Add(XmlNode child);
     XmlNode& AddText(std::string text);
 
