@@ -56,7 +56,7 @@ private:
     PackError errorCode_ = PackError::None;
     uint64_t downloaded_ = 0;
     uint64_t total_ = 0;
-    std::shared_ptr<void> work_;
+    bool cancelRequested_ = false;
 };
 
 /// How many bytes a pack still needs: 0 once it is in the data folder.
@@ -83,9 +83,9 @@ private:
     std::vector<std::shared_ptr<PackRequest>> requests_;
 };
 
-/// Content packs: zip archives brought from the source in the settings file (a folder, or an http or https address
-/// under which "NAME.zip" is found) into the data folder's "Packs". A pack counts as there only once it has arrived
-/// whole and been checked. Pack names follow the rules of saved-game names.
+/// Content packs: zip archives brought from the source named by the setting "packSource" (a folder, or an http or
+/// https address under which "NAME.zip" is found) into the data folder's "Packs". A pack counts as there only once it
+/// has arrived whole and been checked. Pack names follow the rules of saved-game names.
 namespace Packs {
 
 bool IsDownloaded(const std::string& pack);
