@@ -4,6 +4,7 @@
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Core/Systems.h"
 #include "Engine/Services/Net/FileCommit.h"
+#include "Engine/Services/Platform/Reachability.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -63,6 +64,8 @@ public:
         transfer.target = std::move(file);
         if (!Http::IsWebUrl(request->url_)) {
             transfer.failure = "Only http and https addresses can be fetched";
+        } else if (Network::IsForcedOffline()) {
+            transfer.failure = "There is no network";
         } else {
             Begin(transfer, limits);
         }

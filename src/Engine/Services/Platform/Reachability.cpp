@@ -66,5 +66,10 @@ Reachability Judge(const std::vector<NetworkInterface>& interfaces) {
 
 void OverrideReachability(std::optional<Reachability> reachability) { *override = reachability; }
 
+bool IsForcedOffline() {
+    const std::optional<Reachability>* set = override.IfCreated();
+    return set && *set == Reachability::None;
+}
+
 } // namespace Network
 } // namespace Engine

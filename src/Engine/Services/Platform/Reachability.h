@@ -31,6 +31,8 @@ Reachability CurrentReachability();
 Reachability Judge(const std::vector<NetworkInterface>& interfaces);
 /// For tests of what the game does offline or on a carrier. Unset, the machine decides. Lasts for the run.
 void OverrideReachability(std::optional<Reachability> reachability);
+/// True while the override says there is no network: HTTP then fails at once, as it would offline.
+bool IsForcedOffline();
 
 } // namespace Network
 } // namespace Engine

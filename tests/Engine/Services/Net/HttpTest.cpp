@@ -1,6 +1,7 @@
 #include "Engine/Services/Net/Http.h"
 
 #include "Engine/Services/Net/LoopbackServer.h"
+#include "Engine/Services/Platform/Reachability.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -135,6 +136,12 @@ TEST_F(HttpTest, EveryFailureReachesItsCallerOnce) {
     }
     EXPECT_EQ(outcomes[1].status, 404);
     EXPECT_EQ(Http::RunningCount(), 0);
+
+    Network::OverrideReachability(Reachability::None);
+    Outcome offline;
+    Http::Get(server.Url("/missing"), Record(offline));
+    WaitForEnd(offline);
+    EXPECT_EQ(offline.error, "There is no network");
 }
 
 TEST_F(HttpTest, DownloadsWithProgressAndCancels) {
@@ -184,6 +191,28 @@ TEST_F(HttpTest, DownloadsWithProgressAndCancels) {
     EXPECT_FALSE(timedOut.succeeded);
     EXPECT_EQ(data.Read("Downloads/pack.zip"), contents);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(HttpTest, RefusesAServerWhoseCertificateIsNotTrusted) {
+    const std::string certificate = (data.Path() / "certificate.pem").string();
+    const std::string key = (data.Path() / "key.pem").string();
+    const std::string made = fmt::format(
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-keyout {} -out {} 2>/dev/null",
+        key, certificate);
+    ASSERT_EQ(std::system(made.c_str()), 0);
+    LoopbackServer secure(certificate, key);
+    secure.http.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("secret", "text/plain");
+    });
+    secure.Start();
+
+    Outcome outcome;
+    Http::Get(secure.Url("/"), Record(outcome));
+    WaitForEnd(outcome);
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_THAT(outcome.error, testing::HasSubstr("certificate"));
+    EXPECT_TRUE(outcome.body.empty());
 }
 
 TEST_F(HttpTest, RecognisesWebAddressesAndEscapesForms) {

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -12,6 +14,9 @@
 class LoopbackServer {
 public:
     LoopbackServer() = default;
+    /// An HTTPS server with this certificate and key, in PEM files.
+    LoopbackServer(const std::string& certificate, const std::string& key)
+        : server_(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str())), http(*server_) {}
     ~LoopbackServer() { Stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -31,7 +36,8 @@ public:
     }
 
     std::string Url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+        const char* scheme = dynamic_cast<httplib::SSLServer*>(server_.get()) ? "https" : "http";
+        return fmt::format("{}://127.0.0.1:{}{}", scheme, port_, path);
     }
 
     /// Sleeps in a handler without holding up the end of the test.
@@ -48,7 +54,11 @@ public:
         return probe.bind_to_any_port("127.0.0.1");
     }
 
-    httplib::Server http;
+private:
+    std::unique_ptr<httplib::Server> server_ = std::make_unique<httplib::Server>();
+
+public:
+    httplib::Server& http = *server_;
     std::atomic<bool> stopping = false;
 
 private:
