@@ -41,17 +41,17 @@ public:
     LocalAnalyticsService() : folder_(Settings::Folder("analyticsFolder", "Analytics")) {}
 
     void Start(Callback<bool> started) override {
-        if (!userId_.empty()) return Jobs::Later([started] { started(true); });
+        if (IsStarted()) return Jobs::Later([started] { started(true); });
         auto id = std::make_shared<std::string>();
         Jobs::Run([file = folder_ / "user-id", id] { *id = LoadOrMakeUserId(file); },
-                  [this, id, started] {
-                      userId_ = *id;
+                  [userId = userId_, id, started] {
+                      *userId = *id;
                       Log::Info("Analytics started");
                       started(true);
                   });
     }
 
-    bool IsStarted() const override { return !userId_.empty(); }
+    bool IsStarted() const override { return !userId_->empty(); }
 
     bool LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
         if (!IsStarted() || name.empty()) return false;
@@ -59,14 +59,14 @@ public:
         for (const auto& [key, value] : parameters) values.push_back({key, ToJson(value)});
         Json line(Json::Members{});
         line.Add("time", fmt::format("{:%FT%TZ}", std::chrono::floor<std::chrono::seconds>(Time::UtcNow())));
-        line.Add("user", userId_);
+        line.Add("user", *userId_);
         if (!pushToken_.empty()) line.Add("push", pushToken_);
         line.Add("event", name);
         line.Add("parameters", Json(std::move(values)));
         return Append(line.Write() + "\n");
     }
 
-    std::string UserId() const override { return userId_; }
+    std::string UserId() const override { return *userId_; }
 
     void SetPushToken(std::string token) override { pushToken_ = std::move(token); }
 
@@ -87,7 +87,8 @@ private:
     }
 
     fs::path folder_;
-    std::string userId_;
+    /// Shared with a start on its way, which may end after the service is replaced.
+    std::shared_ptr<std::string> userId_ = std::make_shared<std::string>();
     std::string pushToken_;
 };
 

@@ -42,12 +42,12 @@ class LocalGalleryService final : public GalleryService {
 public:
     LocalGalleryService() : folder_(Settings::Folder("galleryFolder", "Gallery")) {}
 
-    GalleryPermission Permission() const override { return permission_; }
+    GalleryPermission Permission() const override { return *permission_; }
 
     void RequestPermission(Callback<bool> done) override {
         const bool granted = Settings::Text("galleryPermission") != "denied";
-        Jobs::Later([this, granted, done] {
-            permission_ = granted ? GalleryPermission::Granted : GalleryPermission::Denied;
+        Jobs::Later([permission = permission_, granted, done] {
+            *permission = granted ? GalleryPermission::Granted : GalleryPermission::Denied;
             done(granted);
         });
     }
@@ -55,7 +55,7 @@ public:
     void SaveImage(std::string album, std::string fileName, std::string data, Callback<bool> done) override {
         const std::optional<fs::path> albumFolder = EntryPath(folder_, album);
         const std::optional<fs::path> file = albumFolder ? EntryPath(*albumFolder, fileName) : std::nullopt;
-        if (permission_ != GalleryPermission::Granted || !file || !IsPicture(*file)) {
+        if (*permission_ != GalleryPermission::Granted || !file || !IsPicture(*file)) {
             return Jobs::Later([done] { done(false); });
         }
         auto saved = std::make_shared<bool>(false);
@@ -65,7 +65,7 @@ public:
     }
 
     void PickImage(Callback<bool, std::string> done) override {
-        if (permission_ != GalleryPermission::Granted) return Jobs::Later([done] { done(false, std::string()); });
+        if (*permission_ != GalleryPermission::Granted) return Jobs::Later([done] { done(false, std::string()); });
         auto picked = std::make_shared<std::optional<std::string>>();
         Jobs::Run([gallery = folder_, picked] { *picked = NewestPicture(gallery); },
                   [done, picked] { done(picked->has_value(), picked->value_or(std::string())); });
@@ -73,7 +73,8 @@ public:
 
 private:
     fs::path folder_;
-    GalleryPermission permission_ = GalleryPermission::NotAsked;
+    /// Shared with an answer on its way, which may come after the service is replaced.
+    std::shared_ptr<GalleryPermission> permission_ = std::make_shared<GalleryPermission>(GalleryPermission::NotAsked);
 };
 
 RunStatic<std::unique_ptr<GalleryService>> gallery;

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 struct GamesStore {
     fs::path folder;
     std::mutex achievementsLock;
+    /// Main thread only.
+    bool signedIn = false;
 
     fs::path Saves() const { return folder / "SavedGames"; }
     fs::path Achievements() const { return folder / "achievements.json"; }
@@ -66,17 +68,17 @@ public:
         store_->folder = Settings::Folder("gamesFolder", "GamesService");
     }
 
-    bool IsSignedIn() const override { return signedIn_; }
+    bool IsSignedIn() const override { return store_->signedIn; }
 
     void SignIn(Callback<bool> done) override {
         const bool accepted = Settings::Text("gamesSignIn") != "refuse";
-        Jobs::Later([this, accepted, done] {
-            signedIn_ = accepted;
+        Jobs::Later([store = store_, accepted, done] {
+            store->signedIn = accepted;
             done(accepted);
         });
     }
 
-    void SignOut() override { signedIn_ = false; }
+    void SignOut() override { store_->signedIn = false; }
 
     void LoadAchievements(Callback<bool, std::vector<AchievementState>> done) override {
         if (RefuseSignedOut(done)) return;
@@ -163,7 +165,7 @@ private:
     }
 
     template <class... Args> bool RefuseSignedOut(const Callback<bool, Args...>& done) const {
-        if (signedIn_) return false;
+        if (store_->signedIn) return false;
         Answer(done, false, Args()...);
         return true;
     }
@@ -179,8 +181,8 @@ private:
         return result.Succeeded();
     }
 
+    /// Answers still on their way hold it, so that they come even after the service is replaced.
     std::shared_ptr<GamesStore> store_;
-    bool signedIn_ = false;
 };
 
 RunStatic<std::unique_ptr<GamesService>> games;

@@ -56,15 +56,16 @@ public:
     void CheckAvailable(Callback<bool> done) override {
         auto token = std::make_shared<std::string>();
         Jobs::Run([file = folder_ / "token", token] { *token = LoadOrMakeToken(file); },
-                  [this, token, done] {
-                      available_ = true;
+                  [this, alive = std::weak_ptr(available_), token, done] {
+                      const std::shared_ptr<bool> available = alive.lock();
+                      if (available) *available = true;
                       done(true);
-                      OnToken.Raise(*token);
+                      if (available) OnToken.Raise(*token);
                   });
     }
 
     void Subscribe(std::string topic, Callback<bool> done) override {
-        const bool accepted = available_ && !topic.empty();
+        const bool accepted = *available_ && !topic.empty();
         if (accepted) topics_.insert(std::move(topic));
         Jobs::Later([done, accepted] { done(accepted); });
     }
@@ -75,7 +76,7 @@ public:
     }
 
     void Deliver() {
-        if (!available_ || Time::RealNow() < nextLook_) return;
+        if (!*available_ || Time::RealNow() < nextLook_) return;
         nextLook_ = Time::RealNow() + kInboxPeriod;
         for (const fs::path& file : Files::List(folder_ / "Inbox", "*.json")) {
             const std::optional<std::string> text = Files::Read(file);
@@ -98,7 +99,8 @@ private:
     }
 
     fs::path folder_;
-    bool available_ = false;
+    /// Answers on their way see through it whether the service still exists.
+    std::shared_ptr<bool> available_ = std::make_shared<bool>(false);
     std::set<std::string, std::less<>> topics_;
     double nextLook_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "Engine/Services/Platform/AnalyticsService.h"
 #include "Engine/Services/Platform/GalleryService.h"
+#include "Engine/Services/Platform/GamesService.h"
 #include "Engine/Services/Platform/PushService.h"
 #include "Engine/Services/Platform/ReportService.h"
 
@@ -158,6 +159,23 @@ TEST_F(LocalServicesTest, AdvertisingIdIsEmptyUntilTrackingIsAllowed) {
     EXPECT_EQ(answers[1].first.size(), 36u);
     EXPECT_FALSE(answers[1].second);
     EXPECT_EQ(answers[2], answers[1]);
+}
+
+TEST_F(LocalServicesTest, AnswersStillComeOnceAfterAServiceIsReplaced) {
+    int answers = 0;
+    const Callback<bool> count = [&](bool) { ++answers; };
+    Services::Games().SignIn(count);
+    Services::Analytics().Start(count);
+    Services::Push().CheckAvailable(count);
+    Services::Gallery().RequestPermission(count);
+    Services::SetGames(nullptr);
+    Services::SetAnalytics(nullptr);
+    Services::SetPush(nullptr);
+    Services::SetGallery(nullptr);
+    StepUntil([&] { return answers == 4; }, 5);
+    Step(3);
+    EXPECT_EQ(answers, 4);
+    EXPECT_FALSE(Services::Games().IsSignedIn()) << "a new service starts afresh";
 }
 
 } // namespace
