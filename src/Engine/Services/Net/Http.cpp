@@ -1,5 +1,6 @@
 #include "Engine/Services/Net/Http.h"
 
+#include "Engine/Core/Jobs.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Core/Systems.h"
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <list>
 
@@ -95,7 +97,7 @@ public:
         for (Transfer& transfer : ended) End(transfer);
     }
 
-    int RunningCount() const { return static_cast<int>(transfers_.size()); }
+    int RunningCount() const { return static_cast<int>(transfers_.size()) + finishing_; }
 
 private:
     struct Transfer {
@@ -187,17 +189,30 @@ private:
     }
 
     void End(Transfer& transfer) {
-        HttpRequest& request = *transfer.request;
         std::string failure = transfer.failure.empty() ? Outcome(transfer) : transfer.failure;
-        if (transfer.method == Method::Download) failure = FinishFile(transfer, std::move(failure));
-        Release(transfer);
-        if (failure.empty()) {
-            request.Succeed();
-        } else {
-            request.Fail(std::move(failure));
+        if (transfer.method != Method::Download) {
+            Release(transfer);
+            return Report(transfer.request, transfer.done, std::move(failure));
         }
-        const HttpCallback done = std::move(transfer.done);
-        Guard(done.Owner(), [&] { done(request); });
+        // Flushing a large file to the disk takes longer than a frame, so a worker does it.
+        auto finished = std::make_shared<FinishedFile>(FinishedFile{
+            std::exchange(transfer.file, nullptr), transfer.temporary, transfer.target, std::move(failure)});
+        Release(transfer);
+        ++finishing_;
+        Jobs::Run([finished] { finished->Finish(); },
+                  [this, finished, request = transfer.request, done = std::move(transfer.done)] {
+                      --finishing_;
+                      Report(request, done, finished->failure);
+                  });
+    }
+
+    static void Report(const std::shared_ptr<HttpRequest>& request, const HttpCallback& done, std::string failure) {
+        if (failure.empty()) {
+            request->Succeed();
+        } else {
+            request->Fail(std::move(failure));
+        }
+        Guard(done.Owner(), [&] { done(*request); });
     }
 
     /// Empty when the exchange went well.
@@ -212,19 +227,22 @@ private:
         return {};
     }
 
-    static std::string FinishFile(Transfer& transfer, std::string failure) {
-        FILE* file = std::exchange(transfer.file, nullptr);
-        if (file && failure.empty() && !FileCommit::Seal(file)) failure = "The file could not be written";
-        if (file) std::fclose(file);
-        if (failure.empty() && !FileCommit::Replace(transfer.temporary, transfer.target)) {
-            failure = "The file could not be written";
-        }
-        if (!failure.empty() && !transfer.temporary.empty()) {
+    /// A downloaded file on its way to its place; `failure` is empty while all goes well.
+    struct FinishedFile {
+        FILE* file = nullptr;
+        std::filesystem::path temporary;
+        std::filesystem::path target;
+        std::string failure;
+
+        void Finish() {
+            if (file && failure.empty() && !FileCommit::Seal(file)) failure = "The file could not be written";
+            if (file) std::fclose(std::exchange(file, nullptr));
+            if (failure.empty() && !FileCommit::Replace(temporary, target)) failure = "The file could not be written";
+            if (failure.empty() || temporary.empty()) return;
             std::error_code ignored;
-            std::filesystem::remove(transfer.temporary, ignored);
+            std::filesystem::remove(temporary, ignored);
         }
-        return failure;
-    }
+    };
 
     void Release(Transfer& transfer) {
         if (transfer.easy) {
@@ -239,6 +257,8 @@ private:
     }
 
     CURLM* multi_ = nullptr;
+    /// Downloads whose files are being put in place.
+    int finishing_ = 0;
     /// A list, so that the write callback's pointer to its transfer stays valid.
     std::list<Transfer> transfers_;
 };
