@@ -100,6 +100,15 @@ PackError ErrorOf(const HttpRequest& download) {
 /// Brings packs in and keeps the requests under way, one per pack.
 class PackDelivery {
 public:
+    /// What a transfer cut off by a crash left behind is removed before anything else.
+    PackDelivery() {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(PacksFolder(), error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with('.') && name.ends_with(".part")) fs::remove(entry.path(), error);
+        }
+    }
+
     std::shared_ptr<PackRequest> Retrieve(const std::string& pack) {
         if (const auto running = Find(pack)) return running;
         auto request = std::make_shared<PackRequest>();
@@ -295,6 +304,7 @@ namespace Packs {
 bool IsDownloaded(const std::string& pack) { return !InstalledFile(pack).empty(); }
 
 fs::path InstalledFile(const std::string& pack) {
+    static_cast<void>(*delivery); // The first look clears what a crash left.
     const std::optional<fs::path> file = EntryPath(PacksFolder(), ArchiveName(pack));
     return file && IsEntryName(pack) && Files::Exists(*file) ? *file : fs::path();
 }

@@ -191,6 +191,14 @@ TEST_F(HttpTest, DownloadsWithProgressAndCancels) {
     EXPECT_FALSE(timedOut.succeeded);
     EXPECT_EQ(data.Read("Downloads/pack.zip"), contents);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+
+    // A file where the folder should be: nothing can be written.
+    data.Write("Blocked", "a file");
+    Outcome unwritable;
+    Http::Download(server.Url("/pack"), data.Path() / "Blocked" / "pack.zip", Record(unwritable));
+    WaitForEnd(unwritable);
+    EXPECT_FALSE(unwritable.succeeded);
+    EXPECT_EQ(unwritable.error, "The file could not be written");
 }
 
 TEST_F(HttpTest, RefusesAServerWhoseCertificateIsNotTrusted) {

@@ -86,8 +86,11 @@ TEST_F(PackStoreTest, DeliversFromAFolderAndNeverCountsADamagedArchive) {
     EXPECT_TRUE(partly->Failed());
     EXPECT_EQ(partly->Requests()[0]->Status(), PackStatus::Available);
 
+    data.Write("Packs/.Part3.zip.1234.0.part", "left by a crash");
     Relaunch();
     EXPECT_TRUE(Packs::IsDownloaded("Part2")) << "a pack stays for later runs";
+    EXPECT_FALSE(Packs::IsDownloaded("Part3"));
+    EXPECT_EQ(PacksFolder(), (std::vector<std::string>{"Part1.zip", "Part2.zip"}));
     EXPECT_TRUE(Packs::Remove("Part2"));
     EXPECT_FALSE(Packs::IsDownloaded("Part2"));
 }

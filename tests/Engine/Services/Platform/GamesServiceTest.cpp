@@ -1,5 +1,6 @@
 #include "Engine/Services/Platform/GamesService.h"
 
+#include "Engine/Services/Files/Files.h"
 #include "Engine/Services/Files/Settings.h"
 #include "support/GameTest.h"
 
@@ -119,6 +120,20 @@ TEST_F(GamesServiceTest, RefusesNamesThatLeaveTheFolder) {
     EXPECT_TRUE(List().empty());
     EXPECT_TRUE(std::filesystem::is_empty(account.Path()));
     EXPECT_FALSE(std::filesystem::exists(account.Path().parent_path() / "escaped"));
+}
+
+TEST_F(GamesServiceTest, AFullDiskFailsACommitAndLeavesAWholeSave) {
+    LaunchDevice(data);
+    for (int step = 0; step < Files::kWriteStepCount; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(Commit("0b6c0e5a-profile", "old"));
+        {
+            const Files::WriteFault fault(static_cast<Files::WriteStep>(step));
+            EXPECT_FALSE(Commit("0b6c0e5a-profile", "new"));
+        }
+        EXPECT_THAT(Read("0b6c0e5a-profile"), testing::AnyOf("old", "new"));
+        EXPECT_THAT(List(), ElementsAre("0b6c0e5a-profile"));
+    }
 }
 
 TEST_F(GamesServiceTest, AnswersEveryRequestWhileSignedOutWithFailure) {
