@@ -60,7 +60,8 @@ private:
 using HttpCallback = Callback<const HttpRequest&>;
 
 /// HTTP and HTTPS on the machine's network. Nothing here blocks a frame: transfers advance in the input step of every
-/// frame, and `done` is called there, after OnCompleted. Certificates are checked; other schemes fail.
+/// frame, and `done` is called there, after OnCompleted. Certificates are checked; other schemes fail. Transfers still
+/// running at quit are dropped without a call.
 namespace Http {
 
 std::shared_ptr<HttpRequest> Get(std::string url, HttpCallback done = {}, HttpLimits limits = {});
