@@ -1,52 +1,44 @@
 #include "BenchRun.h"
 
-#include "Engine/Engine.h"
-#include "Engine/Services/Net/Http.h"
-#include "Engine/Services/Platform/Reachability.h"
+#include "Engine/Services/Files/Files.h"
+#include "Engine/Services/Files/Preferences.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 using namespace Engine;
 
 namespace {
 
-/// The content-pack loop asks every two seconds; the answer reads the machine's interfaces.
-void CurrentReachability(benchmark::State& state) {
-    BenchRun bench;
-    for (auto _ : state) benchmark::DoNotOptimize(Network::CurrentReachability());
+/// Dominated by the two syncs, which is the price of never losing a save.
+void DurableWrite(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const std::string bytes(static_cast<size_t>(state.range()), 'p');
+    for (auto _ : state) {
+        if (!Files::WriteDurably(folder.Path() / "Profiles" / "save.pfl", bytes)) state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(state.iterations() * state.range());
 }
-BENCHMARK(CurrentReachability);
+BENCHMARK(DurableWrite)->Arg(4 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// A frame while requests wait on a server that has not answered yet: what the network costs the frame when idle.
-void FrameWithWaitingRequests(benchmark::State& state) {
+/// Setting a value is what the game does every frame; flushing is what it does at a save.
+void PreferenceChanges(benchmark::State& state) {
     BenchRun bench;
-    // A listening socket that never accepts: connections wait in its backlog.
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener, 128);
-    socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    const std::string url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-    for (int i = 0; i < state.range(); ++i) Http::Get(url, {}, {.stallSeconds = 0, .totalSeconds = 0});
-    for (int i = 0; i < 10; ++i) bench.run.Step();
-    for (auto _ : state) bench.run.Step();
-    close(listener);
+    for (int i = 0; i < 1000; ++i) Preferences::SetText(fmt::format("record{}", i), "1:42#some_variable_name");
+    int value = 0;
+    for (auto _ : state) Preferences::SetInt("record500", ++value);
 }
-BENCHMARK(FrameWithWaitingRequests)->Arg(0)->Arg(20);
+BENCHMARK(PreferenceChanges);
 
-void EncodeAnalyticsForm(benchmark::State& state) {
-    const HttpForm form = {{"ACTION_NAME", "SEND_EVENT"},
-                           {"EVENT", "AdvEvent_ScreenVisit"},
-                           {"PARAMS", R"({"AdvPar_SceneName":"Part1_Hall"})"},
-                           {"CLIENT_ID", "-1"},
-                           {"CLIENT_KEY", "abcdefgh"},
-                           {"PACK_ID", "com.mournvale.game"}};
-    for (auto _ : state) benchmark::DoNotOptimize(Http::EncodeForm(form));
+void PreferenceFlush(benchmark::State& state) {
+    BenchRun bench;
+    for (int i = 0; i < 1000; ++i) Preferences::SetText(fmt::format("record{}", i), "1:42#some_variable_name");
+    int value = 0;
+    for (auto _ : state) {
+        Preferences::SetInt("record500", ++value);
+        if (!Preferences::Flush()) state.SkipWithError("flush failed");
+    }
 }
-BENCHMARK(EncodeAnalyticsForm);
+BENCHMARK(PreferenceFlush)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -95,7 +95,10 @@ bool Bundle::ContainsResource(std::string_view name) const {
 std::shared_ptr<SceneRequest> Bundle::LoadScene(std::string name) const {
     if (loaded_ && ContainsScene(name)) return Scenes::LoadAsync(std::move(name));
     auto request = std::make_shared<SceneRequest>();
-    const std::string error = fmt::format("The bundle {} has no scene \"{}\"", archive_->File().string(), name);
+    const std::string error = loaded_
+                                  ? fmt::format("The bundle {} has no scene \"{}\"", archive_->File().string(), name)
+                                  : fmt::format("The bundle {} is unloaded, so its scene \"{}\" cannot load",
+                                                archive_->File().string(), name);
     Log::Error(error);
     Jobs::Later([request, error] { request->Fail(error); });
     return request;

@@ -49,6 +49,7 @@ public:
     /// Takes its files out of the content. What has been loaded from it stays.
     void Unload();
 
+    /// Mounts an archive that is open already.
     explicit Bundle(std::shared_ptr<ZipArchive> archive);
 
 private:

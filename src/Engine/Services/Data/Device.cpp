@@ -35,7 +35,8 @@ std::string Hex(const std::array<uint8_t, 16>& bytes) {
 }
 
 bool IsId(std::string_view text) {
-    return text.size() == 32 && std::ranges::all_of(text, [](char c) { return std::isxdigit(c) && !std::isupper(c); });
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string LoadOrMakeId() {

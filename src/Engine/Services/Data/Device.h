@@ -6,7 +6,7 @@
 namespace Engine::Device {
 
 /// Random on first use, then kept in the data folder, so it stays the same from run to run: 32 lower-case hex digits.
-/// Two data folders are two devices.
+/// Two data folders are two devices. Main thread only; the others are safe on any thread.
 const std::string& Id();
 /// A new random GUID, lower case with dashes: "3f2b8c1e-....".
 std::string NewGuid();

@@ -53,13 +53,42 @@ std::optional<minutes> ParseOffset(std::string_view text, size_t& position) {
     return sign == '-' ? -offset : offset;
 }
 
+/// How far the player's local time is ahead of UTC at that moment.
+seconds LocalOffset(Time::WallTime time) {
+    const std::time_t moment = Time::WallTime::clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return seconds(local.tm_gmtoff);
+}
+
+/// In UTC with "Z", or shifted by the offset and showing it.
+std::string DateText(Time::WallTime time, std::optional<seconds> offset) {
+    const Ticks ticks = floor<Ticks>(time.time_since_epoch() + offset.value_or(seconds(0)));
+    const sys_days day = floor<days>(sys_time<Ticks>(ticks));
+    const year_month_day date(day);
+    const hh_mm_ss<Ticks> clock(ticks - day.time_since_epoch());
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int(date.year()), unsigned(date.month()),
+                    unsigned(date.day()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+    if (clock.subseconds().count() != 0) {
+        std::string fraction = fmt::format("{:07}", clock.subseconds().count());
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        text += "." + fraction;
+    }
+    if (!offset) return text + "Z";
+    const auto [sign, size] = *offset < seconds(0) ? std::pair('-', -*offset) : std::pair('+', *offset);
+    const minutes whole = duration_cast<minutes>(size);
+    return text + fmt::format("{}{:02}:{:02}", sign, whole.count() / 60, whole.count() % 60);
+}
+
 } // namespace
 
 std::string_view BoolText(bool value) { return value ? "True" : "False"; }
 
 std::optional<bool> ParseBool(std::string_view text) {
     const auto same = [text](std::string_view word) {
-        return std::ranges::equal(text, word, [](char a, char b) { return std::tolower(a) == b; });
+        return std::ranges::equal(text, word,
+                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
     if (same("true")) return true;
     if (same("false")) return false;
@@ -119,15 +148,9 @@ std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<in
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
-std::string IsoDateText(Time::WallTime time) {
-    const Ticks ticks = floor<Ticks>(time.time_since_epoch());
-    const sys_days day = floor<days>(sys_time<Ticks>(ticks));
-    const year_month_day date(day);
-    const hh_mm_ss<Ticks> clock(ticks - day.time_since_epoch());
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}Z", int(date.year()), unsigned(date.month()),
-                       unsigned(date.day()), clock.hours().count(), clock.minutes().count(), clock.seconds().count(),
-                       clock.subseconds().count());
-}
+std::string IsoDateText(Time::WallTime time) { return DateText(time, std::nullopt); }
+
+std::string LocalIsoDateText(Time::WallTime time) { return DateText(time, LocalOffset(time)); }
 
 std::optional<Time::WallTime> ParseIsoDate(std::string_view text) {
     size_t position = 0;
@@ -178,10 +201,7 @@ Time::WallTime FromTicksSinceYearOne(int64_t ticks) {
 
 int64_t LocalTicksNow() {
     const Time::WallTime now = Time::UtcNow();
-    const std::time_t seconds = Time::WallTime::clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return TicksSinceYearOne(now + std::chrono::seconds(local.tm_gmtoff));
+    return TicksSinceYearOne(now + LocalOffset(now));
 }
 
 std::string ToBase64(std::string_view bytes) {

@@ -35,8 +35,10 @@ std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
-/// "2026-12-28T19:27:03.1234567Z", to 100 ns.
+/// "2026-12-28T19:27:03.1234567Z", to 100 ns; the fraction only as long as it needs to be, and none when it is zero.
 std::string IsoDateText(Time::WallTime time);
+/// The same in the player's local time, with its offset: "2026-12-28T22:27:03+03:00".
+std::string LocalIsoDateText(Time::WallTime time);
 /// Accepts a date alone, or with a time and seconds or fractions of them, and "Z" or an offset such as "+02:00"; with
 /// neither, the time is taken as UTC.
 std::optional<Time::WallTime> ParseIsoDate(std::string_view text);

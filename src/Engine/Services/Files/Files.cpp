@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryMark = ".partial-";
+constexpr auto kAbandonedAfter = std::chrono::minutes(10);
 
 /// The injected fault: a step, or -1 for none, and whether it is a crash.
 std::atomic<int> faultStep = -1;
@@ -71,6 +72,7 @@ public:
                 error, fmt::format("Could not save {} ({}): {}", file_.string(), kStepNames[step], error.message()));
         }
         temporary_.clear();
+        RemoveAbandoned();
         return FileResult::Success();
     }
 
@@ -115,7 +117,9 @@ private:
         descriptor_.Reset(::mkostemp(name.data(), O_CLOEXEC));
         if (!descriptor_.IsOpen()) return LastError();
         temporary_ = name;
-        ::fchmod(descriptor_.Get(), 0644);
+        // A new file is private, since it may hold keys; a replaced one keeps the mode that its owner gave it.
+        struct stat old {};
+        if (::stat(file_.c_str(), &old) == 0) ::fchmod(descriptor_.Get(), old.st_mode & 07777);
         return {};
     }
 
@@ -128,6 +132,18 @@ private:
             bytes.remove_prefix(static_cast<size_t>(written));
         }
         return {};
+    }
+
+    /// What earlier writes of this file left behind when they were cut off. A partial file that is still young may
+    /// belong to a write under way on another thread or in another process, and is left alone.
+    void RemoveAbandoned() const {
+        const std::string prefix = fmt::format(".{}{}", file_.filename().string(), kTemporaryMark);
+        const auto cutOff = fs::file_time_type::clock::now() - kAbandonedAfter;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), error)) {
+            if (!entry.path().filename().string().starts_with(prefix)) continue;
+            if (entry.last_write_time(error) < cutOff && !error) fs::remove(entry.path(), error);
+        }
     }
 
     std::error_code ReplaceFile() {

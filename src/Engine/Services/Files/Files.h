@@ -40,6 +40,8 @@ namespace Files {
 
 /// Replaces the file so that, whatever happens on the way (a full disk, a power cut), the old contents or the new ones
 /// are found afterwards, never a mixture. Makes the folder if need be. Success means the new contents are on the disk.
+/// A new file is for its user's eyes only; a replaced one keeps its mode. What a write cut off long ago left behind
+/// is removed by the next one of the same file.
 FileResult WriteDurably(const std::filesystem::path& file, std::string_view bytes);
 
 /// None when the file is missing or cannot be read.

@@ -73,6 +73,8 @@ fs::path Package() {
     return folders.empty() ? fs::path("package") : folders.front() / "package";
 }
 
+fs::path Developer() { return Data(); }
+
 fs::path Working() {
     std::error_code error;
     fs::path folder = fs::current_path(error);

@@ -17,6 +17,9 @@ std::filesystem::path Pictures();
 /// Files shipped with the game for reading as files: "package" in the first content folder. Read them through
 /// ContentFiles ("package/...") where possible, which also finds them in archives.
 std::filesystem::path Package();
+/// Where developer tools write their reports, records and screenshots: the data folder, so that nothing is ever
+/// written beside the game's own files.
+std::filesystem::path Developer();
 /// The folder the program was started in.
 std::filesystem::path Working();
 

@@ -53,6 +53,17 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// A deflated entry, as zip tools write them: "The key is under the rug. " forty times.
+constexpr char kDeflated[] =
+    "\x50\x4b\x03\x04\x14\x00\x00\x00\x08\x00\x52\x9d\x9c\x5d\x0d\x6e\xfd\xcd\x24\x00\x00\x00\x10\x04"
+    "\x00\x00\x18\x00\x00\x00\x72\x65\x73\x6f\x75\x72\x63\x65\x73\x2f\x4e\x6f\x74\x65\x73\x2f\x4c\x6f"
+    "\x6e\x67\x2e\x74\x78\x74\x0b\xc9\x48\x55\xc8\x4e\xad\x54\xc8\x2c\x56\x28\xcd\x4b\x49\x2d\x52\x28"
+    "\x01\x0a\x14\x95\xa6\xeb\x29\x84\x8c\xca\x8c\xca\x8c\xca\x8c\x30\x19\x00\x50\x4b\x01\x02\x14\x03"
+    "\x14\x00\x00\x00\x08\x00\x52\x9d\x9c\x5d\x0d\x6e\xfd\xcd\x24\x00\x00\x00\x10\x04\x00\x00\x18\x00"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x01\x00\x00\x00\x00\x72\x65\x73\x6f\x75\x72\x63\x65"
+    "\x73\x2f\x4e\x6f\x74\x65\x73\x2f\x4c\x6f\x6e\x67\x2e\x74\x78\x74\x50\x4b\x05\x06\x00\x00\x00\x00"
+    "\x01\x00\x01\x00\x46\x00\x00\x00\x5a\x00\x00\x00\x00\x00";
+
 struct Letter : Asset {
     std::string Text;
 };
@@ -85,6 +96,10 @@ TEST_F(BundleTest, ItsScenesAndResourcesLoadByNameUntilItIsUnloaded) {
     EXPECT_THAT(bundle->SceneNames(), ElementsAre("Library"));
     EXPECT_THAT(bundle->ResourceNames(), ElementsAre("Letters/First", "Notes/Hint"));
     EXPECT_TRUE(bundle->ContainsScene("library"));
+    ExpectError("has no scene \"Attic\"");
+    const std::shared_ptr<SceneRequest> missing = bundle->LoadScene("Attic");
+    Step();
+    EXPECT_TRUE(missing->Failed());
 
     const std::shared_ptr<SceneRequest> load = bundle->LoadScene("Library");
     ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
@@ -98,7 +113,7 @@ TEST_F(BundleTest, ItsScenesAndResourcesLoadByNameUntilItIsUnloaded) {
     EXPECT_FALSE(Scenes::Exists("Library"));
     EXPECT_EQ(Resources::LoadText("Notes/Hint"), std::nullopt);
     EXPECT_EQ(bundle->LoadResource<Letter>("Notes/Hint"), nullptr);
-    ExpectError("has no scene \"Library\"");
+    ExpectError("is unloaded, so its scene \"Library\" cannot load");
     const std::shared_ptr<SceneRequest> again = bundle->LoadScene("Library");
     EXPECT_FALSE(again->IsDone()) << "fails later, never inside the call";
     Step();
@@ -157,6 +172,20 @@ TEST_F(BundleTest, ADamagedOrTruncatedArchiveFailsOnce) {
     EXPECT_THAT(error, testing::HasSubstr("CRC"));
     EXPECT_EQ(damaged->Archive().ReadEntry("resources/Notes/Hint.txt"), "Look under the rug.");
     EXPECT_EQ(Crc32("123456789"), 0xCBF43926);
+}
+
+TEST_F(BundleTest, ReadsCompressedEntriesAndRefusesDamagedOnes) {
+    std::string bytes(kDeflated, sizeof kDeflated - 1);
+    const std::shared_ptr<ZipArchive> archive = ZipArchive::Open(WriteArchive(bytes));
+    ASSERT_TRUE(archive);
+    std::string expected;
+    for (int i = 0; i < 40; ++i) expected += "The key is under the rug. ";
+    EXPECT_EQ(archive->ReadEntry("resources/Notes/Long.txt"), expected);
+
+    bytes[70] = static_cast<char>(bytes[70] ^ 0x5a); // Inside the compressed data.
+    const std::shared_ptr<ZipArchive> damaged = ZipArchive::Open(WriteArchive(bytes, "damaged.bundle"));
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->ReadEntry("resources/Notes/Long.txt"), std::nullopt);
 }
 
 } // namespace

@@ -60,6 +60,19 @@ TEST_F(FormatsTest, DatesRoundTripAndTicksCountFromYearOne) {
     const Time::WallTime time = sys_days(2026y / December / 28) + 19h + 27min + 3s + 123456700ns;
     EXPECT_EQ(Formats::IsoDateText(time), "2026-12-28T19:27:03.1234567Z");
     EXPECT_EQ(Formats::ParseIsoDate("2026-12-28T19:27:03.1234567Z"), time);
+    EXPECT_EQ(Formats::IsoDateText(sys_days(2026y / December / 28) + 19h + 500ms), "2026-12-28T19:00:00.5Z");
+    EXPECT_EQ(Formats::IsoDateText(sys_days(2026y / December / 28)), "2026-12-28T00:00:00Z");
+    const char* machineZone = std::getenv("TZ");
+    const std::optional<std::string> savedZone = machineZone ? std::optional<std::string>(machineZone) : std::nullopt;
+    for (const char* zone : {"UTC0", "MSK-3", "NST+3:30"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        const std::string local = Formats::LocalIsoDateText(time);
+        EXPECT_EQ(Formats::ParseIsoDate(local), time) << local;
+    }
+    EXPECT_EQ(Formats::LocalIsoDateText(time), "2026-12-28T15:57:03.1234567-03:30");
+    savedZone ? setenv("TZ", savedZone->c_str(), 1) : unsetenv("TZ");
+    tzset();
     EXPECT_EQ(Formats::ParseIsoDate("2026-12-28T21:27:03.1234567+02:00"), time);
     EXPECT_EQ(Formats::ParseIsoDate("2026-12-28"), sys_days(2026y / December / 28));
     EXPECT_EQ(Formats::ParseIsoDate("2026-12-28 19:27"), sys_days(2026y / December / 28) + 19h + 27min);

@@ -59,6 +59,21 @@ TEST_F(FilesTest, AFirstWriteThatFailsLeavesNoFileOrAWholeOne) {
     }
 }
 
+TEST_F(FilesTest, WhatACrashLeftBehindIsClearedOnceItIsOld) {
+    for (int i = 0; i < 2; ++i) {
+        const Files::WriteFault fault(Files::WriteStep::Rename, /*crash=*/true);
+        EXPECT_FALSE(Files::WriteDurably(Save(), kNew));
+    }
+    std::vector<std::string> left = NamesIn(Save().parent_path());
+    ASSERT_EQ(left.size(), 2);
+    const fs::path old = Save().parent_path() / left[0];
+    fs::last_write_time(old, fs::last_write_time(old) - std::chrono::hours(1));
+
+    ASSERT_TRUE(Files::WriteDurably(Save(), kOld));
+    EXPECT_THAT(NamesIn(Save().parent_path()), ElementsAre(left[1], "save.pfl"))
+        << "a young one may be a write under way";
+}
+
 TEST_F(FilesTest, AWriteWhereNoFolderCanBeIsAFailureThatNamesTheFile) {
     // Even root cannot make a folder inside a plain file.
     data.Write("blocker", "a file, not a folder");
@@ -92,6 +107,15 @@ TEST_F(FilesTest, ListsReadsRenamesAndDeletes) {
     EXPECT_TRUE(Files::Delete(data.Path() / "b.pfl")) << "already gone";
     EXPECT_EQ(Files::Read(data.Path() / "b.pfl"), std::nullopt);
     EXPECT_EQ(Files::Read(data.Path() / "folder.pfl"), std::nullopt);
+}
+
+TEST_F(FilesTest, ANewFileIsPrivateAndAReplacedOneKeepsItsMode) {
+    ASSERT_TRUE(Files::WriteDurably(Save(), kOld));
+    EXPECT_EQ(fs::status(Save()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(Save(), fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    const fs::perms shared = fs::status(Save()).permissions();
+    ASSERT_TRUE(Files::WriteDurably(Save(), kNew));
+    EXPECT_EQ(fs::status(Save()).permissions(), shared);
 }
 
 TEST_F(FilesTest, AChildNameNeverLeavesItsFolder) {

@@ -120,7 +120,8 @@ using FoldersTest = GameTest;
 TEST_F(FoldersTest, WithADataFolderEverythingWrittenGoesBelowIt) {
     content.Write("package/Version/VersionInfo.json", "{}");
     Launch();
-    for (const fs::path& folder : {Folders::Data(), Folders::Config(), Folders::Music(), Folders::Pictures()}) {
+    for (const fs::path& folder :
+         {Folders::Data(), Folders::Config(), Folders::Music(), Folders::Pictures(), Folders::Developer()}) {
         EXPECT_TRUE(folder.string().starts_with(data.Path().string())) << folder;
     }
     EXPECT_EQ(Folders::Package(), content.Path() / "package");
