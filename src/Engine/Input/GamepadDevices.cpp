@@ -131,6 +131,11 @@ std::vector<Joystick> Plugged() {
     return joysticks;
 }
 
+std::string_view NameOf(int joystick) {
+    const Device* device = devices.IfCreated() ? Find(joystick) : nullptr;
+    return device ? std::string_view(device->joystick.name) : std::string_view();
+}
+
 std::span<const float> Values(int joystick) {
     const Device* device = Find(joystick);
     return device ? std::span<const float>(device->values) : std::span<const float>();

@@ -20,6 +20,8 @@ void Read();
 void CloseAll();
 
 std::vector<Joystick> Plugged();
+/// Empty for an unknown joystick.
+std::string_view NameOf(int joystick);
 /// Values of this frame by element, -1 to 1; empty for an unknown joystick.
 std::span<const float> Values(int joystick);
 /// Whether an element of the joystick came off centre in this frame.

@@ -16,6 +16,8 @@ int32_t CodeOfKey(Key key);
 
 void BeginKeyboardFrame();
 void KeyChanged(Key key, bool down);
+/// Focus went elsewhere: keys held now will not be seen to go up.
+void ReleaseKeys();
 void TextTyped(std::string text);
 void RaiseText();
 
@@ -26,6 +28,8 @@ void WheelTurned(Vec2 turns);
 /// The left button as a finger, while it is held and in the frame it is let go.
 std::optional<Touch> MouseFinger();
 void CancelMouseFinger();
+/// Back to the system's arrow, before the system goes.
+void ResetCursor();
 
 void BeginTouchFrame();
 void FingerDown(int64_t id, Vec2 position);

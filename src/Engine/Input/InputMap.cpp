@@ -59,13 +59,15 @@ public:
             if (GamepadDevices::BecameActive(joystick)) player.lastActive_ = joystick;
             Gather(player, joystick, elements, values, sources);
         }
+        // Every action takes its new state before any handler runs, so handlers see one frame and may reconfigure.
+        std::vector<std::pair<Event<const ActionEvent&>*, ActionEvent>> changes;
+        changes.reserve(values.size());
         for (size_t action = 0; action < values.size(); ++action) {
-            const float before = player.values_[action];
-            const int beforeSource = player.sources_[action];
+            Compare(player, action, values[action], sources[action], changes);
             player.values_[action] = values[action];
             player.sources_[action] = sources[action];
-            Report(player, action, before, beforeSource);
         }
+        for (const auto& [event, change] : changes) event->Raise(change);
     }
 
 private:
@@ -77,8 +79,8 @@ private:
             player.anyHeldNegative_ = player.anyHeldNegative_ || elements[element] < -map.deadZone;
         }
         for (size_t index = 0; index < map.maps.size(); ++index) {
+            if (player.MapFor(map.maps[index].category, joystick) != &map.maps[index]) continue;
             for (const Binding& binding : map.bindings[index]) {
-                if (player.MapFor(map.maps[index].category, joystick) != &map.maps[index]) continue;
                 const float value = Contribution(binding, elements[binding.element]);
                 if (std::abs(value) <= std::abs(values[binding.action])) continue;
                 values[binding.action] = value;
@@ -87,15 +89,16 @@ private:
         }
     }
 
-    static void Report(InputPlayer& player, size_t action, float before, int beforeSource) {
+    static void Compare(InputPlayer& player, size_t action, float now, int source,
+                        std::vector<std::pair<Event<const ActionEvent&>*, ActionEvent>>& changes) {
         const InputMapConfig& map = *config;
-        const float now = player.values_[action];
-        const bool wasHeld = std::abs(before) > map.deadZone;
+        const bool wasHeld = std::abs(player.values_[action]) > map.deadZone;
         const bool held = std::abs(now) > map.deadZone;
         const InputAction& named = map.actions[action];
-        if (held && !wasHeld) player.OnPressed.Raise({named.name, named.id, now, player.sources_[action]});
-        if (held) player.OnAxisActive.Raise({named.name, named.id, now, player.sources_[action]});
-        if (!held && wasHeld) player.OnReleased.Raise({named.name, named.id, now, beforeSource});
+        if (held && !wasHeld) changes.emplace_back(&player.OnPressed, ActionEvent{named.name, named.id, now, source});
+        if (held) changes.emplace_back(&player.OnAxisActive, ActionEvent{named.name, named.id, now, source});
+        if (!held && wasHeld)
+            changes.emplace_back(&player.OnReleased, ActionEvent{named.name, named.id, now, player.sources_[action]});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Engine/Input/InputPlayer.h"
 
+#include "Engine/Input/GamepadDevices.h"
 #include "Engine/Input/InputMap.h"
 
 #include <algorithm>
@@ -43,8 +44,7 @@ bool InputPlayer::AnyHeld() const { return anyHeld_; }
 bool InputPlayer::AnyHeldNegative() const { return anyHeldNegative_; }
 
 const ControllerMap* InputPlayer::MapFor(int category, int joystick) const {
-    const std::optional<Joystick> known = InputMap::FindJoystick(joystick);
-    const std::string name = known ? known->name : std::string();
+    const std::string_view name = GamepadDevices::NameOf(joystick);
     const ControllerMap* general = nullptr;
     for (const ControllerMap& map : InputMap::Maps()) {
         if (map.category != category) continue;

@@ -39,6 +39,7 @@ void HandleWindow(const SDL_WindowEvent& window) {
     if (window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
     InputFeed::CancelFingers();
     InputFeed::CancelMouseFinger();
+    InputFeed::ReleaseKeys();
     ComponentLists::NotifyFocus(false);
 }
 
@@ -139,6 +140,7 @@ void StopInput() {
     const uint32_t* flags = started.IfCreated();
     if (!flags || !*flags) return;
     GamepadDevices::CloseAll();
+    InputFeed::ResetCursor();
     // What is still queued belongs to this run, not to the next one.
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_QuitSubSystem(*flags);

@@ -151,6 +151,12 @@ void StopTextEntry() {
 
 bool IsTextEntryActive() { return keyboard->textEntry; }
 
+bool IsScreenKeyboardShown() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    return window && SDL_IsScreenKeyboardShown(window);
+}
+
 } // namespace Keyboard
 
 namespace InputFeed {
@@ -170,6 +176,13 @@ void KeyChanged(Key key, bool down) {
     UpdateEitherSide(state, Key::LeftCtrl, Key::RightCtrl, Key::Ctrl);
     UpdateEitherSide(state, Key::LeftAlt, Key::RightAlt, Key::Alt);
     UpdateEitherSide(state, Key::LeftShift, Key::RightShift, Key::Shift);
+}
+
+void ReleaseKeys() {
+    KeyboardState* state = keyboard.IfCreated();
+    if (!state) return;
+    state->wentUp |= state->held;
+    state->held.reset();
 }
 
 void TextTyped(std::string text) { keyboard->typed.push_back(std::move(text)); }

@@ -104,6 +104,8 @@ std::string_view NameOf(Key key);
 void StartTextEntry();
 void StopTextEntry();
 bool IsTextEntryActive();
+/// The system's keyboard on the screen, where there is one.
+bool IsScreenKeyboardShown();
 /// Raised at the start of a frame for each piece of text typed since the last one.
 inline StaticEvent<const std::string&> OnText;
 

@@ -27,17 +27,13 @@ struct MouseState {
     std::bitset<kButtonCount> held;
     std::bitset<kButtonCount> wentDown;
     std::bitset<kButtonCount> wentUp;
+    Vec2 delta;
     Vec2 wheel;
     bool cursorVisible = true;
     /// The left button as a finger.
     std::optional<Touch> finger;
     double fingerDownTime = 0;
     std::unique_ptr<SDL_Cursor, FreeCursor> cursor;
-
-    ~MouseState() {
-        // The system may already be shut down when the run's statics go.
-        if (!SDL_WasInit(SDL_INIT_VIDEO)) (void)cursor.release();
-    }
 };
 
 RunStatic<MouseState> mouse;
@@ -76,10 +72,18 @@ Vec2 Position() { return mouse->position; }
 bool IsHeld(int button) { return IsButton(button) && mouse->held[button]; }
 bool WentDown(int button) { return IsButton(button) && mouse->wentDown[button]; }
 bool WentUp(int button) { return IsButton(button) && mouse->wentUp[button]; }
+Vec2 Delta() { return mouse->delta; }
+bool IsPrimaryHeld() {
+    return IsHeld(0) || std::ranges::any_of(Touches::All(), [](const Touch& touch) {
+               return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled;
+           });
+}
 Vec2 Wheel() { return mouse->wheel; }
 
 void Warp(Vec2 position) {
+    const Vec2 delta = mouse->delta;
     InputFeed::MouseMoved(position);
+    mouse->delta = delta;
     if (!HasPointerDevice()) return;
     SDL_Window* window = SDL_GetMouseFocus();
     if (!window) return;
@@ -122,6 +126,7 @@ void BeginMouseFrame() {
     state->wentDown.reset();
     state->wentUp.reset();
     state->wheel = {};
+    state->delta = {};
     if (!state->finger) return;
     Touch& finger = *state->finger;
     if (finger.phase == TouchPhase::Ended || finger.phase == TouchPhase::Cancelled) {
@@ -140,6 +145,7 @@ void MouseMoved(Vec2 position) {
         state.finger->position = position;
         if (state.finger->phase == TouchPhase::Stationary) state.finger->phase = TouchPhase::Moved;
     }
+    state.delta += position - state.position;
     state.position = position;
 }
 
@@ -170,6 +176,17 @@ void CancelMouseFinger() {
     if (!state) return;
     state->held.reset();
     if (state->finger) state->finger->phase = TouchPhase::Cancelled;
+}
+
+void ResetCursor() {
+    MouseState* state = mouse.IfCreated();
+    if (!state || !state->cursor) return;
+    if (HasPointerDevice()) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        state->cursor.reset();
+    } else {
+        (void)state->cursor.release(); // Went with the system.
+    }
 }
 
 } // namespace InputFeed

@@ -19,6 +19,10 @@ bool IsHeld(int button);
 /// Pressed or released in this frame.
 bool WentDown(int button);
 bool WentUp(int button);
+/// Moved by the player in this frame; a warp does not count.
+Vec2 Delta();
+/// The left button, or any finger: what a press on the screen is, whatever the device.
+bool IsPrimaryHeld();
 /// Turns of the wheel in this frame: y up is away from the player, x right.
 Vec2 Wheel();
 

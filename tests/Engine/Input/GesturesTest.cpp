@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/InputDriver.h"
 
 #include "Engine/Input/Gestures.h"
 #include "Engine/Input/InputInjection.h"
@@ -48,18 +49,7 @@ protected:
         });
     }
 
-    /// One finger down, moved through the points a frame each, and lifted at the last.
-    void Drag(std::vector<Vec2> points) {
-        InputInjection::FingerDown(7, points.front());
-        Step();
-        for (size_t i = 1; i < points.size(); ++i) {
-            InputInjection::FingerMove(7, points[i]);
-            Step();
-        }
-        InputInjection::FingerUp(7, points.back());
-        Step();
-    }
-
+    InputDriver input{[this] { Step(); }};
     std::vector<std::string> seen;
     std::map<std::string, Gesture> last;
     int downs = 0;
@@ -76,17 +66,26 @@ TEST_F(GesturesTest, MouseClickTapsAsFingerZeroBeforeItsTouchUp) {
     EXPECT_TRUE(last["Tap"].mouse);
     EXPECT_EQ(last["Tap"].position, Vec2(300, 200));
 
-    // Pressed and let go between two frames, it still taps; other buttons never do.
+    // Pressed and let go between two frames, it still taps.
     seen.clear();
     InputInjection::MouseButton({10, 10}, 0, true);
     InputInjection::MouseButton({10, 10}, 0, false);
-    InputInjection::MouseButton({10, 10}, 1, true);
     Step();
     EXPECT_THAT(seen, ElementsAre("Start", "Tap", "Up"));
 }
 
+TEST_F(GesturesTest, MouseDragSwipesAndRightClickIsNoTouch) {
+    input.MouseDrag({100, 100}, {100, 400}, 3);
+    EXPECT_THAT(seen, ElementsAre("Start", "SwipeStart", "Swipe", "Swipe", "Swipe", "SwipeEnd", "Up"));
+    EXPECT_TRUE(last["SwipeEnd"].mouse);
+    EXPECT_EQ(last["SwipeEnd"].direction, SwipeDirection::Up);
+    seen.clear();
+    input.Click({5, 5}, 1);
+    EXPECT_THAT(seen, testing::IsEmpty());
+}
+
 TEST_F(GesturesTest, SwipeReportsEveryMoveThenItsEndWithLengthAndDirection) {
-    Drag({{100, 100}, {105, 102}, {200, 120}, {300, 120}});
+    input.Swipe({{100, 100}, {105, 102}, {200, 120}, {300, 120}});
     EXPECT_THAT(seen, ElementsAre("Start", "SwipeStart", "Swipe", "Swipe", "SwipeEnd", "Up"));
     const Gesture& end = last["SwipeEnd"];
     EXPECT_TRUE(Near(end.start, {100, 100}));
@@ -105,13 +104,13 @@ TEST_F(GesturesTest, SwipeDirectionIsItsLongerSide) {
     };
     for (const auto& [move, direction] : cases) {
         last.clear();
-        Drag({{640, 360}, Vec2(640, 360) + move});
+        input.Swipe({{640, 360}, Vec2(640, 360) + move});
         EXPECT_EQ(last["SwipeEnd"].direction, direction) << move.x << ", " << move.y;
     }
 }
 
 TEST_F(GesturesTest, SmallMoveStillTapsAndLongHoldIsALongTap) {
-    Drag({{100, 100}, {108, 104}});
+    input.Swipe({{100, 100}, {108, 104}});
     EXPECT_THAT(seen, ElementsAre("Start", "Tap", "Up"));
 
     seen.clear();
@@ -137,7 +136,7 @@ TEST_F(GesturesTest, DistancesScaleWithTheScreen) {
     options.size = Vec2i(2560, 1440);
     SetUp();
     // Twenty pixels on a screen twice the height of the reference is ten of the reference: a tap.
-    Drag({{100, 100}, {120, 100}});
+    input.Swipe({{100, 100}, {120, 100}});
     EXPECT_THAT(seen, ElementsAre("Start", "Tap", "Up"));
 }
 

@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/InputDriver.h"
 
 #include "Engine/Input/InputInjection.h"
 #include "Engine/Input/InputMap.h"
@@ -74,6 +75,10 @@ TEST_F(InputMapTest, ButtonDrivesEveryActionBoundToIt) {
     Step();
     EXPECT_THAT(Take(), ElementsAre("released CursorClick 0", "released DropItem 0"));
     EXPECT_FALSE(player->IsHeld("CursorClick"));
+
+    InputDriver([this] { Step(); }).PressPad(pad, "A");
+    EXPECT_THAT(Take(), ElementsAre("pressed CursorClick 1", "axis CursorClick 1", "pressed DropItem 1",
+                                    "axis DropItem 1", "released CursorClick 0", "released DropItem 0"));
 }
 
 TEST_F(InputMapTest, StickHalvesDriveTwoActionsAndCountAsActivity) {
@@ -127,6 +132,26 @@ TEST_F(InputMapTest, PadPulledOutMidPressReleasesItsActionsOnce) {
     again.Press("A");
     Step();
     EXPECT_TRUE(player->IsHeld("DropItem"));
+}
+
+TEST_F(InputMapTest, HandlerMayReplaceTheMapMidFrame) {
+    VirtualGamepad pad;
+    Step();
+    player->OnPressed.Add([](const ActionEvent& event) {
+        if (event.action == "CursorClick") InputMap::Configure(R"({"actions": [{"name": "Other"}]})");
+    });
+    pad.Press("A");
+    Step();
+    EXPECT_THAT(Take(),
+                ElementsAre("pressed CursorClick 1", "axis CursorClick 1", "pressed DropItem 1", "axis DropItem 1"));
+    Step();
+    EXPECT_THAT(Take(), IsEmpty()) << "nothing is bound any more";
+    EXPECT_TRUE(player->HasJoystick(pad.Id()));
+
+    // Pads plugged in before a map names its players go to the first of them.
+    ASSERT_TRUE(InputMap::Configure(R"({"players": [{"id": 5, "name": "Guest"}]})"));
+    EXPECT_FALSE(InputMap::Player(0));
+    EXPECT_THAT(InputMap::Player("Guest")->Joysticks(), ElementsAre(pad.Id()));
 }
 
 TEST_F(InputMapTest, JoysticksMoveBetweenPlayersAndPickTheirMapByName) {
