@@ -18,14 +18,14 @@ namespace {
 std::vector<std::string> seen;
 
 /// Writes down every pointer and selection event that reaches its object.
-class Listener : public Component,
-                 public PointerEnterHandler,
-                 public PointerExitHandler,
-                 public PointerDownHandler,
-                 public PointerUpHandler,
-                 public PointerClickHandler,
-                 public SelectHandler,
-                 public DeselectHandler {
+class PointerLog : public Component,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerClickHandler,
+                   public SelectHandler,
+                   public DeselectHandler {
 public:
     void OnPointerEnter(PointerEventData&) override { Note("Enter"); }
     void OnPointerExit(PointerEventData&) override { Note("Exit"); }
@@ -40,13 +40,13 @@ private:
 };
 
 /// Refuses rays on the right half of its object.
-class LeftHalfOnly : public Component, public RaycastFilter {
+class LeftHalfFilter : public Component, public RaycastFilter {
 public:
     bool IsRaycastLocationValid(Vec2 screenPoint) const override { return screenPoint.x < 640; }
 };
 
 /// Counts the clicks that content binds to it by name.
-class Counter : public Component {
+class ClickCounter : public Component {
 public:
     int clicks = 0;
 
@@ -56,20 +56,20 @@ private:
 
 } // namespace
 
-ENGINE_TYPE(Listener, Engine::Component);
-ENGINE_TYPE(LeftHalfOnly, Engine::Component);
-ENGINE_TYPE(Counter, Engine::Component, Count);
+ENGINE_TYPE(PointerLog, Engine::Component);
+ENGINE_TYPE(LeftHalfFilter, Engine::Component);
+ENGINE_TYPE(ClickCounter, Engine::Component, Count);
 
 namespace {
 
 // The canvas has no camera, so its units are the screen's pixels: the panel covers x 440..840, y 260..460.
-constexpr std::string_view kScene = R"({"Canvas": {}, "Counter": {}, "children": {
+constexpr std::string_view kScene = R"({"Canvas": {}, "ClickCounter": {}, "children": {
     "Events": {"EventSystem": {"FirstSelected": "../Panel/Ok"}, "PointerInputModule": {}},
-    "Panel": {"RectTransform": {"SizeDelta": [400, 200]}, "Image": {}, "Listener": {}, "children": {
-        "Ok": {"RectTransform": {"AnchoredPosition": [-100, 0], "SizeDelta": [100, 50]}, "Image": {}, "Listener": {},
+    "Panel": {"RectTransform": {"SizeDelta": [400, 200]}, "Image": {}, "PointerLog": {}, "children": {
+        "Ok": {"RectTransform": {"AnchoredPosition": [-100, 0], "SizeDelta": [100, 50]}, "Image": {}, "PointerLog": {},
                "Button": {"OnClick": "../..->Count"}},
         "Cancel": {"RectTransform": {"AnchoredPosition": [100, 0], "SizeDelta": [100, 50]}, "Image": {},
-                   "Listener": {}, "Button": {}}}}}})";
+                   "PointerLog": {}, "Button": {}}}}}})";
 
 constexpr Vec2 kOk{540, 360};
 constexpr Vec2 kCancel{740, 360};
@@ -120,7 +120,7 @@ TEST_F(EventSystemTest, AClickBetweenFramesPressesSelectsAndCallsTheBoundMethod)
                                   "Cancel:Up", "Cancel:Click"));
     EXPECT_EQ(EventSystem::Current()->CurrentSelected(), Find("Test/Panel/Cancel"));
     Click(kOk);
-    EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 1);
 
     // A press on something that cannot be selected drops the selection.
     seen.clear();
@@ -135,7 +135,7 @@ TEST_F(EventSystemTest, AClickBetweenFramesPressesSelectsAndCallsTheBoundMethod)
     InputInjection::MouseButton(kNowhere, 0, false);
     Step();
     EXPECT_EQ(std::ranges::count(seen, "Ok:Click"), 0);
-    EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 1);
 }
 
 TEST_F(EventSystemTest, AFingerClicksAndTheSceneStillSeesItsTap) {
@@ -145,7 +145,7 @@ TEST_F(EventSystemTest, AFingerClicksAndTheSceneStillSeesItsTap) {
     Step();
     InputInjection::FingerUp(3, kOk);
     Step();
-    EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 1);
     EXPECT_EQ(taps, 1);
 }
 
@@ -153,20 +153,20 @@ TEST_F(EventSystemTest, NotInteractableButtonsIgnoreThePlayerButNotCode) {
     const Ref<Button> ok = Find<Button>("Test/Panel/Ok");
     ok->SetInteractable(false);
     Click(kOk);
-    EXPECT_EQ(Find<Counter>("Test")->clicks, 0);
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 0);
     EXPECT_EQ(ok->State(), SelectionState::Disabled);
     ok->OnClick.Raise();
-    EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 1);
 
     // A canvas group that is not interactable does the same to everything below it.
     ok->SetInteractable(true);
     Find("Test/Panel")->AddComponent<CanvasGroup>()->Interactable = false;
     Click(kOk);
-    EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 1);
     Find<CanvasGroup>("Test/Panel")->Interactable = true;
     // A click made by code goes where the pointer's would.
     EXPECT_TRUE(EventSystem::Click(Find("Test/Panel/Ok")));
-    EXPECT_EQ(Find<Counter>("Test")->clicks, 2);
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 2);
     EXPECT_THAT(seen, testing::Contains("Ok:Click"));
 }
 
@@ -180,7 +180,7 @@ TEST_F(EventSystemTest, RaysPassMasksFiltersAndGroupsThatAllowThem) {
     EXPECT_THAT(hitNames(kOk), ElementsAre("Ok", "Panel"));
     EXPECT_TRUE(hitNames(kNowhere).empty());
 
-    Find("Test/Panel")->AddComponent<LeftHalfOnly>();
+    Find("Test/Panel")->AddComponent<LeftHalfFilter>();
     EXPECT_THAT(hitNames(kOk), ElementsAre("Ok", "Panel"));
     EXPECT_TRUE(hitNames(kCancel).empty());
 
@@ -222,7 +222,7 @@ TEST_F(EventSystemTest, KeysNavigateToTheNearestSelectableAndSubmit) {
     InputInjection::KeyPress(Key::Return, true);
     Step();
     EXPECT_EQ(events->CurrentSelected(), Find("Test/Panel/Ok"));
-    EXPECT_EQ(Find<Counter>("Test")->clicks, 1);
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 1);
 
     // With navigation off, a selectable is not found.
     Find<Selectable>("Test/Panel/Cancel")->Navigation = NavigationMode::None;
