@@ -21,7 +21,8 @@ public:
     Ref<Camera> WorldCamera;
     /// World units in front of the camera.
     float PlaneDistance = 1;
-    /// Among overlay canvases, the higher draws on top.
+    /// The sorting order of its widgets (those without one of their own): a higher one draws over sprites and other
+    /// canvases of a lower one.
     int SortOrder = 0;
 
     bool IsRoot() const;

@@ -52,7 +52,20 @@ std::vector<Ref<Graphic>> Graphic::InDrawOrder() {
             if (graphic->IsEnabled()) graphics.push_back(graphic);
         }
     }
+    // The cameras' rule: sorting layer, then order, then the farther first.
+    std::ranges::stable_sort(graphics, [](const Ref<Graphic>& a, const Ref<Graphic>& b) {
+        const SortKey first = a->Key();
+        const SortKey second = b->Key();
+        if (first.layerRank != second.layerRank) return first.layerRank < second.layerRank;
+        if (first.order != second.order) return first.order < second.order;
+        return first.z > second.z;
+    });
     return graphics;
+}
+
+void Graphic::OnEnable() {
+    const Ref<Canvas> canvas = GetCanvas();
+    if (canvas && SortingOrder() == 0) SetSortingOrder(canvas->RootCanvas()->SortOrder);
 }
 
 Bounds Graphic::WorldBounds() const {

@@ -29,7 +29,8 @@ public:
     /// The screen point in this graphic's own space (pivot at the origin); none without a canvas.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
 
-    /// Every enabled graphic below the top canvases, canvas by canvas and in tree order within one.
+    /// Every enabled graphic below the top canvases, in the order in which the cameras draw them: by the renderers'
+    /// sort key, then canvas by canvas and in tree order within one.
     static std::vector<Ref<Graphic>> InDrawOrder();
 
     Bounds WorldBounds() const override;
@@ -37,6 +38,8 @@ public:
     void Submit(DrawList& list) const final;
 
 protected:
+    /// Takes its top canvas's sort order as its sorting order, unless it has one of its own.
+    void OnEnable() override;
     /// Adds the graphic's own shapes.
     virtual void SubmitShapes(DrawList& list) const = 0;
     /// The vertex colour: tint and canvas groups' alpha. The renderer's colour multiplies it when drawn.

@@ -1,6 +1,7 @@
 #include "support/PictureTest.h"
 
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/WorldText.h"
@@ -95,6 +96,19 @@ TEST_F(WidgetPixelsTest, GroupsFadeAndTextStaysInsideItsBox) {
     // Frames that change nothing lay nothing out again.
     Step(3);
     EXPECT_EQ(Find<Text>("Test/Canvas/Label")->Layout().LayoutCount(), 1);
+}
+
+TEST_F(WidgetPixelsTest, ACanvasOfAHigherSortOrderDrawsAndTakesRaysOnTop) {
+    LoadScene(fmt::format(R"({{"children": {{{}, "Events": {{"EventSystem": {{}}}},
+        "Front": {{"Canvas": {{"SortOrder": 1}}, "children": {{"Red": {{"RectTransform": {{"SizeDelta": [40, 40]}},
+          "Image": {{"Color": "#ff0000"}}}}}}}},
+        "Back": {{"Canvas": {{}}, "children": {{"Blue": {{"RectTransform": {{"SizeDelta": [40, 40]}},
+          "Image": {{"Color": "#0000ff"}}}}}}}}}}}})",
+                          CameraJson()));
+    EXPECT_TRUE(SameColor(PixelAt(80, 45), kRed));
+    const std::vector<RaycastResult> hits = EventSystem::Current()->RaycastAll({80, 45});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits.front().object, Find("Test/Front/Red"));
 }
 
 TEST_F(WidgetPixelsTest, WorldTextDrawsInItsBoxInTheScene) {
