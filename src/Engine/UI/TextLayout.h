@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Geometry.h"
 #include "Engine/Core/Rgba.h"
+#include "Engine/UI/RichText.h"
+#include "Engine/UI/Utf16.h"
 
 #include <cstdint>
 #include <memory>
@@ -89,25 +91,5 @@ private:
     int missingGlyphs_ = 0;
     std::string markupError_;
 };
-
-namespace RichText {
-
-/// Pango markup for a text with tags; none, with the reason, when its tags do not balance or are unknown.
-struct Markup {
-    std::string markup;
-    std::string error;
-};
-Markup ToMarkup(std::string_view text);
-/// The text with every special character escaped, so nothing in it is read as markup.
-std::string Escape(std::string_view text);
-/// The text without its tags, as the player reads it.
-std::string StripTags(std::string_view text);
-
-} // namespace RichText
-
-/// The length in UTF-16 units, as the game's text lengths and limits count.
-int Utf16Length(std::string_view text);
-/// The longest head of the text that is at most `units` UTF-16 units and ends on a whole character.
-std::string_view Utf16Head(std::string_view text, int units);
 
 } // namespace Engine::UI
