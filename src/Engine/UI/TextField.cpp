@@ -2,10 +2,11 @@
 
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Scenes/SceneObject.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 
-ENGINE_TYPE(Engine::UI::TextField, Engine::UI::Selectable, TextComponent, Placeholder, CharacterLimit, OnValueChanged,
-            OnEndEdit, text_);
+ENGINE_TYPE(Engine::UI::TextField, Engine::UI::Selectable, TextComponent, Placeholder, Caret, CharacterLimit,
+            OnValueChanged, OnEndEdit, text_);
 ENGINE_ENUM(Engine::UI::EditKey, Backspace, Delete, Left, Right, Home, End);
 
 namespace Engine::UI {
@@ -57,11 +58,41 @@ void TextField::Show() const {
         shown->SetText(text_);
     }
     if (const Ref<Text> placeholder = Placeholder) placeholder->SetEnabled(text_.empty());
+    PlaceCaret();
+}
+
+void TextField::PlaceCaret() const {
+    const Ref<Graphic> caret = Caret;
+    const Ref<Text> text = TextComponent;
+    if (!caret) return;
+    caret->SetEnabled(focused_);
+    const Ref<RectTransform> caretRect = caret->RectTransformOf();
+    const Ref<RectTransform> textRect = text ? text->RectTransformOf() : nullptr;
+    const Ref<SceneObject> parent = caret->Owner().Parent();
+    if (!focused_ || !caretRect || !textRect || !parent) return;
+    const auto [place, height] = text->Layout().CaretAt(caret_);
+    const Rect box = textRect->LocalRect();
+    const Vec3 world = text->Owner().TransformPoint({box.x + place.x, box.y + box.height - place.y - height / 2, 0});
+    caret->Owner().SetLocalPosition2D(Vec2(parent->InverseTransformPoint(world)));
+    caretRect->SetSizeWithCurrentAnchors(Axis::Vertical, height);
+}
+
+void TextField::SetFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    if (focused) {
+        caret_ = text_.size();
+        Keyboard::StartTextEntry();
+    } else {
+        Keyboard::StopTextEntry();
+    }
+    PlaceCaret();
 }
 
 void TextField::SetCaretPosition(size_t position) {
     caret_ = std::min(position, text_.size());
     while (caret_ > 0 && caret_ < text_.size() && IsContinuation(text_[caret_])) --caret_;
+    PlaceCaret();
 }
 
 void TextField::Type(std::string_view typed) {
@@ -98,6 +129,7 @@ void TextField::Delete() {
 void TextField::MoveCaret(int characters) {
     for (; characters < 0; ++characters) caret_ = StepCharacter(text_, caret_, -1);
     for (; characters > 0; --characters) caret_ = StepCharacter(text_, caret_, 1);
+    PlaceCaret();
 }
 
 void TextField::OnPointerClick(PointerEventData& event) {
@@ -107,28 +139,22 @@ void TextField::OnPointerClick(PointerEventData& event) {
 void TextField::OnSubmit(EventData& /*event*/) {
     if (!IsInteractableNow()) return;
     if (focused_) {
-        focused_ = false;
-        Keyboard::StopTextEntry();
+        SetFocused(false);
         OnEndEdit.Raise(text_);
     } else {
-        focused_ = true;
-        caret_ = text_.size();
-        Keyboard::StartTextEntry();
+        SetFocused(true);
     }
 }
 
 void TextField::OnSelect(EventData& event) {
     Selectable::OnSelect(event);
-    focused_ = IsInteractableNow();
-    if (!focused_) return;
-    caret_ = text_.size();
-    Keyboard::StartTextEntry();
+    SetFocused(IsInteractableNow());
 }
 
 void TextField::OnDeselect(EventData& event) {
     Selectable::OnDeselect(event);
-    if (!std::exchange(focused_, false)) return;
-    Keyboard::StopTextEntry();
+    if (!focused_) return;
+    SetFocused(false);
     OnEndEdit.Raise(text_);
 }
 
@@ -143,8 +169,8 @@ void TextField::OnEditKey(EditKey key) {
     case EditKey::Delete: Delete(); break;
     case EditKey::Left: MoveCaret(-1); break;
     case EditKey::Right: MoveCaret(1); break;
-    case EditKey::Home: caret_ = 0; break;
-    case EditKey::End: caret_ = text_.size(); break;
+    case EditKey::Home: SetCaretPosition(0); break;
+    case EditKey::End: SetCaretPosition(text_.size()); break;
     }
 }
 

@@ -5,6 +5,7 @@
 
 namespace Engine::UI {
 
+class Graphic;
 class Text;
 
 /// A line of text that the player types into once it is selected. What is typed is never read as markup.
@@ -13,6 +14,8 @@ public:
     Ref<Text> TextComponent;
     /// Shown while the field is empty.
     Ref<Text> Placeholder;
+    /// Shown while the field has the focus, at the caret's place in the text.
+    Ref<Graphic> Caret;
     /// In UTF-16 units; 0 for none.
     int CharacterLimit = 0;
     /// Raised with the new text on every change, also inside SetText from code.
@@ -47,6 +50,8 @@ private:
     void OnCreate() override;
     void Set(std::string text, bool notify);
     void Show() const;
+    void PlaceCaret() const;
+    void SetFocused(bool focused);
 
     std::string text_;
     size_t caret_ = 0;

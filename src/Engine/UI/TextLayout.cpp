@@ -46,10 +46,15 @@ Font FontFor(const TextSettings& settings, float size) {
 }
 
 /// Sets the text and font on a layout in the text's own units; answers the size it takes.
+/// `markup` is plain text when the settings are not rich, so that its byte offsets are those of the text.
 Vec2 Arrange(PangoLayout* layout, const std::string& markup, const TextSettings& settings, float size, Vec2 box) {
     const Font font = FontFor(settings, size);
     pango_layout_set_font_description(layout, font.get());
-    pango_layout_set_markup(layout, markup.c_str(), -1);
+    if (settings.Rich) {
+        pango_layout_set_markup(layout, markup.c_str(), -1);
+    } else {
+        pango_layout_set_text(layout, markup.c_str(), -1);
+    }
     pango_layout_set_alignment(layout, HorizontalOf(settings.Alignment));
     pango_layout_set_width(layout, settings.Wrap && box.x > 0 ? static_cast<int>(box.x * PANGO_SCALE) : -1);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
@@ -74,6 +79,19 @@ void CheckFamily(const std::string& family) {
     });
     g_free(families);
     if (!found) Log::Error(fmt::format("There is no font \"{}\"; its texts are set in a fallback", family));
+}
+
+/// Every place a caret may stand in plain text, from the upper left corner of the box.
+std::vector<TextLayout::CaretStop> MeasureCarets(PangoLayout* layout, std::string_view text, float top) {
+    std::vector<TextLayout::CaretStop> stops;
+    for (size_t index = 0; index <= text.size(); ++index) {
+        if (index < text.size() && (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80) continue;
+        PangoRectangle place;
+        pango_layout_index_to_pos(layout, static_cast<int>(index), &place);
+        const Vec2 at{static_cast<float>(place.x) / PANGO_SCALE, top + static_cast<float>(place.y) / PANGO_SCALE};
+        stops.push_back({index, at, static_cast<float>(place.height) / PANGO_SCALE});
+    }
+    return stops;
 }
 
 bool Fits(Vec2 size, Vec2 box) { return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f; }
@@ -105,7 +123,7 @@ void TextLayout::Lay() {
     ++layouts_;
     CheckFamily(settings_.Font);
     markupError_.clear();
-    std::string markup = RichText::Escape(text_);
+    std::string markup = settings_.Rich ? RichText::Escape(text_) : text_;
     if (settings_.Rich) {
         RichText::Markup rich = RichText::ToMarkup(text_);
         if (rich.error.empty()) {
@@ -146,9 +164,11 @@ void TextLayout::Lay() {
     }
 
     missingGlyphs_ = pango_layout_get_unknown_glyphs_count(layout.get());
+    const float top = (box_.y - preferred_.y) * VerticalOf(settings_.Alignment);
+    caretStops_ = settings_.Rich ? std::vector<CaretStop>() : MeasureCarets(layout.get(), text_, top);
     const Rgba colour = settings_.Colour;
     cairo_set_source_rgba(cairo.get(), colour.r, colour.g, colour.b, colour.a);
-    cairo_move_to(cairo.get(), 0, (box_.y - preferred_.y) * VerticalOf(settings_.Alignment));
+    cairo_move_to(cairo.get(), 0, top);
     pango_cairo_show_layout(cairo.get(), layout.get());
     cairo_surface_flush(surface.get());
 
@@ -168,6 +188,12 @@ void TextLayout::Lay() {
             out[x * 4 + 3] = static_cast<uint8_t>(word >> 24);
         }
     }
+}
+
+std::pair<Vec2, float> TextLayout::CaretAt(size_t byteIndex) const {
+    const auto stop = std::ranges::find_if(caretStops_, [&](const CaretStop& at) { return at.index >= byteIndex; });
+    if (stop == caretStops_.end()) return {{}, usedSize_};
+    return {stop->place, stop->height};
 }
 
 } // namespace Engine::UI

@@ -72,10 +72,20 @@ public:
     float UsedSize() const { return usedSize_; }
     /// How often it was laid out, for tests and benchmarks.
     int LayoutCount() const { return layouts_; }
+    /// For text that is not rich: where a caret before that byte stands, from the box's upper left corner in the text's
+    /// units, and how tall it is.
+    std::pair<Vec2, float> CaretAt(size_t byteIndex) const;
     /// Characters that no installed font has, drawn as boxes.
     int MissingGlyphs() const { return missingGlyphs_; }
     /// Why the rich text was shown plain, empty when it was not.
     const std::string& MarkupError() const { return markupError_; }
+
+    /// Where a caret may stand: before the character at `index` (a byte offset), or at the end.
+    struct CaretStop {
+        size_t index;
+        Vec2 place;
+        float height;
+    };
 
 private:
     void Lay();
@@ -90,6 +100,7 @@ private:
     int layouts_ = 0;
     int missingGlyphs_ = 0;
     std::string markupError_;
+    std::vector<CaretStop> caretStops_;
 };
 
 } // namespace Engine::UI

@@ -3,6 +3,7 @@
 #include "Engine/Input/InputInjection.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Scrollbar.h"
@@ -107,8 +108,9 @@ TEST_F(WidgetsTest, SliderFollowsTheDragInWholeNumbersAndNotifiesOnlyOnChange) {
 
 TEST_F(WidgetsTest, TextFieldTakesTypedTextAsItIsWithinItsLimit) {
     LoadWidgets(R"("Field": {"RectTransform": {"SizeDelta": [300, 50]}, "Image": {},
-        "TextField": {"TextComponent": "Label", "CharacterLimit": 6},
-        "children": {"Label": {"RectTransform": {"SizeDelta": [300, 50]}, "Text": {}}}})");
+        "TextField": {"TextComponent": "Label", "Caret": "Caret", "CharacterLimit": 6},
+        "children": {"Label": {"RectTransform": {"SizeDelta": [300, 50]}, "Text": {"Alignment": "MiddleLeft"}},
+                     "Caret": {"RectTransform": {"SizeDelta": [2, 20]}, "Image": {"RaycastTarget": false}}}})");
     Step();
     const Ref<TextField> field = Find<TextField>("Test/Field");
     field->OnValueChanged.Add([this](const std::string& text) { changes.push_back(text); });
@@ -131,6 +133,22 @@ TEST_F(WidgetsTest, TextFieldTakesTypedTextAsItIsWithinItsLimit) {
     Step();
     EXPECT_EQ(field->GetText(), "<b>a");
     EXPECT_THAT(changes, ElementsAre("<b>", "<b>ab", "<b>a"));
+
+    // The caret stands after the last character, inside the label, and moves with the keys.
+    const Ref<SceneObject> caret = Find("Test/Field/Caret");
+    EXPECT_TRUE(caret->GetComponent<Image>()->IsEnabled());
+    const float end = caret->LocalPosition2D().x;
+    EXPECT_GT(end, -150 + 10);
+    EXPECT_LT(end, 0);
+    EXPECT_NEAR(caret->LocalPosition2D().y, 0, 3);
+    InputInjection::KeyPress(Key::Backspace, false);
+    InputInjection::KeyPress(Key::Home, true);
+    Step();
+    EXPECT_EQ(field->CaretPosition(), 0u);
+    EXPECT_NEAR(caret->LocalPosition2D().x, -150, 1);
+
+    EventSystem::Current()->SetSelected(nullptr);
+    EXPECT_FALSE(caret->GetComponent<Image>()->IsEnabled());
 }
 
 TEST_F(WidgetsTest, DropdownShowsItsCaptionAndChoosesFromItsList) {
