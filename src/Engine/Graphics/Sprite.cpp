@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Sprite.h"
 
 #include "Engine/Core/Declare.h"
+#include "Engine/Core/RunStatic.h"
 
 ENGINE_TYPE(Engine::Sprite, Engine::Asset, texture_, rect_, pivot_, pixelsPerUnit_, border_);
 ENGINE_TYPE(Engine::SpriteSheet, Engine::Asset, Texture, Sprites);
@@ -17,10 +18,18 @@ Ref<Sprite> Sprite::LoadResource(const std::string& name) {
     return sprite;
 }
 
+namespace {
+
+RunStatic<Ref<Sprite>> fallback;
+
+} // namespace
+
 Ref<Sprite> Sprite::FallbackResource() {
-    const Ref<Sprite> sprite = CreateAsset<Sprite>("Missing picture");
-    sprite->texture_ = Texture::FallbackResource();
-    return sprite;
+    if (!*fallback) {
+        *fallback = CreateAsset<Sprite>("Missing picture");
+        (*fallback)->texture_ = Texture::FallbackResource();
+    }
+    return *fallback;
 }
 
 Ref<Sprite> Sprite::Create(Ref<Engine::Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit, std::string name) {

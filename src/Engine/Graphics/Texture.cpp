@@ -81,7 +81,8 @@ Ref<Texture> Texture::LoadResource(const std::string& name) {
 Ref<Texture> Texture::FallbackResource() {
     if (!*fallback) {
         *fallback = CreateAsset<Texture>("Missing picture");
-        (*fallback)->Adopt({.size = Checker().size, .texels = Checker().texels});
+        PictureCodec::Picture checker = Checker();
+        (*fallback)->Adopt({checker.size, std::move(checker.texels)});
         (*fallback)->fallback_ = true;
     }
     return *fallback;
