@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Sprite.h"
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Core/Declare.h"
 #include "Engine/Core/RunStatic.h"
 
@@ -11,7 +12,9 @@ namespace Engine {
 Ref<Sprite> Sprite::LoadResource(const std::string& name) {
     // A named part of a file is a sprite of a sheet, which the file itself describes.
     if (name.find('#') != std::string::npos) return nullptr;
-    const Ref<Engine::Texture> texture = Texture::LoadResource(name);
+    // Through the store, so that the sprite and links to the picture share one texture.
+    if (!Resources::FindFile(name, {".png", ".jpg", ".jpeg"})) return nullptr;
+    const Ref<Engine::Texture> texture = Resources::Load<Engine::Texture>(name);
     if (!texture) return nullptr;
     const Ref<Sprite> sprite = CreateAsset<Sprite>(name);
     sprite->texture_ = texture;
