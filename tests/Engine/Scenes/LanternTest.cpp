@@ -1,6 +1,8 @@
 // The engine guide's example component, written as a game writes one, with the least of its neighbours around it.
 #include "support/GameTest.h"
 
+#include "Engine/Graphics/SpriteRenderer.h"
+
 using namespace Engine;
 
 namespace LanternExample {
@@ -14,11 +16,6 @@ struct advActionsManager {
 struct advActionMB : Component {
     Ref<advAction> Action() const { return action; }
     Ref<advAction> action;
-};
-
-struct SpriteRenderer : Component {
-    void SetAlpha(float value) { alpha = value; }
-    float alpha = 1;
 };
 
 /// Flickers, then stays lit, once its action has run.
@@ -39,7 +36,6 @@ private:
 
 ENGINE_TYPE(LanternExample::advAction, Engine::Asset);
 ENGINE_TYPE(LanternExample::advActionMB, Engine::Component, action);
-ENGINE_TYPE(LanternExample::SpriteRenderer, Engine::Component);
 ENGINE_TYPE(LanternExample::Lantern, Engine::Component, LightAction, Flame, FlickerSeconds);
 
 namespace LanternExample {
@@ -66,19 +62,19 @@ TEST_F(Lanterns, FlickerOnceTheirActionHasRunAndNotWhileDisabled) {
     WriteResource("Actions/LightTheLantern.json", R"({"$type": "LanternExample.advAction"})");
     LoadScene(R"({"children": {
         "Hook": {"LanternExample.advActionMB": {"action": "Actions/LightTheLantern"}},
-        "Flame": {"LanternExample.SpriteRenderer": {}},
+        "Flame": {"SpriteRenderer": {}},
         "Lantern": {"LanternExample.Lantern": {"LightAction": "../Hook", "Flame": "../Flame", "FlickerSeconds": 0.5}}
     }})");
-    const auto flame = Find<LanternExample::SpriteRenderer>("Test/Flame");
+    const auto flame = Find<SpriteRenderer>("Test/Flame");
     const auto action = Resources::Load<LanternExample::advAction>("Actions/LightTheLantern");
     ASSERT_TRUE(action);
 
     LanternExample::advActionsManager::OnActionExecute.Raise(action);
-    EXPECT_EQ(flame->alpha, 0.5f);
+    EXPECT_EQ(flame->Alpha(), 0.5f);
     StepSeconds(0.5);
-    EXPECT_EQ(flame->alpha, 1.0f);
+    EXPECT_EQ(flame->Alpha(), 1.0f);
 
     Find<Lantern>("Test/Lantern")->SetEnabled(false);
     LanternExample::advActionsManager::OnActionExecute.Raise(action);
-    EXPECT_EQ(flame->alpha, 1.0f);
+    EXPECT_EQ(flame->Alpha(), 1.0f);
 }
