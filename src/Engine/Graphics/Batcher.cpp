@@ -62,7 +62,10 @@ void Apply(const DrawState& state, const DrawState* last) {
 
 } // namespace
 
+bool IsGone(const Ref<Texture>& texture) { return texture.IsSet() && !texture; }
+
 void DrawList::AddQuad(Ref<Texture> texture, const std::array<Vertex, 4>& corners) {
+    if (IsGone(texture)) return;
     const Vertex triangles[] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
     sink_.Add(texture.Get(), triangles);
 }
@@ -75,6 +78,7 @@ void DrawList::AddQuad(Ref<Texture> texture, Rect world, Rect uv, Rgba color) {
 }
 
 void DrawList::AddTriangles(Ref<Texture> texture, std::span<const Vertex> vertices) {
+    if (IsGone(texture)) return;
     sink_.Add(texture.Get(), vertices.first(vertices.size() - vertices.size() % 3));
 }
 

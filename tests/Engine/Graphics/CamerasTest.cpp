@@ -48,6 +48,7 @@ TEST_F(Cameras, OnlyEnabledCamerasOnActiveObjectsCountAndNothingBreaksAtZeroSize
     EXPECT_EQ(Camera::Main(), Find<Camera>("Test/Late"));
 
     EXPECT_EQ(Screen::Size(), Vec2i(1280, 720));
+    EXPECT_EQ(Screen::FromWindow({10, 20}), Vec2(10, 700));
     Screen::SetResolution({0, 0}, true);
     EXPECT_TRUE(Screen::IsFullScreen());
     const Ref<Camera> late = Find<Camera>("Test/Late");
