@@ -198,8 +198,9 @@ void Screen::SetFullScreen(bool fullScreen) {
 
 void Screen::SetResolution(Vec2i size, bool fullScreen) {
     display->size = glm::max(size, Vec2i(0));
-    if (display->window) SDL_SetWindowSize(display->window, std::max(size.x, 1), std::max(size.y, 1));
+    // Out of full screen first, or the window manager may keep the full-screen size.
     SetFullScreen(fullScreen);
+    if (display->window) SDL_SetWindowSize(display->window, std::max(size.x, 1), std::max(size.y, 1));
 }
 
 Ref<Texture> Screen::Capture() {
