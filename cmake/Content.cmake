@@ -1,4 +1,76 @@
-# Bakes content/ into build/content, which all presets share.
+# Bakes the text sources under content/ into what the game loads, in build/content, which all presets share.
+# One rule for each output, so that Ninja bakes only what changed, and in parallel. docs/content.md tells the formats.
 
-add_custom_target(content
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/../content)
+set(content_sources ${PROJECT_SOURCE_DIR}/content)
+cmake_path(ABSOLUTE_PATH PROJECT_BINARY_DIR OUTPUT_VARIABLE content_baked NORMALIZE)
+cmake_path(APPEND content_baked .. content)
+cmake_path(NORMAL_PATH content_baked)
+set(content_depfiles ${PROJECT_BINARY_DIR}/content-depfiles)
+set(bake ${PROJECT_SOURCE_DIR}/scripts/bake)
+set(content_outputs)
+
+# A step made by one of the scripts in scripts/bake, which all share common.sh.
+function(bake_step script source)
+    cmake_parse_arguments(PARSE_ARGV 2 step "" "DEPFILE" "OUTPUTS;ARGUMENTS;SCRIPTS")
+    set(depfile_arguments)
+    if(step_DEPFILE)
+        set(depfile_arguments DEPFILE ${step_DEPFILE})
+    endif()
+    set(scripts ${bake}/${script} ${bake}/common.sh)
+    foreach(other IN LISTS step_SCRIPTS)
+        list(APPEND scripts ${bake}/${other})
+    endforeach()
+    add_custom_command(
+        OUTPUT ${step_OUTPUTS}
+        COMMAND ${bake}/${script} ${content_sources}/${source} ${step_ARGUMENTS}
+        DEPENDS ${content_sources}/${source} ${scripts}
+        ${depfile_arguments}
+        COMMENT "Baking content/${source}"
+        VERBATIM)
+    set(content_outputs ${content_outputs} ${step_OUTPUTS} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS RELATIVE ${content_sources} ${content_sources}/*)
+foreach(file IN LISTS content_files)
+    # Files and folders whose names begin with "_" only go into others: stills of a clip, shared drawings.
+    if(file MATCHES "(^|/)_")
+        continue()
+    endif()
+
+    set(baked ${content_baked}/${file})
+    set(depfile ${content_depfiles}/${file}.d)
+    if(file MATCHES "\\.(json|xml|txt)$")
+        add_custom_command(
+            OUTPUT ${baked}
+            COMMAND ${CMAKE_COMMAND} -E copy ${content_sources}/${file} ${baked}
+            DEPENDS ${content_sources}/${file}
+            VERBATIM)
+        list(APPEND content_outputs ${baked})
+    elseif(file MATCHES "\\.sheet\\.svg$")
+        string(REGEX REPLACE "\\.sheet\\.svg$" "" stem ${baked})
+        bake_step(sheet ${file} OUTPUTS ${stem}.png ${stem}.sheet.json DEPFILE ${depfile}
+                  ARGUMENTS ${stem}.png ${stem}.sheet.json ${depfile})
+    elseif(file MATCHES "\\.svg$")
+        string(REGEX REPLACE "\\.svg$" ".png" picture ${baked})
+        # Rooms are drawn for the largest screen that the game supports.
+        set(size)
+        if(file MATCHES "(^|/)backgrounds/")
+            set(size 1920 1080)
+        endif()
+        bake_step(picture ${file} OUTPUTS ${picture} DEPFILE ${depfile} ARGUMENTS ${picture} ${depfile} ${size})
+    elseif(file MATCHES "\\.abc$")
+        string(REGEX REPLACE "\\.abc$" ".ogg" music ${baked})
+        bake_step(music ${file} OUTPUTS ${music} ARGUMENTS ${music})
+    elseif(file MATCHES "\\.sox$")
+        string(REGEX REPLACE "\\.sox$" ".ogg" effect ${baked})
+        bake_step(effect ${file} OUTPUTS ${effect} ARGUMENTS ${effect})
+    elseif(file MATCHES "\\.cutscene$")
+        string(REGEX REPLACE "\\.cutscene$" ".webm" clip ${baked})
+        bake_step(cutscene ${file} OUTPUTS ${clip} DEPFILE ${depfile} ARGUMENTS ${clip} ${depfile}
+                  SCRIPTS music effect)
+    else()
+        message(FATAL_ERROR "content/${file}: nothing bakes this kind of file (docs/content.md lists the kinds)")
+    endif()
+endforeach()
+
+add_custom_target(content DEPENDS ${content_outputs})
