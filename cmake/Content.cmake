@@ -47,9 +47,12 @@ foreach(file IN LISTS content_files)
             VERBATIM)
         list(APPEND content_outputs ${baked})
     elseif(file MATCHES "\\.sheet\\.svg$")
-        string(REGEX REPLACE "\\.sheet\\.svg$" "" stem ${baked})
-        bake_step(sheet ${file} OUTPUTS ${stem}.png ${stem}.sheet.json DEPFILE ${depfile}
-                  ARGUMENTS ${stem}.png ${stem}.sheet.json ${depfile})
+        # The picture is a texture, and the listing a SpriteSheet, of the same resource name.
+        string(REGEX REPLACE "\\.sheet\\.svg$" "" stem ${file})
+        string(REGEX REPLACE "^resources/" "" texture ${stem})
+        set(stem ${content_baked}/${stem})
+        bake_step(sheet ${file} OUTPUTS ${stem}.png ${stem}.json DEPFILE ${depfile}
+                  ARGUMENTS ${stem}.png ${stem}.json ${depfile} ${texture})
     elseif(file MATCHES "\\.svg$")
         string(REGEX REPLACE "\\.svg$" ".png" picture ${baked})
         # Rooms are drawn for the largest screen that the game supports.
