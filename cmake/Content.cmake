@@ -76,4 +76,16 @@ foreach(file IN LISTS content_files)
     endif()
 endforeach()
 
-add_custom_target(content DEPENDS ${content_outputs})
+# The listing is rewritten only when the set of outputs changes, and only then is the folder pruned.
+set(content_listing ${content_depfiles}/outputs.txt)
+list(TRANSFORM content_outputs REPLACE "^${content_baked}/" "" OUTPUT_VARIABLE listed)
+list(JOIN listed "\n" listed)
+file(CONFIGURE OUTPUT ${content_listing} CONTENT "${listed}\n" @ONLY)
+add_custom_command(
+    OUTPUT ${content_depfiles}/pruned
+    COMMAND ${bake}/prune ${content_listing} ${content_baked}
+    COMMAND ${CMAKE_COMMAND} -E touch ${content_depfiles}/pruned
+    DEPENDS ${content_listing} ${bake}/prune
+    VERBATIM)
+
+add_custom_target(content DEPENDS ${content_outputs} ${content_depfiles}/pruned)

@@ -38,7 +38,9 @@ encode_ogg() {
         fail "ffmpeg cannot measure the sound:"$'\n'"$report"
     measured=$(awk '/Integrated loudness:/ { found = 1 } found && $1 == "I:" { print $2; exit }' <<<"$report")
     highest=$(awk '/True peak:|Sample peak:/ { found = 1 } found && $1 == "Peak:" { print $2; exit }' <<<"$report")
-    [[ $measured =~ ^-?[0-9.]+$ && $highest =~ ^-?[0-9.]+$ ]] || fail "the sound is silent"
+    # Integrated loudness stops at -70 LUFS; anything near that is silence that no gain should raise.
+    [[ $measured =~ ^-?[0-9.]+$ && $highest =~ ^-?[0-9.]+$ ]] &&
+        awk -v i="$measured" 'BEGIN { exit !(i > -60) }' || fail "the sound is silent"
     gain=$(awk -v i="$measured" -v p="$highest" -v li="$loudness" -v lp="$peak" \
         'BEGIN { g = li - i; if (p + g > lp) g = lp - p; printf "%.2f", g }')
     quietly ffmpeg -hide_banner -nostdin -y -i "$input" -af "volume=${gain}dB" -ar 44100 -c:a libvorbis -q:a 5 \
