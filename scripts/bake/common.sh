@@ -37,7 +37,7 @@ encode_ogg() {
     report=$(ffmpeg -hide_banner -nostdin -stream_loop "$repeats" -i "$input" -af ebur128=peak=true -f null - 2>&1) ||
         fail "ffmpeg cannot measure the sound:"$'\n'"$report"
     measured=$(awk '/Integrated loudness:/ { found = 1 } found && $1 == "I:" { print $2; exit }' <<<"$report")
-    highest=$(awk '/True peak:|Sample peak:/ { found = 1 } found && $1 == "Peak:" { print $2; exit }' <<<"$report")
+    highest=$(awk '/True peak:/ { found = 1 } found && $1 == "Peak:" { print $2; exit }' <<<"$report")
     # Integrated loudness stops at -70 LUFS; anything near that is silence that no gain should raise.
     [[ $measured =~ ^-?[0-9.]+$ && $highest =~ ^-?[0-9.]+$ ]] &&
         awk -v i="$measured" 'BEGIN { exit !(i > -60) }' || fail "the sound is silent"
@@ -86,4 +86,7 @@ render_svg() {
 }
 
 # The width and height of a PNG, from its header.
-png_size() { od -An -tu1 -j16 -N8 -v "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'; }
+png_size() {
+    od -An -tu1 -j16 -N8 -v "$1" |
+        awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}

@@ -44,7 +44,9 @@ std::optional<Vec2i> PngSize(const fs::path& path) {
 /// A media file opened with one decoder for its best stream of a kind.
 class Decoder {
 public:
-    Decoder(const fs::path& path, AVMediaType kind) {
+    Decoder(const fs::path& path, AVMediaType kind) : logLevel_(av_log_get_level()) {
+        // Ogg's note on the samples that Vorbis drops at the start is no fault of the file.
+        av_log_set_level(AV_LOG_ERROR);
         if (avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0) return;
         if (avformat_find_stream_info(format_, nullptr) < 0) return;
         const AVCodec* codec = nullptr;
@@ -57,6 +59,7 @@ public:
     ~Decoder() {
         avcodec_free_context(&codec_);
         avformat_close_input(&format_);
+        av_log_set_level(logLevel_);
     }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
@@ -94,6 +97,7 @@ public:
     }
 
 private:
+    int logLevel_;
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
     int stream_ = -1;
