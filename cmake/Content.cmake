@@ -9,6 +9,18 @@ set(content_depfiles ${PROJECT_BINARY_DIR}/content-depfiles)
 set(bake ${PROJECT_SOURCE_DIR}/scripts/bake)
 set(content_outputs)
 
+# Two sources that would bake to one file (Tap.abc and Tap.sox) are a mistake to name, not a rule to race.
+function(claim_outputs source)
+    foreach(output IN LISTS ARGN)
+        get_property(owner GLOBAL PROPERTY "content_source_of:${output}")
+        if(owner)
+            file(RELATIVE_PATH name ${content_baked} ${output})
+            message(FATAL_ERROR "content/${owner} and content/${source} would both bake to ${name}")
+        endif()
+        set_property(GLOBAL PROPERTY "content_source_of:${output}" ${source})
+    endforeach()
+endfunction()
+
 # A step made by one of the scripts in scripts/bake, which all share common.sh.
 function(bake_step script source)
     cmake_parse_arguments(PARSE_ARGV 2 step "" "DEPFILE" "OUTPUTS;ARGUMENTS;SCRIPTS")
@@ -27,6 +39,7 @@ function(bake_step script source)
         ${depfile_arguments}
         COMMENT "Baking content/${source}"
         VERBATIM)
+    claim_outputs(${source} ${step_OUTPUTS})
     set(content_outputs ${content_outputs} ${step_OUTPUTS} PARENT_SCOPE)
 endfunction()
 
@@ -44,7 +57,9 @@ foreach(file IN LISTS content_files)
             OUTPUT ${baked}
             COMMAND ${CMAKE_COMMAND} -E copy ${content_sources}/${file} ${baked}
             DEPENDS ${content_sources}/${file}
+            COMMENT "Copying content/${file}"
             VERBATIM)
+        claim_outputs(${file} ${baked})
         list(APPEND content_outputs ${baked})
     elseif(file MATCHES "\\.sheet\\.svg$")
         # The picture is a texture, and the listing a SpriteSheet, of the same resource name.
