@@ -1,0 +1,102 @@
+#include "support/GameTest.h"
+
+#include "Engine/Core/ObjectTable.h"
+#include "Engine/Runtime/CommandLine.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+RunStatic<int> counter;
+StaticEvent<> OnTick;
+
+class Ticker : public Component {
+public:
+    int ticks = 0;
+
+private:
+    void OnCreate() override { OnTick.Add(this, &Ticker::Tick); }
+    void Tick() { ++ticks; }
+};
+
+struct Program {
+    int status = -1;
+    std::string output;
+};
+
+class Runs : public GameTest {
+protected:
+    /// Runs the game's program with the arguments, and gathers what it prints on both streams.
+    static Program RunGame(const std::string& arguments) {
+        Program result;
+        const std::string command = ProgramPath().string() + " " + arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 256> buffer{};
+        while (const size_t count = fread(buffer.data(), 1, buffer.size(), pipe))
+            result.output.append(buffer.data(), count);
+        const int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+};
+
+} // namespace
+
+ENGINE_TYPE(Ticker, Engine::Component);
+
+TEST_F(Runs, TwoRunsInOneProcessShareNothing) {
+    Launch();
+    const size_t liveAtStart = ObjectTable::LiveCount();
+    const Ref<Ticker> ticker = SceneObject::Create("Ticker")->AddComponent<Ticker>();
+    *counter = 5;
+    std::vector<float> firstNumbers;
+    for (int i = 0; i < 3; ++i) firstNumbers.push_back(Random::Value());
+    Step(10);
+    const double firstNow = Time::Now();
+
+    Relaunch();
+    EXPECT_FALSE(ticker);
+    EXPECT_EQ(*counter, 0);
+    EXPECT_FALSE(OnTick.HasListeners());
+    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_EQ(Time::Now(), 0);
+    EXPECT_GT(firstNow, 0);
+    // The same seed gives the same numbers; the wall clock has moved on by the minute between the runs.
+    for (const float number : firstNumbers) EXPECT_EQ(Random::Value(), number);
+    EXPECT_EQ(ObjectTable::LiveCount(), liveAtStart);
+}
+
+TEST_F(Runs, TheProgramTakesItsOptionsAndRefusesOthersWithOneLine) {
+    const Program help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--data-dir DIR", "--size WxH", "--offscreen", "--fixed-clock", "--seed N", "--frames N",
+                               "--screenshot FILE"}) {
+        EXPECT_THAT(help.output, HasSubstr(option));
+    }
+
+    for (const char* wrong : {"--colour", "--size 12", "--frames", "--seed -1", "--frames 0"}) {
+        const Program refused = RunGame(wrong);
+        EXPECT_NE(refused.status, 0) << wrong;
+        EXPECT_EQ(std::ranges::count(refused.output, '\n'), 1) << refused.output;
+        EXPECT_THAT(refused.output, HasSubstr("--help")) << wrong;
+    }
+
+    const Program played = RunGame(fmt::format("--data-dir {} --fixed-clock --frames 3", data.Path().string()));
+    EXPECT_EQ(played.status, 0) << played.output;
+}
+
+TEST_F(Runs, AMissingContentFolderStopsTheRunWithOneClearLine) {
+    options.contentFolders = {data.Path() / "nowhere"};
+    try {
+        Launch();
+        FAIL() << "The run started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("nowhere"));
+    }
+}
