@@ -23,7 +23,7 @@ endfunction()
 
 # A step made by one of the scripts in scripts/bake, which all share common.sh.
 function(bake_step script source)
-    cmake_parse_arguments(PARSE_ARGV 2 step "" "DEPFILE" "OUTPUTS;ARGUMENTS;SCRIPTS")
+    cmake_parse_arguments(PARSE_ARGV 2 step "" "DEPFILE" "OUTPUTS;ARGUMENTS;SCRIPTS;DEPENDS")
     set(depfile_arguments)
     if(step_DEPFILE)
         set(depfile_arguments DEPFILE ${step_DEPFILE})
@@ -35,12 +35,33 @@ function(bake_step script source)
     add_custom_command(
         OUTPUT ${step_OUTPUTS}
         COMMAND ${bake}/${script} ${content_sources}/${source} ${step_ARGUMENTS}
-        DEPENDS ${content_sources}/${source} ${scripts}
+        DEPENDS ${content_sources}/${source} ${scripts} ${step_DEPENDS}
         ${depfile_arguments}
         COMMENT "Baking content/${source}"
         VERBATIM)
     claim_outputs(${source} ${step_OUTPUTS})
     set(content_outputs ${content_outputs} ${step_OUTPUTS} PARENT_SCOPE)
+endfunction()
+
+# The baked sound of a clip, when another step bakes it anyway, so that the clip need not bake it again. Empty for a
+# clip with no sound, or with one in a "_" folder, which the clip's own step bakes.
+function(content_clip_sound clip result)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${content_sources}/${clip})
+    file(STRINGS ${content_sources}/${clip} lines REGEX "^[ \t]*sound[ \t]")
+    set(${result} "" PARENT_SCOPE)
+    if(NOT lines)
+        return()
+    endif()
+    list(GET lines 0 line)
+    string(REGEX REPLACE "^[ \t]*sound[ \t]+([^ \t#]+).*$" "\\1" sound ${line})
+    cmake_path(GET clip PARENT_PATH folder)
+    cmake_path(APPEND folder ${sound} OUTPUT_VARIABLE sound)
+    cmake_path(NORMAL_PATH sound)
+    if(sound MATCHES "(^|/)_|^\\.\\./" OR NOT sound MATCHES "\\.(abc|sox)$" OR NOT EXISTS ${content_sources}/${sound})
+        return()
+    endif()
+    string(REGEX REPLACE "\\.(abc|sox)$" ".ogg" baked ${content_baked}/${sound})
+    set(${result} ${baked} PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS RELATIVE ${content_sources} ${content_sources}/*)
@@ -84,8 +105,9 @@ foreach(file IN LISTS content_files)
         bake_step(effect ${file} OUTPUTS ${effect} ARGUMENTS ${effect})
     elseif(file MATCHES "\\.cutscene$")
         string(REGEX REPLACE "\\.cutscene$" ".webm" clip ${baked})
-        bake_step(cutscene ${file} OUTPUTS ${clip} DEPFILE ${depfile} ARGUMENTS ${clip} ${depfile}
-                  SCRIPTS music effect)
+        content_clip_sound(${file} sound)
+        bake_step(cutscene ${file} OUTPUTS ${clip} DEPFILE ${depfile} ARGUMENTS ${clip} ${depfile} ${sound}
+                  SCRIPTS music effect DEPENDS ${sound})
     else()
         message(FATAL_ERROR "content/${file}: nothing bakes this kind of file (docs/content.md lists the kinds)")
     endif()
