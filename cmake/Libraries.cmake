@@ -18,7 +18,7 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 target_link_libraries(project_options INTERFACE fmt::fmt glm::glm Threads::Threads)
 
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::platform box2d::box2d nlohmann_json::nlohmann_json)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::platform PkgConfig::lzf box2d::box2d nlohmann_json::nlohmann_json)
 
 add_library(game_libraries INTERFACE)
 target_link_libraries(game_libraries INTERFACE PkgConfig::lzf)

@@ -32,11 +32,11 @@ float Json::AsFloat() const { return IsInteger() ? static_cast<float>(AsInt64())
 
 double Json::AsDouble() const { return IsInteger() ? static_cast<double>(AsInt64()) : Expect<Real>("a number").wide; }
 
-const std::string& Json::AsString() const { return Expect<std::string>("a text"); }
+const std::string& Json::AsString() const& { return Expect<std::string>("a text"); }
 
-const Json::Array& Json::AsArray() const { return Expect<Array>("a list"); }
+const Json::Array& Json::AsArray() const& { return Expect<Array>("a list"); }
 
-const Json::Members& Json::AsObject() const { return Expect<Members>("an object"); }
+const Json::Members& Json::AsObject() const& { return Expect<Members>("an object"); }
 
 const Json* Json::Find(std::string_view name) const {
     const auto* members = std::get_if<Members>(&value_);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -76,9 +77,13 @@ public:
     int64_t AsInt64() const;
     float AsFloat() const;
     double AsDouble() const;
-    const std::string& AsString() const;
-    const Array& AsArray() const;
-    const Members& AsObject() const;
+    // A temporary gives its contents away, so that `for (auto& m : Json::Parse(text).AsObject())` is safe.
+    const std::string& AsString() const&;
+    const Array& AsArray() const&;
+    const Members& AsObject() const&;
+    std::string AsString() && { return std::move(const_cast<std::string&>(std::as_const(*this).AsString())); }
+    Array AsArray() && { return std::move(const_cast<Array&>(std::as_const(*this).AsArray())); }
+    Members AsObject() && { return std::move(const_cast<Members&>(std::as_const(*this).AsObject())); }
 
     /// The last member of that name, by a linear search; null when there is none or this is not an object.
     const Json* Find(std::string_view name) const;

@@ -87,7 +87,8 @@ TEST_F(Runs, TheProgramTakesItsOptionsAndRefusesOthersWithOneLine) {
         EXPECT_THAT(refused.output, HasSubstr("--help")) << wrong;
     }
 
-    const Program played = RunGame(fmt::format("--data-dir {} --fixed-clock --frames 3", data.Path().string()));
+    const Program played =
+        RunGame(fmt::format("--data-dir {} --offscreen --fixed-clock --frames 3", data.Path().string()));
     EXPECT_EQ(played.status, 0) << played.output;
 }
 
