@@ -52,7 +52,7 @@ encode_ogg() {
 svg_links() {
     local folder
     folder=$(dirname "$1")
-    tr '\n' ' ' <"$1" | grep -o 'href="[^"#]*' | sed 's/^href="//' | grep -Ev '^$|^[a-z]+:' | sort -u |
+    tr '\n' ' ' <"$1" | grep -oE "href=(\"[^\"#]*|'[^'#]*)" | cut -c7- | grep -Ev '^$|^[a-z]+:' | sort -u |
         while IFS= read -r link; do echo "$folder/$link"; done || true
 }
 
