@@ -1,8 +1,6 @@
 // The engine guide's example component, written as a game writes one, with the least of its neighbours around it.
 #include "support/GameTest.h"
 
-#include "Engine/Graphics/SpriteRenderer.h"
-
 using namespace Engine;
 
 namespace LanternExample {
@@ -16,6 +14,11 @@ struct advActionsManager {
 struct advActionMB : Component {
     Ref<advAction> Action() const { return action; }
     Ref<advAction> action;
+};
+
+struct SpriteRenderer : Component {
+    void SetAlpha(float value) { alpha = value; }
+    float alpha = 1;
 };
 
 /// Flickers, then stays lit, once its action has run.
@@ -34,8 +37,7 @@ private:
 
 } // namespace LanternExample
 
-ENGINE_TYPE(LanternExample::advAction, Engine::Asset);
-ENGINE_TYPE(LanternExample::advActionMB, Engine::Component, action);
+// Only the lantern is declared: the stand-ins must not take the names of the game's own classes in content.
 ENGINE_TYPE(LanternExample::Lantern, Engine::Component, LightAction, Flame, FlickerSeconds);
 
 namespace LanternExample {
@@ -59,22 +61,22 @@ using LanternExample::Lantern;
 using Lanterns = GameTest;
 
 TEST_F(Lanterns, FlickerOnceTheirActionHasRunAndNotWhileDisabled) {
-    WriteResource("Actions/LightTheLantern.json", R"({"$type": "LanternExample.advAction"})");
-    LoadScene(R"({"children": {
-        "Hook": {"LanternExample.advActionMB": {"action": "Actions/LightTheLantern"}},
-        "Flame": {"SpriteRenderer": {}},
-        "Lantern": {"LanternExample.Lantern": {"LightAction": "../Hook", "Flame": "../Flame", "FlickerSeconds": 0.5}}
-    }})");
-    const auto flame = Find<SpriteRenderer>("Test/Flame");
-    const auto action = Resources::Load<LanternExample::advAction>("Actions/LightTheLantern");
-    ASSERT_TRUE(action);
+    Launch();
+    const Ref<SceneObject> room = SceneObject::Create("Room");
+    const auto hook = SceneObject::Create("Hook", room)->AddComponent<LanternExample::advActionMB>();
+    const auto flame = SceneObject::Create("Flame", room)->AddComponent<LanternExample::SpriteRenderer>();
+    hook->action = CreateAsset<LanternExample::advAction>("LightTheLantern");
+    const Ref<Lantern> lantern = SceneObject::Create("Lantern", room)->AddComponent<Lantern>();
+    lantern->LightAction = hook;
+    lantern->Flame = flame;
+    lantern->FlickerSeconds = 0.5f;
 
-    LanternExample::advActionsManager::OnActionExecute.Raise(action);
-    EXPECT_EQ(flame->Alpha(), 0.5f);
+    LanternExample::advActionsManager::OnActionExecute.Raise(hook->action);
+    EXPECT_EQ(flame->alpha, 0.5f);
     StepSeconds(0.5);
-    EXPECT_EQ(flame->Alpha(), 1.0f);
+    EXPECT_EQ(flame->alpha, 1.0f);
 
-    Find<Lantern>("Test/Lantern")->SetEnabled(false);
-    LanternExample::advActionsManager::OnActionExecute.Raise(action);
-    EXPECT_EQ(flame->Alpha(), 1.0f);
+    lantern->SetEnabled(false);
+    LanternExample::advActionsManager::OnActionExecute.Raise(hook->action);
+    EXPECT_EQ(flame->alpha, 1.0f);
 }
