@@ -2,6 +2,7 @@
 
 #include "support/GameTest.h"
 
+#include "Engine/Graphics/PictureCodec.h"
 #include "Engine/Graphics/Texture.h"
 
 /// A test that draws offscreen, small, and looks at the pixels.

@@ -40,13 +40,19 @@ void ApplyStencil(StencilUse stencil) {
     glStencilFunc(writes ? GL_ALWAYS : stencil == StencilUse::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
 }
 
+Gpu::Programs::Variant VariantOf(const DrawState& state) {
+    if (state.stencil == StencilUse::Write) return Gpu::Programs::Mask;
+    return state.shading == Shading::Grayscale ? Gpu::Programs::Grayscale : Gpu::Programs::Plain;
+}
+
 /// Sets what differs from the last call's state.
 void Apply(const DrawState& state, const DrawState* last) {
-    const Gpu::Programs& programs = Gpu::Shaders();
+    const Gpu::Programs::Sprite& program = Gpu::Shaders().sprites[VariantOf(state)];
+    const bool sameProgram = last && VariantOf(*last) == VariantOf(state);
+    if (!sameProgram) glUseProgram(program.program);
     if (!last || last->texture != state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
-    if (!last || last->shading != state.shading) glUniform1i(programs.spriteShading, static_cast<int>(state.shading));
-    if (!last || last->amount != state.amount) glUniform1f(programs.spriteAmount, state.amount);
-    if (!last || last->cutoff != state.cutoff) glUniform1f(programs.spriteCutoff, state.cutoff);
+    if (!sameProgram || last->amount != state.amount) glUniform1f(program.amount, state.amount);
+    if (!sameProgram || last->cutoff != state.cutoff) glUniform1f(program.cutoff, state.cutoff);
     if (!last || last->blend != state.blend) ApplyBlend(state.blend);
     if (!last || last->stencil != state.stencil) ApplyStencil(state.stencil);
     if (!last || last->scissor != state.scissor) {
@@ -56,7 +62,10 @@ void Apply(const DrawState& state, const DrawState* last) {
 
 } // namespace
 
+bool IsGone(const Ref<Texture>& texture) { return texture.IsSet() && !texture; }
+
 void DrawList::AddQuad(Ref<Texture> texture, const std::array<Vertex, 4>& corners) {
+    if (IsGone(texture)) return;
     const Vertex triangles[] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
     sink_.Add(texture.Get(), triangles);
 }
@@ -69,6 +78,7 @@ void DrawList::AddQuad(Ref<Texture> texture, Rect world, Rect uv, Rgba color) {
 }
 
 void DrawList::AddTriangles(Ref<Texture> texture, std::span<const Vertex> vertices) {
+    if (IsGone(texture)) return;
     sink_.Add(texture.Get(), vertices.first(vertices.size() - vertices.size() % 3));
 }
 
@@ -152,8 +162,10 @@ PixelBox DrawList::Sink::ToPixels(Rect world) const {
 void DrawList::Sink::Flush() {
     if (batches_.empty()) return;
     const Gpu::Programs& programs = Gpu::Shaders();
-    glUseProgram(programs.sprite);
-    glUniformMatrix4fv(programs.spriteViewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
+    for (const Gpu::Programs::Sprite& sprite : programs.sprites) {
+        glUseProgram(sprite.program);
+        glUniformMatrix4fv(sprite.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
+    }
     glBindVertexArray(programs.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, programs.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),

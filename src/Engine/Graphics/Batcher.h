@@ -74,6 +74,9 @@ private:
     std::vector<Batch> batches_;
 };
 
+/// A texture that was given but has been destroyed since: what it would have drawn is left out.
+bool IsGone(const Ref<Texture>& texture);
+
 /// Draw calls and uploads, counted for benchmarks and for tests that an idle screen costs nothing.
 namespace DrawCounters {
 void CountDrawCall();

@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-// Full-screen filters on a camera's object: the camera then draws into a texture of its own, which the filters pass
-// to its rectangle in the order of the components.
+// Full-screen filters on a camera's object: the camera then draws into a texture of its own, which goes to its
+// rectangle blurred first, then brightened, then offset. Several filters of a kind combine: brightness multiplies,
+// offsets add, the widest blur wins.
 
 /// Multiplies the colour by Value and by the one shared value of all brightness filters.
 class BrightnessFilter : public Component {

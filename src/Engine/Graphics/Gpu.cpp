@@ -27,11 +27,10 @@ void main() {
 }
 )";
 
-// Texels and tints are premultiplied. A cutoff of zero or more makes a mask: what is clearer is left out.
-constexpr const char* kSpriteFragment = R"(#version 300 es
+// Texels and tints are premultiplied. A mask leaves out what is clearer than its cutoff.
+constexpr const char* kSpriteFragment = R"(
 precision mediump float;
 uniform sampler2D image;
-uniform int shading;
 uniform float amount;
 uniform float cutoff;
 in vec2 texelUv;
@@ -39,11 +38,21 @@ in vec4 tint;
 out vec4 fragment;
 void main() {
     vec4 color = texture(image, texelUv) * tint;
-    if (shading == 2) color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), amount);
-    if (cutoff >= 0.0 && color.a <= cutoff) discard;
+#ifdef GRAYSCALE
+    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), amount);
+#endif
+#ifdef MASK
+    if (color.a <= cutoff) discard;
+#endif
     fragment = color;
 }
 )";
+
+constexpr const char* kVariantHeaders[] = {
+    "#version 300 es\n",
+    "#version 300 es\n#define GRAYSCALE\n",
+    "#version 300 es\n#define MASK\n",
+};
 
 // One triangle that covers the whole target; uv follows.
 constexpr const char* kFilterVertex = R"(#version 300 es
@@ -93,9 +102,10 @@ struct State {
 
 RunStatic<State> state;
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* source, const char* header = "") {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {header, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -107,9 +117,9 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
-GLuint Link(const char* vertex, const char* fragment) {
+GLuint Link(const char* vertex, const char* fragment, const char* fragmentHeader = "") {
     const GLuint program = glCreateProgram();
-    const GLuint shaders[] = {Compile(GL_VERTEX_SHADER, vertex), Compile(GL_FRAGMENT_SHADER, fragment)};
+    const GLuint shaders[] = {Compile(GL_VERTEX_SHADER, vertex), Compile(GL_FRAGMENT_SHADER, fragment, fragmentHeader)};
     for (const GLuint shader : shaders) glAttachShader(program, shader);
     glLinkProgram(program);
     for (const GLuint shader : shaders) glDeleteShader(shader);
@@ -120,11 +130,13 @@ GLuint Link(const char* vertex, const char* fragment) {
 }
 
 void MakePrograms(Programs& programs) {
-    programs.sprite = Link(kSpriteVertex, kSpriteFragment);
-    programs.spriteViewProjection = glGetUniformLocation(programs.sprite, "viewProjection");
-    programs.spriteShading = glGetUniformLocation(programs.sprite, "shading");
-    programs.spriteAmount = glGetUniformLocation(programs.sprite, "amount");
-    programs.spriteCutoff = glGetUniformLocation(programs.sprite, "cutoff");
+    for (int variant = 0; variant < Programs::kVariantCount; ++variant) {
+        Programs::Sprite& sprite = programs.sprites[variant];
+        sprite.program = Link(kSpriteVertex, kSpriteFragment, kVariantHeaders[variant]);
+        sprite.viewProjection = glGetUniformLocation(sprite.program, "viewProjection");
+        sprite.amount = glGetUniformLocation(sprite.program, "amount");
+        sprite.cutoff = glGetUniformLocation(sprite.program, "cutoff");
+    }
     programs.filter = Link(kFilterVertex, kFilterFragment);
     programs.filterBrightness = glGetUniformLocation(programs.filter, "brightness");
     programs.filterOffset = glGetUniformLocation(programs.filter, "offset");
@@ -247,7 +259,7 @@ void Close() {
     }
     s->scratch.clear();
     glDeleteTextures(1, &s->white);
-    glDeleteProgram(s->programs.sprite);
+    for (const Programs::Sprite& sprite : s->programs.sprites) glDeleteProgram(sprite.program);
     glDeleteProgram(s->programs.filter);
     glDeleteBuffers(1, &s->programs.vertexBuffer);
     glDeleteVertexArrays(1, &s->programs.vertexArray);

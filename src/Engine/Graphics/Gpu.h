@@ -6,6 +6,8 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+
 namespace Engine {
 
 /// A texture's side on the graphics card. Made on first draw, and again if the context is new.
@@ -72,11 +74,15 @@ namespace Engine::Gpu {
 
 /// The shader programs, and where their settings go.
 struct Programs {
-    GLuint sprite = 0;
-    GLint spriteViewProjection = -1;
-    GLint spriteShading = -1;
-    GLint spriteAmount = -1;
-    GLint spriteCutoff = -1;
+    /// Shapes are drawn by one of these; each does only what its shapes need, as every operation costs per pixel.
+    enum Variant { Plain, Grayscale, Mask, kVariantCount };
+    struct Sprite {
+        GLuint program = 0;
+        GLint viewProjection = -1;
+        GLint amount = -1;
+        GLint cutoff = -1;
+    };
+    std::array<Sprite, kVariantCount> sprites;
 
     GLuint filter = 0;
     GLint filterBrightness = -1;

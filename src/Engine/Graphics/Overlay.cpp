@@ -106,6 +106,7 @@ void Draw(DrawList::Sink& sink, Vec2i screen) {
     const Rect whole{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)};
     sink.Begin(projection, whole, {0, 0, screen.x, screen.y});
     for (const Shape& shape : s->shapes) {
+        if (IsGone(shape.texture)) continue;
         sink.Add(shape.texture.Get(), std::span(s->vertices).subspan(shape.first, shape.count));
     }
     sink.Flush();

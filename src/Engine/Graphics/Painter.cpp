@@ -139,21 +139,30 @@ void ApplyFilters(const FilterSettings& filters, GLuint framebuffer, Vec2i size,
     FilterPass(framebuffer, first.texture, {0, 0}, filters.brightness, filters.offset);
 }
 
-void ClearCamera(const Camera& camera) {
+/// The stencil is cleared only for a camera that sees masks, as clearing costs a pass over the pixels.
+void ClearCamera(const Camera& camera, bool masked) {
+    const GLbitfield stencil = masked ? GL_STENCIL_BUFFER_BIT : 0;
+    glClearStencil(0);
     if (camera.Clear() != CameraClear::Color) {
-        glClear(GL_STENCIL_BUFFER_BIT);
+        if (masked) glClear(stencil);
         return;
     }
     const Rgba color = camera.Background();
     const float alpha = Clamp01(color.a);
     glClearColor(Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | stencil);
 }
 
-void SubmitMasks(const Camera& camera, DrawList::Sink& sink, DrawList& list) {
-    for (const Ref<SpriteMask> mask : SpriteMask::AllEnabled()) {
-        if (!camera.CullingMask().Contains(mask->Owner().Layer())) continue;
+std::vector<Ref<SpriteMask>> MasksSeenBy(const Camera& camera) {
+    std::vector<Ref<SpriteMask>> masks = SpriteMask::AllEnabled();
+    std::erase_if(masks, [&](Ref<SpriteMask> mask) {
+        return !mask->IsActiveAndEnabled() || !camera.CullingMask().Contains(mask->Owner().Layer());
+    });
+    return masks;
+}
+
+void SubmitMasks(const std::vector<Ref<SpriteMask>>& masks, DrawList::Sink& sink, DrawList& list) {
+    for (const Ref<SpriteMask> mask : masks) {
         sink.SetRenderer(Rgba::White(), nullptr, StencilUse::Write, mask->AlphaCutoff);
         Guard(mask, [&] { mask->Submit(list); });
     }
@@ -197,13 +206,14 @@ void DrawCamera(Camera& camera) {
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, drawInto);
     }
-    ClearCamera(camera);
+    const std::vector<Ref<SpriteMask>> masks = MasksSeenBy(camera);
+    ClearCamera(camera, !masks.empty());
     glViewport(whole.x, whole.y, whole.width, whole.height);
 
     DrawList::Sink& sink = frame->sink;
     DrawList list(sink);
     sink.Begin(camera.Projection() * camera.WorldToCamera(), rect, visible);
-    SubmitMasks(camera, sink, list);
+    SubmitMasks(masks, sink, list);
     SubmitRenderers(camera, sink, list);
     sink.Flush();
 
@@ -211,19 +221,30 @@ void DrawCamera(Camera& camera) {
     if (target) target->GpuSide().rendered = true;
 }
 
+/// Whether the first camera to draw on the screen fills all of it, so that the screen need not be cleared first.
+bool CoversScreen(const std::vector<Ref<Camera>>& cameras, Vec2i screen) {
+    const auto first = std::ranges::find_if(cameras, [](Ref<Camera> camera) { return !camera->Target(); });
+    if (first == cameras.end() || (*first)->Clear() != CameraClear::Color || (*first)->Background().a < 1) return false;
+    const PixelBox visible = Visible(Round((*first)->PixelRect()), screen);
+    return visible == PixelBox{0, 0, screen.x, screen.y};
+}
+
 } // namespace
 
 void Painter::DrawCameras() {
     const Vec2i screen = Screen::Size();
+    const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, screen.x, screen.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!CoversScreen(cameras, screen)) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, screen.x, screen.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     frame->renderers.clear();
     for (const Ref<SceneObject> top : Scenes::TopObjects()) Collect(*top, frame->renderers);
-    for (const Ref<Camera> camera : Camera::AllEnabled()) {
+    for (const Ref<Camera> camera : cameras) {
         Guard(camera, [&] { DrawCamera(*camera); });
     }
     frame->renderers.clear();

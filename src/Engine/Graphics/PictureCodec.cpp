@@ -63,6 +63,8 @@ Picture Decode(std::string_view bytes) {
     return picture;
 }
 
+void ReleaseThreadState() { SDL_TLSCleanup(); }
+
 std::optional<Format> FormatOf(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });

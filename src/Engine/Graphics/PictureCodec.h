@@ -20,6 +20,9 @@ struct Picture {
 };
 
 Picture Decode(std::string_view bytes);
+/// Frees what decoding left with the calling thread (such as the text of an error), for work on a worker thread that
+/// may end without telling the library.
+void ReleaseThreadState();
 
 enum class Format { Png, Jpeg };
 /// By the extension; none for another.

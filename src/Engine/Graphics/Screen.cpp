@@ -12,7 +12,9 @@
 #include "Engine/Graphics/SpriteAnimator.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <fstream>
 
@@ -39,6 +41,18 @@ RunStatic<Display> display;
 [[noreturn]] void FailToStart(std::string_view problem) {
     throw std::runtime_error(
         fmt::format("{} ({}). Run with --offscreen to play without a display.", problem, SDL_GetError()));
+}
+
+/// Keeps the graphics driver loaded once a context has brought it in. Loading it again for each run costs time, and
+/// what it keeps for the life of the process stays traceable to it.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 void OpenWindow() {
@@ -74,6 +88,7 @@ void OpenWindow() {
         FailToStart("OpenGL ES 3 is not available");
     }
     SDL_GL_SetSwapInterval(0); // The run paces frames itself.
+    PinLoadedLibraries();
     Gpu::Open();
 }
 
@@ -183,8 +198,9 @@ void Screen::SetFullScreen(bool fullScreen) {
 
 void Screen::SetResolution(Vec2i size, bool fullScreen) {
     display->size = glm::max(size, Vec2i(0));
-    if (display->window) SDL_SetWindowSize(display->window, std::max(size.x, 1), std::max(size.y, 1));
+    // Out of full screen first, or the window manager may keep the full-screen size.
     SetFullScreen(fullScreen);
+    if (display->window) SDL_SetWindowSize(display->window, std::max(size.x, 1), std::max(size.y, 1));
 }
 
 Ref<Texture> Screen::Capture() {

@@ -27,7 +27,8 @@ void SetFullScreen(bool fullScreen);
 /// The window's size in pixels; with no window, the size the screen reports.
 void SetResolution(Vec2i size, bool fullScreen);
 
-/// The picture of this frame so far, cameras and overlay, rows from the bottom. None when nothing is drawn.
+/// The picture of this frame so far, cameras and overlay, rows from the bottom; taken best at the end of the frame.
+/// A new texture each time, which lives until it is destroyed. None when nothing is drawn.
 Ref<Texture> Capture();
 /// PNG or JPEG by the extension. Logs an error and answers false when it cannot.
 bool SaveCapture(const std::filesystem::path& file);

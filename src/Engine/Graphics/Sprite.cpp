@@ -1,6 +1,8 @@
 #include "Engine/Graphics/Sprite.h"
 
+#include "Engine/Content/Resources.h"
 #include "Engine/Core/Declare.h"
+#include "Engine/Core/RunStatic.h"
 
 ENGINE_TYPE(Engine::Sprite, Engine::Asset, texture_, rect_, pivot_, pixelsPerUnit_, border_);
 ENGINE_TYPE(Engine::SpriteSheet, Engine::Asset, Texture, Sprites);
@@ -10,17 +12,27 @@ namespace Engine {
 Ref<Sprite> Sprite::LoadResource(const std::string& name) {
     // A named part of a file is a sprite of a sheet, which the file itself describes.
     if (name.find('#') != std::string::npos) return nullptr;
-    const Ref<Engine::Texture> texture = Texture::LoadResource(name);
+    // Through the store, so that the sprite and links to the picture share one texture.
+    if (!Resources::FindFile(name, {".png", ".jpg", ".jpeg"})) return nullptr;
+    const Ref<Engine::Texture> texture = Resources::Load<Engine::Texture>(name);
     if (!texture) return nullptr;
     const Ref<Sprite> sprite = CreateAsset<Sprite>(name);
     sprite->texture_ = texture;
     return sprite;
 }
 
+namespace {
+
+RunStatic<Ref<Sprite>> fallback;
+
+} // namespace
+
 Ref<Sprite> Sprite::FallbackResource() {
-    const Ref<Sprite> sprite = CreateAsset<Sprite>("Missing picture");
-    sprite->texture_ = Texture::FallbackResource();
-    return sprite;
+    if (!*fallback) {
+        *fallback = CreateAsset<Sprite>("Missing picture");
+        (*fallback)->texture_ = Texture::FallbackResource();
+    }
+    return *fallback;
 }
 
 Ref<Sprite> Sprite::Create(Ref<Engine::Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit, std::string name) {

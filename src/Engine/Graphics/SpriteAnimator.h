@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Event.h"
+#include "Engine/Core/MethodCall.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scenes/Component.h"
 
@@ -24,7 +24,7 @@ public:
     Ref<SpriteClip> DefaultClip;
     bool PlayOnStart = true;
     /// Raised when a clip that does not loop has shown its last frame for its full time.
-    Event<> OnCompleted;
+    AuthoredEvent<> OnCompleted;
 
     /// The current clip again from its first frame.
     void Play();

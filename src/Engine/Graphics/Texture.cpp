@@ -81,7 +81,8 @@ Ref<Texture> Texture::LoadResource(const std::string& name) {
 Ref<Texture> Texture::FallbackResource() {
     if (!*fallback) {
         *fallback = CreateAsset<Texture>("Missing picture");
-        (*fallback)->Adopt({.size = Checker().size, .texels = Checker().texels});
+        PictureCodec::Picture checker = Checker();
+        (*fallback)->Adopt({checker.size, std::move(checker.texels)});
         (*fallback)->fallback_ = true;
     }
     return *fallback;
@@ -113,18 +114,22 @@ std::shared_ptr<TextureRequest> Texture::Request(std::string address) {
         return request;
     }
     auto result = std::make_shared<PictureResult>();
-    Jobs::Run([file = *file, result] { result->picture = Read(file); },
-              [request, result, address] {
-                  PictureCodec::Picture& picture = result->picture;
-                  if (!picture.error.empty()) {
-                      request->Fail(fmt::format("The picture at \"{}\" is {}", address, picture.error));
-                      return;
-                  }
-                  const Ref<Texture> texture = CreateAsset<Texture>(address);
-                  texture->Adopt({picture.size, std::move(picture.texels)});
-                  request->texture = texture;
-                  request->Succeed();
-              });
+    Jobs::Run(
+        [file = *file, result] {
+            result->picture = Read(file);
+            PictureCodec::ReleaseThreadState();
+        },
+        [request, result, address] {
+            PictureCodec::Picture& picture = result->picture;
+            if (!picture.error.empty()) {
+                request->Fail(fmt::format("The picture at \"{}\" is {}", address, picture.error));
+                return;
+            }
+            const Ref<Texture> texture = CreateAsset<Texture>(address);
+            texture->Adopt({picture.size, std::move(picture.texels)});
+            request->texture = texture;
+            request->Succeed();
+        });
     return request;
 }
 
@@ -218,7 +223,10 @@ bool Texture::Save(const std::filesystem::path& file) const {
 void Texture::Prefetch() {
     if (loaded_ || !file_ || prefetched_) return;
     prefetched_ = std::make_shared<PictureResult>();
-    prefetch_ = Jobs::Run([file = *file_, result = prefetched_] { result->picture = Read(file); });
+    prefetch_ = Jobs::Run([file = *file_, result = prefetched_] {
+        result->picture = Read(file);
+        PictureCodec::ReleaseThreadState();
+    });
 }
 
 bool Texture::FinishPrefetch(bool wait) {

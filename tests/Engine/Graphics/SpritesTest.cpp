@@ -152,6 +152,10 @@ TEST_F(Sprites, WrittenTexturesDrawAndReadBackWithRowsFromTheBottom) {
     }
     ExpectError("could not be saved");
     EXPECT_FALSE(shot->Save(data.Path() / "shot.bmp"));
+
+    // A sprite whose texture is destroyed draws nothing.
+    DestroyNow(texture);
+    EXPECT_TRUE(SameColor(PixelAt(5, 5), Rgba::Black()));
 }
 
 TEST_F(Sprites, ACameraDrawsIntoATextureThatASpriteShows) {
