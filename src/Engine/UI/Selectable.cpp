@@ -56,6 +56,11 @@ void Selectable::ShowState() {
     if (TransitionKind != Transition::SpriteSwap) return;
     const Ref<Image> image = target.As<Image>();
     if (!image) return;
+    // The authored sprite, kept when a state is first shown, which may come before this widget is enabled.
+    if (!normalKnown_) {
+        normalSprite_ = image->SpriteImage;
+        normalKnown_ = true;
+    }
     const Ref<Sprite> sprites[] = {normalSprite_, Sprites.Highlighted, Sprites.Pressed, Sprites.Selected,
                                    Sprites.Disabled};
     const Ref<Sprite> shown = sprites[static_cast<int>(state)];
@@ -157,10 +162,7 @@ void Selectable::OnMove(AxisEventData& event) {
     next->Select();
 }
 
-void Selectable::OnEnable() {
-    if (const Ref<Image> image = TargetGraphic.As<Image>(); image && !normalSprite_) normalSprite_ = image->SpriteImage;
-    ShowState();
-}
+void Selectable::OnEnable() { ShowState(); }
 
 void Selectable::OnDisable() {
     hovered_ = pressed_ = false;

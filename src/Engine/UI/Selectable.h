@@ -95,6 +95,7 @@ private:
     bool pressed_ = false;
     bool selected_ = false;
     Ref<Sprite> normalSprite_;
+    bool normalKnown_ = false;
 };
 
 } // namespace Engine::UI
