@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Input/InputInjection.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
@@ -77,6 +79,27 @@ TEST_F(WidgetsTest, InAGroupTheOldToggleGoesOffBeforeTheNewReportsOn) {
     EXPECT_TRUE(changes.empty());
     b->OnValueChanged.Raise(true);
     EXPECT_THAT(changes, ElementsAre("B true"));
+}
+
+TEST_F(WidgetsTest, ButtonsSwapTheirSpritesByState) {
+    // The event system selects the button before the button is enabled.
+    LoadScene(R"({"Canvas": {}, "children": {
+        "Events": {"EventSystem": {"FirstSelected": "../Button"}, "PointerInputModule": {}},
+        "Button": {"RectTransform": {"SizeDelta": [200, 60]},
+          "Image": {"SpriteImage": "art/ui/Controls#ButtonNormal", "Type": "Sliced"},
+          "Button": {"TransitionKind": "SpriteSwap", "Sprites": {"Highlighted": "art/ui/Controls#ButtonHover",
+                     "Disabled": "art/ui/Controls#ButtonDisabled"}}}}})");
+    const Ref<Image> image = Find<Image>("Test/Button");
+    const Ref<Button> button = Find<Button>("Test/Button");
+    const auto shown = [&] { return image->SpriteImage ? image->SpriteImage->Name() : std::string("none"); };
+    EXPECT_EQ(button->State(), SelectionState::Selected);
+    EXPECT_THAT(shown(), testing::EndsWith("ButtonNormal"));
+    InputInjection::MouseMove({640, 360});
+    Step();
+    EXPECT_THAT(shown(), testing::EndsWith("ButtonHover"));
+    EXPECT_TRUE(button->HasDisabledSprite());
+    button->SetInteractable(false);
+    EXPECT_THAT(shown(), testing::EndsWith("ButtonDisabled"));
 }
 
 TEST_F(WidgetsTest, SliderFollowsTheDragInWholeNumbersAndNotifiesOnlyOnChange) {
