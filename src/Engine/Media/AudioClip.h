@@ -8,11 +8,15 @@ namespace Engine {
 
 struct ContentFile;
 struct DecodedSound;
+class SoundDecoder;
 
 /// A sound from the content: an effect, decoded whole the first time it is needed, or music, which is streamed.
 /// A damaged file logs one error and then plays as silence of no length.
 class AudioClip : public Asset {
 public:
+    AudioClip();
+    ~AudioClip() override;
+
     /// Sounds longer than this are streamed rather than decoded whole.
     static constexpr double kStreamAbove = 10;
 
@@ -37,16 +41,21 @@ public:
     const ContentFile& File() const { return *file_; }
     /// The whole decoded sound of a clip that is not streamed, or null when it is damaged.
     std::shared_ptr<const DecodedSound> Samples();
+    /// A decoder for a streamed clip, or null when it is damaged.
+    std::unique_ptr<SoundDecoder> OpenStream();
 
 private:
     struct Loading;
 
     void Examine();
+    void Take(Loading& loaded);
     void Report(const std::string& error);
 
     std::unique_ptr<ContentFile> file_;
     std::shared_ptr<Loading> loading_;
     std::shared_ptr<const DecodedSound> samples_;
+    std::shared_ptr<const std::string> streamBytes_;
+    bool streamed_ = false;
     double length_ = 0;
     int frequency_ = 0;
     int channels_ = 0;

@@ -50,8 +50,10 @@ public:
     /// Every source of an active object that is enabled, in the order they were enabled.
     static std::vector<Ref<AudioSource>> FindAllActive();
 
-    // Driven by the sound output, once a frame.
-    void Advance(double seconds);
+    // Driven by the media module. Before the output renders: hands the fields to the device and decodes ahead.
+    static void SyncAll();
+    /// After it has rendered: moves every playing source on by this many seconds.
+    static void AdvanceAll(double seconds);
 
 private:
     enum class State { Stopped, Playing, Paused };
@@ -61,7 +63,9 @@ private:
     void OnDestroy() override;
     void OnFieldsWritten() override;
 
-    void Start();
+    void Advance(double seconds);
+    void StartVoice();
+    void ApplySettings();
     void Rewind();
     double ClipLength() const;
 
