@@ -2,6 +2,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Media/AudioSource.h"
 #include "Engine/Media/SoundDevice.h"
+#include "Engine/Media/VideoPlayer.h"
 
 namespace Engine {
 namespace {
@@ -14,6 +15,7 @@ void AdvanceMedia() {
     AudioSource::SyncAll();
     SoundDevice::Render(seconds);
     AudioSource::AdvanceAll(seconds);
+    VideoPlayer::AdvanceAll(seconds);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ class AudioMixerGroup;
 class VideoClip;
 class VideoDecoder;
 class SoundVoice;
+struct VideoInfo;
 
 /// How the picture is fitted to the screen.
 enum class VideoAspect {
@@ -88,8 +89,8 @@ public:
     /// Counts the frames shown, for callers that redraw only on change.
     int64_t FrameNumber() const { return frameNumber_; }
 
-    // Driven by the media module, once a frame.
-    void Advance(double seconds);
+    // Driven by the media module: moves every player on by this many seconds.
+    static void AdvanceAll(double seconds);
 
 private:
     enum class State { Idle, Preparing, Prepared, Playing, Paused, Ended };
@@ -98,10 +99,12 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
+    void Advance(double seconds);
     void Open();
     void Close();
-    void TakeNews();
-    void ShowFramesUpTo(double time);
+    void CheckPrepared();
+    void StartPlaying();
+    void ShowFrames();
     void FeedSound();
     void Fail(const std::string& error);
     void Finish();
@@ -112,8 +115,13 @@ private:
     State state_ = State::Idle;
     bool playRequested_ = false;
     bool started_ = false;
+    /// Opened again at the end of a looping clip.
+    bool looping_ = false;
+    /// An error has been reported for this clip.
     bool failed_ = false;
     double time_ = 0;
+    Vec2i frameSize_;
+    double length_ = 0;
     std::vector<uint8_t> pixels_;
     int64_t frameNumber_ = 0;
 };

@@ -3,7 +3,7 @@
 #include "Engine/Media/AudioClip.h"
 #include "Engine/Media/AudioSource.h"
 #include "Engine/Media/SoundOutput.h"
-#include "support/SoundFiles.h"
+#include "SoundFiles.h"
 
 using namespace Engine;
 
