@@ -160,6 +160,18 @@ TEST_F(AudioSourceTest, InactiveAndClipLessSourcesDoNotPlay) {
     EXPECT_TRUE(Find<AudioSource>("Test/Off")->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, KeepsTimeOnTheMachinesClockWithOrWithoutADevice) {
+    options.fixedClock = false;
+    WriteResource("Sounds/Beep.wav", SoundFiles::ToneWave(0.3));
+    const auto start = std::chrono::steady_clock::now(); // before the run, whose clock cannot run ahead of it
+    const Ref<AudioSource> source =
+        LoadScene(R"({"AudioSource": {"Clip": "Sounds/Beep"}})")->GetComponent<AudioSource>();
+    EXPECT_FALSE(SoundOutput::IsLoopback());
+    EXPECT_TRUE(source->IsPlaying());
+    WaitUntil([&] { return !source->IsPlaying(); }, 5);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(299));
+}
+
 TEST_F(AudioSourceTest, DamagedSoundsFailOnceAndStaySilent) {
     WriteResource("Sounds/Noise.wav", "RIFF\x10\0\0\0WAVEjunkjunkjunkjunk");
     WriteResource("Sounds/Cut.wav", SoundFiles::Wave(48000, SoundFiles::Tones(48000, {{0.3, 0.5}}), 96000));

@@ -96,6 +96,19 @@ TEST_F(VideoPlayerTest, PreparedAheadStartsAtOnce) {
     EXPECT_THAT(events, ElementsAre("prepared", "started", "ended"));
 }
 
+TEST_F(VideoPlayerTest, TakesAFilePathAndMutes) {
+    VideoFiles::Write(content.Path() / "package/Films/Short.webm", {.frames = 15});
+    const Ref<VideoPlayer> player = Player("package/Films/Short.webm");
+    ASSERT_TRUE(player->Clip());
+    player->Mute = true;
+    player->Play();
+    SoundOutput::StartCapture();
+    Step(10);
+    EXPECT_TRUE(Shows(*player, 9));
+    const std::vector<float> heard = SoundOutput::TakeCaptured();
+    EXPECT_LT(*std::ranges::max_element(heard), 0.01f);
+}
+
 TEST_F(VideoPlayerTest, LoopsAndStops) {
     const Ref<VideoPlayer> player =
         Player({.frames = 10, .container = "matroska", .videoCodec = "ffv1", .soundCodec = "pcm_s16le"}, ".mkv");
