@@ -27,7 +27,6 @@ AudioSource::~AudioSource() = default;
 void AudioSource::SetClip(Ref<AudioClip> clip) {
     if (clip == clip_) return;
     Stop();
-    voice_.reset();
     clip_ = clip;
 }
 
@@ -121,7 +120,9 @@ void AudioSource::OnFieldsWritten() {
 }
 
 void AudioSource::StartVoice() {
+    if (voiceClip_ != clip_) voice_.reset();
     if (!voice_) {
+        voiceClip_ = clip_;
         voice_ = SoundVoice::Create();
         if (!voice_) return;
         if (clip_->IsStreamed()) {

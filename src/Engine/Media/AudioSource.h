@@ -71,6 +71,8 @@ private:
 
     Ref<AudioClip> clip_;
     std::unique_ptr<SoundVoice> voice_;
+    /// The clip that the voice holds, which content may have changed past SetClip.
+    Ref<AudioClip> voiceClip_;
     State state_ = State::Stopped;
     double time_ = 0;
 };

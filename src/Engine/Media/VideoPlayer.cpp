@@ -225,12 +225,12 @@ void VideoPlayer::ShowFrames() {
 }
 
 void VideoPlayer::FeedSound() {
-    if (!decoder_) return;
-    const std::basic_string<int16_t> samples = decoder_->TakeSound();
-    if (!voice_ || samples.empty()) return;
-    voice_->Update();
+    // A looping clip may be opening again.
+    if (state_ != State::Playing || !voice_) return;
     const std::optional<VideoInfo> info = decoder_->Info();
-    voice_->Queue(samples.data(), samples.size() / info->soundChannels);
+    const std::basic_string<int16_t> samples = decoder_->TakeSound();
+    voice_->Update();
+    if (info && !samples.empty()) voice_->Queue(samples.data(), samples.size() / info->soundChannels);
 }
 
 void VideoPlayer::Fail(const std::string& error) {

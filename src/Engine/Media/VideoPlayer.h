@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Geometry.h"
+#include "Engine/Core/MethodCall.h"
 #include "Engine/Scenes/Component.h"
 
 #include <memory>
@@ -53,11 +54,11 @@ public:
     Ref<AudioMixerGroup> MixerGroup;
 
     /// The first frame is decoded: Play starts at once from here.
-    Event<> OnPrepared;
+    AuthoredEvent<> OnPrepared;
     /// The first frame is shown.
-    Event<> OnStarted;
+    AuthoredEvent<> OnStarted;
     /// Played to its end (not raised by Stop), or given up after an error.
-    Event<> OnEnded;
+    AuthoredEvent<> OnEnded;
     /// The clip is missing or damaged. Raised once per clip, and logged.
     Event<std::string> OnError;
 

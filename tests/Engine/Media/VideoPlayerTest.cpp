@@ -109,6 +109,17 @@ TEST_F(VideoPlayerTest, TakesAFilePathAndMutes) {
     EXPECT_LT(*std::ranges::max_element(heard), 0.01f);
 }
 
+TEST_F(VideoPlayerTest, ContentSetsItUpAndPlaysItOnEnable) {
+    VideoFiles::Write(content.Path() / "resources/Video/Intro.webm", {.frames = 5, .sound = false});
+    const Ref<VideoPlayer> player = LoadScene(R"({"VideoPlayer": {"Clip": "Video/Intro", "PlayOnEnable": true,
+      "Aspect": "Stretch", "RenderMode": "CameraNearPlane", "OnEnded": "->SetEnabled"}})")
+                                        ->GetComponent<VideoPlayer>();
+    EXPECT_EQ(player->Aspect, VideoAspect::Stretch);
+    EXPECT_EQ(player->RenderMode, VideoRenderMode::CameraNearPlane);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_TRUE(StepUntil([&] { return !player->IsEnabled(); }, 1)); // the bound call ran at the end
+}
+
 TEST_F(VideoPlayerTest, LoopsAndStops) {
     const Ref<VideoPlayer> player =
         Player({.frames = 10, .container = "matroska", .videoCodec = "ffv1", .soundCodec = "pcm_s16le"}, ".mkv");
