@@ -6,6 +6,9 @@
 #include "Engine/Core/Lists.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunStatic.h"
+#include "Engine/Graphics/Overlay.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Media/AudioLabels.h"
 #include "Engine/Media/SoundVoice.h"
 #include "Engine/Media/VideoClip.h"
@@ -148,7 +151,33 @@ void VideoPlayer::OnDisable() {
     Close();
 }
 
-void VideoPlayer::OnDestroy() { Close(); }
+void VideoPlayer::OnDestroy() {
+    Close();
+    Destroy(texture_);
+}
+
+void VideoPlayer::OnOverlay() {
+    if ((state_ != State::Playing && state_ != State::Paused) || !texture_ || pixels_.empty()) return;
+    const Vec2 screen(Screen::Size());
+    const Rect fitted = VideoRect(Aspect, Vec2(frameSize_), screen);
+    // The overlay counts from the top.
+    Overlay::DrawTexture({fitted.x, screen.y - fitted.y - fitted.height, fitted.width, fitted.height}, texture_);
+}
+
+void VideoPlayer::UploadFrame() {
+    if (!texture_) {
+        texture_ = Texture::Create(frameSize_, clip_->Name());
+    } else if (texture_->Size() != frameSize_) {
+        texture_->Resize(frameSize_);
+    }
+    // Frames come with rows from the top, textures hold them from the bottom.
+    const std::span<uint8_t> texels = texture_->Texels();
+    const size_t row = static_cast<size_t>(frameSize_.x) * 4;
+    const auto rows = static_cast<size_t>(frameSize_.y);
+    if (pixels_.size() != row * rows || texels.size() != pixels_.size()) return;
+    for (size_t y = 0; y < rows; ++y) std::copy_n(pixels_.data() + y * row, row, texels.data() + (rows - 1 - y) * row);
+    texture_->Apply();
+}
 
 void VideoPlayer::Open() {
     const bool play = playRequested_;
@@ -209,6 +238,7 @@ void VideoPlayer::ShowFrames() {
     if (decoder_->TakeFrame(time_, frame)) {
         pixels_ = std::move(frame.rgba);
         ++frameNumber_;
+        UploadFrame();
         if (!started_) {
             started_ = true;
             OnStarted.Raise();

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class AudioMixerGroup;
+class Texture;
 class VideoClip;
 class VideoDecoder;
 class SoundVoice;
@@ -38,7 +39,8 @@ enum class VideoRenderMode { CameraFarPlane, CameraNearPlane };
 Rect VideoRect(VideoAspect aspect, Vec2 picture, Vec2 screen);
 
 /// Plays a video clip with its sound. Decoding happens on a thread of its own; frames reach the picture here, on the
-/// main thread. A damaged file raises OnError once, then OnEnded.
+/// main thread, and are drawn over the screen as Aspect fits them, in the overlay pass. A damaged file raises OnError
+/// once, then OnEnded.
 class VideoPlayer : public Component {
 public:
     VideoPlayer();
@@ -89,6 +91,8 @@ public:
     const std::vector<uint8_t>& FramePixels() const { return pixels_; }
     /// Counts the frames shown, for callers that redraw only on change.
     int64_t FrameNumber() const { return frameNumber_; }
+    /// The picture now shown, as a texture; none before the first frame.
+    Ref<Texture> FrameTexture() const { return texture_; }
 
     // Driven by the media module: moves every player on by this many seconds.
     static void AdvanceAll(double seconds);
@@ -99,8 +103,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnOverlay() override;
 
     void Advance(double seconds);
+    void UploadFrame();
     void Open();
     void Close();
     void CheckPrepared();
@@ -124,6 +130,7 @@ private:
     Vec2i frameSize_;
     double length_ = 0;
     std::vector<uint8_t> pixels_;
+    Ref<Texture> texture_;
     int64_t frameNumber_ = 0;
 };
 

@@ -44,15 +44,17 @@ bool OpenEncoder(AVFormatContext* output, Encoder& encoder, const char* name, au
     return avcodec_parameters_from_context(encoder.stream->codecpar, encoder.context) >= 0;
 }
 
-void Paint(AVFrame& frame, std::array<int, 3> rgb) {
+void Paint(AVFrame& frame, std::array<int, 3> rgb, bool whiteTop) {
     const auto [r, g, b] = rgb;
     const auto y = static_cast<uint8_t>(std::lround(16 + (65.481 * r + 128.553 * g + 24.966 * b) / 255));
     const auto u = static_cast<uint8_t>(std::lround(128 + (-37.797 * r - 74.203 * g + 112.0 * b) / 255));
     const auto v = static_cast<uint8_t>(std::lround(128 + (112.0 * r - 93.786 * g - 18.214 * b) / 255));
-    for (int row = 0; row < frame.height; ++row) std::fill_n(frame.data[0] + row * frame.linesize[0], frame.width, y);
+    const int top = whiteTop ? frame.height / 4 : 0;
+    for (int row = 0; row < frame.height; ++row)
+        std::fill_n(frame.data[0] + row * frame.linesize[0], frame.width, row < top ? uint8_t{235} : y);
     for (int row = 0; row < frame.height / 2; ++row) {
-        std::fill_n(frame.data[1] + row * frame.linesize[1], frame.width / 2, u);
-        std::fill_n(frame.data[2] + row * frame.linesize[2], frame.width / 2, v);
+        std::fill_n(frame.data[1] + row * frame.linesize[1], frame.width / 2, row < top / 2 ? uint8_t{128} : u);
+        std::fill_n(frame.data[2] + row * frame.linesize[2], frame.width / 2, row < top / 2 ? uint8_t{128} : v);
     }
 }
 
@@ -114,7 +116,7 @@ std::string Write(const std::filesystem::path& file, const Spec& spec) {
         int64_t soundWritten = 0;
         for (int index = 0; index < spec.frames; ++index) {
             av_frame_make_writable(picture);
-            Paint(*picture, ColorOf(index));
+            Paint(*picture, ColorOf(index), spec.whiteTop);
             picture->pts = index;
             Encode(output, video, picture);
             const int64_t soundDue = static_cast<int64_t>(index + 1) * kSoundRate / spec.rate;

@@ -17,6 +17,8 @@ struct Spec {
     const char* container = "webm";
     const char* videoCodec = "libvpx";
     const char* soundCodec = "libvorbis";
+    /// The top quarter of every frame white, so that the picture's way up shows.
+    bool whiteTop = false;
 };
 
 /// The colour of frame `index`, red, green and blue.

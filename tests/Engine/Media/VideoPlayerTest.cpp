@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Media/SoundOutput.h"
 #include "Engine/Media/VideoClip.h"
 #include "Engine/Media/VideoPlayer.h"
@@ -72,6 +74,28 @@ TEST_F(VideoPlayerTest, PlaysEachFrameOnTimeWithItsSound) {
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_THAT(events, ElementsAre("prepared", "started", "ended"));
     EXPECT_TRUE(Shows(*player, 29)); // the last picture stays
+}
+
+TEST_F(VideoPlayerTest, ShowsItsFramesOnScreenTheRightWayUp) {
+    options.picture = PictureMode::Offscreen;
+    const Ref<VideoPlayer> player = Player({.frames = 10, .sound = false, .whiteTop = true});
+    player->Play();
+    Step(4);
+    const Ref<Texture> texture = player->FrameTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Size(), Vec2i(64, 48));
+    EXPECT_NEAR(texture->Pixel(32, 46).r, 1, 0.05); // white at the top
+    EXPECT_NEAR(texture->Pixel(32, 10).r * 255, VideoFiles::ColorOf(3)[0], 8);
+
+    // 64 x 48 fits the 1280 x 720 screen as 960 x 720, with bars at the sides.
+    const Ref<Texture> screen = Screen::Capture();
+    ASSERT_TRUE(screen);
+    const Rgba middle = screen->Pixel(640, 200);
+    EXPECT_NEAR(middle.r * 255, VideoFiles::ColorOf(3)[0], 10);
+    EXPECT_NEAR(middle.g * 255, VideoFiles::ColorOf(3)[1], 10);
+    EXPECT_NEAR(screen->Pixel(640, 700).g, 1, 0.05);
+    EXPECT_NEAR(screen->Pixel(100, 360).r, 0, 0.05);
+    EXPECT_NEAR(screen->Pixel(1180, 360).r, 0, 0.05);
 }
 
 TEST_F(VideoPlayerTest, PreparedAheadStartsAtOnce) {
