@@ -3,6 +3,7 @@
 #include "Engine/Media/AudioClip.h"
 #include "Engine/Media/AudioSource.h"
 #include "Engine/Media/SoundOutput.h"
+#include "MediaFiles.h"
 #include "SoundFiles.h"
 
 using namespace Engine;
@@ -158,6 +159,31 @@ TEST_F(AudioSourceTest, InactiveAndClipLessSourcesDoNotPlay) {
     EXPECT_EQ(AudioSource::FindAllActive(), std::vector{Find<AudioSource>("Test/Empty")});
     Find("Test/Off")->SetActive(true);
     EXPECT_TRUE(Find<AudioSource>("Test/Off")->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, OggVorbisPlaysWholeOrStreamedAndACutFileFails) {
+    ASSERT_EQ(MediaFiles::WriteSound(content.Path() / "resources/Sounds/Chime.ogg", 1.0), "");
+    ASSERT_EQ(MediaFiles::WriteSound(content.Path() / "resources/Music/Song.ogg", 11.0), "");
+    const std::string whole = content.Read("resources/Music/Song.ogg");
+    WriteResource("Sounds/Cut.ogg", whole.substr(0, whole.size() * 2 / 3));
+
+    const Ref<AudioSource> chime = Source("Sounds/Chime", R"("PlayOnEnable": true)");
+    EXPECT_NEAR(chime->Clip()->Length(), 1.0, 0.01);
+    EXPECT_FALSE(chime->Clip()->IsStreamed());
+    EXPECT_GT(Hear(0.5), 0.1f);
+    chime->Stop();
+
+    const Ref<AudioSource> song = Source("Music/Song", R"("PlayOnEnable": true)");
+    EXPECT_TRUE(song->Clip()->IsStreamed());
+    EXPECT_NEAR(song->Clip()->Length(), 11.0, 0.05);
+    EXPECT_GT(Hear(2.5), 0.1f);
+    song->SetTime(10.5f);
+    EXPECT_GT(Hear(0.4), 0.1f);
+    StepSeconds(0.2);
+    EXPECT_FALSE(song->IsPlaying());
+
+    ExpectError("The sound Sounds/Cut is cut short");
+    EXPECT_FALSE(Source("Sounds/Cut", R"("PlayOnEnable": true)")->IsPlaying());
 }
 
 TEST_F(AudioSourceTest, KeepsTimeOnTheMachinesClockWithOrWithoutADevice) {

@@ -6,7 +6,7 @@
 #include "Engine/Media/VideoClip.h"
 #include "Engine/Media/VideoPlayer.h"
 
-#include "VideoFiles.h"
+#include "MediaFiles.h"
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -16,9 +16,9 @@ namespace {
 class VideoPlayerTest : public GameTest {
 protected:
     /// A player of Video/Clip, which is written by `spec`, with its events counted.
-    Ref<VideoPlayer> Player(const VideoFiles::Spec& spec = {}, std::string_view extension = ".webm") {
+    Ref<VideoPlayer> Player(const MediaFiles::Spec& spec = {}, std::string_view extension = ".webm") {
         const std::string written =
-            VideoFiles::Write(content.Path() / fmt::format("resources/Video/Clip{}", extension), spec);
+            MediaFiles::Write(content.Path() / fmt::format("resources/Video/Clip{}", extension), spec);
         EXPECT_EQ(written, "");
         return Player("Video/Clip");
     }
@@ -37,7 +37,7 @@ protected:
     static bool Shows(const VideoPlayer& player, int index) {
         const std::vector<uint8_t>& pixels = player.FramePixels();
         if (pixels.empty()) return false;
-        const std::array<int, 3> color = VideoFiles::ColorOf(index);
+        const std::array<int, 3> color = MediaFiles::ColorOf(index);
         const size_t middle = (pixels.size() / 8) * 4;
         for (int channel = 0; channel < 3; ++channel) {
             if (std::abs(pixels[middle + channel] - color[channel]) > 8) return false;
@@ -85,14 +85,14 @@ TEST_F(VideoPlayerTest, ShowsItsFramesOnScreenTheRightWayUp) {
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->Size(), Vec2i(64, 48));
     EXPECT_NEAR(texture->Pixel(32, 46).r, 1, 0.05); // white at the top
-    EXPECT_NEAR(texture->Pixel(32, 10).r * 255, VideoFiles::ColorOf(3)[0], 8);
+    EXPECT_NEAR(texture->Pixel(32, 10).r * 255, MediaFiles::ColorOf(3)[0], 8);
 
     // 64 x 48 fits the 1280 x 720 screen as 960 x 720, with bars at the sides.
     const Ref<Texture> screen = Screen::Capture();
     ASSERT_TRUE(screen);
     const Rgba middle = screen->Pixel(640, 200);
-    EXPECT_NEAR(middle.r * 255, VideoFiles::ColorOf(3)[0], 10);
-    EXPECT_NEAR(middle.g * 255, VideoFiles::ColorOf(3)[1], 10);
+    EXPECT_NEAR(middle.r * 255, MediaFiles::ColorOf(3)[0], 10);
+    EXPECT_NEAR(middle.g * 255, MediaFiles::ColorOf(3)[1], 10);
     EXPECT_NEAR(screen->Pixel(640, 700).g, 1, 0.05);
     EXPECT_NEAR(screen->Pixel(100, 360).r, 0, 0.05);
     EXPECT_NEAR(screen->Pixel(1180, 360).r, 0, 0.05);
@@ -121,7 +121,7 @@ TEST_F(VideoPlayerTest, PreparedAheadStartsAtOnce) {
 }
 
 TEST_F(VideoPlayerTest, TakesAFilePathAndMutes) {
-    VideoFiles::Write(content.Path() / "package/Films/Short.webm", {.frames = 15});
+    MediaFiles::Write(content.Path() / "package/Films/Short.webm", {.frames = 15});
     const Ref<VideoPlayer> player = Player("package/Films/Short.webm");
     ASSERT_TRUE(player->Clip());
     player->Mute = true;
@@ -134,7 +134,7 @@ TEST_F(VideoPlayerTest, TakesAFilePathAndMutes) {
 }
 
 TEST_F(VideoPlayerTest, ContentSetsItUpAndPlaysItOnEnable) {
-    VideoFiles::Write(content.Path() / "resources/Video/Intro.webm", {.frames = 5, .sound = false});
+    MediaFiles::Write(content.Path() / "resources/Video/Intro.webm", {.frames = 5, .sound = false});
     const Ref<VideoPlayer> player = LoadScene(R"({"VideoPlayer": {"Clip": "Video/Intro", "PlayOnEnable": true,
       "Aspect": "Stretch", "RenderMode": "CameraNearPlane", "OnEnded": "->SetEnabled"}})")
                                         ->GetComponent<VideoPlayer>();
@@ -159,7 +159,7 @@ TEST_F(VideoPlayerTest, LoopsAndStops) {
 }
 
 TEST_F(VideoPlayerTest, DamagedOrMissingVideosFailOnceAndEnd) {
-    VideoFiles::Write(content.Path() / "resources/Video/Whole.webm");
+    MediaFiles::Write(content.Path() / "resources/Video/Whole.webm");
     const std::string whole = content.Read("resources/Video/Whole.webm");
     WriteResource("Video/Cut.webm", whole.substr(0, whole.size() / 2));
     WriteResource("Video/Noise.webm", std::string(4000, '\x42'));

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-/// Videos written at test time, each frame one flat colour, with a steady tone for sound.
-namespace VideoFiles {
+/// Videos and sounds encoded at test time: each frame one flat colour, the sound a steady 440 Hz tone.
+namespace MediaFiles {
 
 struct Spec {
     Engine::Vec2i size{64, 48};
@@ -26,5 +26,8 @@ std::array<int, 3> ColorOf(int index);
 
 /// Empty, or what went wrong.
 std::string Write(const std::filesystem::path& file, const Spec& spec = {});
+/// A sound alone, Ogg Vorbis unless told otherwise.
+std::string WriteSound(const std::filesystem::path& file, double seconds, const char* container = "ogg",
+                       const char* codec = "libvorbis");
 
-} // namespace VideoFiles
+} // namespace MediaFiles

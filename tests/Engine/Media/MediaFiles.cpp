@@ -1,4 +1,4 @@
-#include "VideoFiles.h"
+#include "MediaFiles.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -8,7 +8,7 @@ extern "C" {
 #include <cmath>
 #include <numbers>
 
-namespace VideoFiles {
+namespace MediaFiles {
 namespace {
 
 constexpr int kSoundRate = 48000;
@@ -70,6 +70,41 @@ void Tone(AVFrame& frame, int64_t start) {
     }
 }
 
+bool OpenSound(AVFormatContext* output, Encoder& sound, const char* codec) {
+    return OpenEncoder(output, sound, codec, [&](AVCodecContext& context, const AVCodec& found) {
+        context.sample_rate = kSoundRate;
+        context.sample_fmt = found.sample_fmts ? found.sample_fmts[0] : AV_SAMPLE_FMT_S16;
+        av_channel_layout_default(&context.ch_layout, 1);
+        context.time_base = {1, kSoundRate};
+        context.bit_rate = 64000;
+    });
+}
+
+/// Encodes the tone up to sample `until`, from `written` on.
+void WriteTone(AVFormatContext* output, Encoder& sound, AVFrame* samples, int64_t& written, int64_t until) {
+    while (written < until) {
+        av_frame_unref(samples);
+        samples->format = sound.context->sample_fmt;
+        samples->sample_rate = kSoundRate;
+        av_channel_layout_copy(&samples->ch_layout, &sound.context->ch_layout);
+        samples->nb_samples = sound.context->frame_size > 0 ? sound.context->frame_size : 1024;
+        av_frame_get_buffer(samples, 0);
+        Tone(*samples, written);
+        samples->pts = written;
+        written += samples->nb_samples;
+        Encode(output, sound, samples);
+    }
+}
+
+bool Begin(AVFormatContext* output, const std::filesystem::path& file) {
+    return avio_open(&output->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(output, nullptr) >= 0;
+}
+
+void End(AVFormatContext* output) {
+    if (output->pb) avio_closep(&output->pb);
+    avformat_free_context(output);
+}
+
 } // namespace
 
 std::array<int, 3> ColorOf(int index) { return {40 + (index * 50) % 200, 220 - (index * 30) % 180, 128}; }
@@ -119,19 +154,9 @@ std::string Write(const std::filesystem::path& file, const Spec& spec) {
             Paint(*picture, ColorOf(index), spec.whiteTop);
             picture->pts = index;
             Encode(output, video, picture);
-            const int64_t soundDue = static_cast<int64_t>(index + 1) * kSoundRate / spec.rate;
-            while (spec.sound && soundWritten < soundDue) {
-                av_frame_unref(samples);
-                samples->format = sound.context->sample_fmt;
-                samples->sample_rate = kSoundRate;
-                av_channel_layout_copy(&samples->ch_layout, &sound.context->ch_layout);
-                samples->nb_samples = sound.context->frame_size > 0 ? sound.context->frame_size : 1024;
-                av_frame_get_buffer(samples, 0);
-                Tone(*samples, soundWritten);
-                samples->pts = soundWritten;
-                soundWritten += samples->nb_samples;
-                Encode(output, sound, samples);
-            }
+            if (spec.sound)
+                WriteTone(output, sound, samples, soundWritten,
+                          static_cast<int64_t>(index + 1) * kSoundRate / spec.rate);
         }
         Encode(output, video, nullptr);
         if (spec.sound) Encode(output, sound, nullptr);
@@ -139,9 +164,28 @@ std::string Write(const std::filesystem::path& file, const Spec& spec) {
     }
     av_frame_free(&picture);
     av_frame_free(&samples);
-    if (output->pb) avio_closep(&output->pb);
-    avformat_free_context(output);
+    End(output);
     return error;
 }
 
-} // namespace VideoFiles
+std::string WriteSound(const std::filesystem::path& file, double seconds, const char* container, const char* codec) {
+    create_directories(file.parent_path());
+    AVFormatContext* output = nullptr;
+    if (avformat_alloc_output_context2(&output, nullptr, container, file.c_str()) < 0) return "no such container";
+    Encoder sound;
+    std::string error;
+    if (!OpenSound(output, sound, codec)) error = "no encoder";
+    if (error.empty() && !Begin(output, file)) error = "cannot write";
+    if (error.empty()) {
+        AVFrame* samples = av_frame_alloc();
+        int64_t written = 0;
+        WriteTone(output, sound, samples, written, static_cast<int64_t>(seconds * kSoundRate));
+        Encode(output, sound, nullptr);
+        av_write_trailer(output);
+        av_frame_free(&samples);
+    }
+    End(output);
+    return error;
+}
+
+} // namespace MediaFiles
