@@ -109,26 +109,26 @@ void End(AVFormatContext* output) {
 
 std::array<int, 3> ColorOf(int index) { return {40 + (index * 50) % 200, 220 - (index * 30) % 180, 128}; }
 
-std::string Write(const std::filesystem::path& file, const Spec& spec) {
+std::string Write(const std::filesystem::path& file, const Video& clip) {
     create_directories(file.parent_path());
     AVFormatContext* output = nullptr;
-    if (avformat_alloc_output_context2(&output, nullptr, spec.container, file.c_str()) < 0) return "no such container";
+    if (avformat_alloc_output_context2(&output, nullptr, clip.container, file.c_str()) < 0) return "no such container";
     Encoder video;
     Encoder sound;
     const bool opened =
-        OpenEncoder(output, video, spec.videoCodec,
+        OpenEncoder(output, video, clip.videoCodec,
                     [&](AVCodecContext& context, const AVCodec&) {
-                        context.width = spec.size.x;
-                        context.height = spec.size.y;
+                        context.width = clip.size.x;
+                        context.height = clip.size.y;
                         context.pix_fmt = AV_PIX_FMT_YUV420P;
-                        context.time_base = {1, spec.rate};
-                        context.framerate = {spec.rate, 1};
+                        context.time_base = {1, clip.rate};
+                        context.framerate = {clip.rate, 1};
                         context.gop_size = 10;
                         context.bit_rate = 2'000'000;
                         context.qmin = 2;
                         context.qmax = 8;
                     }) &&
-        (!spec.sound || OpenEncoder(output, sound, spec.soundCodec, [&](AVCodecContext& context, const AVCodec& codec) {
+        (!clip.sound || OpenEncoder(output, sound, clip.soundCodec, [&](AVCodecContext& context, const AVCodec& codec) {
             context.sample_rate = kSoundRate;
             context.sample_fmt = codec.sample_fmts ? codec.sample_fmts[0] : AV_SAMPLE_FMT_S16;
             av_channel_layout_default(&context.ch_layout, 1);
@@ -145,21 +145,21 @@ std::string Write(const std::filesystem::path& file, const Spec& spec) {
     AVFrame* samples = av_frame_alloc();
     if (error.empty()) {
         picture->format = AV_PIX_FMT_YUV420P;
-        picture->width = spec.size.x;
-        picture->height = spec.size.y;
+        picture->width = clip.size.x;
+        picture->height = clip.size.y;
         av_frame_get_buffer(picture, 0);
         int64_t soundWritten = 0;
-        for (int index = 0; index < spec.frames; ++index) {
+        for (int index = 0; index < clip.frames; ++index) {
             av_frame_make_writable(picture);
-            Paint(*picture, ColorOf(index), spec.whiteTop);
+            Paint(*picture, ColorOf(index), clip.whiteTop);
             picture->pts = index;
             Encode(output, video, picture);
-            if (spec.sound)
+            if (clip.sound)
                 WriteTone(output, sound, samples, soundWritten,
-                          static_cast<int64_t>(index + 1) * kSoundRate / spec.rate);
+                          static_cast<int64_t>(index + 1) * kSoundRate / clip.rate);
         }
         Encode(output, video, nullptr);
-        if (spec.sound) Encode(output, sound, nullptr);
+        if (clip.sound) Encode(output, sound, nullptr);
         av_write_trailer(output);
     }
     av_frame_free(&picture);

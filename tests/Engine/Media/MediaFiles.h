@@ -9,7 +9,7 @@
 /// Videos and sounds encoded at test time: each frame one flat colour, the sound a steady 440 Hz tone.
 namespace MediaFiles {
 
-struct Spec {
+struct Video {
     Engine::Vec2i size{64, 48};
     int frames = 30;
     int rate = 30;
@@ -25,7 +25,7 @@ struct Spec {
 std::array<int, 3> ColorOf(int index);
 
 /// Empty, or what went wrong.
-std::string Write(const std::filesystem::path& file, const Spec& spec = {});
+std::string Write(const std::filesystem::path& file, const Video& clip = {});
 /// A sound alone, Ogg Vorbis unless told otherwise.
 std::string WriteSound(const std::filesystem::path& file, double seconds, const char* container = "ogg",
                        const char* codec = "libvorbis");

@@ -15,10 +15,10 @@ namespace {
 
 class VideoPlayerTest : public GameTest {
 protected:
-    /// A player of Video/Clip, which is written by `spec`, with its events counted.
-    Ref<VideoPlayer> Player(const MediaFiles::Spec& spec = {}, std::string_view extension = ".webm") {
+    /// A player of Video/Clip, which is written by `video`, with its events counted.
+    Ref<VideoPlayer> Player(const MediaFiles::Video& video = {}, std::string_view extension = ".webm") {
         const std::string written =
-            MediaFiles::Write(content.Path() / fmt::format("resources/Video/Clip{}", extension), spec);
+            MediaFiles::Write(content.Path() / fmt::format("resources/Video/Clip{}", extension), video);
         EXPECT_EQ(written, "");
         return Player("Video/Clip");
     }
