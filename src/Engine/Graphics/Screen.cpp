@@ -5,6 +5,7 @@
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Core/Systems.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Graphics/Batcher.h"
 #include "Engine/Graphics/Gpu.h"
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/PictureCodec.h"
@@ -181,9 +182,8 @@ void Screen::SetFullScreen(bool fullScreen) {
 }
 
 void Screen::SetResolution(Vec2i size, bool fullScreen) {
-    size = glm::max(size, Vec2i(1));
-    display->size = size;
-    if (display->window) SDL_SetWindowSize(display->window, size.x, size.y);
+    display->size = glm::max(size, Vec2i(0));
+    if (display->window) SDL_SetWindowSize(display->window, std::max(size.x, 1), std::max(size.y, 1));
     SetFullScreen(fullScreen);
 }
 
@@ -207,6 +207,15 @@ bool Screen::SaveCapture(const std::filesystem::path& file) {
     const bool saved = picture->Save(file);
     DestroyNow(picture);
     return saved;
+}
+
+} // namespace Engine
+
+namespace Engine {
+
+Screen::Statistics Screen::DrawStatistics() {
+    if (!Gpu::IsActive()) return {};
+    return {DrawCounters::DrawCalls(), Gpu::UploadCount()};
 }
 
 } // namespace Engine

@@ -32,5 +32,12 @@ Ref<Texture> Capture();
 /// PNG or JPEG by the extension. Logs an error and answers false when it cannot.
 bool SaveCapture(const std::filesystem::path& file);
 
+/// Counts since the run began, for benchmarks and for checking that an unchanged screen costs little.
+struct Statistics {
+    int64_t drawCalls = 0;
+    int64_t textureUploads = 0;
+};
+Statistics DrawStatistics();
+
 } // namespace Screen
 } // namespace Engine

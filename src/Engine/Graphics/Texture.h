@@ -39,8 +39,10 @@ public:
     Vec2i Size() const;
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
-    /// False for the fallback checker.
+    /// False for the fallback checker, and for a picture that could not be read.
     bool IsValid() const { return !fallback_; }
+    /// Whether the texels are in memory now; a picture from content reads them again when they are needed.
+    bool IsInMemory() const { return loaded_; }
 
     /// Outside the picture: transparent black.
     Rgba Pixel(int x, int y) const;

@@ -1,0 +1,83 @@
+#include "support/PictureTest.h"
+
+#include "Engine/Graphics/SpriteRenderer.h"
+
+#include <cstdlib>
+
+using namespace Engine;
+
+using Pictures = PictureTest;
+
+TEST_F(Pictures, DecodeWhileTheSceneLoadsAndLeaveWithItsLastUser) {
+    WritePicture("Art/Hall", {64, 32}, {0, 0, 1, 1});
+    WriteScene("East", R"({"SpriteRenderer": {"Sprite": "Art/Hall"}})");
+    WriteScene("West", R"({"children": {"Wall": {"SpriteRenderer": {"Sprite": "Art/Hall"}}}})");
+    Launch();
+    const auto east = Scenes::LoadAsync("East");
+    Scenes::LoadAsync("West");
+    Step();
+    ASSERT_TRUE(east->Succeeded());
+    const Ref<Texture> hall = Find<SpriteRenderer>("East")->Sprite()->Texture();
+    EXPECT_TRUE(hall->IsInMemory());
+    EXPECT_EQ(hall->Size(), Vec2i(64, 32));
+
+    Scenes::UnloadAsync("East");
+    Step();
+    EXPECT_TRUE(hall->IsInMemory());
+    Scenes::UnloadAsync("West");
+    Step();
+    EXPECT_FALSE(hall->IsInMemory());
+    // A later user reads it again.
+    EXPECT_EQ(hall->Pixel(3, 3), (Rgba{0, 0, 1, 1}));
+}
+
+TEST_F(Pictures, FileAddressesReadFromThePackageFolder) {
+    std::vector<uint8_t> texels(2 * 2 * 4, 255);
+    content.Write("package/Logos/Mark.png", PictureCodec::Encode({2, 2}, texels, PictureCodec::Format::Png));
+    content.Write("package/Logos/Bad.png", "nonsense");
+    Launch();
+    const auto fromFolder = Texture::Request("file:///opt/game/package/Logos/Mark.png");
+    const auto fromArchive = Texture::Request("jar:file:///data/app/base.apk!/assets/Logos/Mark.png");
+    const auto missing = Texture::Request("file:///opt/game/package/Logos/None.png");
+    const auto damaged = Texture::Request("file:///opt/game/package/Logos/Bad.png");
+    EXPECT_FALSE(fromFolder->IsDone());
+    ASSERT_TRUE(WaitUntil([&] { return fromFolder->IsDone() && fromArchive->IsDone() && damaged->IsDone(); }));
+    EXPECT_EQ(fromFolder->texture->Size(), Vec2i(2, 2));
+    EXPECT_EQ(fromArchive->texture->Pixel(1, 1), Rgba::White());
+    EXPECT_TRUE(missing->Failed());
+    EXPECT_THAT(missing->Error(), testing::HasSubstr("There is no picture at"));
+    EXPECT_THAT(damaged->Error(), testing::HasSubstr("is not a picture"));
+}
+
+TEST_F(Pictures, TheLastFrameIsSavedWhenTheRunEnds) {
+    WritePicture("White", {20, 20}, Rgba::White());
+    options.screenshot = data.Path() / "last.png";
+    LoadScene(fmt::format(
+        R"({{"children": {{{}, "Square": {{"position": [80, 45], "SpriteRenderer": {{"Sprite": "White", "Color": "#ff0000"}}}}}}}})",
+        CameraJson()));
+    Step(2);
+    Find("Test/Square")->SetLocalPosition2D({10, 10});
+    Step();
+    Quit();
+    std::ifstream in(options.screenshot, std::ios::binary);
+    const PictureCodec::Picture picture = PictureCodec::Decode(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_EQ(picture.size, kScreen);
+    const auto red = [&](int x, int y) { return picture.texels[(y * kScreen.x + x) * 4]; };
+    EXPECT_EQ(red(10, 10), 255);
+    EXPECT_EQ(red(80, 45), 0);
+}
+
+TEST_F(Pictures, WithoutADisplayAWindowFailsWithAHint) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    options.picture = PictureMode::Window;
+    try {
+        Launch();
+        ADD_FAILURE() << "A window opened without a display";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("--offscreen"));
+    }
+    if (display) setenv("DISPLAY", saved.c_str(), 1);
+}
