@@ -51,11 +51,16 @@ void AudioSource::Pause() {
 void AudioSource::Unpause() {
     if (state_ != State::Paused) return;
     state_ = State::Playing;
-    if (voice_) voice_->Resume();
+    if (std::exchange(resumeAtTime_, false)) {
+        StartVoice();
+    } else if (voice_) {
+        voice_->Resume();
+    }
 }
 
 void AudioSource::Stop() {
     state_ = State::Stopped;
+    resumeAtTime_ = false;
     Rewind();
 }
 
@@ -65,6 +70,7 @@ void AudioSource::SetTime(float seconds) {
     const double length = ClipLength();
     time_ = length > 0 ? std::clamp<double>(seconds, 0, length) : 0;
     if (state_ == State::Playing) StartVoice();
+    if (state_ == State::Paused) resumeAtTime_ = true;
 }
 
 std::vector<Ref<AudioSource>> AudioSource::FindAllActive() {

@@ -75,6 +75,8 @@ private:
     Ref<AudioClip> voiceClip_;
     State state_ = State::Stopped;
     double time_ = 0;
+    /// Time was set while paused, so the device must start over from there.
+    bool resumeAtTime_ = false;
 };
 
 } // namespace Engine

@@ -109,6 +109,11 @@ TEST_F(AudioSourceTest, SeeksBeforeAndDuringPlay) {
     source->SetTime(0.1f);
     EXPECT_LT(Hear(0.3), 0.06f);
     EXPECT_NEAR(source->Time(), 0.4, 1e-3);
+    source->Pause();
+    source->SetTime(1.5f);
+    source->Unpause();
+    EXPECT_GT(Hear(0.3), 0.25f);
+    EXPECT_NEAR(source->Time(), 1.8, 1e-3);
     source->SetTime(99);
     EXPECT_NEAR(source->Time(), 2.0, 1e-6);
     Step();
