@@ -38,7 +38,6 @@ public:
     void Evict() override;
 
     // For the engine's sound output.
-    const ContentFile& File() const { return *file_; }
     /// The whole decoded sound of a clip that is not streamed, or null when it is damaged.
     std::shared_ptr<const DecodedSound> Samples();
     /// A decoder for a streamed clip, or null when it is damaged.

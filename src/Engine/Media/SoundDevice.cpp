@@ -129,8 +129,6 @@ void SoundDevice::Close() {
     if (state->device) alcCloseDevice(std::exchange(state->device, nullptr));
 }
 
-bool SoundOutput::HasDevice() { return OpenDevice() != nullptr; }
-
 bool SoundOutput::IsLoopback() {
     const Device* state = OpenDevice();
     return state && state->loopback;

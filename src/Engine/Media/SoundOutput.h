@@ -9,8 +9,7 @@ namespace Engine::SoundOutput {
 /// Samples a second of each channel of the output.
 inline constexpr int kRate = 48000;
 
-/// True once a device has been opened for this run; it opens at the first sound.
-bool HasDevice();
+/// True once the in-memory device has been opened for this run; a device opens at the first sound.
 bool IsLoopback();
 
 /// Starts keeping what the in-memory device renders; opens it if need be.

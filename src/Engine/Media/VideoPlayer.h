@@ -14,7 +14,6 @@ class Texture;
 class VideoClip;
 class VideoDecoder;
 class SoundVoice;
-struct VideoInfo;
 
 /// How the picture is fitted to the screen.
 enum class VideoAspect {
