@@ -90,11 +90,11 @@ void SoundVoice::Play(double from) {
         alSourcePlay(source_);
         return;
     }
+    // A stream starts as its first piece is queued.
     if (decoder_) {
         decoder_->Seek(from);
         Refill();
     }
-    if (queuedFrames_ > 0) alSourcePlay(source_);
 }
 
 void SoundVoice::Pause() {
@@ -117,13 +117,17 @@ void SoundVoice::Update() {
 void SoundVoice::Refill() {
     std::basic_string<int16_t> piece;
     const auto pieceFrames = static_cast<size_t>(kPieceSeconds * frequency_);
+    bool restarted = false;
     while (QueuedSeconds() < kAheadSeconds) {
         piece.clear();
         if (!decoder_->Read(piece, pieceFrames)) {
-            // A damaged stream goes quiet; its source still ends on time.
-            if (!looping_ || !decoder_->Error().empty() || !decoder_->Seek(0)) break;
+            // A damaged stream goes quiet, and one that gives nothing after a restart stays so; its source still
+            // ends on time.
+            if (!looping_ || restarted || !decoder_->Error().empty() || !decoder_->Seek(0)) break;
+            restarted = true;
             continue;
         }
+        restarted = false;
         Queue(piece.data(), piece.size() / channels_);
     }
 }
