@@ -19,7 +19,7 @@ public:
     /// In the object's own units.
     Vec2 Offset;
 
-    bool IsTrigger() const { return trigger_; }
+    bool IsTrigger() const { return isTrigger_; }
     /// Takes effect at once, on a simulated body too.
     void SetTrigger(bool trigger);
 
@@ -56,7 +56,7 @@ protected:
     /// The shape in the object's own units, before the offset: a polygon, or a circle.
     virtual void LocalShape(std::vector<Vec2>& points, float& radius) const = 0;
     /// Call when a shape field changes.
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged();
 
     void OnFieldsWritten() override { ShapeChanged(); }
     void OnEnable() override;
@@ -66,7 +66,7 @@ private:
     friend class Rigidbody2D;
     friend struct PhysicsWorld;
 
-    bool trigger_ = false;
+    bool isTrigger_ = false;
     uint32_t shapeVersion_ = 1;
     mutable uint32_t cachedShape_ = 0;
     mutable uint32_t cachedPose_ = 0;

@@ -1,0 +1,84 @@
+#include "support/GameTest.h"
+
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// Writes down the contacts of its collider, by kind and the other object's name.
+class ContactLog : public Component {
+public:
+    std::vector<std::string> lines;
+    int stays = 0;
+
+private:
+    void OnCreate() override {
+        Collider2D& collider = *GetComponent<Collider2D>();
+        collider.OnCollisionBegin.Add(this, [this](Ref<Collider2D> other) { Note("hit", other); });
+        collider.OnCollisionStay.Add(this, [this] { ++stays; });
+        collider.OnTriggerBegin.Add(this, [this](Ref<Collider2D> other) { Note("enter", other); });
+        collider.OnTriggerStay.Add(this, [this] { ++stays; });
+        collider.OnTriggerEnd.Add(this, [this](Ref<Collider2D> other) { Note("leave", other); });
+    }
+
+    void Note(const char* kind, Ref<Collider2D> other) { lines.push_back(std::string(kind) + " " + other->Name()); }
+};
+
+} // namespace
+
+ENGINE_TYPE(ContactLog, Engine::Component);
+
+using RigidBodies = GameTest;
+
+TEST_F(RigidBodies, FallOntoStaticCollidersAndComeToAnExactRest) {
+    LoadScene(R"({"children": {
+      "Floor": {"BoxCollider2D": {"Size": [1000, 20]}},
+      "Crate": {"position": [0, 200, 4], "BoxCollider2D": {"Size": [50, 50]}, "Rigidbody2D": {}, "ContactLog": {}}}})");
+    const Ref<SceneObject> crate = Find("Test/Crate");
+    const Ref<Rigidbody2D> body = crate->GetComponent<Rigidbody2D>();
+    Step();
+    EXPECT_LT(body->Velocity().y, 0);
+    EXPECT_TRUE(StepUntil([&] { return body->Velocity() == Vec2(0, 0); }, 10));
+    EXPECT_NEAR(crate->Position().y, 35, 2) << "shapes keep a skin of a unit or so";
+    EXPECT_EQ(crate->Position().z, 4);
+    const Ref<ContactLog> log = crate->GetComponent<ContactLog>();
+    EXPECT_THAT(log->lines, ElementsAre("hit Floor"));
+    EXPECT_GT(log->stays, 0);
+}
+
+TEST_F(RigidBodies, TriggersReportEnterStayAndLeave) {
+    LoadScene(R"({"children": {
+      "Gate": {"position": [0, 100], "BoxCollider2D": {"Size": [200, 20], "IsTrigger": true}, "ContactLog": {}},
+      "Ball": {"position": [0, 300], "CircleCollider2D": {"Radius": 10}, "Rigidbody2D": {}}}})");
+    const Ref<ContactLog> log = Find<ContactLog>("Test/Gate");
+    StepSeconds(1.5);
+    EXPECT_THAT(log->lines, ElementsAre("enter Ball", "leave Ball"));
+    EXPECT_GT(log->stays, 0);
+    EXPECT_LT(Find("Test/Ball")->Position().y, 0);
+}
+
+TEST_F(RigidBodies, SwitchKindAtRunTimeAndPushAlongTheirOwnAxes) {
+    LoadScene(R"({"children": {"Puck": {"rotation": 90, "CircleCollider2D": {"Radius": 10},
+      "Rigidbody2D": {"GravityScale": 0, "Mass": 2}}}})");
+    const Ref<SceneObject> puck = Find("Test/Puck");
+    const Ref<Rigidbody2D> body = puck->GetComponent<Rigidbody2D>();
+    body->AddRelativeForce({100, 0}, ForceMode::Impulse);
+    Step();
+    EXPECT_NEAR(body->Velocity().x, 0, 1e-3);
+    EXPECT_NEAR(body->Velocity().y, 50, 1e-3) << "an impulse of 100 on a mass of 2, turned a quarter";
+    EXPECT_GT(puck->Position().y, 0);
+
+    body->SetKinematic(true);
+    body->SetVelocity({});
+    body->SetGravityScale(1);
+    puck->SetPosition({500, 500, 0});
+    StepSeconds(0.5);
+    EXPECT_EQ(puck->Position(), Vec3(500, 500, 0));
+
+    body->SetKinematic(false);
+    StepSeconds(0.2);
+    EXPECT_LT(puck->Position().y, 500);
+}
