@@ -88,15 +88,15 @@ public:
 private:
     friend struct Timelines_;
 
-    void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Advance();
     /// Sets every track for the present time.
     void Evaluate(bool seeked);
     void SilenceAll();
 
     bool playing_ = false;
+    bool startedOnce_ = false;
     double time_ = 0;
     std::vector<bool> muted_;
     /// Keys of the audio clips sounding now, one per clip of each track.
