@@ -63,12 +63,12 @@ public:
 private:
     friend struct ParticleSystems;
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Spawn();
 
     bool emitting_ = false;
+    bool startedOnce_ = false;
     float cycleSeconds_ = 0;
     float owed_ = 0;
     std::vector<Particle> particles_;
