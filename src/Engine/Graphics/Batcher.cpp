@@ -1,0 +1,179 @@
+#include "Engine/Graphics/Batcher.h"
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/RunStatic.h"
+
+namespace Engine {
+namespace {
+
+RunStatic<int64_t> drawCalls;
+
+uint8_t Byte(float part) { return static_cast<uint8_t>(std::lround(Clamp01(part) * 255)); }
+
+PixelBox Intersect(PixelBox a, PixelBox b) {
+    const int left = std::max(a.x, b.x);
+    const int bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+void ApplyBlend(Blend blend) {
+    if (blend == Blend::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ApplyStencil(StencilUse stencil) {
+    if (stencil == StencilUse::Off) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    const bool writes = stencil == StencilUse::Write;
+    glColorMask(!writes, !writes, !writes, !writes);
+    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+    glStencilFunc(writes ? GL_ALWAYS : stencil == StencilUse::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
+}
+
+/// Sets what differs from the last call's state.
+void Apply(const DrawState& state, const DrawState* last) {
+    const Gpu::Programs& programs = Gpu::Shaders();
+    if (!last || last->texture != state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
+    if (!last || last->shading != state.shading) glUniform1i(programs.spriteShading, static_cast<int>(state.shading));
+    if (!last || last->amount != state.amount) glUniform1f(programs.spriteAmount, state.amount);
+    if (!last || last->cutoff != state.cutoff) glUniform1f(programs.spriteCutoff, state.cutoff);
+    if (!last || last->blend != state.blend) ApplyBlend(state.blend);
+    if (!last || last->stencil != state.stencil) ApplyStencil(state.stencil);
+    if (!last || last->scissor != state.scissor) {
+        glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
+    }
+}
+
+} // namespace
+
+void DrawList::AddQuad(Ref<Texture> texture, const std::array<Vertex, 4>& corners) {
+    const Vertex triangles[] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+    sink_.Add(texture.Get(), triangles);
+}
+
+void DrawList::AddQuad(Ref<Texture> texture, Rect world, Rect uv, Rgba color) {
+    AddQuad(texture, {Vertex{world.Min(), uv.Min(), color},
+                      Vertex{{world.x + world.width, world.y}, {uv.x + uv.width, uv.y}, color},
+                      Vertex{world.Max(), uv.Max(), color},
+                      Vertex{{world.x, world.y + world.height}, {uv.x, uv.y + uv.height}, color}});
+}
+
+void DrawList::AddTriangles(Ref<Texture> texture, std::span<const Vertex> vertices) {
+    sink_.Add(texture.Get(), vertices.first(vertices.size() - vertices.size() % 3));
+}
+
+void DrawList::PushClip(Rect world) { sink_.PushClip(world); }
+
+void DrawList::PopClip() { sink_.PopClip(); }
+
+void DrawList::Sink::Begin(const Mat4& viewProjection, Rect viewport, PixelBox scissor) {
+    viewProjection_ = viewProjection;
+    viewport_ = viewport;
+    cameraScissor_ = scissor;
+    clips_.clear();
+    SetRenderer(Rgba::White(), nullptr, StencilUse::Off);
+}
+
+void DrawList::Sink::SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff) {
+    tint_ = material ? tint * material->Color : tint;
+    shading_ = material ? material->Shading() : Shading::Normal;
+    amount_ = material ? material->Float("Amount", 1) : 1;
+    stencil_ = stencil;
+    cutoff_ = cutoff;
+}
+
+void DrawList::Sink::Add(const Texture* texture, std::span<const Vertex> triangles) {
+    if (triangles.empty()) return;
+    const PixelBox scissor = clips_.empty() ? cameraScissor_ : clips_.back();
+    if (scissor.width <= 0 || scissor.height <= 0) return;
+
+    DrawState state{.texture = Gpu::Prepare(texture),
+                    .shading = shading_,
+                    .amount = amount_,
+                    .stencil = stencil_,
+                    .cutoff = cutoff_,
+                    .scissor = scissor};
+    bool opaque = shading_ == Shading::Normal && (!texture || texture->GpuSide().opaque);
+    const size_t first = vertices_.size();
+    for (const Vertex& vertex : triangles) {
+        const Rgba color = vertex.color * tint_;
+        const float alpha = Clamp01(color.a);
+        opaque = opaque && alpha >= 1;
+        vertices_.push_back({vertex.position.x,
+                             vertex.position.y,
+                             vertex.uv.x,
+                             vertex.uv.y,
+                             {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(alpha)}});
+    }
+    state.blend = shading_ == Shading::Additive ? Blend::Additive : opaque ? Blend::Opaque : Blend::Normal;
+    const int count = static_cast<int>(triangles.size());
+    if (!batches_.empty() && batches_.back().state == state) {
+        batches_.back().count += count;
+    } else {
+        batches_.push_back({state, static_cast<int>(first), count});
+    }
+}
+
+void DrawList::Sink::PushClip(Rect world) {
+    const PixelBox outer = clips_.empty() ? cameraScissor_ : clips_.back();
+    clips_.push_back(Intersect(outer, ToPixels(world)));
+}
+
+void DrawList::Sink::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+PixelBox DrawList::Sink::ToPixels(Rect world) const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner :
+         {world.Min(), world.Max(), Vec2(world.x, world.y + world.height), Vec2(world.x + world.width, world.y)}) {
+        const Vec4 clip = viewProjection_ * Vec4(corner, 0, 1);
+        const Vec2 ndc = clip.w != 0 ? Vec2(clip) / clip.w : Vec2(clip);
+        const Vec2 pixel = viewport_.Min() + (ndc + 1.0f) / 2.0f * viewport_.Size();
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    const int left = RoundToInt(low.x);
+    const int bottom = RoundToInt(low.y);
+    return {left, bottom, std::max(0, RoundToInt(high.x) - left), std::max(0, RoundToInt(high.y) - bottom)};
+}
+
+void DrawList::Sink::Flush() {
+    if (batches_.empty()) return;
+    const Gpu::Programs& programs = Gpu::Shaders();
+    glUseProgram(programs.sprite);
+    glUniformMatrix4fv(programs.spriteViewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
+    glBindVertexArray(programs.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, programs.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_SCISSOR_TEST);
+    const DrawState* last = nullptr;
+    for (const Batch& batch : batches_) {
+        Apply(batch.state, last);
+        last = &batch.state;
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        DrawCounters::CountDrawCall();
+    }
+    ApplyStencil(StencilUse::Off);
+    batches_.clear();
+    vertices_.clear();
+}
+
+void DrawCounters::CountDrawCall() { ++*drawCalls; }
+
+int64_t DrawCounters::DrawCalls() { return *drawCalls; }
+
+} // namespace Engine

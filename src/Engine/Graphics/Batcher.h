@@ -1,0 +1,83 @@
+#pragma once
+
+// The picture module's own: turns the shapes of renderers into as few draw calls as their order allows.
+
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Gpu.h"
+#include "Engine/Graphics/Material.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+/// How shapes are laid over what lies below.
+enum class Blend : uint8_t { Opaque, Normal, Additive };
+/// What the stencil does: masks write it, and renderers that interact with masks test it.
+enum class StencilUse : uint8_t { Off, Write, Inside, Outside };
+
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// What one draw call shares.
+struct DrawState {
+    GLuint texture = 0;
+    Shading shading = Shading::Normal;
+    float amount = 1;
+    Blend blend = Blend::Normal;
+    StencilUse stencil = StencilUse::Off;
+    float cutoff = -1;
+    PixelBox scissor;
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawList::Sink {
+    struct GpuVertex {
+        float x, y, u, v;
+        uint8_t color[4];
+    };
+    struct Batch {
+        DrawState state;
+        int first = 0;
+        int count = 0;
+    };
+
+    /// Starts a pass of one camera, or of the overlay.
+    void Begin(const Mat4& viewProjection, Rect viewport, PixelBox scissor);
+    /// Settings for the shapes of the next renderer.
+    void SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff = -1);
+    void Add(const Texture* texture, std::span<const Vertex> triangles);
+    void PushClip(Rect world);
+    void PopClip();
+    /// Draws what was added into the bound framebuffer, and empties the lists.
+    void Flush();
+    bool IsEmpty() const { return batches_.empty(); }
+
+private:
+    PixelBox ToPixels(Rect world) const;
+
+    Mat4 viewProjection_{1};
+    Rect viewport_;
+    PixelBox cameraScissor_;
+    Rgba tint_;
+    Shading shading_ = Shading::Normal;
+    float amount_ = 1;
+    StencilUse stencil_ = StencilUse::Off;
+    float cutoff_ = -1;
+    std::vector<PixelBox> clips_;
+    std::vector<GpuVertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+/// Draw calls and uploads, counted for benchmarks and for tests that an idle screen costs nothing.
+namespace DrawCounters {
+void CountDrawCall();
+int64_t DrawCalls();
+} // namespace DrawCounters
+
+} // namespace Engine

@@ -1,0 +1,322 @@
+#include "Engine/Graphics/Gpu.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/RunStatic.h"
+#include "Engine/Graphics/PictureCodec.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace Engine::Gpu {
+namespace {
+
+constexpr const char* kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform mat4 viewProjection;
+out vec2 texelUv;
+out vec4 tint;
+void main() {
+    gl_Position = viewProjection * vec4(position, 0.0, 1.0);
+    gl_Position.z = 0.0;
+    texelUv = uv;
+    tint = color;
+}
+)";
+
+// Texels and tints are premultiplied. A cutoff of zero or more makes a mask: what is clearer is left out.
+constexpr const char* kSpriteFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D image;
+uniform int shading;
+uniform float amount;
+uniform float cutoff;
+in vec2 texelUv;
+in vec4 tint;
+out vec4 fragment;
+void main() {
+    vec4 color = texture(image, texelUv) * tint;
+    if (shading == 2) color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), amount);
+    if (cutoff >= 0.0 && color.a <= cutoff) discard;
+    fragment = color;
+}
+)";
+
+// One triangle that covers the whole target; uv follows.
+constexpr const char* kFilterVertex = R"(#version 300 es
+out vec2 texelUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    texelUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// A step of zero copies with brightness and offset; otherwise a nine-tap blur along the step.
+constexpr const char* kFilterFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D source;
+uniform float brightness;
+uniform float offset;
+uniform vec2 blurStep;
+in vec2 texelUv;
+out vec4 fragment;
+void main() {
+    vec4 color;
+    if (blurStep == vec2(0.0)) {
+        color = texture(source, texelUv);
+    } else {
+        const float weights[5] = float[5](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
+        color = texture(source, texelUv) * weights[0];
+        for (int i = 1; i < 5; ++i) {
+            color += texture(source, texelUv + blurStep * float(i)) * weights[i];
+            color += texture(source, texelUv - blurStep * float(i)) * weights[i];
+        }
+    }
+    fragment = vec4(clamp(color.rgb * brightness + offset * color.a, 0.0, color.a), color.a);
+}
+)";
+
+struct State {
+    uint64_t context = 0;
+    uint64_t lastContext = 0;
+    bool active = false;
+    GLuint white = 0;
+    Programs programs;
+    std::map<std::pair<int, int>, std::array<Scratch, 2>> scratch;
+    int64_t uploads = 0;
+    std::vector<uint8_t> staging;
+};
+
+RunStatic<State> state;
+
+GLuint Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(fmt::format("A shader of the picture module does not compile: {}", log));
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment) {
+    const GLuint program = glCreateProgram();
+    const GLuint shaders[] = {Compile(GL_VERTEX_SHADER, vertex), Compile(GL_FRAGMENT_SHADER, fragment)};
+    for (const GLuint shader : shaders) glAttachShader(program, shader);
+    glLinkProgram(program);
+    for (const GLuint shader : shaders) glDeleteShader(shader);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("A shader program of the picture module does not link");
+    return program;
+}
+
+void MakePrograms(Programs& programs) {
+    programs.sprite = Link(kSpriteVertex, kSpriteFragment);
+    programs.spriteViewProjection = glGetUniformLocation(programs.sprite, "viewProjection");
+    programs.spriteShading = glGetUniformLocation(programs.sprite, "shading");
+    programs.spriteAmount = glGetUniformLocation(programs.sprite, "amount");
+    programs.spriteCutoff = glGetUniformLocation(programs.sprite, "cutoff");
+    programs.filter = Link(kFilterVertex, kFilterFragment);
+    programs.filterBrightness = glGetUniformLocation(programs.filter, "brightness");
+    programs.filterOffset = glGetUniformLocation(programs.filter, "offset");
+    programs.filterStep = glGetUniformLocation(programs.filter, "blurStep");
+    programs.filterSource = glGetUniformLocation(programs.filter, "source");
+
+    glGenVertexArrays(1, &programs.filterArray);
+    glGenVertexArrays(1, &programs.vertexArray);
+    glGenBuffers(1, &programs.vertexBuffer);
+    glBindVertexArray(programs.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, programs.vertexBuffer);
+    constexpr GLsizei kStride = 4 * sizeof(float) + 4;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, reinterpret_cast<void*>(4 * sizeof(float)));
+}
+
+GLuint NewTexture(Vec2i size, const void* texels, bool smooth) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    return texture;
+}
+
+/// A framebuffer onto the texture, with a stencil buffer for masks.
+void AttachFramebuffer(GLuint texture, Vec2i size, GLuint& framebuffer, GLuint& stencil) {
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+}
+
+void DeleteFramebuffer(GLuint& framebuffer, GLuint& stencil) {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (stencil) glDeleteRenderbuffers(1, &stencil);
+    framebuffer = stencil = 0;
+}
+
+/// Premultiplies the texels into the staging buffer, and answers whether all are opaque.
+bool Stage(const std::vector<uint8_t>& texels, std::vector<uint8_t>& staging) {
+    staging.resize(texels.size());
+    bool opaque = true;
+    for (size_t i = 0; i + 3 < texels.size(); i += 4) {
+        const unsigned alpha = texels[i + 3];
+        opaque = opaque && alpha == 255;
+        for (size_t part = 0; part < 3; ++part)
+            staging[i + part] = static_cast<uint8_t>((texels[i + part] * alpha + 127) / 255);
+        staging[i + 3] = static_cast<uint8_t>(alpha);
+    }
+    return opaque;
+}
+
+void Upload(const Texture& texture, Texture::Gpu& gpu) {
+    State& s = *state;
+    const Vec2i size = TextureAccess::Size(texture);
+    static constexpr uint8_t kClear[4] = {};
+    const bool empty = size.x <= 0 || size.y <= 0;
+    const Vec2i stored = empty ? Vec2i(1) : size;
+    const void* texels = kClear;
+    gpu.opaque = false;
+    if (!empty) {
+        gpu.opaque = Stage(TextureAccess::Texels(texture), s.staging);
+        texels = s.staging.data();
+    }
+    if (gpu.texture && gpu.size == stored && gpu.smooth == texture.Smooth()) {
+        glBindTexture(GL_TEXTURE_2D, gpu.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, stored.x, stored.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    } else {
+        Release(gpu);
+        gpu.context = s.context;
+        gpu.texture = NewTexture(stored, texels, texture.Smooth());
+        gpu.size = stored;
+        gpu.smooth = texture.Smooth();
+    }
+    gpu.uploadedVersion = TextureAccess::Version(texture);
+    ++s.uploads;
+}
+
+} // namespace
+
+bool IsActive() {
+    const State* s = state.IfCreated();
+    return s && s->active;
+}
+
+uint64_t ContextId() { return state->context; }
+
+void Open() {
+    State& s = *state;
+    s.context = ++s.lastContext;
+    s.active = true;
+    MakePrograms(s.programs);
+    static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+    s.white = NewTexture({1, 1}, kWhite, false);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+}
+
+void Close() {
+    State* s = state.IfCreated();
+    if (!s || !s->active) return;
+    for (auto& [size, pair] : s->scratch) {
+        for (Scratch& scratch : pair) {
+            DeleteFramebuffer(scratch.framebuffer, scratch.stencil);
+            glDeleteTextures(1, &scratch.texture);
+        }
+    }
+    s->scratch.clear();
+    glDeleteTextures(1, &s->white);
+    glDeleteProgram(s->programs.sprite);
+    glDeleteProgram(s->programs.filter);
+    glDeleteBuffers(1, &s->programs.vertexBuffer);
+    glDeleteVertexArrays(1, &s->programs.vertexArray);
+    glDeleteVertexArrays(1, &s->programs.filterArray);
+    s->programs = {};
+    s->active = false;
+}
+
+const Programs& Shaders() { return state->programs; }
+
+GLuint Prepare(const Texture* texture) {
+    State& s = *state;
+    if (!texture) return s.white;
+    TextureAccess::Ensure(*texture);
+    Texture::Gpu& gpu = texture->GpuSide();
+    if (gpu.context != s.context) gpu = {};
+    const bool stale = gpu.uploadedVersion != TextureAccess::Version(*texture) || gpu.smooth != texture->Smooth();
+    if (!gpu.texture || (stale && !gpu.rendered)) Upload(*texture, gpu);
+    return gpu.texture;
+}
+
+GLuint TargetOf(Texture& texture) {
+    Prepare(&texture);
+    Texture::Gpu& gpu = texture.GpuSide();
+    if (!gpu.framebuffer) AttachFramebuffer(gpu.texture, gpu.size, gpu.framebuffer, gpu.stencil);
+    return gpu.framebuffer;
+}
+
+void ReadBack(const Texture& texture) {
+    Texture::Gpu& gpu = texture.GpuSide();
+    gpu.rendered = false;
+    if (!IsActive() || gpu.context != state->context || !gpu.framebuffer) return;
+    const Vec2i size = TextureAccess::Size(texture);
+    if (size.x <= 0 || size.y <= 0) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+    std::vector<uint8_t> texels = ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+    PictureCodec::Unpremultiply(texels);
+    TextureAccess::MutableTexels(texture) = std::move(texels);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
+void Release(Texture::Gpu& gpu) {
+    if (IsActive() && gpu.context == state->context) {
+        DeleteFramebuffer(gpu.framebuffer, gpu.stencil);
+        if (gpu.texture) glDeleteTextures(1, &gpu.texture);
+    }
+    gpu = {};
+}
+
+std::vector<uint8_t> ReadPixels(Rect area) {
+    std::vector<uint8_t> texels(static_cast<size_t>(area.width) * static_cast<size_t>(area.height) * 4);
+    if (texels.empty()) return texels;
+    glReadPixels(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
+                 static_cast<GLsizei>(area.height), GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+}
+
+Scratch ScratchTarget(Vec2i size, int index) {
+    auto [entry, added] = state->scratch.try_emplace({size.x, size.y});
+    Scratch& scratch = entry->second.at(index);
+    if (!scratch.texture) {
+        scratch.texture = NewTexture(size, nullptr, /*smooth=*/true);
+        AttachFramebuffer(scratch.texture, size, scratch.framebuffer, scratch.stencil);
+    }
+    return scratch;
+}
+
+int64_t UploadCount() { return state->uploads; }
+
+} // namespace Engine::Gpu

@@ -1,0 +1,94 @@
+#pragma once
+
+// The picture module's own: the graphics context and what lives on the card. Included by its .cpp files only.
+
+#include "Engine/Graphics/Texture.h"
+
+#include <epoxy/gl.h>
+
+namespace Engine {
+
+/// A texture's side on the graphics card. Made on first draw, and again if the context is new.
+struct Texture::Gpu {
+    GLuint texture = 0;
+    /// With a stencil buffer, once the texture is a camera's target.
+    GLuint framebuffer = 0;
+    GLuint stencil = 0;
+    uint64_t context = 0;
+    uint64_t uploadedVersion = 0;
+    Vec2i size{0};
+    bool smooth = true;
+    /// All texels are opaque, so it may be drawn without blending.
+    bool opaque = false;
+    /// A camera drew into it after the texels in memory were made.
+    bool rendered = false;
+};
+
+/// What the picture module reads and writes of a texture beyond its public face.
+struct TextureAccess {
+    static uint64_t Version(const Texture& texture) { return texture.version_; }
+    static void Ensure(const Texture& texture) { texture.Ensure(); }
+    static const std::vector<uint8_t>& Texels(const Texture& texture) { return texture.pixels_.texels; }
+    static std::vector<uint8_t>& MutableTexels(const Texture& texture) { return texture.pixels_.texels; }
+    static Vec2i Size(const Texture& texture) { return texture.pixels_.size; }
+};
+
+namespace Gpu {
+
+/// Whether there is a context to draw with.
+bool IsActive();
+/// Changes with each new context, so that names from an old one are not used.
+uint64_t ContextId();
+
+void Open();
+void Close();
+
+/// The texture's name, sent to the card first if its texels changed. A white texel for none.
+GLuint Prepare(const Texture* texture);
+/// The framebuffer that draws into the texture, made at its size.
+GLuint TargetOf(Texture& texture);
+/// Brings texels that a camera drew back into memory.
+void ReadBack(const Texture& texture);
+void Release(Texture::Gpu& gpu);
+
+/// Straight RGBA8 rows from the bottom, of the bound framebuffer.
+std::vector<uint8_t> ReadPixels(Rect area);
+
+/// A texture with a framebuffer, for filters: two are kept per size.
+struct Scratch {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    GLuint stencil = 0;
+};
+Scratch ScratchTarget(Vec2i size, int index);
+
+/// How many times texels went to the card since the start of the run.
+int64_t UploadCount();
+
+} // namespace Gpu
+} // namespace Engine
+
+namespace Engine::Gpu {
+
+/// The shader programs, and where their settings go.
+struct Programs {
+    GLuint sprite = 0;
+    GLint spriteViewProjection = -1;
+    GLint spriteShading = -1;
+    GLint spriteAmount = -1;
+    GLint spriteCutoff = -1;
+
+    GLuint filter = 0;
+    GLint filterBrightness = -1;
+    GLint filterOffset = -1;
+    GLint filterStep = -1;
+    GLint filterSource = -1;
+
+    /// Filters make their corners in the shader, and read no attributes.
+    GLuint filterArray = 0;
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+};
+const Programs& Shaders();
+
+} // namespace Engine::Gpu

@@ -1,0 +1,96 @@
+#include "Engine/Graphics/PictureCodec.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace Engine::PictureCodec {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// Copies rows between a top-down surface and bottom-up texels.
+void CopyFlipped(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, int rowBytes, int height) {
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(to + static_cast<ptrdiff_t>(height - 1 - row) * toPitch,
+                    from + static_cast<ptrdiff_t>(row) * fromPitch, rowBytes);
+    }
+}
+
+/// An SDL stream that appends what is written to a string.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->hidden.unknown.data1 = &out;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+} // namespace
+
+Picture Decode(std::string_view bytes) {
+    Picture picture;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface loaded(stream ? IMG_Load_RW(stream, /*freesrc=*/1) : nullptr);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0) : nullptr);
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+        picture.error = "not a picture that can be read";
+        return picture;
+    }
+    picture.size = {rgba->w, rgba->h};
+    picture.texels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba.get());
+    CopyFlipped(static_cast<const uint8_t*>(rgba->pixels), rgba->pitch, picture.texels.data(), rgba->w * 4, rgba->w * 4,
+                rgba->h);
+    SDL_UnlockSurface(rgba.get());
+    return picture;
+}
+
+std::optional<Format> FormatOf(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (extension == ".png") return Format::Png;
+    if (extension == ".jpg" || extension == ".jpeg") return Format::Jpeg;
+    return std::nullopt;
+}
+
+std::string Encode(Vec2i size, std::span<const uint8_t> texels, Format format, int quality) {
+    if (size.x <= 0 || size.y <= 0 || texels.size() != static_cast<size_t>(size.x) * size.y * 4) return {};
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ABGR8888));
+    if (!surface) return {};
+    CopyFlipped(texels.data(), size.x * 4, static_cast<uint8_t*>(surface->pixels), surface->pitch, size.x * 4, size.y);
+    std::string out;
+    const int result = format == Format::Png ? IMG_SavePNG_RW(surface.get(), StringWriter(out), /*freedst=*/1)
+                                             : IMG_SaveJPG_RW(surface.get(), StringWriter(out), /*freedst=*/1, quality);
+    return result == 0 ? out : std::string();
+}
+
+void Unpremultiply(std::span<uint8_t> texels) {
+    for (size_t i = 0; i + 3 < texels.size(); i += 4) {
+        const int alpha = texels[i + 3];
+        if (alpha == 255) continue;
+        for (size_t part = 0; part < 3; ++part) {
+            texels[i + part] =
+                alpha == 0 ? 0 : static_cast<uint8_t>(std::min(255, (texels[i + part] * 255 + alpha / 2) / alpha));
+        }
+    }
+}
+
+} // namespace Engine::PictureCodec

@@ -1,0 +1,221 @@
+#include "Engine/Graphics/Screen.h"
+
+#include "Engine/Core/App.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/RunStatic.h"
+#include "Engine/Core/Systems.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Graphics/Batcher.h"
+#include "Engine/Graphics/Gpu.h"
+#include "Engine/Graphics/Painter.h"
+#include "Engine/Graphics/PictureCodec.h"
+#include "Engine/Graphics/SpriteAnimator.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include <fstream>
+
+namespace Engine {
+namespace {
+
+constexpr Vec2i kDefaultSize{1280, 720};
+constexpr float kDefaultDpi = 96;
+
+/// The window and its context, or with no picture the size and mode that the game asked for.
+struct Display {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoStarted = false;
+    std::optional<Vec2i> size;
+    bool fullScreen = false;
+    /// The last frame shown, kept when the run is to save it at the end.
+    std::vector<uint8_t> lastFrame;
+    Vec2i lastFrameSize{0};
+};
+
+RunStatic<Display> display;
+
+[[noreturn]] void FailToStart(std::string_view problem) {
+    throw std::runtime_error(
+        fmt::format("{} ({}). Run with --offscreen to play without a display.", problem, SDL_GetError()));
+}
+
+void OpenWindow() {
+    const RunOptions& options = App::Options();
+    const bool offscreen = options.picture == PictureMode::Offscreen;
+    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) FailToStart("There is no display to draw on");
+    display->videoStarted = true;
+    // Without a display SDL may fall back on a driver that shows nothing, which a window must not use.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_SetError("only the %s video driver is available", driver.data());
+        FailToStart("There is no display to draw on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    const Vec2i size = options.size.value_or(kDefaultSize);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    display->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!display->window) FailToStart("No window could be opened");
+    display->context = SDL_GL_CreateContext(display->window);
+    if (!display->context || epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+        FailToStart("OpenGL ES 3 is not available");
+    }
+    SDL_GL_SetSwapInterval(0); // The run paces frames itself.
+    Gpu::Open();
+}
+
+void StartPicture() {
+    if (App::Options().picture != PictureMode::None) OpenWindow();
+}
+
+void SaveScreenshot() {
+    const std::filesystem::path& file = App::Options().screenshot;
+    const std::optional<PictureCodec::Format> format = PictureCodec::FormatOf(file);
+    if (!format) {
+        Log::Error(fmt::format("A screenshot is saved as .png or .jpg, not as {}", file.string()));
+        return;
+    }
+    const std::string bytes = PictureCodec::Encode(display->lastFrameSize, display->lastFrame, *format);
+    std::ofstream out(file, std::ios::binary);
+    if (bytes.empty() || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+        Log::Error(fmt::format("The screenshot could not be saved as {}", file.string()));
+    }
+}
+
+void StopPicture() {
+    Display* shown = display.IfCreated();
+    if (!shown) return;
+    if (!App::Options().screenshot.empty() && !shown->lastFrame.empty()) SaveScreenshot();
+    if (shown->context) {
+        Gpu::Close();
+        SDL_GL_DeleteContext(shown->context);
+    }
+    if (shown->window) SDL_DestroyWindow(shown->window);
+    if (shown->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    *shown = {};
+}
+
+/// The frame as it stands, straight RGBA rows from the bottom, read from the screen.
+std::vector<uint8_t> ReadScreen(Vec2i size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::vector<uint8_t> texels = Gpu::ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+    // What the screen shows is opaque, whatever alpha the drawing left behind.
+    for (size_t i = 3; i < texels.size(); i += 4) texels[i] = 255;
+    return texels;
+}
+
+void Draw() {
+    if (Gpu::IsActive()) Painter::DrawCameras();
+}
+
+void Present() {
+    if (!Gpu::IsActive()) return;
+    Painter::DrawOverlay();
+    if (!App::Options().screenshot.empty()) {
+        display->lastFrameSize = Screen::Size();
+        display->lastFrame = ReadScreen(display->lastFrameSize);
+    }
+    SDL_GL_SwapWindow(display->window);
+}
+
+void AdvanceAnimators() { SpriteAnimator::AdvanceAll(Time::Delta()); }
+
+} // namespace
+
+ENGINE_SYSTEM(SystemStep::Start, 100, &StartPicture);
+ENGINE_SYSTEM(SystemStep::Motion, 100, &AdvanceAnimators);
+ENGINE_SYSTEM(SystemStep::Draw, 100, &Draw);
+ENGINE_SYSTEM(SystemStep::Present, 100, &Present);
+ENGINE_SYSTEM(SystemStep::Stop, 100, &StopPicture);
+
+Vec2i Screen::Size() {
+    if (display->window) {
+        Vec2i size;
+        SDL_GL_GetDrawableSize(display->window, &size.x, &size.y);
+        return size;
+    }
+    return display->size.value_or(App::Options().size.value_or(kDefaultSize));
+}
+
+float Screen::Dpi() {
+    float dpi = 0;
+    if (!display->window ||
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(display->window), &dpi, nullptr, nullptr) != 0 || dpi <= 0) {
+        return kDefaultDpi;
+    }
+    return dpi;
+}
+
+Vec2 Screen::FromWindow(Vec2 windowPoint) {
+    const Vec2 pixels(Size());
+    Vec2 units = pixels;
+    if (display->window) {
+        Vec2i windowSize;
+        SDL_GetWindowSize(display->window, &windowSize.x, &windowSize.y);
+        units = Vec2(windowSize);
+    }
+    const Vec2 scale = units.x > 0 && units.y > 0 ? pixels / units : Vec2(1);
+    return {windowPoint.x * scale.x, pixels.y - windowPoint.y * scale.y};
+}
+
+bool Screen::IsFullScreen() {
+    if (!display->window) return display->fullScreen;
+    return (SDL_GetWindowFlags(display->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Screen::SetFullScreen(bool fullScreen) {
+    display->fullScreen = fullScreen;
+    if (display->window) SDL_SetWindowFullscreen(display->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Screen::SetResolution(Vec2i size, bool fullScreen) {
+    display->size = glm::max(size, Vec2i(0));
+    if (display->window) SDL_SetWindowSize(display->window, std::max(size.x, 1), std::max(size.y, 1));
+    SetFullScreen(fullScreen);
+}
+
+Ref<Texture> Screen::Capture() {
+    if (!Gpu::IsActive()) return nullptr;
+    Painter::DrawOverlay();
+    const Vec2i size = Size();
+    const Ref<Texture> picture = Texture::Create(size, "Screen");
+    std::vector<uint8_t> texels = ReadScreen(size);
+    std::ranges::copy(texels, picture->Texels().begin());
+    picture->Apply();
+    return picture;
+}
+
+bool Screen::SaveCapture(const std::filesystem::path& file) {
+    const Ref<Texture> picture = Capture();
+    if (!picture) {
+        Log::Error(fmt::format("Nothing is drawn, so {} cannot be saved", file.string()));
+        return false;
+    }
+    const bool saved = picture->Save(file);
+    DestroyNow(picture);
+    return saved;
+}
+
+} // namespace Engine
+
+namespace Engine {
+
+Screen::Statistics Screen::DrawStatistics() {
+    if (!Gpu::IsActive()) return {};
+    return {DrawCounters::DrawCalls(), Gpu::UploadCount()};
+}
+
+} // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Core/Geometry.h"
+#include "Engine/Core/Ref.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+class Texture;
+
+/// The picture the player sees: the window, the offscreen surface, or with no picture the size the run was given
+/// (1280 x 720 when none). Screen points are pixels from the bottom left.
+namespace Screen {
+
+Vec2i Size();
+inline int Width() { return Size().x; }
+inline int Height() { return Size().y; }
+/// Pixels per inch; 96 when the display does not say.
+float Dpi();
+
+/// A point in the window's own coordinates, from the top left in window-system units, as a screen point.
+Vec2 FromWindow(Vec2 windowPoint);
+
+bool IsFullScreen();
+void SetFullScreen(bool fullScreen);
+/// The window's size in pixels; with no window, the size the screen reports.
+void SetResolution(Vec2i size, bool fullScreen);
+
+/// The picture of this frame so far, cameras and overlay, rows from the bottom. None when nothing is drawn.
+Ref<Texture> Capture();
+/// PNG or JPEG by the extension. Logs an error and answers false when it cannot.
+bool SaveCapture(const std::filesystem::path& file);
+
+/// Counts since the run began, for benchmarks and for checking that an unchanged screen costs little.
+struct Statistics {
+    int64_t drawCalls = 0;
+    int64_t textureUploads = 0;
+};
+Statistics DrawStatistics();
+
+} // namespace Screen
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/Sprite.h"
+
+namespace Engine {
+
+enum class SpriteDrawMode {
+    /// The sprite at its own size, times the object's scale.
+    Simple,
+    /// Stretched to DrawSize, the sprite's border kept unstretched.
+    Sliced,
+};
+
+/// Draws a sprite at its object's pose.
+class SpriteRenderer : public Renderer {
+public:
+    Ref<Engine::Sprite> Sprite() const { return sprite_; }
+    void SetSprite(Ref<Engine::Sprite> sprite) { sprite_ = sprite; }
+    SpriteDrawMode DrawMode() const { return drawMode_; }
+    void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+    /// In world units, for sliced drawing; the sprite's size for simple drawing.
+    Vec2 DrawSize() const;
+    void SetDrawSize(Vec2 size) { drawSize_ = size; }
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool FlipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) const override;
+
+private:
+    /// In the object's own space.
+    Rect LocalRect() const;
+
+    Ref<Engine::Sprite> sprite_;
+    SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
+    Vec2 drawSize_{0};
+    bool flipX_ = false;
+    bool flipY_ = false;
+};
+
+/// Hides or shows the renderers that interact with masks, where its sprite's texels are more opaque than the cutoff.
+/// It acts on every camera that sees its layer.
+class SpriteMask : public Component {
+public:
+    Ref<Engine::Sprite> Sprite;
+    float AlphaCutoff = 0.2f;
+
+    /// Adds the mask's shape, for the picture module.
+    void Submit(DrawList& list) const;
+    static std::vector<Ref<SpriteMask>> AllEnabled();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Engine
