@@ -55,6 +55,7 @@ public:
 
     /// Live particles, to read or change; the count stays.
     std::span<Particle> Particles() { return particles_; }
+    std::span<const Particle> Particles() const { return particles_; }
     void Emit(int count);
 
     /// Moves time on by hand, as the motion step does every frame.
