@@ -19,13 +19,13 @@ ENGINE_TYPE(Engine::Timeline, Engine::Component, Asset, PlayOnAwake, Wrap, Unsca
 namespace Engine {
 
 /// The playing timelines and the sound output of the run.
-struct Timelines_ {
+struct PlayingTimelines {
     std::vector<Ref<Timeline>> playing;
     std::shared_ptr<TimelineSound> sound;
     uint64_t lastKey = 0;
 
     static void AdvanceAll() {
-        Timelines_* state = all.IfCreated();
+        PlayingTimelines* state = all.IfCreated();
         if (!state) return;
         std::erase_if(state->playing, [](const Ref<Timeline>& timeline) { return !timeline || !timeline->playing_; });
         for (const Ref<Timeline>& timeline : std::vector(state->playing)) {
@@ -33,12 +33,12 @@ struct Timelines_ {
         }
     }
 
-    static inline RunStatic<Timelines_> all;
+    static inline RunStatic<PlayingTimelines> all;
 };
 
-ENGINE_SYSTEM(SystemStep::Motion, 620, &Timelines_::AdvanceAll);
+ENGINE_SYSTEM(SystemStep::Motion, 620, &PlayingTimelines::AdvanceAll);
 
-void Timelines::SetSound(std::shared_ptr<TimelineSound> sound) { Timelines_::all->sound = std::move(sound); }
+void Timelines::SetSound(std::shared_ptr<TimelineSound> sound) { PlayingTimelines::all->sound = std::move(sound); }
 
 namespace {
 
@@ -64,7 +64,7 @@ double Timeline::Duration() const {
 
 void Timeline::Play() {
     if (!Asset) return;
-    std::vector<Ref<Timeline>>& playing = Timelines_::all->playing;
+    std::vector<Ref<Timeline>>& playing = PlayingTimelines::all->playing;
     if (std::find(playing.begin(), playing.end(), Ref<Timeline>(this)) == playing.end()) playing.emplace_back(this);
     playing_ = true;
     Evaluate(/*seeked=*/true);
@@ -131,7 +131,7 @@ void Timeline::Evaluate(bool seeked) {
     const std::vector<TimelineTrack>& tracks = Asset->Tracks;
     muted_.resize(tracks.size());
     sounding_.resize(tracks.size());
-    TimelineSound* sound = Timelines_::all->sound.get();
+    TimelineSound* sound = PlayingTimelines::all->sound.get();
     for (size_t i = 0; i < tracks.size(); ++i) {
         const TimelineTrack& track = tracks[i];
         const bool muted = track.Muted || muted_[i];
@@ -156,7 +156,7 @@ void Timeline::Evaluate(bool seeked) {
                     sound->Pause(keys[j]);
                 }
             } else if (audible && (!keys[j] || seeked)) {
-                if (!keys[j]) keys[j] = ++Timelines_::all->lastKey;
+                if (!keys[j]) keys[j] = ++PlayingTimelines::all->lastKey;
                 sound->Play(keys[j], clip.Sound, time_ - clip.Start, clip.Volume);
             }
         }
@@ -164,7 +164,7 @@ void Timeline::Evaluate(bool seeked) {
 }
 
 void Timeline::SilenceAll() {
-    TimelineSound* sound = Timelines_::all->sound.get();
+    TimelineSound* sound = PlayingTimelines::all->sound.get();
     for (std::vector<uint64_t>& keys : sounding_) {
         for (uint64_t& key : keys) {
             if (key && sound) sound->Stop(key);

@@ -86,7 +86,7 @@ public:
     void SetTrackMuted(std::string_view track, bool muted);
 
 private:
-    friend struct Timelines_;
+    friend struct PlayingTimelines;
 
     void OnEnable() override;
     void OnDisable() override;

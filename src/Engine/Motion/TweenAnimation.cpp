@@ -10,8 +10,8 @@
 ENGINE_ENUM(Engine::Ease, Linear, OutQuad, InOutCubic, OutSine);
 ENGINE_ENUM(Engine::TweenKind, Move, LocalMove, Rotate, LocalRotate, Scale, Fade, Color);
 ENGINE_TYPE(Engine::TweenAnimation, Engine::Component, Kind, EndValue, EndColor, Relative, Duration, Delay, Easing,
-            Loops, AutoPlay, AutoKill, IgnoreTimeScale, Target, OnCompleted, Build, Restart, Rewind, PlayForward,
-            PlayBackward, Pause, Kill);
+            Loops, AutoPlay, AutoKill, IgnoreTimeScale, Target, OnCompleted, Rewind, PlayForward, PlayBackward, Pause,
+            Kill);
 
 namespace Engine {
 namespace {
