@@ -145,6 +145,24 @@ TEST_F(Tweening, SequencesChainAndJoin) {
     EXPECT_EQ(box->Position(), Vec3(100, 0, 0));
 }
 
+TEST_F(Tweening, ValuesGoThroughTheirSetters) {
+    Vec2 anchored(10, 10);
+    Rgba tint = Rgba::White();
+    Tweens::Value(
+        watcher, [&] { return anchored; }, [&](Vec2 value) { anchored = value; }, Vec2(50, -10), 0.4f)
+        .SetEase(Ease::OutSine);
+    Tweens::Value(
+        watcher, [&] { return tint; }, [&](Rgba value) { tint = value; }, Rgba::Clear(), 0.4f)
+        .SetEase(Ease::Linear);
+    anchored = {0, 0};
+    StepSeconds(0.2);
+    EXPECT_GT(anchored.x, 25) << "sine-out is past the middle at half time, from where the value was next frame";
+    EXPECT_NEAR(tint.a, 0.5f, 1e-4);
+    EXPECT_EQ(Tweens::Complete(top), 2) << "a component's tweens count as its object's";
+    EXPECT_EQ(anchored, Vec2(50, -10));
+    EXPECT_EQ(tint, Rgba::Clear());
+}
+
 TEST_F(Tweening, FloatsUnscaledTimeSnapAndCompleteAll) {
     std::vector<float> steps;
     Tweens::Float(watcher, 0, 1, 0, [&](float value) { steps.push_back(value); });

@@ -58,6 +58,14 @@ TEST_F(RigidBodies, TriggersReportEnterStayAndLeave) {
     EXPECT_THAT(log->lines, ElementsAre("enter Ball", "leave Ball"));
     EXPECT_GT(log->stays, 0);
     EXPECT_LT(Find("Test/Ball")->Position().y, 0);
+
+    const Ref<SceneObject> ball = Find("Test/Ball");
+    ball->SetPosition({0, 300, 0});
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({});
+    Find<Collider2D>("Test/Gate")->SetTrigger(false);
+    StepSeconds(1.5);
+    EXPECT_NEAR(ball->Position().y, 120, 2) << "the gate has become solid";
+    EXPECT_EQ(log->lines.back(), "hit Ball");
 }
 
 TEST_F(RigidBodies, SwitchKindAtRunTimeAndPushAlongTheirOwnAxes) {
