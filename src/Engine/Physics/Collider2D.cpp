@@ -116,7 +116,7 @@ std::optional<float> Collider2D::Raycast(const Ray& ray) const {
     return distance;
 }
 
-Ref<Rigidbody2D> Collider2D::AttachedBody() const { return Owner().GetComponent<Rigidbody2D>(); }
+Ref<Rigidbody2D> Collider2D::AttachedBody() const { return Owner().GetComponentInParents<Rigidbody2D>(); }
 
 void BoxCollider2D::SetSize(Vec2 size) {
     size_ = size;

@@ -30,7 +30,7 @@ public:
     /// Where a world ray meets the collider's plane, if that point is inside; the distance along the ray.
     std::optional<float> Raycast(const Ray& ray) const;
 
-    /// The body this collider moves with, if any.
+    /// The body this collider moves with, on its object or above it, if any.
     Ref<Rigidbody2D> AttachedBody() const;
 
     // Contacts of the simulation, raised after its step with the other collider.

@@ -59,6 +59,7 @@ public:
 struct Fitted {
     Ref<Collider2D> collider;
     uint32_t pose = 0;
+    Vec3 scale;
 };
 
 struct World {
@@ -77,15 +78,6 @@ World* Existing() { return world.IfCreated() ? world->get() : nullptr; }
 
 float WorldAngle(const SceneObject& object) { return object.EulerAngles().z; }
 
-/// At most the solver's corner count, evenly picked.
-std::vector<b2Vec2> SolverPolygon(const std::vector<Vec2>& points, Vec2 offset, Vec2 scale) {
-    std::vector<b2Vec2> corners;
-    const size_t count = std::min<size_t>(points.size(), b2_maxPolygonVertices);
-    for (size_t i = 0; i < count; ++i)
-        corners.push_back(ToSolver((points[i * points.size() / count] + offset) * scale));
-    return corners;
-}
-
 /// Too small or too thin for the solver, which would reject it.
 bool IsDegenerate(const std::vector<b2Vec2>& corners) {
     float area = 0;
@@ -96,11 +88,13 @@ bool IsDegenerate(const std::vector<b2Vec2>& corners) {
 
 } // namespace
 
-void PhysicsWorld::AttachFixture(Collider2D& collider, b2Body& body, float density) {
-    std::vector<Vec2> points;
-    float radius = 0;
-    collider.LocalShape(points, radius);
-    const Vec2 scale(collider.Owner().WorldScale());
+void PhysicsWorld::AttachFixture(Collider2D& collider, b2Body& body, const SceneObject& frame, float density) {
+    // The shape as it stands in the world, carried into the body's frame: this takes in offsets, scales and colliders
+    // on objects below the body's own.
+    const Collider2D::Shape& shape = collider.WorldShape();
+    const Vec2 origin = frame.Position2D();
+    const float angle = WorldAngle(frame);
+    const auto toBody = [&](Vec2 world) { return ToSolver(Rotated(world - origin, -angle)); };
     b2FixtureDef definition;
     definition.isSensor = collider.IsTrigger();
     definition.density = density;
@@ -109,13 +103,15 @@ void PhysicsWorld::AttachFixture(Collider2D& collider, b2Body& body, float densi
 
     b2CircleShape circle;
     b2PolygonShape polygon;
-    if (points.empty()) {
-        circle.m_p = ToSolver(collider.Offset * scale);
-        circle.m_radius = radius * std::max(std::abs(scale.x), std::abs(scale.y)) / kUnitsPerMetre;
+    if (shape.points.size() == 1) {
+        circle.m_p = toBody(shape.points.front());
+        circle.m_radius = shape.radius / kUnitsPerMetre;
         if (circle.m_radius <= b2_linearSlop) return;
         definition.shape = &circle;
     } else {
-        const std::vector<b2Vec2> corners = SolverPolygon(points, collider.Offset, scale);
+        std::vector<b2Vec2> corners;
+        const size_t count = std::min<size_t>(shape.points.size(), b2_maxPolygonVertices);
+        for (size_t i = 0; i < count; ++i) corners.push_back(toBody(shape.points[i * shape.points.size() / count]));
         if (IsDegenerate(corners)) return;
         polygon.Set(corners.data(), static_cast<int32>(corners.size()));
         definition.shape = &polygon;
@@ -201,9 +197,21 @@ void PhysicsWorld::FollowTransforms() {
         body->SetAwake(true);
         rigidbody->pose_ = rigidbody->Owner().PoseVersion();
     }
+    // A static shape that only moved keeps its fixture, and so its contacts; a new scale needs a new fixture.
     for (const Fitted& fitted : std::vector(state.statics)) {
-        if (fitted.collider && fitted.collider->Owner().PoseVersion() != fitted.pose)
-            PhysicsWorld::Refit(*fitted.collider);
+        Collider2D* collider = fitted.collider.Get();
+        if (!collider || collider->Owner().PoseVersion() == fitted.pose) continue;
+        const SceneObject& object = collider->Owner();
+        if (object.WorldScale() != fitted.scale) {
+            PhysicsWorld::Refit(*collider);
+            continue;
+        }
+        static_cast<b2Fixture*>(collider->fixture_)
+            ->GetBody()
+            ->SetTransform(ToSolver(object.Position2D()), WorldAngle(object) / kDegreesPerRadian);
+    }
+    for (Fitted& fitted : state.statics) {
+        if (fitted.collider) fitted.pose = fitted.collider->Owner().PoseVersion();
     }
 }
 
@@ -230,17 +238,17 @@ void PhysicsWorld::Refit(Collider2D& collider) {
     if (!collider.IsActiveAndEnabled() || collider.Owner().IsTemplate()) return;
     const Ref<Rigidbody2D> rigidbody = collider.AttachedBody();
     if (rigidbody && rigidbody->body_) {
-        AttachFixture(collider, *BodyOf(*rigidbody), 1);
+        AttachFixture(collider, *BodyOf(*rigidbody), rigidbody->Owner(), 1);
         ApplyMass(*rigidbody, *BodyOf(*rigidbody));
         return;
     }
     b2Body& body = MakeStaticBody(*state, collider.Owner());
-    AttachFixture(collider, body, 0);
+    AttachFixture(collider, body, collider.Owner(), 0);
     if (!collider.fixture_) {
         state->solver.DestroyBody(&body);
         return;
     }
-    state->statics.push_back({&collider, collider.Owner().PoseVersion()});
+    state->statics.push_back({&collider, collider.Owner().PoseVersion(), collider.Owner().WorldScale()});
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
@@ -272,17 +280,20 @@ void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
     rigidbody.body_ = state.solver.CreateBody(&definition);
     rigidbody.pose_ = object.PoseVersion();
     state.bodies.emplace_back(&rigidbody);
-    for (const Ref<Collider2D>& collider : object.GetComponents<Collider2D>()) Refit(*collider);
+    for (const Ref<Collider2D>& collider : object.GetComponentsInChildren<Collider2D>()) {
+        if (collider->AttachedBody() == &rigidbody) Refit(*collider);
+    }
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
     World* state = Existing();
     b2Body* body = BodyOf(rigidbody);
     if (!state || !body) return;
-    const std::vector<Ref<Collider2D>> colliders = rigidbody.Owner().GetComponents<Collider2D>();
-    for (const Ref<Collider2D>& collider : colliders) {
-        if (collider->fixture_ && static_cast<b2Fixture*>(collider->fixture_)->GetBody() == body)
-            collider->fixture_ = nullptr;
+    std::vector<Ref<Collider2D>> colliders;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const Ref<Collider2D> collider = Listener::ColliderOf(fixture);
+        collider->fixture_ = nullptr;
+        colliders.push_back(collider);
     }
     state->solver.DestroyBody(body);
     rigidbody.body_ = nullptr;

@@ -10,6 +10,7 @@ namespace Engine {
 
 class Collider2D;
 class Rigidbody2D;
+class SceneObject;
 
 /// Every 2D collider made in this run, in the order they were made; dead ones are dropped as the list is read.
 namespace Colliders2D {
@@ -31,7 +32,8 @@ struct PhysicsWorld {
     static void ApplyMass(Rigidbody2D& rigidbody, b2Body& body);
 
 private:
-    static void AttachFixture(Collider2D& collider, b2Body& body, float density);
+    /// With the body's frame at the pose of `frame`.
+    static void AttachFixture(Collider2D& collider, b2Body& body, const SceneObject& frame, float density);
     static void DetachFixture(Collider2D& collider);
     static b2Body* BodyOf(const Rigidbody2D& body);
     /// Bodies and static shapes follow what code did to their transforms since the last step.

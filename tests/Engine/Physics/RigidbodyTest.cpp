@@ -90,3 +90,23 @@ TEST_F(RigidBodies, SwitchKindAtRunTimeAndPushAlongTheirOwnAxes) {
     StepSeconds(0.2);
     EXPECT_LT(puck->Position().y, 500);
 }
+
+TEST_F(RigidBodies, CollidersBelowABodyMoveWithItAndMovedZonesKeepTheirContacts) {
+    LoadScene(R"({"children": {
+      "Floor": {"BoxCollider2D": {"Size": [1000, 20]}},
+      "Crate": {"position": [0, 200], "Rigidbody2D": {}, "children": {
+        "Foot": {"position": [0, -40], "scale": [2, 1], "BoxCollider2D": {"Size": [10, 10]}}}},
+      "Zone": {"position": [300, 0], "CircleCollider2D": {"Radius": 50, "IsTrigger": true}, "ContactLog": {}},
+      "Buoy": {"position": [300, 0], "CircleCollider2D": {"Radius": 5}, "Rigidbody2D": {"GravityScale": 0}}}})");
+    const Ref<SceneObject> crate = Find("Test/Crate");
+    StepUntil([&] { return crate->GetComponent<Rigidbody2D>()->IsSleeping(); }, 10);
+    EXPECT_NEAR(crate->Position().y, 55, 2) << "it stands on its foot";
+    EXPECT_NEAR(Find("Test/Crate/Foot")->Position().y, 15, 2);
+
+    const Ref<SceneObject> zone = Find("Test/Zone");
+    for (int i = 0; i < 10; ++i) {
+        zone->SetPosition(zone->Position() + Vec3(2, 0, 0));
+        Step();
+    }
+    EXPECT_THAT(zone->GetComponent<ContactLog>()->lines, ElementsAre("enter Buoy"));
+}
