@@ -9,7 +9,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class Lamp : public Component {
+class AnimatedLamp : public Component {
 public:
     float Level = 0;
     Rgba Tint;
@@ -22,7 +22,7 @@ private:
 };
 
 /// Picks a number as its state begins, as a random pick would.
-class CountEntries : public StateBehaviour {
+class CountStateEntries : public StateBehaviour {
 public:
     void OnStateEnter(Animator& animator, int) override {
         animator.SetInteger("Entries", animator.GetInteger("Entries") + 1);
@@ -31,16 +31,16 @@ public:
 
 } // namespace
 
-ENGINE_TYPE(Lamp, Engine::Component, Level, Tint, Ring);
-ENGINE_TYPE(CountEntries, Engine::StateBehaviour);
+ENGINE_TYPE(AnimatedLamp, Engine::Component, Level, Tint, Ring);
+ENGINE_TYPE(CountStateEntries, Engine::StateBehaviour);
 
 class Animating : public GameTest {
 protected:
     void SetUp() override {
         WriteResource("Anim/Open.json", R"({"$type": "AnimationClip", "Length": 0.5,
           "Curves": [{"Field": "LocalPosition", "Keys": [[0, 0, 0], [0.5, 100, 0]]},
-                     {"Path": "Bulb", "Component": "Lamp", "Field": "Level", "Keys": [[0, 0], [0.5, 1]]},
-                     {"Path": "Bulb", "Component": "Lamp", "Field": "Tint", "Keys": [[0, 1, 1, 1, 1], [0.5, 1, 0, 0, 0.5]]}],
+                     {"Path": "Bulb", "Component": "AnimatedLamp", "Field": "Level", "Keys": [[0, 0], [0.5, 1]]},
+                     {"Path": "Bulb", "Component": "AnimatedLamp", "Field": "Tint", "Keys": [[0, 1, 1, 1, 1], [0.5, 1, 0, 0, 0.5]]}],
           "Events": [{"Time": 0.25, "Method": "Ring", "Argument": 3}]})");
         WriteResource("Anim/Idle.json", R"({"$type": "AnimationClip", "Loop": true, "Length": 1,
           "Events": [{"Time": 0, "Method": "Ring", "Argument": 0}]})");
@@ -48,20 +48,21 @@ protected:
           "Parameters": [{"Name": "Open"}, {"Name": "Locked", "Kind": "Bool"}, {"Name": "Entries", "Kind": "Int"},
                          {"Name": "Wind", "Kind": "Float", "Default": 0.5}],
           "Layers": [{"States": [{"Name": "Idle", "Clip": "Anim/Idle"},
-                                 {"Name": "Opening", "Clip": "Anim/Open", "Behaviours": [{"$type": "CountEntries"}]},
+                                 {"Name": "Opening", "Clip": "Anim/Open", "Behaviours": [{"$type": "CountStateEntries"}]},
                                  {"Name": "Done"}],
                       "Transitions": [
                         {"From": "Idle", "To": "Opening", "Conditions": [{"Parameter": "Open"}, {"Parameter": "Locked", "Mode": "IfNot"}]},
                         {"From": "Opening", "To": "Done", "HasExitTime": true, "Duration": 0.2}]},
                      {"Name": "Glow", "States": [{"Name": "Pulse"}]}]})");
-        top = LoadScene(R"({"Animator": {"Controller": "Anim/Door"}, "Lamp": {}, "children": {"Bulb": {"Lamp": {}}}})");
+        top = LoadScene(
+            R"({"Animator": {"Controller": "Anim/Door"}, "AnimatedLamp": {}, "children": {"Bulb": {"AnimatedLamp": {}}}})");
         animator = top->GetComponent<Animator>();
-        bulb = Find<Lamp>("Test/Bulb");
+        bulb = Find<AnimatedLamp>("Test/Bulb");
     }
 
     Ref<SceneObject> top;
     Ref<Animator> animator;
-    Ref<Lamp> bulb;
+    Ref<AnimatedLamp> bulb;
 };
 
 TEST_F(Animating, TriggersTakeTheirTransitionInTheSameFrameAndTimeGrowsPastTheEnd) {
@@ -82,7 +83,7 @@ TEST_F(Animating, TriggersTakeTheirTransitionInTheSameFrameAndTimeGrowsPastTheEn
     EXPECT_EQ(bulb->Level, 1);
     EXPECT_EQ(bulb->Tint, (Rgba{1, 0, 0, 0.5f}));
     EXPECT_GT(bulb->written, 0);
-    EXPECT_THAT(top->GetComponent<Lamp>()->rings, ElementsAre(0, 3));
+    EXPECT_THAT(top->GetComponent<AnimatedLamp>()->rings, ElementsAre(0, 3));
 
     EXPECT_TRUE(animator->IsInTransition());
     EXPECT_TRUE(animator->NextState().IsName("Done"));

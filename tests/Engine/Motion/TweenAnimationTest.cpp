@@ -6,7 +6,7 @@ using namespace Engine;
 
 namespace {
 
-class Veil : public Component {
+class FadingVeil : public Component {
 public:
     float Alpha = 1;
     int finished = 0;
@@ -17,12 +17,13 @@ private:
 
 } // namespace
 
-ENGINE_TYPE(Veil, Engine::Component, Alpha, Finished);
+ENGINE_TYPE(FadingVeil, Engine::Component, Alpha, Finished);
 
 using TweenAnimations = GameTest;
 
 TEST_F(TweenAnimations, PlaysAfterItsDelayAndRunsBothWays) {
-    const Ref<SceneObject> top = LoadScene(R"({"position": [10, 0], "Veil": {}, "TweenAnimation": {"Kind": "LocalMove",
+    const Ref<SceneObject> top =
+        LoadScene(R"({"position": [10, 0], "FadingVeil": {}, "TweenAnimation": {"Kind": "LocalMove",
       "EndValue": [100, 0], "Relative": true, "Duration": 0.5, "Delay": 0.2, "Easing": "Linear", "OnCompleted": "->Finished"}})");
     const Ref<TweenAnimation> tween = top->GetComponent<TweenAnimation>();
     ASSERT_TRUE(tween->IsValid() && tween->HasTween());
@@ -35,7 +36,7 @@ TEST_F(TweenAnimations, PlaysAfterItsDelayAndRunsBothWays) {
     StepSeconds(0.3);
     EXPECT_EQ(top->LocalPosition().x, 110);
     EXPECT_TRUE(tween->IsComplete());
-    EXPECT_EQ(top->GetComponent<Veil>()->finished, 1);
+    EXPECT_EQ(top->GetComponent<FadingVeil>()->finished, 1);
 
     tween->PlayBackward();
     StepSeconds(0.25);
@@ -50,7 +51,7 @@ TEST_F(TweenAnimations, PlaysAfterItsDelayAndRunsBothWays) {
     EXPECT_FALSE(tween->IsPlaying());
     tween->Restart();
     StepSeconds(0.8);
-    EXPECT_EQ(top->GetComponent<Veil>()->finished, 3);
+    EXPECT_EQ(top->GetComponent<FadingVeil>()->finished, 3);
 
     tween->Kill();
     EXPECT_FALSE(tween->HasTween());
@@ -59,11 +60,11 @@ TEST_F(TweenAnimations, PlaysAfterItsDelayAndRunsBothWays) {
 
 TEST_F(TweenAnimations, FadesWhatDeclaresAnAlphaEvenWithTimeStopped) {
     LoadScene(R"({"children": {
-      "Veil": {"Veil": {}, "TweenAnimation": {"Kind": "Fade", "EndValue": [0, 0], "Duration": 0.3, "IgnoreTimeScale": true}},
+      "FadingVeil": {"FadingVeil": {}, "TweenAnimation": {"Kind": "Fade", "EndValue": [0, 0], "Duration": 0.3, "IgnoreTimeScale": true}},
       "Bare": {"TweenAnimation": {"Kind": "Fade", "AutoPlay": false}}}})");
     EXPECT_FALSE(Find<TweenAnimation>("Test/Bare")->IsValid());
     Time::SetScale(0);
     StepSeconds(0.4);
-    EXPECT_EQ(Find<Veil>("Test/Veil")->Alpha, 0);
-    EXPECT_TRUE(Find<TweenAnimation>("Test/Veil")->IsComplete());
+    EXPECT_EQ(Find<FadingVeil>("Test/FadingVeil")->Alpha, 0);
+    EXPECT_TRUE(Find<TweenAnimation>("Test/FadingVeil")->IsComplete());
 }

@@ -8,7 +8,7 @@ using testing::ElementsAre;
 namespace {
 
 /// Records what it sees when a wait of game time ends.
-class Watcher : public Component {
+class TweenWatcher : public Component {
 public:
     Routine ReadAfter(float seconds, Ref<SceneObject> object) {
         co_await Seconds(seconds);
@@ -25,26 +25,26 @@ public:
 
 } // namespace
 
-ENGINE_TYPE(Watcher, Engine::Component);
+ENGINE_TYPE(TweenWatcher, Engine::Component);
 
 class Tweening : public GameTest {
 protected:
     void SetUp() override {
-        top = LoadScene(R"({"Watcher": {}, "children": {"Box": {"position": [10, 20, 5]}}})");
+        top = LoadScene(R"({"TweenWatcher": {}, "children": {"Box": {"position": [10, 20, 5]}}})");
         box = top->Child(0);
-        watcher = top->GetComponent<Watcher>();
+        watcher = top->GetComponent<TweenWatcher>();
     }
 
     Ref<SceneObject> top;
     Ref<SceneObject> box;
-    Ref<Watcher> watcher;
+    Ref<TweenWatcher> watcher;
 };
 
 TEST_F(Tweening, EndsExactlyBeforeAWaitOfTheSameLengthResumes) {
     for (const float seconds : {0.0f, 0.1f, 0.5f, 1.3f}) {
         const Vec3 goal(seconds * 100 + 0.37f, -3.1f, 5);
         box->SetPosition({});
-        Tweens::Move(box, goal, seconds).SetEase(Ease::InOutCubic).OnComplete({watcher.Get(), &Watcher::Count});
+        Tweens::Move(box, goal, seconds).SetEase(Ease::InOutCubic).OnComplete({watcher.Get(), &TweenWatcher::Count});
         watcher->StartRoutine(watcher->ReadAfter(seconds, box));
         StepUntil([&] { return watcher->callbacksBeforeWait >= 0; });
         EXPECT_EQ(watcher->seen, goal) << seconds;

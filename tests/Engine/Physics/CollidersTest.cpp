@@ -9,7 +9,7 @@ using testing::ElementsAre;
 namespace {
 
 /// Reads a collider made later in the same scene, from inside its own creation.
-class BoundsReader : public Component {
+class ColliderBoundsReader : public Component {
 public:
     Ref<Collider2D> Zone;
     Bounds seen;
@@ -20,16 +20,16 @@ private:
 
 } // namespace
 
-ENGINE_TYPE(BoundsReader, Engine::Component, Zone);
+ENGINE_TYPE(ColliderBoundsReader, Engine::Component, Zone);
 
 using Colliders = GameTest;
 
 TEST_F(Colliders, BoundsFollowEveryChangeAtOnce) {
-    const Ref<SceneObject> top = LoadScene(R"({"BoundsReader": {"Zone": "Zone"}, "children": {
+    const Ref<SceneObject> top = LoadScene(R"({"ColliderBoundsReader": {"Zone": "Zone"}, "children": {
       "Zone": {"position": [100, 200, 3], "BoxCollider2D": {"Size": [40, 20], "Offset": [5, 0]}},
       "Ring": {"active": false, "position": [0, 50], "scale": [2, 3], "CircleCollider2D": {"Radius": 10}},
       "Wedge": {"rotation": 90, "PolygonCollider2D": {"Points": [[0, 0], [10, 0], [0, 20]], "enabled": false}}}})");
-    EXPECT_EQ(top->GetComponent<BoundsReader>()->seen, (Bounds{{85, 190, 3}, {125, 210, 3}}));
+    EXPECT_EQ(top->GetComponent<ColliderBoundsReader>()->seen, (Bounds{{85, 190, 3}, {125, 210, 3}}));
 
     const Ref<SceneObject> zone = Find("Test/Zone");
     const Ref<BoxCollider2D> box = zone->GetComponent<BoxCollider2D>();

@@ -9,7 +9,7 @@ using testing::ElementsAre;
 namespace {
 
 /// Writes down the contacts of its collider, by kind and the other object's name.
-class ContactLog : public Component {
+class ContactLog2D : public Component {
 public:
     std::vector<std::string> lines;
     int stays = 0;
@@ -29,14 +29,14 @@ private:
 
 } // namespace
 
-ENGINE_TYPE(ContactLog, Engine::Component);
+ENGINE_TYPE(ContactLog2D, Engine::Component);
 
 using RigidBodies = GameTest;
 
 TEST_F(RigidBodies, FallOntoStaticCollidersAndComeToAnExactRest) {
     LoadScene(R"({"children": {
       "Floor": {"BoxCollider2D": {"Size": [1000, 20]}},
-      "Crate": {"position": [0, 200, 4], "BoxCollider2D": {"Size": [50, 50]}, "Rigidbody2D": {}, "ContactLog": {}}}})");
+      "Crate": {"position": [0, 200, 4], "BoxCollider2D": {"Size": [50, 50]}, "Rigidbody2D": {}, "ContactLog2D": {}}}})");
     const Ref<SceneObject> crate = Find("Test/Crate");
     const Ref<Rigidbody2D> body = crate->GetComponent<Rigidbody2D>();
     Step();
@@ -44,16 +44,16 @@ TEST_F(RigidBodies, FallOntoStaticCollidersAndComeToAnExactRest) {
     EXPECT_TRUE(StepUntil([&] { return body->Velocity() == Vec2(0, 0); }, 10));
     EXPECT_NEAR(crate->Position().y, 35, 2) << "shapes keep a skin of a unit or so";
     EXPECT_EQ(crate->Position().z, 4);
-    const Ref<ContactLog> log = crate->GetComponent<ContactLog>();
+    const Ref<ContactLog2D> log = crate->GetComponent<ContactLog2D>();
     EXPECT_THAT(log->lines, ElementsAre("hit Floor"));
     EXPECT_GT(log->stays, 0);
 }
 
 TEST_F(RigidBodies, TriggersReportEnterStayAndLeave) {
     LoadScene(R"({"children": {
-      "Gate": {"position": [0, 100], "BoxCollider2D": {"Size": [200, 20], "IsTrigger": true}, "ContactLog": {}},
+      "Gate": {"position": [0, 100], "BoxCollider2D": {"Size": [200, 20], "IsTrigger": true}, "ContactLog2D": {}},
       "Ball": {"position": [0, 300], "CircleCollider2D": {"Radius": 10}, "Rigidbody2D": {}}}})");
-    const Ref<ContactLog> log = Find<ContactLog>("Test/Gate");
+    const Ref<ContactLog2D> log = Find<ContactLog2D>("Test/Gate");
     StepSeconds(1.5);
     EXPECT_THAT(log->lines, ElementsAre("enter Ball", "leave Ball"));
     EXPECT_GT(log->stays, 0);
@@ -96,7 +96,7 @@ TEST_F(RigidBodies, CollidersBelowABodyMoveWithItAndMovedZonesKeepTheirContacts)
       "Floor": {"BoxCollider2D": {"Size": [1000, 20]}},
       "Crate": {"position": [0, 200], "Rigidbody2D": {}, "children": {
         "Foot": {"position": [0, -40], "scale": [2, 1], "BoxCollider2D": {"Size": [10, 10]}}}},
-      "Zone": {"position": [300, 0], "CircleCollider2D": {"Radius": 50, "IsTrigger": true}, "ContactLog": {}},
+      "Zone": {"position": [300, 0], "CircleCollider2D": {"Radius": 50, "IsTrigger": true}, "ContactLog2D": {}},
       "Buoy": {"position": [300, 0], "CircleCollider2D": {"Radius": 5}, "Rigidbody2D": {"GravityScale": 0}}}})");
     const Ref<SceneObject> crate = Find("Test/Crate");
     StepUntil([&] { return crate->GetComponent<Rigidbody2D>()->IsSleeping(); }, 10);
@@ -108,5 +108,5 @@ TEST_F(RigidBodies, CollidersBelowABodyMoveWithItAndMovedZonesKeepTheirContacts)
         zone->SetPosition(zone->Position() + Vec3(2, 0, 0));
         Step();
     }
-    EXPECT_THAT(zone->GetComponent<ContactLog>()->lines, ElementsAre("enter Buoy"));
+    EXPECT_THAT(zone->GetComponent<ContactLog2D>()->lines, ElementsAre("enter Buoy"));
 }
