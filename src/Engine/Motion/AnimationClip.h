@@ -30,7 +30,13 @@ struct AnimationEvent {
     Json Argument;
 };
 
-/// Keyframes for an animator's state, written by hand in content.
+/// Keyframes for an animator's state, written by hand in content:
+///
+///     {"$type": "AnimationClip", "Length": 0.5,
+///      "Curves": [{"Field": "LocalPosition", "Keys": [[0, 0, 0], [0.5, 100, 0]]},
+///                 {"Path": "Glow", "Component": "SpriteRenderer", "Field": "Color", "Keys": [[0, 1, 1, 1, 0], [0.5, 1,
+///                 1, 1, 1]]}],
+///      "Events": [{"Time": 0.5, "Method": "OnOpened"}]}
 class AnimationClip : public Asset {
 public:
     /// Seconds; the last key's time when left at 0.

@@ -62,7 +62,14 @@ struct AnimatorLayer {
     std::vector<AnimatorTransition> Transitions;
 };
 
-/// The state machine an animator plays, written by hand in content.
+/// The state machine an animator plays, written by hand in content:
+///
+///     {"$type": "AnimatorController", "Parameters": [{"Name": "Open"}, {"Name": "Speed", "Kind": "Float"}],
+///      "Layers": [{"States": [{"Name": "Idle", "Clip": "Anim/Idle"}, {"Name": "Opening", "Clip": "Anim/Open"}],
+///                  "Transitions": [{"From": "Idle", "To": "Opening", "Conditions": [{"Parameter": "Open"}]},
+///                                  {"From": "Opening", "To": "Idle", "HasExitTime": true, "Duration": 0.2}]}]}
+///
+/// A layer is "Base Layer" unless named, and starts in its first state unless given a DefaultState.
 class AnimatorController : public Asset {
 public:
     std::vector<AnimatorParameter> Parameters;

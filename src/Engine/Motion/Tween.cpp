@@ -40,9 +40,12 @@ public:
         const T here = get_();
         Write(requested_);
         from_ = requested_;
-        to_ = here;
+        to_ = settle ? settle(from_, here) : here;
         began = true;
     }
+
+    /// How a "from" tween reaches where the target stood, when not in a straight line.
+    Resolve settle = nullptr;
 
 protected:
     void Begin() override {
@@ -345,7 +348,9 @@ Tween Turn(Ref<SceneObject> target, Vec3 degrees, float seconds, Space space, Ve
 } // namespace
 
 Tween Rotate(Ref<SceneObject> target, Vec3 degrees, float seconds, Space space) {
-    return Turn(target, degrees, seconds, space, &ShortestTurn);
+    Tween tween = Turn(target, degrees, seconds, space, &ShortestTurn);
+    static_cast<PropertyTween<Vec3>&>(*TweenFactory::NodeOf(tween)).settle = &ShortestTurn;
+    return tween;
 }
 
 Tween RotateBy(Ref<SceneObject> target, Vec3 degrees, float seconds, Space space) {

@@ -83,6 +83,12 @@ TEST_F(Tweening, TurnsTheShortestWayAndKeepsTheSignOfAHalfTurn) {
         Tweens::Complete(box);
         EXPECT_NEAR(DeltaAngle(box->LocalAngle(), turn.goal), 0, 1e-4);
     }
+
+    box->SetLocalAngle(10);
+    Tweens::Rotate(box, {0, 0, 350}, 1).SetEase(Ease::Linear).From();
+    EXPECT_EQ(box->LocalAngle(), 350);
+    StepSeconds(0.5);
+    EXPECT_NEAR(DeltaAngle(box->LocalAngle(), 0), 0, 1e-3) << "a turn from also goes the short way";
 }
 
 TEST_F(Tweening, PerTargetCallsCompleteOrKillOnlyThatTarget) {
