@@ -28,23 +28,47 @@ struct Drawn {
     int layer;
 };
 
+/// A subtree drawn above the cameras.
+struct Layer {
+    const SceneObject* root;
+    int order;
+};
+
 struct Frame {
     std::vector<Drawn> renderers;
+    std::vector<Layer> layers;
     std::vector<const Drawn*> visible;
     DrawList::Sink sink;
 };
 
 RunStatic<Frame> frame;
 
-void Collect(const SceneObject& object, std::vector<Drawn>& out) {
+const ScreenLayer* ScreenLayerOf(const SceneObject& object) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        const Component& component = object.ComponentAt(i);
+        const auto* layer = dynamic_cast<const ScreenLayer*>(&component);
+        if (layer && component.IsEnabled() && layer->IsScreenLayer()) return layer;
+    }
+    return nullptr;
+}
+
+/// The renderers below an object, leaving out (and listing in `layers`) the subtrees of screen layers; with no list,
+/// takes them in.
+void Collect(const SceneObject& object, std::vector<Drawn>& out, std::vector<Layer>* layers) {
     if (!object.IsActiveInHierarchy()) return;
+    if (layers) {
+        if (const ScreenLayer* layer = ScreenLayerOf(object)) {
+            layers->push_back({&object, layer->ScreenOrder()});
+            return;
+        }
+    }
     for (int i = 0; i < object.ComponentCount(); ++i) {
         const auto* renderer = dynamic_cast<const Renderer*>(&object.ComponentAt(i));
         if (renderer && renderer->IsEnabled()) {
             out.push_back({renderer, renderer->Key(), static_cast<int>(out.size()), object.Layer()});
         }
     }
-    for (int i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), out);
+    for (int i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), out, layers);
 }
 
 bool DrawsBefore(const Drawn* a, const Drawn* b) {
@@ -221,6 +245,41 @@ void DrawCamera(Camera& camera) {
     if (target) target->GpuSide().rendered = true;
 }
 
+/// The screen layers, above every camera, each with its renderers in the cameras' order.
+void DrawScreenLayers(Vec2i screen) {
+    if (frame->layers.empty() || screen.x <= 0 || screen.y <= 0) return;
+    std::ranges::stable_sort(frame->layers, {}, &Layer::order);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, screen.x, screen.y);
+    glViewport(0, 0, screen.x, screen.y);
+    const Vec2 size(screen);
+    // Pixels from the lower left.
+    Mat4 projection(1);
+    projection[0][0] = 2.0f / size.x;
+    projection[1][1] = 2.0f / size.y;
+    projection[3][0] = -1;
+    projection[3][1] = -1;
+    DrawList::Sink& sink = frame->sink;
+    DrawList list(sink);
+    sink.Begin(projection, {0, 0, size.x, size.y}, {0, 0, screen.x, screen.y});
+    std::vector<Drawn> renderers;
+    std::vector<const Drawn*> ordered;
+    for (const Layer& layer : frame->layers) {
+        renderers.clear();
+        Collect(*layer.root, renderers, nullptr);
+        ordered.clear();
+        for (const Drawn& drawn : renderers) ordered.push_back(&drawn);
+        std::ranges::sort(ordered, DrawsBefore);
+        for (const Drawn* drawn : ordered) {
+            const Renderer& renderer = *drawn->renderer;
+            sink.SetRenderer(renderer.Color(), renderer.SharedMaterial().Get(), StencilUse::Off);
+            Guard(renderer, [&] { renderer.Submit(list); });
+        }
+    }
+    sink.Flush();
+}
+
 /// Whether the first camera to draw on the screen fills all of it, so that the screen need not be cleared first.
 bool CoversScreen(const std::vector<Ref<Camera>>& cameras, Vec2i screen) {
     const auto first = std::ranges::find_if(cameras, [](Ref<Camera> camera) { return !camera->Target(); });
@@ -243,11 +302,14 @@ void Painter::DrawCameras() {
     }
 
     frame->renderers.clear();
-    for (const Ref<SceneObject> top : Scenes::TopObjects()) Collect(*top, frame->renderers);
+    frame->layers.clear();
+    for (const Ref<SceneObject> top : Scenes::TopObjects()) Collect(*top, frame->renderers, &frame->layers);
     for (const Ref<Camera> camera : cameras) {
         Guard(camera, [&] { DrawCamera(*camera); });
     }
+    DrawScreenLayers(screen);
     frame->renderers.clear();
+    frame->layers.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

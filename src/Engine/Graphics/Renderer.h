@@ -71,6 +71,18 @@ private:
     Engine::MaskInteraction maskInteraction_ = Engine::MaskInteraction::None;
 };
 
+/// A component that takes its object's subtree from the cameras: the subtree's renderers are drawn after every camera,
+/// straight onto the screen, with a world unit for a pixel from the lower left. Such subtrees draw in their
+/// ScreenOrder, the lower first.
+class ScreenLayer {
+public:
+    virtual bool IsScreenLayer() const = 0;
+    virtual int ScreenOrder() const = 0;
+
+protected:
+    ~ScreenLayer() = default;
+};
+
 /// The sorting layers, from the resource "SortingLayers": a list of names, drawn first to last. "Default" has the id 0
 /// and stands first unless the list places it.
 namespace SortingLayers {

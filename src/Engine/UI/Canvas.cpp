@@ -3,6 +3,7 @@
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scenes/SceneObject.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 
 ENGINE_TYPE(Engine::UI::Canvas, Engine::Component, Mode, WorldCamera, PlaneDistance, SortOrder);
@@ -24,6 +25,11 @@ RunStatic<Vec2i> screenSize(Vec2i(1280, 720));
 bool Canvas::IsRoot() const {
     const Ref<SceneObject> parent = Owner().Parent();
     return !parent || !parent->GetComponentInParents<Canvas>();
+}
+
+bool Canvas::IsOverlay() const {
+    if (!IsRoot()) return false;
+    return Mode == CanvasMode::ScreenOverlay || !WorldCamera || !WorldCamera->IsActiveAndEnabled();
 }
 
 Ref<Canvas> Canvas::RootCanvas() const {
@@ -50,18 +56,31 @@ std::vector<Ref<Canvas>> Canvas::RootCanvases() {
 
 void Canvas::UpdateAll(Vec2i screen) {
     *screenSize = screen;
-    for (const Ref<Canvas>& canvas : RootCanvases()) canvas->Fit(screen);
+    for (const Ref<Canvas>& canvas : RootCanvases()) {
+        canvas->PassSortOrder();
+        canvas->Fit(screen);
+    }
+}
+
+void Canvas::PassSortOrder() {
+    if (SortOrder == passedSortOrder_) return;
+    for (const Ref<Graphic>& graphic : Owner().GetComponentsInChildren<Graphic>(Inactive::Include)) {
+        if (graphic->SortingOrder() == passedSortOrder_) graphic->SetSortingOrder(SortOrder);
+    }
+    passedSortOrder_ = SortOrder;
 }
 
 Vec2i Canvas::ScreenSize() { return *screenSize; }
 
 void Canvas::OnEnable() {
-    if (IsRoot()) Fit(*screenSize);
+    if (!IsRoot()) return;
+    PassSortOrder();
+    Fit(*screenSize);
 }
 
 Ref<Camera> Canvas::ViewCamera() const {
-    if (Mode == CanvasMode::ScreenCamera && WorldCamera && WorldCamera->IsActiveAndEnabled()) return WorldCamera;
-    return Camera::Main();
+    if (IsOverlay() || !WorldCamera || !WorldCamera->IsActiveAndEnabled()) return nullptr;
+    return WorldCamera;
 }
 
 void Canvas::Fit(Vec2i screen) {

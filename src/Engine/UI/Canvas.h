@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Scenes/Component.h"
 
 namespace Engine {
@@ -11,19 +12,25 @@ namespace Engine::UI {
 
 enum class CanvasMode { ScreenOverlay, ScreenCamera };
 
-/// The top of a tree of widgets. A top canvas covers the view of a camera, just in front of it, and that camera draws
-/// its widgets among the sprites by the renderers' one order: later siblings on top. An overlay canvas uses the main
-/// camera; with no camera at all its units are the screen's pixels, and nothing draws it. A nested canvas only groups.
-class Canvas : public Component {
+/// The top of a tree of widgets. A top overlay canvas lies on the screen, a world unit for a pixel from the lower left,
+/// and is drawn above every camera; overlay canvases draw by their sort order. A top camera canvas covers the view of
+/// its camera, just in front of it, and that camera draws its widgets among the sprites by the renderers' one order:
+/// later siblings on top. A nested canvas only groups.
+class Canvas : public Component, public ScreenLayer {
 public:
     CanvasMode Mode = CanvasMode::ScreenOverlay;
-    /// For ScreenCamera; without one it behaves as an overlay.
+    /// For ScreenCamera; without an enabled one it behaves as an overlay.
     Ref<Camera> WorldCamera;
     /// World units in front of the camera.
     float PlaneDistance = 1;
-    /// The sorting order of its widgets (those without one of their own): a higher one draws over sprites and other
-    /// canvases of a lower one.
+    /// Among overlay canvases, the higher draws on top. On a camera canvas, the sorting order of its widgets (those
+    /// without one of their own): a higher one draws over sprites and other canvases of a lower one.
     int SortOrder = 0;
+
+    /// A top canvas drawn above the cameras, in screen pixels.
+    bool IsOverlay() const;
+    bool IsScreenLayer() const override { return IsOverlay(); }
+    int ScreenOrder() const override { return SortOrder; }
 
     bool IsRoot() const;
     /// The top canvas above this one, or itself.
@@ -39,7 +46,7 @@ public:
     /// The size the canvases were last laid out for, in pixels.
     static Vec2i ScreenSize();
 
-    /// The camera that shows this top canvas; none when there is none.
+    /// The camera that shows this top canvas; none for an overlay.
     Ref<Camera> ViewCamera() const;
 
     /// Where a screen point (pixels, origin lower left) lies on this canvas's plane, in world space.
@@ -49,8 +56,11 @@ public:
 private:
     void OnEnable() override;
     void Fit(Vec2i screen);
+    /// Hands a changed sort order to the widgets that took the old one.
+    void PassSortOrder();
 
     float scaleFactor_ = 1;
+    int passedSortOrder_ = 0;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

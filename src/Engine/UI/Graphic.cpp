@@ -45,21 +45,41 @@ bool Graphic::IsHitAt(Vec2 screenPoint) const {
     return CanvasGroup::For(Owner()).blocksRaycasts && FiltersAllow(Owner(), screenPoint);
 }
 
-std::vector<Ref<Graphic>> Graphic::InDrawOrder() {
-    std::vector<Ref<Graphic>> graphics;
-    for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) {
-        for (const Ref<Graphic>& graphic : canvas->Owner().GetComponentsInChildren<Graphic>()) {
-            if (graphic->IsEnabled()) graphics.push_back(graphic);
-        }
+namespace {
+
+void AddEnabled(const Canvas& canvas, std::vector<Ref<Graphic>>& graphics) {
+    for (const Ref<Graphic>& graphic : canvas.Owner().GetComponentsInChildren<Graphic>()) {
+        if (graphic->IsEnabled()) graphics.push_back(graphic);
     }
-    // The cameras' rule: sorting layer, then order, then the farther first.
+}
+
+/// The cameras' rule: sorting layer, then order, then the farther first.
+void SortAsDrawn(std::span<Ref<Graphic>> graphics) {
     std::ranges::stable_sort(graphics, [](const Ref<Graphic>& a, const Ref<Graphic>& b) {
-        const SortKey first = a->Key();
-        const SortKey second = b->Key();
+        const Renderer::SortKey first = a->Key();
+        const Renderer::SortKey second = b->Key();
         if (first.layerRank != second.layerRank) return first.layerRank < second.layerRank;
         if (first.order != second.order) return first.order < second.order;
         return first.z > second.z;
     });
+}
+
+} // namespace
+
+std::vector<Ref<Graphic>> Graphic::InDrawOrder() {
+    const std::vector<Ref<Canvas>> canvases = Canvas::RootCanvases();
+    std::vector<Ref<Graphic>> graphics;
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (!canvas->IsOverlay()) AddEnabled(*canvas, graphics);
+    }
+    SortAsDrawn(graphics);
+    // Overlay canvases come after every camera, one after another by their sort order.
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (!canvas->IsOverlay()) continue;
+        const size_t first = graphics.size();
+        AddEnabled(*canvas, graphics);
+        SortAsDrawn(std::span(graphics).subspan(first));
+    }
     return graphics;
 }
 

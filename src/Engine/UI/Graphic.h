@@ -29,8 +29,9 @@ public:
     /// The screen point in this graphic's own space (pivot at the origin); none without a canvas.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
 
-    /// Every enabled graphic below the top canvases, in the order in which the cameras draw them: by the renderers'
-    /// sort key, then canvas by canvas and in tree order within one.
+    /// Every enabled graphic below the top canvases, in the order in which they are drawn: first those the cameras
+    /// draw, by the renderers' sort key, then canvas by canvas and in tree order within one; then the overlay canvases
+    /// by their sort order, each by the sort key within.
     static std::vector<Ref<Graphic>> InDrawOrder();
 
     Bounds WorldBounds() const override;

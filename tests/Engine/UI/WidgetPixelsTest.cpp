@@ -1,5 +1,6 @@
 #include "support/PictureTest.h"
 
+#include "Engine/Graphics/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
@@ -109,6 +110,56 @@ TEST_F(WidgetPixelsTest, ACanvasOfAHigherSortOrderDrawsAndTakesRaysOnTop) {
     const std::vector<RaycastResult> hits = EventSystem::Current()->RaycastAll({80, 45});
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits.front().object, Find("Test/Front/Red"));
+}
+
+TEST_F(WidgetPixelsTest, OverlayCanvasesDrawAboveEveryCameraByTheirSortOrder) {
+    // A green camera at the highest depth covers the screen; a camera canvas of a high order lies behind the overlays.
+    // In the middle, the red square overlaps the blue one's left half.
+    LoadScene(fmt::format(R"({{"children": {{{}, "Events": {{"EventSystem": {{}}}},
+        "Top": {{"position": [80, 45, -10], "Camera": {{"Size": 45, "Depth": 9999, "Background": "#00ff00"}}}},
+        "High": {{"Canvas": {{"SortOrder": 1}}, "children": {{"Blue": {{"RectTransform": {{"AnchoredPosition": [10, 0],
+          "SizeDelta": [40, 40]}}, "Image": {{"Color": "#0000ff"}}}}}}}},
+        "Low": {{"Canvas": {{}}, "children": {{"Red": {{"RectTransform": {{"SizeDelta": [40, 40]}},
+          "Image": {{"Color": "#ff0000"}}}}}}}},
+        "Behind": {{"Canvas": {{"Mode": "ScreenCamera", "SortOrder": 100}}, "children": {{"White": {{
+          "RectTransform": {{"SizeDelta": [160, 90]}}, "Image": {{"Color": "#ffffff"}}}}}}}}}}}})",
+                          CameraJson()));
+    Find<Canvas>("Test/Behind")->WorldCamera = Find<Camera>("Test/Top");
+    const Ref<Texture> shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(65, 45), kRed));
+    EXPECT_TRUE(SameColor(shot->Pixel(80, 45), kBlue));
+    EXPECT_TRUE(SameColor(shot->Pixel(10, 10), Rgba::White()));
+    const auto frontAt = [](Vec2 point) { return EventSystem::Current()->RaycastAll(point).front().object; };
+    EXPECT_EQ(frontAt({80, 45}), Find("Test/High/Blue"));
+    EXPECT_EQ(frontAt({65, 45}), Find("Test/Low/Red"));
+    EXPECT_EQ(frontAt({10, 10}), Find("Test/Behind/White"));
+
+    // A sort order changed at run time reorders the canvases and their widgets.
+    Find<Canvas>("Test/Low")->SortOrder = 2;
+    EXPECT_TRUE(SameColor(PixelAt(80, 45), kRed));
+    EXPECT_EQ(Find<Image>("Test/Low/Red")->SortingOrder(), 2);
+    EXPECT_EQ(frontAt({80, 45}), Find("Test/Low/Red"));
+
+    // Without the camera, the canvas behind becomes an overlay of its own: the highest.
+    Find<Camera>("Test/Top")->SetEnabled(false);
+    EXPECT_TRUE(SameColor(PixelAt(80, 45), Rgba::White()));
+    EXPECT_EQ(frontAt({80, 45}), Find("Test/Behind/White"));
+}
+
+TEST_F(WidgetPixelsTest, ACameraCanvasSortOrderChangedLaterReachesItsWidgets) {
+    // The sprite-ordered canvases of the main camera: a widget with an order of its own keeps it.
+    LoadScene(fmt::format(R"({{"children": {{{}, "Front": {{"Canvas": {{"Mode": "ScreenCamera", "SortOrder": 1}},
+          "children": {{"Red": {{"RectTransform": {{"SizeDelta": [40, 40]}}, "Image": {{"Color": "#ff0000"}}}}}}}},
+        "Back": {{"Canvas": {{"Mode": "ScreenCamera"}}, "children": {{"Blue": {{"RectTransform": {{"SizeDelta": [40, 40]}},
+          "Image": {{"Color": "#0000ff"}}}}, "Own": {{"RectTransform": {{"SizeDelta": [4, 4]}},
+          "Image": {{"Color": "#ffffff", "SortingOrder": 7}}}}}}}}}}}})",
+                          CameraJson()));
+    for (const char* name : {"Test/Front", "Test/Back"}) Find<Canvas>(name)->WorldCamera = Find<Camera>("Test/Camera");
+    EXPECT_TRUE(SameColor(PixelAt(70, 45), kRed));
+    Find<Canvas>("Test/Back")->SortOrder = 3;
+    EXPECT_TRUE(SameColor(PixelAt(70, 45), kBlue));
+    EXPECT_TRUE(SameColor(PixelAt(80, 45), Rgba::White()));
+    EXPECT_EQ(Find<Image>("Test/Back/Own")->SortingOrder(), 7);
 }
 
 TEST_F(WidgetPixelsTest, WorldTextDrawsInItsBoxInTheScene) {
