@@ -5,6 +5,7 @@
 #include "Engine/Scenes/SceneObject.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Selectable.h"
 
 ENGINE_TYPE(Engine::UI::Canvas, Engine::Component, Mode, WorldCamera, PlaneDistance, SortOrder);
 ENGINE_TYPE(Engine::UI::CanvasScaler, Engine::Component, Mode, ReferenceResolution, Match, MatchWidthOrHeight,
@@ -142,6 +143,18 @@ CanvasGroup::Effect CanvasGroup::For(const SceneObject& object) {
         if (group->IgnoreParentGroups) break;
     }
     return effect;
+}
+
+void CanvasGroup::ShowChanges() {
+    for (const Ref<CanvasGroup>& group : FindComponents<CanvasGroup>()) {
+        // Alpha is read as each frame draws; what a selectable shows follows the rest.
+        const int says =
+            !group->IsEnabled() ? 0 : 1 + (group->Interactable ? 2 : 0) + (group->IgnoreParentGroups ? 4 : 0);
+        if (says == group->shown_) continue;
+        group->shown_ = says;
+        for (const Ref<Selectable>& selectable : group->Owner().GetComponentsInChildren<Selectable>())
+            selectable->ShowState();
+    }
 }
 
 } // namespace Engine::UI

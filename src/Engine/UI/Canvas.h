@@ -96,6 +96,14 @@ public:
         bool blocksRaycasts = true;
     };
     static Effect For(const SceneObject& object);
+
+    /// Has the selectables below every group whose say on them changed since the last call show their state again, so
+    /// that a group made interactable or not shows so in the next picture.
+    static void ShowChanges();
+
+private:
+    /// What the group said when its selectables last showed it; -1 before they have.
+    int shown_ = -1;
 };
 
 } // namespace Engine::UI

@@ -14,8 +14,12 @@ void ProcessInput() {
     EventSystem::ProcessCurrent();
 }
 
-/// Cameras may have moved since the input step; the canvases follow them before they are drawn.
-void FitCanvases() { Canvas::UpdateAll(Screen::Size()); }
+/// Cameras may have moved since the input step; the canvases follow them before they are drawn, and widgets show what
+/// their groups now allow.
+void FitCanvases() {
+    Canvas::UpdateAll(Screen::Size());
+    CanvasGroup::ShowChanges();
+}
 
 } // namespace
 

@@ -79,11 +79,12 @@ public:
     void OnDeselect(EventData& event) override;
     void OnMove(AxisEventData& event) override;
 
+    /// Shows the present state on the target graphic, as it changes by itself; the canvas groups above call it too.
+    void ShowState();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    /// Shows the present state on the target graphic.
-    void ShowState();
     /// The centre of the rectangle in screen pixels, for navigation.
     std::optional<Vec2> ScreenCentre() const;
 

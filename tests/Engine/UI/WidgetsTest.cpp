@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Input/InputInjection.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
@@ -100,6 +101,26 @@ TEST_F(WidgetsTest, ButtonsSwapTheirSpritesByState) {
     EXPECT_TRUE(button->HasDisabledSprite());
     button->SetInteractable(false);
     EXPECT_THAT(shown(), testing::EndsWith("ButtonDisabled"));
+}
+
+TEST_F(WidgetsTest, AGroupThatStopsOrResumesInteractionShowsOnItsWidgets) {
+    LoadWidgets(R"("Panel": {"CanvasGroup": {}, "children": {"Button": {"RectTransform": {"SizeDelta": [200, 60]},
+        "Image": {}, "Button": {}}}})");
+    const Ref<CanvasGroup> group = Find<CanvasGroup>("Test/Panel");
+    const Ref<Image> image = Find<Image>("Test/Panel/Button");
+    const Rgba disabled = ColourBlock().Disabled;
+    EXPECT_EQ(image->Tint(), Rgba::White());
+    group->Interactable = false;
+    Step();
+    EXPECT_EQ(image->Tint(), disabled);
+    group->Interactable = true;
+    Step();
+    EXPECT_EQ(image->Tint(), Rgba::White());
+    // A disabled group has no say.
+    group->Interactable = false;
+    group->SetEnabled(false);
+    Step();
+    EXPECT_EQ(image->Tint(), Rgba::White());
 }
 
 TEST_F(WidgetsTest, SliderFollowsTheDragInWholeNumbersAndNotifiesOnlyOnChange) {
