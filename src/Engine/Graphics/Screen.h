@@ -26,6 +26,9 @@ bool IsFullScreen();
 void SetFullScreen(bool fullScreen);
 /// The window's size in pixels; with no window, the size the screen reports.
 void SetResolution(Vec2i size, bool fullScreen);
+/// The display's own mode in pixels, for returning to it; offscreen or with no window,
+/// the size the run began with.
+Vec2i DisplaySize();
 
 /// The picture of this frame so far, cameras and overlay, rows from the bottom; taken best at the end of the frame.
 /// A new texture each time, which lives until it is destroyed. None when nothing is drawn.
