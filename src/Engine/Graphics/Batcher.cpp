@@ -42,6 +42,7 @@ void ApplyStencil(StencilUse stencil) {
 
 Gpu::Programs::Variant VariantOf(const DrawState& state) {
     if (state.stencil == StencilUse::Write) return Gpu::Programs::Mask;
+    if (state.shading == Shading::NightVision) return Gpu::Programs::NightVision;
     return state.shading == Shading::Grayscale ? Gpu::Programs::Grayscale : Gpu::Programs::Plain;
 }
 
@@ -53,11 +54,29 @@ void Apply(const DrawState& state, const DrawState* last) {
     if (!last || last->texture != state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
     if (!sameProgram || last->amount != state.amount) glUniform1f(program.amount, state.amount);
     if (!sameProgram || last->cutoff != state.cutoff) glUniform1f(program.cutoff, state.cutoff);
+    if (VariantOf(state) == Gpu::Programs::NightVision) {
+        glActiveTexture(GL_TEXTURE0 + Gpu::Programs::kHoleUnit);
+        glBindTexture(GL_TEXTURE_2D, state.hole);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform4fv(program.mainUv, 1, &state.mainUv.x);
+        glUniform4fv(program.mainBounds, 1, &state.mainBounds.x);
+        glUniform4fv(program.holeBounds, 1, &state.holeBounds.x);
+    }
     if (!last || last->blend != state.blend) ApplyBlend(state.blend);
     if (!last || last->stencil != state.stencil) ApplyStencil(state.stencil);
     if (!last || last->scissor != state.scissor) {
         glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
     }
+}
+
+/// A night-vision hole is left out while its texture is unset or gone.
+void SetNightVision(DrawState& state, const Material& material) {
+    const Ref<Texture> hole = material.Texture("HoleTexture");
+    const bool hasHole = hole && material.HasVector("HoleBounds");
+    state.hole = hasHole ? Gpu::Prepare(hole.Get()) : 0;
+    state.mainUv = material.Vector("MainUv", {0, 0, 1, 1});
+    state.mainBounds = material.Vector("MainBounds", {0, 0, 1, 1});
+    state.holeBounds = hasHole ? material.Vector("HoleBounds") : Vec4(0);
 }
 
 } // namespace
@@ -98,6 +117,7 @@ void DrawList::Sink::SetRenderer(Rgba tint, const Material* material, StencilUse
     tint_ = material ? tint * material->Color : tint;
     shading_ = material ? material->Shading() : Shading::Normal;
     amount_ = material ? material->Float("Amount", 1) : 1;
+    material_ = material;
     stencil_ = stencil;
     cutoff_ = cutoff;
 }
@@ -113,6 +133,7 @@ void DrawList::Sink::Add(const Texture* texture, std::span<const Vertex> triangl
                     .stencil = stencil_,
                     .cutoff = cutoff_,
                     .scissor = scissor};
+    if (shading_ == Shading::NightVision) SetNightVision(state, *material_);
     bool opaque = shading_ == Shading::Normal && (!texture || texture->GpuSide().opaque);
     const size_t first = vertices_.size();
     for (const Vertex& vertex : triangles) {

@@ -29,6 +29,11 @@ struct DrawState {
     GLuint texture = 0;
     Shading shading = Shading::Normal;
     float amount = 1;
+    /// The night-vision settings; see Shading::NightVision.
+    GLuint hole = 0;
+    Vec4 mainUv{0, 0, 1, 1};
+    Vec4 mainBounds{0, 0, 1, 1};
+    Vec4 holeBounds{0};
     Blend blend = Blend::Normal;
     StencilUse stencil = StencilUse::Off;
     float cutoff = -1;
@@ -67,6 +72,7 @@ private:
     Rgba tint_;
     Shading shading_ = Shading::Normal;
     float amount_ = 1;
+    const Material* material_ = nullptr;
     StencilUse stencil_ = StencilUse::Off;
     float cutoff_ = -1;
     std::vector<PixelBox> clips_;
