@@ -10,6 +10,8 @@ enum class SpriteDrawMode {
     Simple,
     /// Stretched to DrawSize, the sprite's border kept unstretched.
     Sliced,
+    /// Repeated at its own size across DrawSize from the lower left, the last row and column cut off.
+    Tiled,
 };
 
 /// Draws a sprite at its object's pose.
@@ -19,7 +21,7 @@ public:
     void SetSprite(Ref<Engine::Sprite> sprite) { sprite_ = sprite; }
     SpriteDrawMode DrawMode() const { return drawMode_; }
     void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
-    /// In world units, for sliced drawing; the sprite's size for simple drawing.
+    /// In world units, for sliced and tiled drawing; the sprite's size for simple drawing.
     Vec2 DrawSize() const;
     void SetDrawSize(Vec2 size) { drawSize_ = size; }
     bool FlipX() const { return flipX_; }
@@ -33,6 +35,7 @@ public:
 private:
     /// In the object's own space.
     Rect LocalRect() const;
+    void SubmitTiles(DrawList& list, Rect local) const;
 
     Ref<Engine::Sprite> sprite_;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;

@@ -70,6 +70,20 @@ TEST_F(Sprites, SheetSpritesSliceAndFlipWithRowsFromTheBottom) {
     EXPECT_EQ(sliced->WorldBounds(), (Bounds{{60, 25, 0}, {140, 65, 0}}));
 }
 
+TEST_F(Sprites, TiledSpritesRepeatAtTheirSizeAndCutTheLastTile) {
+    // Tiles of 8 x 4 units across 20 x 8, at twice the size: 16 x 8 pixels each from (60, 37), the third cut in half.
+    Load(R"("Tiled": {"position": [80, 45], "scale": 2, "SpriteRenderer": {"Sprite": "Framed", "DrawMode": "Tiled",
+                                                                        "DrawSize": [20, 8]}})");
+    const Ref<Texture> shot = Snapshot();
+    for (const auto& [x, y, color] :
+         {std::tuple(64, 41, kRed), std::tuple(72, 41, kGreen), std::tuple(80, 41, kRed), std::tuple(88, 49, kGreen),
+          std::tuple(64, 49, kRed), std::tuple(76, 49, Rgba{0, 0, 1, 1}), std::tuple(98, 41, kRed),
+          std::tuple(101, 41, Rgba::Black())}) {
+        EXPECT_TRUE(SameColor(shot->Pixel(x, y), color)) << x << ", " << y;
+    }
+    EXPECT_EQ(Find<SpriteRenderer>("Test/Tiled")->WorldBounds(), (Bounds{{60, 37, 0}, {100, 53, 0}}));
+}
+
 TEST_F(Sprites, MasksShowRenderersOnlyInsideOrOutside) {
     WritePicture("Half", {20, 10}, Rgba::White());
     Load(R"("Mask": {"position": [40, 45], "SpriteMask": {"Sprite": "Half"}},
