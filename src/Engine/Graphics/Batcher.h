@@ -36,6 +36,8 @@ struct DrawState {
     Vec4 holeBounds{0};
     Blend blend = Blend::Normal;
     StencilUse stencil = StencilUse::Off;
+    /// The stencil bits written, or the masks' bits that a renderer is tested against.
+    uint8_t stencilBits = 1;
     float cutoff = -1;
     PixelBox scissor;
     bool operator==(const DrawState&) const = default;
@@ -55,7 +57,8 @@ struct DrawList::Sink {
     /// Starts a pass of one camera, or of the overlay.
     void Begin(const Mat4& viewProjection, Rect viewport, PixelBox scissor);
     /// Settings for the shapes of the next renderer.
-    void SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff = -1);
+    void SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff = -1,
+                     uint8_t stencilBits = 1);
     void Add(const Texture* texture, std::span<const Vertex> triangles);
     void PushClip(Rect world);
     void PopClip();
@@ -74,6 +77,7 @@ private:
     float amount_ = 1;
     const Material* material_ = nullptr;
     StencilUse stencil_ = StencilUse::Off;
+    uint8_t stencilBits_ = 1;
     float cutoff_ = -1;
     std::vector<PixelBox> clips_;
     std::vector<GpuVertex> vertices_;

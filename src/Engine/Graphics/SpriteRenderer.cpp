@@ -6,7 +6,8 @@
 
 ENGINE_ENUM(Engine::SpriteDrawMode, Simple, Sliced, Tiled);
 ENGINE_TYPE(Engine::SpriteRenderer, Engine::Renderer, sprite_, drawMode_, drawSize_, flipX_, flipY_);
-ENGINE_TYPE(Engine::SpriteMask, Engine::Component, Sprite, AlphaCutoff);
+ENGINE_TYPE(Engine::SpriteMask, Engine::Component, Sprite, AlphaCutoff, CustomRange, FrontLayer, FrontOrder, BackLayer,
+            BackOrder);
 
 namespace Engine {
 namespace {
@@ -139,6 +140,15 @@ void SpriteMask::Submit(DrawList& list) const {
     list.AddQuad(Sprite->Texture(),
                  {corner(local.Min(), uv.Min()), corner({local.x + local.width, local.y}, {uv.x + uv.width, uv.y}),
                   corner(local.Max(), uv.Max()), corner({local.x, local.y + local.height}, {uv.x, uv.y + uv.height})});
+}
+
+bool SpriteMask::Affects(const Renderer::SortKey& key) const {
+    if (!CustomRange) return true;
+    const auto place = [](std::string_view layer, int order) {
+        return std::pair(SortingLayers::Rank(std::max(SortingLayers::Id(layer), 0)), order);
+    };
+    const std::pair drawn(key.layerRank, key.order);
+    return place(BackLayer, BackOrder) < drawn && drawn <= place(FrontLayer, FrontOrder);
 }
 
 std::vector<Ref<SpriteMask>> SpriteMask::AllEnabled() {

@@ -45,11 +45,20 @@ private:
 };
 
 /// Hides or shows the renderers that interact with masks, where its sprite's texels are more opaque than the cutoff.
-/// It acts on every camera that sees its layer.
+/// It acts on every camera that sees its layer, and with CustomRange only on renderers drawn after the back of the
+/// range and no later than its front, by sorting layer and then order.
 class SpriteMask : public Component {
 public:
     Ref<Engine::Sprite> Sprite;
     float AlphaCutoff = 0.2f;
+    bool CustomRange = false;
+    std::string FrontLayer = "Default";
+    int FrontOrder = 0;
+    std::string BackLayer = "Default";
+    int BackOrder = 0;
+
+    /// Whether it acts on a renderer of this sort key.
+    bool Affects(const Renderer::SortKey& key) const;
 
     /// Adds the mask's shape, for the picture module.
     void Submit(DrawList& list) const;

@@ -99,6 +99,35 @@ TEST_F(Sprites, MasksShowRenderersOnlyInsideOrOutside) {
     EXPECT_TRUE(SameColor(shot->Pixel(120, 52), kGreen));
 }
 
+TEST_F(Sprites, MasksWithARangeActOnlyOnRenderersInIt) {
+    // Each mask acts on orders after its back and up to its front: the left one on 5, the right one on 6 and 10.
+    WritePicture("Half", {20, 10}, Rgba::White());
+    Load(R"("Left": {"position": [40, 45], "SpriteMask": {"Sprite": "Half", "CustomRange": true, "FrontOrder": 5}},
+            "Right": {"position": [120, 45], "SpriteMask": {"Sprite": "Half", "CustomRange": true, "BackOrder": 5,
+                                                            "FrontOrder": 10}},
+            "Low": {"position": [40, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#ff0000", "SortingOrder": 5,
+                                                              "MaskInteraction": "VisibleInside"}},
+            "High": {"position": [120, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#00ff00", "SortingOrder": 6,
+                                                                "MaskInteraction": "VisibleInside"}},
+            "Wide": {"position": [40, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#0000ff", "SortingOrder": 10,
+                                                               "MaskInteraction": "VisibleInside"}},
+            "Over": {"position": [120, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#ffffff", "SortingOrder": 11,
+                                                                "MaskInteraction": "VisibleOutside"}})");
+    // The blue square lies under the left mask but only the right one acts on it; the white one is in no range.
+    Ref<Texture> shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(40, 45), kRed));
+    EXPECT_TRUE(SameColor(shot->Pixel(40, 52), Rgba::Black()));
+    EXPECT_TRUE(SameColor(shot->Pixel(120, 45), Rgba::White()));
+
+    Find("Test/Over")->SetActive(false);
+    Find<SpriteMask>("Test/Left")->CustomRange = false;
+    shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(40, 45), {0, 0, 1, 1}));
+    EXPECT_TRUE(SameColor(shot->Pixel(40, 52), Rgba::Black()));
+    EXPECT_TRUE(SameColor(shot->Pixel(120, 45), kGreen));
+    EXPECT_TRUE(SameColor(shot->Pixel(120, 52), Rgba::Black()));
+}
+
 TEST_F(Sprites, MaterialsAreSharedUntilARendererTakesItsOwn) {
     WriteResource("Grey.json", R"({"$type": "Material", "Shading": "Grayscale", "Floats": {"Amount": 1}})");
     Load(R"("A": {"position": [40, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#ff0000", "Material": "Grey"}},
