@@ -277,6 +277,14 @@ void Painter::DrawCameras() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Painter::DrawCamera(Camera& camera) {
+    frame->renderers.clear();
+    for (const Ref<SceneObject> top : Scenes::TopObjects()) Collect(*top, frame->renderers);
+    Guard(camera, [&] { Engine::DrawCamera(camera); });
+    frame->renderers.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void Painter::DrawOverlay() {
     const Vec2i screen = Screen::Size();
     if (screen.x <= 0 || screen.y <= 0) return;

@@ -218,6 +218,21 @@ TEST_F(Sprites, ACameraDrawsIntoATextureThatASpriteShows) {
     EXPECT_TRUE(SameColor(shot->Pixel(88, 45), kGreen));
 }
 
+TEST_F(Sprites, ADisabledCameraDrawsIntoItsTargetOnlyWhenAsked) {
+    Launch();
+    const Ref<Texture> target = Texture::Create({16, 16}, "Target");
+    Load(R"("Painter": {"position": [200, 200, -10], "Camera": {"Size": 8, "Background": "#00ff00", "enabled": false}},
+            "Seen": {"position": [196, 200], "scale": [0.4, 0.8, 1], "SpriteRenderer": {"Sprite": "White", "Color": "#ff0000"}})");
+    const Ref<Camera> painter = Find<Camera>("Test/Painter");
+    painter->SetTarget(target);
+    Step(1);
+    EXPECT_TRUE(SameColor(target->Pixel(4, 8), Rgba::Clear()));
+
+    painter->Render();
+    EXPECT_TRUE(SameColor(target->Pixel(4, 8), kRed));
+    EXPECT_TRUE(SameColor(target->Pixel(12, 8), kGreen));
+}
+
 TEST_F(Sprites, LinesRunThroughTheirPoints) {
     Load(R"("Rope": {"position": [10, 10], "LineRenderer": {"Points": [[0, 0], [100, 0], [100, 60]], "Width": 4,
                                                              "Color": "#ff0000"}})");
