@@ -71,6 +71,16 @@ TEST_F(TimelineAudioTest, SoundFollowsSeekPauseAndStop) {
     EXPECT_LT(Hear(0.4), 1e-4f);
 }
 
+TEST_F(TimelineAudioTest, LongSoundIsStreamedPastWhatWasDecodedAhead) {
+    WriteResource("Music/Theme.wav", SoundFiles::ToneWave(12.0));
+    WriteResource("Titles.json", R"({"$type": "TimelineAsset", "Tracks": [
+      {"Name": "Music", "Kind": "Audio", "Clips": [{"Start": 0, "Duration": 12, "Sound": "Music/Theme"}]}]})");
+    timeline->Stop();
+    LoadScene(R"({"Timeline": {"Asset": "Titles"}})", "Titles");
+    StepSeconds(2.5);
+    EXPECT_GT(Hear(0.5), 0.1f);
+}
+
 TEST_F(TimelineAudioTest, MissingSoundIsReportedOnceAndRestStaysSilent) {
     WriteResource("Quiet.json", R"({"$type": "TimelineAsset", "Tracks": [
       {"Name": "Voice", "Kind": "Audio", "Clips": [{"Start": 0, "Duration": 1, "Sound": "Sounds/Nowhere"}]}]})");
