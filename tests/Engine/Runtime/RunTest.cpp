@@ -101,3 +101,10 @@ TEST_F(Runs, AMissingContentFolderStopsTheRunWithOneClearLine) {
         EXPECT_THAT(error.what(), HasSubstr("nowhere"));
     }
 }
+
+TEST_F(Runs, TheShippedFirstSceneComesUpWithoutAnError) {
+    Launch("Boot");
+    Step(30);
+    EXPECT_TRUE(Find("Boot/Lodging"));
+    EXPECT_TRUE(Find("Boot/Words/Title"));
+}

@@ -1,0 +1,102 @@
+#include "Engine/UI/Graphic.h"
+
+#include "Engine/Scenes/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventHandlers.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+
+ENGINE_TYPE(Engine::UI::Graphic, Engine::Renderer, RaycastTarget);
+
+namespace Engine::UI {
+
+Ref<RectTransform> Graphic::RectTransformOf() const { return Owner().GetComponent<RectTransform>(); }
+
+Ref<Canvas> Graphic::GetCanvas() const { return Owner().GetComponentInParents<Canvas>(Inactive::Include); }
+
+std::optional<Vec2> Graphic::ScreenToLocal(Vec2 screenPoint) const {
+    const Ref<Canvas> canvas = GetCanvas();
+    if (!canvas) return std::nullopt;
+    return Vec2(Owner().InverseTransformPoint(canvas->RootCanvas()->ScreenToWorld(screenPoint)));
+}
+
+namespace {
+
+bool FiltersAllow(const SceneObject& object, Vec2 screenPoint) {
+    for (Ref<SceneObject> at = const_cast<SceneObject*>(&object); at; at = at->Parent()) {
+        for (int index = 0; index < at->ComponentCount(); ++index) {
+            const Component& component = at->ComponentAt(index);
+            const auto* filter = dynamic_cast<const RaycastFilter*>(&component);
+            if (filter && component.IsEnabled() && !filter->IsRaycastLocationValid(screenPoint)) return false;
+        }
+        if (at->GetComponent<Canvas>()) break;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Graphic::IsHitAt(Vec2 screenPoint) const {
+    if (!RaycastTarget || !IsActiveAndEnabled()) return false;
+    const Ref<RectTransform> rect = RectTransformOf();
+    const std::optional<Vec2> local = ScreenToLocal(screenPoint);
+    if (!rect || !local || !rect->LocalRect().Contains(*local)) return false;
+    if (const std::optional<Rect> clip = RectMask::ClipFor(Owner()); clip && !clip->Contains(screenPoint)) return false;
+    return CanvasGroup::For(Owner()).blocksRaycasts && FiltersAllow(Owner(), screenPoint);
+}
+
+std::vector<Ref<Graphic>> Graphic::InDrawOrder() {
+    std::vector<Ref<Graphic>> graphics;
+    for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) {
+        for (const Ref<Graphic>& graphic : canvas->Owner().GetComponentsInChildren<Graphic>()) {
+            if (graphic->IsEnabled()) graphics.push_back(graphic);
+        }
+    }
+    // The cameras' rule: sorting layer, then order, then the farther first.
+    std::ranges::stable_sort(graphics, [](const Ref<Graphic>& a, const Ref<Graphic>& b) {
+        const SortKey first = a->Key();
+        const SortKey second = b->Key();
+        if (first.layerRank != second.layerRank) return first.layerRank < second.layerRank;
+        if (first.order != second.order) return first.order < second.order;
+        return first.z > second.z;
+    });
+    return graphics;
+}
+
+void Graphic::OnEnable() {
+    const Ref<Canvas> canvas = GetCanvas();
+    if (canvas && SortingOrder() == 0) SetSortingOrder(canvas->RootCanvas()->SortOrder);
+}
+
+Bounds Graphic::WorldBounds() const {
+    const Ref<RectTransform> rect = RectTransformOf();
+    if (!rect) return Renderer::WorldBounds();
+    const std::array<Vec3, 4> corners = rect->WorldCorners();
+    Bounds bounds{corners[0], corners[0]};
+    for (const Vec3& corner : corners) bounds.Include(corner);
+    return bounds;
+}
+
+Rgba Graphic::VertexColour() const { return tint_.WithAlpha(tint_.a * CanvasGroup::For(Owner()).alpha); }
+
+Vec2 Graphic::ToWorld(Vec2 local) const { return Vec2(Owner().TransformPoint(Vec3(local, 0))); }
+
+void Graphic::AddLocalQuad(DrawList& list, Ref<Texture> texture, Rect local, Rect uv) const {
+    const Rgba colour = VertexColour();
+    const auto corner = [&](float x, float y, float u, float v) { return Vertex{ToWorld({x, y}), {u, v}, colour}; };
+    list.AddQuad(texture,
+                 {corner(local.x, local.y, uv.x, uv.y), corner(local.x + local.width, local.y, uv.x + uv.width, uv.y),
+                  corner(local.x + local.width, local.y + local.height, uv.x + uv.width, uv.y + uv.height),
+                  corner(local.x, local.y + local.height, uv.x, uv.y + uv.height)});
+}
+
+void Graphic::Submit(DrawList& list) const {
+    if (!RectTransformOf() || VertexColour().a <= 0) return;
+    const std::optional<Rect> clip = RectMask::WorldClipFor(Owner());
+    if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+    if (clip) list.PushClip(*clip);
+    SubmitShapes(list);
+    if (clip) list.PopClip();
+}
+
+} // namespace Engine::UI
