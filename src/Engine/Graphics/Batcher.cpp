@@ -27,21 +27,29 @@ void ApplyBlend(Blend blend) {
     glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void ApplyStencil(StencilUse stencil) {
+/// A mask sets its bits; a renderer is inside where any of its bits is set.
+void ApplyStencil(StencilUse stencil, uint8_t bits) {
     if (stencil == StencilUse::Off) {
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xff);
         return;
     }
     glEnable(GL_STENCIL_TEST);
     const bool writes = stencil == StencilUse::Write;
     glColorMask(!writes, !writes, !writes, !writes);
+    glStencilMask(writes ? bits : 0);
     glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
-    glStencilFunc(writes ? GL_ALWAYS : stencil == StencilUse::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
+    if (writes) {
+        glStencilFunc(GL_ALWAYS, bits, bits);
+    } else {
+        glStencilFunc(stencil == StencilUse::Inside ? GL_NOTEQUAL : GL_EQUAL, 0, bits);
+    }
 }
 
 Gpu::Programs::Variant VariantOf(const DrawState& state) {
     if (state.stencil == StencilUse::Write) return Gpu::Programs::Mask;
+    if (state.shading == Shading::NightVision) return Gpu::Programs::NightVision;
     return state.shading == Shading::Grayscale ? Gpu::Programs::Grayscale : Gpu::Programs::Plain;
 }
 
@@ -53,11 +61,31 @@ void Apply(const DrawState& state, const DrawState* last) {
     if (!last || last->texture != state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
     if (!sameProgram || last->amount != state.amount) glUniform1f(program.amount, state.amount);
     if (!sameProgram || last->cutoff != state.cutoff) glUniform1f(program.cutoff, state.cutoff);
+    if (VariantOf(state) == Gpu::Programs::NightVision) {
+        glActiveTexture(GL_TEXTURE0 + Gpu::Programs::kHoleUnit);
+        glBindTexture(GL_TEXTURE_2D, state.hole);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform4fv(program.mainUv, 1, &state.mainUv.x);
+        glUniform4fv(program.mainBounds, 1, &state.mainBounds.x);
+        glUniform4fv(program.holeBounds, 1, &state.holeBounds.x);
+    }
     if (!last || last->blend != state.blend) ApplyBlend(state.blend);
-    if (!last || last->stencil != state.stencil) ApplyStencil(state.stencil);
+    if (!last || last->stencil != state.stencil || last->stencilBits != state.stencilBits) {
+        ApplyStencil(state.stencil, state.stencilBits);
+    }
     if (!last || last->scissor != state.scissor) {
         glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
     }
+}
+
+/// A night-vision hole is left out while its texture is unset or gone.
+void SetNightVision(DrawState& state, const Material& material) {
+    const Ref<Texture> hole = material.Texture("HoleTexture");
+    const bool hasHole = hole && material.HasVector("HoleBounds");
+    state.hole = hasHole ? Gpu::Prepare(hole.Get()) : 0;
+    state.mainUv = material.Vector("MainUv", {0, 0, 1, 1});
+    state.mainBounds = material.Vector("MainBounds", {0, 0, 1, 1});
+    state.holeBounds = hasHole ? material.Vector("HoleBounds") : Vec4(0);
 }
 
 } // namespace
@@ -94,10 +122,13 @@ void DrawList::Sink::Begin(const Mat4& viewProjection, Rect viewport, PixelBox s
     SetRenderer(Rgba::White(), nullptr, StencilUse::Off);
 }
 
-void DrawList::Sink::SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff) {
+void DrawList::Sink::SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff,
+                                 uint8_t stencilBits) {
+    stencilBits_ = stencilBits;
     tint_ = material ? tint * material->Color : tint;
     shading_ = material ? material->Shading() : Shading::Normal;
     amount_ = material ? material->Float("Amount", 1) : 1;
+    material_ = material;
     stencil_ = stencil;
     cutoff_ = cutoff;
 }
@@ -111,8 +142,10 @@ void DrawList::Sink::Add(const Texture* texture, std::span<const Vertex> triangl
                     .shading = shading_,
                     .amount = amount_,
                     .stencil = stencil_,
+                    .stencilBits = stencilBits_,
                     .cutoff = cutoff_,
                     .scissor = scissor};
+    if (shading_ == Shading::NightVision) SetNightVision(state, *material_);
     bool opaque = shading_ == Shading::Normal && (!texture || texture->GpuSide().opaque);
     const size_t first = vertices_.size();
     for (const Vertex& vertex : triangles) {
@@ -179,7 +212,7 @@ void DrawList::Sink::Flush() {
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         DrawCounters::CountDrawCall();
     }
-    ApplyStencil(StencilUse::Off);
+    ApplyStencil(StencilUse::Off, 0);
     batches_.clear();
     vertices_.clear();
 }

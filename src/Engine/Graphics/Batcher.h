@@ -29,8 +29,15 @@ struct DrawState {
     GLuint texture = 0;
     Shading shading = Shading::Normal;
     float amount = 1;
+    /// The night-vision settings; see Shading::NightVision.
+    GLuint hole = 0;
+    Vec4 mainUv{0, 0, 1, 1};
+    Vec4 mainBounds{0, 0, 1, 1};
+    Vec4 holeBounds{0};
     Blend blend = Blend::Normal;
     StencilUse stencil = StencilUse::Off;
+    /// The stencil bits written, or the masks' bits that a renderer is tested against.
+    uint8_t stencilBits = 1;
     float cutoff = -1;
     PixelBox scissor;
     bool operator==(const DrawState&) const = default;
@@ -50,7 +57,8 @@ struct DrawList::Sink {
     /// Starts a pass of one camera, or of the overlay.
     void Begin(const Mat4& viewProjection, Rect viewport, PixelBox scissor);
     /// Settings for the shapes of the next renderer.
-    void SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff = -1);
+    void SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff = -1,
+                     uint8_t stencilBits = 1);
     void Add(const Texture* texture, std::span<const Vertex> triangles);
     void PushClip(Rect world);
     void PopClip();
@@ -67,7 +75,9 @@ private:
     Rgba tint_;
     Shading shading_ = Shading::Normal;
     float amount_ = 1;
+    const Material* material_ = nullptr;
     StencilUse stencil_ = StencilUse::Off;
+    uint8_t stencilBits_ = 1;
     float cutoff_ = -1;
     std::vector<PixelBox> clips_;
     std::vector<GpuVertex> vertices_;

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Declare.h"
 #include "Engine/Core/RunStatic.h"
+#include "Engine/Graphics/Gpu.h"
+#include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Scenes/SceneObject.h"
@@ -104,6 +106,10 @@ Vec3 Camera::Carry(Vec3 world, const Camera& from, const Camera& to) {
     const Vec3 screen = from.WorldToScreen(world);
     const float depth = (to.WorldToCamera() * Vec4(world, 1)).z;
     return to.ScreenToWorld({screen.x, screen.y, depth});
+}
+
+void Camera::Render() {
+    if (Gpu::IsActive()) Painter::DrawCamera(*this);
 }
 
 std::vector<Ref<Camera>> Camera::AllEnabled() {

@@ -64,6 +64,10 @@ public:
     /// The world point that `to` shows where `from` shows `world`, at the same distance in front of `to`'s view.
     static Vec3 Carry(Vec3 world, const Camera& from, const Camera& to);
 
+    /// Draws now into the target or onto the screen, enabled or not, as for a picture taken on demand. Nothing when
+    /// there is no picture.
+    void Render();
+
     /// The enabled cameras on active objects, by rising depth.
     static std::vector<Ref<Camera>> AllEnabled();
     /// The first enabled one tagged "MainCamera", or else the first enabled one; none when there is none.

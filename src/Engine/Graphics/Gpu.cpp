@@ -33,6 +33,10 @@ precision mediump float;
 uniform sampler2D image;
 uniform float amount;
 uniform float cutoff;
+uniform sampler2D hole;
+uniform vec4 mainUv;
+uniform vec4 mainBounds;
+uniform vec4 holeBounds;
 in vec2 texelUv;
 in vec4 tint;
 out vec4 fragment;
@@ -40,6 +44,15 @@ void main() {
     vec4 color = texture(image, texelUv) * tint;
 #ifdef GRAYSCALE
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), amount);
+#endif
+#ifdef NIGHT_VISION
+    vec2 place = mainBounds.xy + (texelUv - mainUv.xy) / (mainUv.zw - mainUv.xy) * mainBounds.zw;
+    vec2 holeUv = (place - holeBounds.xy) / holeBounds.zw;
+    bool inHole = holeBounds.z > 0.0 && holeBounds.w > 0.0 && all(greaterThanEqual(holeUv, vec2(0.0))) &&
+                  all(lessThanEqual(holeUv, vec2(1.0)));
+    float clear = inHole ? texture(hole, holeUv).a : 0.0;
+    vec3 night = dot(color.rgb, vec3(0.299, 0.587, 0.114)) * vec3(0.3, 1.0, 0.3);
+    color.rgb = mix(night, color.rgb, clear);
 #endif
 #ifdef MASK
     if (color.a <= cutoff) discard;
@@ -52,6 +65,7 @@ constexpr const char* kVariantHeaders[] = {
     "#version 300 es\n",
     "#version 300 es\n#define GRAYSCALE\n",
     "#version 300 es\n#define MASK\n",
+    "#version 300 es\n#define NIGHT_VISION\n",
 };
 
 // One triangle that covers the whole target; uv follows.
@@ -136,6 +150,12 @@ void MakePrograms(Programs& programs) {
         sprite.viewProjection = glGetUniformLocation(sprite.program, "viewProjection");
         sprite.amount = glGetUniformLocation(sprite.program, "amount");
         sprite.cutoff = glGetUniformLocation(sprite.program, "cutoff");
+        sprite.mainUv = glGetUniformLocation(sprite.program, "mainUv");
+        sprite.mainBounds = glGetUniformLocation(sprite.program, "mainBounds");
+        sprite.holeBounds = glGetUniformLocation(sprite.program, "holeBounds");
+        glUseProgram(sprite.program);
+        glUniform1i(glGetUniformLocation(sprite.program, "image"), 0);
+        glUniform1i(glGetUniformLocation(sprite.program, "hole"), Programs::kHoleUnit);
     }
     programs.filter = Link(kFilterVertex, kFilterFragment);
     programs.filterBrightness = glGetUniformLocation(programs.filter, "brightness");

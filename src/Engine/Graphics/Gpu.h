@@ -75,13 +75,18 @@ namespace Engine::Gpu {
 /// The shader programs, and where their settings go.
 struct Programs {
     /// Shapes are drawn by one of these; each does only what its shapes need, as every operation costs per pixel.
-    enum Variant { Plain, Grayscale, Mask, kVariantCount };
+    enum Variant { Plain, Grayscale, Mask, NightVision, kVariantCount };
     struct Sprite {
         GLuint program = 0;
         GLint viewProjection = -1;
         GLint amount = -1;
         GLint cutoff = -1;
+        GLint mainUv = -1;
+        GLint mainBounds = -1;
+        GLint holeBounds = -1;
     };
+    /// The texture unit of a night-vision hole.
+    static constexpr int kHoleUnit = 1;
     std::array<Sprite, kVariantCount> sprites;
 
     GLuint filter = 0;

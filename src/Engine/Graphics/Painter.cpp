@@ -185,14 +185,37 @@ std::vector<Ref<SpriteMask>> MasksSeenBy(const Camera& camera) {
     return masks;
 }
 
-void SubmitMasks(const std::vector<Ref<SpriteMask>>& masks, DrawList::Sink& sink, DrawList& list) {
-    for (const Ref<SpriteMask> mask : masks) {
-        sink.SetRenderer(Rgba::White(), nullptr, StencilUse::Write, mask->AlphaCutoff);
-        Guard(mask, [&] { mask->Submit(list); });
+/// The stencil bit of each mask: one shared by the masks that act on all renderers, one each for the first seven with
+/// a range of their own. Past seven, ranged masks share the last bit and so each other's ranges.
+std::vector<uint8_t> StencilBitsOf(const std::vector<Ref<SpriteMask>>& masks) {
+    std::vector<uint8_t> bits;
+    int ranged = 0;
+    for (const Ref<SpriteMask>& mask : masks) {
+        bits.push_back(mask->CustomRange ? static_cast<uint8_t>(2 << std::min(ranged++, 6)) : 1);
+    }
+    return bits;
+}
+
+void SubmitMasks(const std::vector<Ref<SpriteMask>>& masks, const std::vector<uint8_t>& bits, DrawList::Sink& sink,
+                 DrawList& list) {
+    for (size_t i = 0; i < masks.size(); ++i) {
+        sink.SetRenderer(Rgba::White(), nullptr, StencilUse::Write, masks[i]->AlphaCutoff, bits[i]);
+        Guard(masks[i], [&] { masks[i]->Submit(list); });
     }
 }
 
-void SubmitRenderers(const Camera& camera, DrawList::Sink& sink, DrawList& list) {
+/// The bits of the masks that act on a renderer.
+uint8_t StencilBitsFor(const Renderer::SortKey& key, const std::vector<Ref<SpriteMask>>& masks,
+                       const std::vector<uint8_t>& bits) {
+    uint8_t covering = 0;
+    for (size_t i = 0; i < masks.size(); ++i) {
+        if (masks[i]->Affects(key)) covering |= bits[i];
+    }
+    return covering;
+}
+
+void SubmitRenderers(const Camera& camera, const std::vector<Ref<SpriteMask>>& masks, const std::vector<uint8_t>& bits,
+                     DrawList::Sink& sink, DrawList& list) {
     std::vector<const Drawn*>& visible = frame->visible;
     visible.clear();
     for (const Drawn& drawn : frame->renderers) {
@@ -202,7 +225,9 @@ void SubmitRenderers(const Camera& camera, DrawList::Sink& sink, DrawList& list)
     for (const Drawn* drawn : visible) {
         const Renderer& renderer = *drawn->renderer;
         const Ref<Material> material = renderer.SharedMaterial();
-        sink.SetRenderer(renderer.Color(), material.Get(), StencilFor(renderer.MaskInteraction()));
+        const StencilUse stencil = StencilFor(renderer.MaskInteraction());
+        const uint8_t covering = stencil == StencilUse::Off ? 0 : StencilBitsFor(drawn->key, masks, bits);
+        sink.SetRenderer(renderer.Color(), material.Get(), stencil, -1, covering);
         Guard(renderer, [&] { renderer.Submit(list); });
     }
 }
@@ -237,8 +262,9 @@ void DrawCamera(Camera& camera) {
     DrawList::Sink& sink = frame->sink;
     DrawList list(sink);
     sink.Begin(camera.Projection() * camera.WorldToCamera(), rect, visible);
-    SubmitMasks(masks, sink, list);
-    SubmitRenderers(camera, sink, list);
+    const std::vector<uint8_t> bits = StencilBitsOf(masks);
+    SubmitMasks(masks, bits, sink, list);
+    SubmitRenderers(camera, masks, bits, sink, list);
     sink.Flush();
 
     if (filters.any) ApplyFilters(filters, framebuffer, size, visible);
@@ -310,6 +336,16 @@ void Painter::DrawCameras() {
     DrawScreenLayers(screen);
     frame->renderers.clear();
     frame->layers.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Painter::DrawCamera(Camera& camera) {
+    frame->renderers.clear();
+    // One camera's picture leaves out what is drawn above the cameras.
+    std::vector<Layer> layers;
+    for (const Ref<SceneObject> top : Scenes::TopObjects()) Collect(*top, frame->renderers, &layers);
+    Guard(camera, [&] { Engine::DrawCamera(camera); });
+    frame->renderers.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -203,6 +203,15 @@ void Screen::SetResolution(Vec2i size, bool fullScreen) {
     if (display->window) SDL_SetWindowSize(display->window, std::max(size.x, 1), std::max(size.y, 1));
 }
 
+Vec2i Screen::DisplaySize() {
+    // An offscreen picture's display is a stand-in whose mode means nothing.
+    SDL_DisplayMode mode{};
+    if (!display->window || App::Options().picture == PictureMode::Offscreen ||
+        SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(display->window), &mode) != 0)
+        return App::Options().size.value_or(kDefaultSize);
+    return {mode.w, mode.h};
+}
+
 Ref<Texture> Screen::Capture() {
     if (!Gpu::IsActive()) return nullptr;
     Painter::DrawOverlay();

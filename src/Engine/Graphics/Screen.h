@@ -26,6 +26,13 @@ bool IsFullScreen();
 void SetFullScreen(bool fullScreen);
 /// The window's size in pixels; with no window, the size the screen reports.
 void SetResolution(Vec2i size, bool fullScreen);
+/// The display's own mode in pixels, for returning to it; offscreen or with no window,
+/// the size the run began with.
+Vec2i DisplaySize();
+
+/// Whether camera filters and shaded materials can be drawn. The engine starts only on GLES 3, which draws every one
+/// of them, and with no picture they are kept as if drawn; so it is always so here, and the game still asks.
+constexpr bool SupportsImageEffects() { return true; }
 
 /// The picture of this frame so far, cameras and overlay, rows from the bottom; taken best at the end of the frame.
 /// A new texture each time, which lives until it is destroyed. None when nothing is drawn.

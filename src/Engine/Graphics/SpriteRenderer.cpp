@@ -4,9 +4,10 @@
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Scenes/SceneObject.h"
 
-ENGINE_ENUM(Engine::SpriteDrawMode, Simple, Sliced);
+ENGINE_ENUM(Engine::SpriteDrawMode, Simple, Sliced, Tiled);
 ENGINE_TYPE(Engine::SpriteRenderer, Engine::Renderer, sprite_, drawMode_, drawSize_, flipX_, flipY_);
-ENGINE_TYPE(Engine::SpriteMask, Engine::Component, Sprite, AlphaCutoff);
+ENGINE_TYPE(Engine::SpriteMask, Engine::Component, Sprite, AlphaCutoff, CustomRange, FrontLayer, FrontOrder, BackLayer,
+            BackOrder);
 
 namespace Engine {
 namespace {
@@ -48,7 +49,7 @@ Slices SliceOf(const Sprite& sprite, Rect local, Rect uv) {
 } // namespace
 
 Vec2 SpriteRenderer::DrawSize() const {
-    if (drawMode_ == SpriteDrawMode::Sliced) return drawSize_;
+    if (drawMode_ != SpriteDrawMode::Simple) return drawSize_;
     return sprite_ ? sprite_->Size() : Vec2(0);
 }
 
@@ -80,6 +81,10 @@ void SpriteRenderer::Submit(DrawList& list) const {
     const Rect local = LocalRect();
     const Rect uv = sprite_->Uv();
     const Ref<Texture> texture = sprite_->Texture();
+    if (drawMode_ == SpriteDrawMode::Tiled) {
+        SubmitTiles(list, local);
+        return;
+    }
     if (drawMode_ == SpriteDrawMode::Simple || sprite_->Border() == Vec4(0)) {
         list.AddQuad(texture, {corner(local.x, local.y, uv.x, uv.y),
                                corner(local.x + local.width, local.y, uv.x + uv.width, uv.y),
@@ -99,6 +104,31 @@ void SpriteRenderer::Submit(DrawList& list) const {
     }
 }
 
+void SpriteRenderer::SubmitTiles(DrawList& list, Rect local) const {
+    // A tiny sprite over a wide area would cost a quad per tile: past this many, the tiles grow instead.
+    constexpr float kMostTiles = 4096;
+    Vec2 tile = sprite_->Size();
+    if (tile.x <= 0 || tile.y <= 0 || local.width <= 0 || local.height <= 0) return;
+    const float count = (local.width / tile.x) * (local.height / tile.y);
+    if (count > kMostTiles) tile *= std::sqrt(count / kMostTiles);
+
+    const Mat4& toWorld = Owner().LocalToWorld();
+    const Vec2 flip(flipX_ ? -1 : 1, flipY_ ? -1 : 1);
+    const Rect uv = sprite_->Uv();
+    const auto corner = [&](Vec2 at, Vec2 share) {
+        return Vertex{Vec2(toWorld * Vec4(at * flip, 0, 1)), uv.Min() + share * uv.Size(), Rgba::White()};
+    };
+    for (float y = 0; y < local.height; y += tile.y) {
+        for (float x = 0; x < local.width; x += tile.x) {
+            const Vec2 low = local.Min() + Vec2(x, y);
+            const Vec2 size = glm::min(tile, Vec2(local.width - x, local.height - y));
+            const Vec2 share = size / tile;
+            list.AddQuad(sprite_->Texture(), {corner(low, {0, 0}), corner(low + Vec2(size.x, 0), {share.x, 0}),
+                                              corner(low + size, share), corner(low + Vec2(0, size.y), {0, share.y})});
+        }
+    }
+}
+
 void SpriteMask::Submit(DrawList& list) const {
     if (!Sprite) return;
     const Mat4& toWorld = Owner().LocalToWorld();
@@ -110,6 +140,15 @@ void SpriteMask::Submit(DrawList& list) const {
     list.AddQuad(Sprite->Texture(),
                  {corner(local.Min(), uv.Min()), corner({local.x + local.width, local.y}, {uv.x + uv.width, uv.y}),
                   corner(local.Max(), uv.Max()), corner({local.x, local.y + local.height}, {uv.x, uv.y + uv.height})});
+}
+
+bool SpriteMask::Affects(const Renderer::SortKey& key) const {
+    if (!CustomRange) return true;
+    const auto place = [](std::string_view layer, int order) {
+        return std::pair(SortingLayers::Rank(std::max(SortingLayers::Id(layer), 0)), order);
+    };
+    const std::pair drawn(key.layerRank, key.order);
+    return place(BackLayer, BackOrder) < drawn && drawn <= place(FrontLayer, FrontOrder);
 }
 
 std::vector<Ref<SpriteMask>> SpriteMask::AllEnabled() {

@@ -14,6 +14,15 @@ SwipeDirection DirectionOf(Vec2 swipe) {
     return swipe.y > 0 ? SwipeDirection::Up : SwipeDirection::Down;
 }
 
+/// Degrees of the line from the first finger to the second, anticlockwise from the x axis.
+float AngleOf(const Touch& first, const Touch& second) {
+    const Vec2 line = second.position - first.position;
+    return glm::degrees(std::atan2(line.y, line.x));
+}
+
+/// The shortest turn from one angle to another, in -180..180, so that crossing the negative x axis is no jump.
+float Turn(float from, float to) { return std::remainder(to - from, 360.0f); }
+
 } // namespace
 
 void GestureRecognizer::Update(std::span<const Touch> touches, bool mouse, const GestureSettings& settings,
@@ -132,7 +141,9 @@ void GestureRecognizer::BeginTwoFinger() {
                      .start = middle,
                      .position = middle,
                      .lastDistance = distance,
-                     .startDistance = distance};
+                     .startDistance = distance,
+                     .startAngle = AngleOf(first, second),
+                     .lastAngle = AngleOf(first, second)};
     Gestures::OnTwoFingerStart.Raise(DescribeTwoFinger({}));
 }
 
@@ -143,10 +154,14 @@ void GestureRecognizer::FollowTwoFinger(const GestureSettings& settings, float s
     const Vec2 middle = (first.position + second.position) / 2.0f;
     const Vec2 delta = middle - two.position;
     const float distance = glm::distance(first.position, second.position);
+    const float angle = AngleOf(first, second);
     two.position = middle;
     if (two.kind == TwoFingerKind::Undecided) {
         if (settings.pinch && std::abs(distance - two.startDistance) > settings.pinchStartDistance * scale) {
             two.kind = TwoFingerKind::Pinch;
+        } else if (settings.twist && std::abs(Turn(two.startAngle, angle)) > settings.twistStartDegrees) {
+            two.kind = TwoFingerKind::Twist;
+            Gestures::OnTwistStart.Raise(DescribeTwist(delta, angle));
         } else if (glm::distance(middle, two.start) > settings.twoFingerSwipeDistance * scale) {
             two.kind = TwoFingerKind::Swipe;
             Gestures::OnTwoFingerSwipeStart.Raise(DescribeTwoFinger(delta));
@@ -160,6 +175,10 @@ void GestureRecognizer::FollowTwoFinger(const GestureSettings& settings, float s
         gesture.pinchDelta = std::abs(distance - two.lastDistance);
         (distance < two.lastDistance ? Gestures::OnPinchIn : Gestures::OnPinchOut).Raise(gesture);
     }
+    if (two.kind == TwoFingerKind::Twist && angle != two.lastAngle) {
+        Gestures::OnTwist.Raise(DescribeTwist(delta, angle));
+        two.lastAngle = angle;
+    }
     two.lastDistance = distance;
     if (IsOver(first) || IsOver(second))
         EndTwoFinger(first.phase == TouchPhase::Cancelled || second.phase == TouchPhase::Cancelled);
@@ -171,8 +190,15 @@ void GestureRecognizer::EndTwoFinger(bool cancelled) {
     two_.reset();
     twoFingerDone_ = true;
     if (kind == TwoFingerKind::Pinch) return Gestures::OnPinchEnd.Raise(gesture);
+    if (kind == TwoFingerKind::Twist) return Gestures::OnTwistEnd.Raise(gesture);
     if (kind == TwoFingerKind::Swipe && !cancelled) return Gestures::OnTwoFingerSwipeEnd.Raise(gesture);
     Gestures::OnTwoFingerCancel.Raise(gesture);
+}
+
+Gesture GestureRecognizer::DescribeTwist(Vec2 delta, float angle) const {
+    Gesture gesture = DescribeTwoFinger(delta);
+    gesture.twistDelta = Turn(two_->lastAngle, angle);
+    return gesture;
 }
 
 Gesture GestureRecognizer::DescribeTwoFinger(Vec2 delta) const {

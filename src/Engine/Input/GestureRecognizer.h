@@ -25,7 +25,7 @@ private:
         bool longTap = false;
     };
 
-    enum class TwoFingerKind { Undecided, Swipe, Pinch };
+    enum class TwoFingerKind { Undecided, Swipe, Pinch, Twist };
 
     struct TwoFinger {
         int first = 0;
@@ -34,6 +34,9 @@ private:
         Vec2 position;
         float lastDistance = 0;
         float startDistance = 0;
+        /// Degrees of the line from the first finger to the second.
+        float startAngle = 0;
+        float lastAngle = 0;
         TwoFingerKind kind = TwoFingerKind::Undecided;
     };
 
@@ -46,6 +49,8 @@ private:
     void FollowTwoFinger(const GestureSettings& settings, float scale);
     void EndTwoFinger(bool cancelled);
     Gesture DescribeTwoFinger(Vec2 delta) const;
+    /// With the turn from the last twist report to `angle`.
+    Gesture DescribeTwist(Vec2 delta, float angle) const;
 
     std::vector<Track> tracks_;
     /// Two or more fingers came down: single-finger gestures wait until every finger is up.

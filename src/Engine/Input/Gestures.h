@@ -24,6 +24,8 @@ struct Gesture {
     SwipeDirection direction = SwipeDirection::None;
     /// Change of the distance between two fingers in this frame, always positive: pinch in or out says which way.
     float pinchDelta = 0;
+    /// Turn of the line between two fingers since the last twist report, in degrees, anticlockwise positive.
+    float twistDelta = 0;
 };
 
 /// Distances are pixels of a 1280 x 720 screen, scaled to the real one by its height.
@@ -37,10 +39,13 @@ struct GestureSettings {
     /// Two fingers whose middle moves this far swipe together.
     float twoFingerSwipeDistance = 18;
     bool pinch = true;
+    /// Two fingers whose line turns this many degrees twist.
+    float twistStartDegrees = 10;
+    bool twist = false;
 };
 
-/// Taps, swipes, long taps, two-finger swipes and pinches, recognised from the touches of each frame, or from the
-/// left mouse button while no finger is down. Raised in the input step at the start of the frame. At a release the
+/// Taps, swipes, long taps, two-finger swipes, pinches and twists, recognised from the touches of each frame, or from
+/// the left mouse button while no finger is down. Raised in the input step at the start of the frame. At a release the
 /// tap, swipe end or long tap end comes before the touch up.
 namespace Gestures {
 
@@ -63,7 +68,7 @@ inline StaticEvent<const Gesture&> OnLongTapEnd;
 
 // Two fingers.
 inline StaticEvent<const Gesture&> OnTwoFingerStart;
-/// The two-finger touch ended without a swipe or a pinch, or more fingers came.
+/// The two-finger touch ended without a swipe, pinch or twist, or more fingers came.
 inline StaticEvent<const Gesture&> OnTwoFingerCancel;
 inline StaticEvent<const Gesture&> OnTwoFingerSwipeStart;
 inline StaticEvent<const Gesture&> OnTwoFingerSwipe;
@@ -71,6 +76,11 @@ inline StaticEvent<const Gesture&> OnTwoFingerSwipeEnd;
 inline StaticEvent<const Gesture&> OnPinchIn;
 inline StaticEvent<const Gesture&> OnPinchOut;
 inline StaticEvent<const Gesture&> OnPinchEnd;
+/// Followed in the same frame by a twist report of the turn so far.
+inline StaticEvent<const Gesture&> OnTwistStart;
+/// Every frame that the fingers' line turns.
+inline StaticEvent<const Gesture&> OnTwist;
+inline StaticEvent<const Gesture&> OnTwistEnd;
 
 } // namespace Gestures
 } // namespace Engine

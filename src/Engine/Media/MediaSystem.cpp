@@ -2,6 +2,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Media/AudioSource.h"
 #include "Engine/Media/SoundDevice.h"
+#include "Engine/Media/TimelineAudio.h"
 #include "Engine/Media/VideoPlayer.h"
 
 namespace Engine {
@@ -13,13 +14,20 @@ namespace {
 void AdvanceMedia() {
     const double seconds = Time::UnscaledDelta();
     AudioSource::SyncAll();
+    TimelineAudio::Update();
     SoundDevice::Render(seconds);
     AudioSource::AdvanceAll(seconds);
     VideoPlayer::AdvanceAll(seconds);
 }
 
+void StopMedia() {
+    TimelineAudio::Stop();
+    SoundDevice::Close();
+}
+
 } // namespace
 } // namespace Engine
 
+ENGINE_SYSTEM(Engine::SystemStep::Start, 400, &Engine::TimelineAudio::Start);
 ENGINE_SYSTEM(Engine::SystemStep::Input, 400, &Engine::AdvanceMedia);
-ENGINE_SYSTEM(Engine::SystemStep::Stop, 400, &Engine::SoundDevice::Close);
+ENGINE_SYSTEM(Engine::SystemStep::Stop, 400, &Engine::StopMedia);

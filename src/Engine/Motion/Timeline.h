@@ -90,6 +90,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// A paused sound would otherwise hold its voice for the rest of the run.
+    void OnDestroy() override { SilenceAll(); }
     void Advance();
     /// Sets every track for the present time.
     void Evaluate(bool seeked);

@@ -72,7 +72,9 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode mode) {
     b2Body* body = Body(body_);
     if (!body) return;
     // Forces are in mass times world units: the solver's metres need the same scaling as positions.
-    if (mode == ForceMode::Impulse) {
+    if (mode == ForceMode::VelocityChange) {
+        body->ApplyLinearImpulseToCenter(body->GetMass() * ToSolver(force), true);
+    } else if (mode == ForceMode::Impulse) {
         body->ApplyLinearImpulseToCenter(ToSolver(force), true);
     } else {
         body->ApplyForceToCenter(ToSolver(force), true);
@@ -91,7 +93,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode mode) {
     if (!body) return;
     // Torque is force times distance, both in world units.
     const float solverTorque = torque / (kUnitsPerMetre * kUnitsPerMetre);
-    if (mode == ForceMode::Impulse) {
+    if (mode == ForceMode::VelocityChange) {
+        body->ApplyAngularImpulse(body->GetInertia() * torque / kDegreesPerRadian, true);
+    } else if (mode == ForceMode::Impulse) {
         body->ApplyAngularImpulse(solverTorque, true);
     } else {
         body->ApplyTorque(solverTorque, true);

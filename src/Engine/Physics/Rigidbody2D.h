@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Engine/Core/Geometry.h"
+#include "Engine/Physics/ForceMode.h"
 #include "Engine/Scenes/Component.h"
 
 namespace Engine {
-
-enum class ForceMode { Force, Impulse };
 
 /// A body of the 2D simulation, moved by it after each fixed step; the colliders on its object are its shape.
 /// Contacts are raised on the colliders after the step.

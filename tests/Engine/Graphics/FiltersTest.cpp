@@ -1,7 +1,9 @@
 #include "support/PictureTest.h"
 
 #include "Engine/Graphics/CameraFilters.h"
+#include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Overlay.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 
 using namespace Engine;
 
@@ -85,4 +87,29 @@ TEST_F(Filters, TheOverlayDrawsAboveCamerasFromTheTopLeftOnceAFrame) {
     EXPECT_TRUE(SameColor(shot->Pixel(80, 45), Rgba::Black()));
     EXPECT_TRUE(SameColor(shot->Pixel(140, 70), {1, 1, 0, 1}));
     EXPECT_TRUE(SameColor(shot->Pixel(150, 70), Rgba::Black()));
+}
+
+TEST_F(Filters, NightVisionShowsTheTrueColourOnlyThroughItsHole) {
+    WritePicture("Hole", {4, 4}, Rgba::White());
+    WriteResource("Night.json", R"({"$type": "Material", "Shading": "NightVision", "Textures": {"HoleTexture": "Hole"},
+      "Vectors": {"MainBounds": [-10, -10, 20, 20], "HoleBounds": [-2, -2, 4, 4]}})");
+    LoadScene(R"({"children": {)" + CameraJson() + R"(,
+      "Square": {"position": [80, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#ff8000", "Material": "Night"}}}})");
+    const Rgba orange{1, 128 / 255.0f, 0, 1};
+    const float light = 0.299f + 0.587f * 128 / 255.0f;
+    const Rgba night{0.3f * light, light, 0.3f * light, 1};
+    Ref<Texture> shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(80, 45), orange));
+    for (const Vec2i& pixel : {Vec2i(75, 45), Vec2i(80, 50), Vec2i(71, 37)}) {
+        EXPECT_TRUE(SameColor(shot->Pixel(pixel.x, pixel.y), night)) << pixel.x << ", " << pixel.y;
+    }
+
+    // The hole moves with its bounds, and without its texture there is none.
+    Material& material = Find<SpriteRenderer>("Test/Square")->InstanceMaterial();
+    material.SetVector("HoleBounds", {4, -2, 4, 4});
+    shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(80, 45), night));
+    EXPECT_TRUE(SameColor(shot->Pixel(86, 45), orange));
+    material.SetTexture("HoleTexture", nullptr);
+    EXPECT_TRUE(SameColor(PixelAt(86, 45), night));
 }

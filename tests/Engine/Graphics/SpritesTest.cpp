@@ -70,6 +70,20 @@ TEST_F(Sprites, SheetSpritesSliceAndFlipWithRowsFromTheBottom) {
     EXPECT_EQ(sliced->WorldBounds(), (Bounds{{60, 25, 0}, {140, 65, 0}}));
 }
 
+TEST_F(Sprites, TiledSpritesRepeatAtTheirSizeAndCutTheLastTile) {
+    // Tiles of 8 x 4 units across 20 x 8, at twice the size: 16 x 8 pixels each from (60, 37), the third cut in half.
+    Load(R"("Tiled": {"position": [80, 45], "scale": 2, "SpriteRenderer": {"Sprite": "Framed", "DrawMode": "Tiled",
+                                                                        "DrawSize": [20, 8]}})");
+    const Ref<Texture> shot = Snapshot();
+    for (const auto& [x, y, color] :
+         {std::tuple(64, 41, kRed), std::tuple(72, 41, kGreen), std::tuple(80, 41, kRed), std::tuple(88, 49, kGreen),
+          std::tuple(64, 49, kRed), std::tuple(76, 49, Rgba{0, 0, 1, 1}), std::tuple(98, 41, kRed),
+          std::tuple(101, 41, Rgba::Black())}) {
+        EXPECT_TRUE(SameColor(shot->Pixel(x, y), color)) << x << ", " << y;
+    }
+    EXPECT_EQ(Find<SpriteRenderer>("Test/Tiled")->WorldBounds(), (Bounds{{60, 37, 0}, {100, 53, 0}}));
+}
+
 TEST_F(Sprites, MasksShowRenderersOnlyInsideOrOutside) {
     WritePicture("Half", {20, 10}, Rgba::White());
     Load(R"("Mask": {"position": [40, 45], "SpriteMask": {"Sprite": "Half"}},
@@ -83,6 +97,35 @@ TEST_F(Sprites, MasksShowRenderersOnlyInsideOrOutside) {
     EXPECT_TRUE(SameColor(shot->Pixel(40, 52), Rgba::Black()));
     EXPECT_TRUE(SameColor(shot->Pixel(120, 45), Rgba::Black()));
     EXPECT_TRUE(SameColor(shot->Pixel(120, 52), kGreen));
+}
+
+TEST_F(Sprites, MasksWithARangeActOnlyOnRenderersInIt) {
+    // Each mask acts on orders after its back and up to its front: the left one on 5, the right one on 6 and 10.
+    WritePicture("Half", {20, 10}, Rgba::White());
+    Load(R"("Left": {"position": [40, 45], "SpriteMask": {"Sprite": "Half", "CustomRange": true, "FrontOrder": 5}},
+            "Right": {"position": [120, 45], "SpriteMask": {"Sprite": "Half", "CustomRange": true, "BackOrder": 5,
+                                                            "FrontOrder": 10}},
+            "Low": {"position": [40, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#ff0000", "SortingOrder": 5,
+                                                              "MaskInteraction": "VisibleInside"}},
+            "High": {"position": [120, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#00ff00", "SortingOrder": 6,
+                                                                "MaskInteraction": "VisibleInside"}},
+            "Wide": {"position": [40, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#0000ff", "SortingOrder": 10,
+                                                               "MaskInteraction": "VisibleInside"}},
+            "Over": {"position": [120, 45], "SpriteRenderer": {"Sprite": "White", "Color": "#ffffff", "SortingOrder": 11,
+                                                                "MaskInteraction": "VisibleOutside"}})");
+    // The blue square lies under the left mask but only the right one acts on it; the white one is in no range.
+    Ref<Texture> shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(40, 45), kRed));
+    EXPECT_TRUE(SameColor(shot->Pixel(40, 52), Rgba::Black()));
+    EXPECT_TRUE(SameColor(shot->Pixel(120, 45), Rgba::White()));
+
+    Find("Test/Over")->SetActive(false);
+    Find<SpriteMask>("Test/Left")->CustomRange = false;
+    shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(40, 45), {0, 0, 1, 1}));
+    EXPECT_TRUE(SameColor(shot->Pixel(40, 52), Rgba::Black()));
+    EXPECT_TRUE(SameColor(shot->Pixel(120, 45), kGreen));
+    EXPECT_TRUE(SameColor(shot->Pixel(120, 52), Rgba::Black()));
 }
 
 TEST_F(Sprites, MaterialsAreSharedUntilARendererTakesItsOwn) {
@@ -173,6 +216,21 @@ TEST_F(Sprites, ACameraDrawsIntoATextureThatASpriteShows) {
     EXPECT_TRUE(SameColor(target->Pixel(12, 8), kGreen));
     EXPECT_TRUE(SameColor(shot->Pixel(72, 45), kRed));
     EXPECT_TRUE(SameColor(shot->Pixel(88, 45), kGreen));
+}
+
+TEST_F(Sprites, ADisabledCameraDrawsIntoItsTargetOnlyWhenAsked) {
+    Launch();
+    const Ref<Texture> target = Texture::Create({16, 16}, "Target");
+    Load(R"("Painter": {"position": [200, 200, -10], "Camera": {"Size": 8, "Background": "#00ff00", "enabled": false}},
+            "Seen": {"position": [196, 200], "scale": [0.4, 0.8, 1], "SpriteRenderer": {"Sprite": "White", "Color": "#ff0000"}})");
+    const Ref<Camera> painter = Find<Camera>("Test/Painter");
+    painter->SetTarget(target);
+    Step(1);
+    EXPECT_TRUE(SameColor(target->Pixel(4, 8), Rgba::Clear()));
+
+    painter->Render();
+    EXPECT_TRUE(SameColor(target->Pixel(4, 8), kRed));
+    EXPECT_TRUE(SameColor(target->Pixel(12, 8), kGreen));
 }
 
 TEST_F(Sprites, LinesRunThroughTheirPoints) {

@@ -7,6 +7,7 @@
 
 using namespace Engine;
 using testing::ElementsAre;
+using testing::FloatNear;
 
 namespace {
 
@@ -39,6 +40,8 @@ protected:
         Record("PinchIn", Gestures::OnPinchIn);
         Record("PinchOut", Gestures::OnPinchOut);
         Record("PinchEnd", Gestures::OnPinchEnd);
+        Record("TwistStart", Gestures::OnTwistStart);
+        Record("TwistEnd", Gestures::OnTwistEnd);
         Gestures::OnTouchDown.Add([this](const Gesture&) { ++downs; });
     }
 
@@ -175,6 +178,39 @@ TEST_F(GesturesTest, PinchesReportPositiveDeltasEitherWay) {
     InputInjection::FingerUp(1, {480, 300});
     Step();
     EXPECT_THAT(seen, ElementsAre("Start", "Start", "TwoStart", "PinchOut", "PinchIn", "PinchEnd", "Up", "Up"));
+}
+
+/// Puts down, moves or lifts fingers 1 and 2 on either side of (600, 300), their line at `degrees`.
+void Fingers(void (*action)(int, Vec2), float degrees) {
+    const Vec2 arm = 100.0f * Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+    action(1, Vec2(600, 300) - arm);
+    action(2, Vec2(600, 300) + arm);
+}
+
+TEST_F(GesturesTest, TwistsReportSignedDegreesOnlyWhenSwitchedOn) {
+    const auto turn = [&](std::initializer_list<float> angles) {
+        seen.clear();
+        Fingers(InputInjection::FingerDown, *angles.begin());
+        Step();
+        for (const float angle : std::span(angles).subspan(1)) {
+            Fingers(InputInjection::FingerMove, angle);
+            Step();
+        }
+        Fingers(InputInjection::FingerUp, *std::prev(angles.end()));
+        Step();
+    };
+    turn({0, 30});
+    EXPECT_THAT(seen, ElementsAre("Start", "Start", "TwoStart", "TwoCancel", "Up", "Up"));
+
+    Gestures::Settings().twist = true;
+    std::vector<float> twists;
+    Gestures::OnTwist.Add([&](const Gesture& gesture) { twists.push_back(gesture.twistDelta); });
+    // 5 degrees stay under the start; the line then crosses the negative x axis with no jump.
+    turn({170, 175, 185, 160});
+    EXPECT_THAT(seen, ElementsAre("Start", "Start", "TwoStart", "TwistStart", "TwistEnd", "Up", "Up"));
+    EXPECT_THAT(twists, ElementsAre(FloatNear(15, 1e-2), FloatNear(-25, 1e-2)));
+    EXPECT_NEAR(last["TwistStart"].twistDelta, 15, 1e-2);
+    EXPECT_TRUE(Near(last["TwistEnd"].position, {600, 300}));
 }
 
 TEST_F(GesturesTest, SecondFingerCancelsASwipeAndTwoStillFingersCancelTheirTouch) {

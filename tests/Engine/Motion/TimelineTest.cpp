@@ -67,6 +67,13 @@ TEST_F(TimelinePlaying, ShowTracksAndSoundsFollowPlayPauseAndSeek) {
     EXPECT_EQ(sound->lines.back(), "stop 1");
 }
 
+TEST_F(TimelinePlaying, DestroyedMidSoundLetsItsSoundGo) {
+    StepSeconds(0.3);
+    Destroy(top);
+    Step();
+    EXPECT_THAT(sound->lines, ElementsAre("play 1 Voice/Hello at 0.00", "pause 1", "stop 1"));
+}
+
 TEST_F(TimelinePlaying, MutedTracksLeaveTheirObjectsAlone) {
     timeline->SetTrackMuted("Subtitles", true);
     timeline->SetTrackMuted("Voice", true);

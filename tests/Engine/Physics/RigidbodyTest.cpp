@@ -78,6 +78,12 @@ TEST_F(RigidBodies, SwitchKindAtRunTimeAndPushAlongTheirOwnAxes) {
     EXPECT_NEAR(body->Velocity().x, 0, 1e-3);
     EXPECT_NEAR(body->Velocity().y, 50, 1e-3) << "an impulse of 100 on a mass of 2, turned a quarter";
     EXPECT_GT(puck->Position().y, 0);
+    // A velocity change takes no account of the mass.
+    body->AddForce({0, -30}, ForceMode::VelocityChange);
+    body->AddTorque(90, ForceMode::VelocityChange);
+    Step();
+    EXPECT_NEAR(body->Velocity().y, 20, 1e-3);
+    EXPECT_NEAR(body->AngularVelocity(), 90, 0.5) << "less a little angular drag";
 
     body->SetKinematic(true);
     body->SetVelocity({});

@@ -5,6 +5,7 @@
 #include "Engine/Services/Data/Text.h"
 #include "Engine/Services/Files/Files.h"
 #include "Engine/Services/Files/Folders.h"
+#include "Engine/Services/Files/Settings.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -184,6 +185,11 @@ std::string SystemName() {
 std::string Model() {
     const std::string model = Trimmed(Files::Read("/sys/devices/virtual/dmi/id/product_name"));
     return model.empty() ? "PC" : model;
+}
+
+std::string PackageId() {
+    const std::string set = Settings::Text("packageId");
+    return set.empty() ? "mournvale" : set;
 }
 
 } // namespace Engine::Device

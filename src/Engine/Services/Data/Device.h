@@ -23,5 +23,8 @@ std::string PlatformName();
 std::string SystemName();
 /// The machine's model, when the system tells it; "PC" otherwise.
 std::string Model();
+/// The game's identifier as stores and servers know it: "mournvale", unless the setting "packageId" names the
+/// edition this build is published as.
+std::string PackageId();
 
 } // namespace Engine::Device

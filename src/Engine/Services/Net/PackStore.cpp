@@ -11,6 +11,7 @@
 #include "Engine/Services/Net/FileCommit.h"
 #include "Engine/Services/Net/Http.h"
 #include "Engine/Services/Platform/EntryName.h"
+#include "Engine/Services/Platform/Reachability.h"
 
 #include <fmt/format.h>
 
@@ -95,6 +96,9 @@ PackError ErrorOf(const HttpRequest& download) {
     return PackError::Network;
 }
 
+/// Answers reach the delivery of the run that asked, if it is still there: a dialog may outlive it.
+void AnswerAsked(const std::shared_ptr<MobileDataConfirmation>& question, bool allowed);
+
 } // namespace
 
 /// Brings packs in and keeps the requests under way, one per pack.
@@ -131,10 +135,13 @@ public:
         transfer.installed = PacksFolder() / ArchiveName(pack);
         transfer.incoming = FileCommit::TemporaryFor(transfer.installed);
         request->status_ = PackStatus::Downloading;
-        if (!source.url.empty()) {
+        if (source.url.empty()) {
+            StartCopy(transfer, source.folder / ArchiveName(pack));
+        } else if (MayDownloadNow()) {
             StartDownload(transfer, source.url + ArchiveName(pack));
         } else {
-            StartCopy(transfer, source.folder / ArchiveName(pack));
+            transfer.url = source.url + ArchiveName(pack);
+            request->status_ = PackStatus::WaitingForWifi;
         }
         return request;
     }
@@ -188,10 +195,31 @@ public:
         return batch;
     }
 
-    /// Passes progress and cancels on, once a frame.
+    bool IsMobileDataAllowed() const { return mobileDataAllowed_; }
+
+    void SetMobileDataAsker(MobileDataAsker asker) { asker_ = std::move(asker); }
+
+    std::shared_ptr<MobileDataConfirmation> ConfirmMobileData() {
+        if (question_) return question_;
+        question_ = std::make_shared<MobileDataConfirmation>();
+        if (mobileDataAllowed_ || !asker_) {
+            AnswerLater(mobileDataAllowed_);
+            return question_;
+        }
+        // The answer waits for the next frame even when the asker gives it at once.
+        asker_([question = std::weak_ptr(question_)](bool allowed) { AnswerAsked(question.lock(), allowed); });
+        return question_;
+    }
+
+    void Answer(const std::shared_ptr<MobileDataConfirmation>& question, bool allowed) {
+        if (question && question == question_) AnswerLater(allowed);
+    }
+
+    /// Passes progress and cancels on, and starts what waited for a network it may use, once a frame.
     void Poll() {
-        for (size_t i = 0; i < transfers_.size(); ++i) {
-            Transfer& transfer = transfers_[i];
+        if (question_ && !question_->IsDone() && !answering_ && !asker_) AnswerLater(false);
+        StartWaitingTransfers();
+        for (Transfer& transfer : transfers_) {
             PackRequest& request = *transfer.request;
             if (request.cancelRequested_) {
                 transfer.copy->stop = true;
@@ -216,9 +244,48 @@ private:
         std::shared_ptr<PackRequest> request;
         fs::path installed;
         fs::path incoming;
+        /// Where a transfer that waits for Wi-Fi will download from.
+        std::string url;
         std::shared_ptr<HttpRequest> download;
         std::shared_ptr<CopyProgress> copy = std::make_shared<CopyProgress>();
     };
+
+    /// A carrier's network may cost the player money, so it is used only once they allow it.
+    bool MayDownloadNow() const {
+        return mobileDataAllowed_ || Network::CurrentReachability() != Reachability::Carrier;
+    }
+
+    void StartWaitingTransfers() {
+        const auto waiting = [](const Transfer& transfer) {
+            return transfer.request->Status() == PackStatus::WaitingForWifi;
+        };
+        if (std::ranges::none_of(transfers_, waiting)) return;
+        std::vector<std::shared_ptr<PackRequest>> canceled;
+        const bool mayStart = MayDownloadNow();
+        for (Transfer& transfer : transfers_) {
+            if (!waiting(transfer)) continue;
+            if (transfer.request->cancelRequested_) {
+                canceled.push_back(transfer.request);
+            } else if (mayStart) {
+                transfer.request->status_ = PackStatus::Downloading;
+                StartDownload(transfer, transfer.url);
+            }
+        }
+        for (const auto& request : canceled) End(request, PackError::Canceled);
+    }
+
+    /// Only the first answer to a question counts.
+    void AnswerLater(bool allowed) {
+        if (answering_) return;
+        answering_ = true;
+        Jobs::Later([this, allowed] {
+            const std::shared_ptr<MobileDataConfirmation> question = std::exchange(question_, nullptr);
+            answering_ = false;
+            if (allowed) mobileDataAllowed_ = true;
+            question->allowed_ = mobileDataAllowed_;
+            question->Succeed();
+        });
+    }
 
     std::shared_ptr<PackRequest> Find(const std::string& pack) const {
         const auto found =
@@ -279,6 +346,10 @@ private:
     }
 
     std::vector<Transfer> transfers_;
+    MobileDataAsker asker_;
+    std::shared_ptr<MobileDataConfirmation> question_;
+    bool answering_ = false;
+    bool mobileDataAllowed_ = false;
 };
 
 namespace {
@@ -290,6 +361,10 @@ void PollPacks() {
 }
 
 ENGINE_SYSTEM(SystemStep::Input, 730, &PollPacks);
+
+void AnswerAsked(const std::shared_ptr<MobileDataConfirmation>& question, bool allowed) {
+    if (PackDelivery* running = delivery.IfCreated()) running->Answer(question, allowed);
+}
 
 } // namespace
 
@@ -316,6 +391,12 @@ std::shared_ptr<PackRequest> Retrieve(const std::string& pack) { return delivery
 std::shared_ptr<PackBatch> RetrieveBatch(const std::vector<std::string>& packs) {
     return delivery->RetrieveBatch(packs);
 }
+
+bool IsMobileDataAllowed() { return delivery->IsMobileDataAllowed(); }
+
+void SetMobileDataAsker(MobileDataAsker asker) { delivery->SetMobileDataAsker(std::move(asker)); }
+
+std::shared_ptr<MobileDataConfirmation> ConfirmMobileData() { return delivery->ConfirmMobileData(); }
 
 bool Remove(const std::string& pack) {
     const fs::path file = InstalledFile(pack);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/AsyncOperation.h"
+#include "Engine/Core/Callback.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,16 @@
 
 namespace Engine {
 
-enum class PackStatus { Pending, Downloading, Available, Failed, Canceled };
+enum class PackStatus {
+    Pending,
+    /// Only a mobile carrier's network is there, and the player has not allowed downloads over it: the transfer starts
+    /// once a local network is there or the player allows it (Packs::ConfirmMobileData).
+    WaitingForWifi,
+    Downloading,
+    Available,
+    Failed,
+    Canceled,
+};
 
 enum class PackError {
     None,
@@ -83,6 +93,21 @@ private:
     std::vector<std::shared_ptr<PackRequest>> requests_;
 };
 
+/// The player's answer to whether packs may come over mobile data.
+class MobileDataConfirmation : public AsyncOperation {
+public:
+    bool Allowed() const { return allowed_; }
+
+private:
+    friend class PackDelivery;
+
+    bool allowed_ = false;
+};
+
+/// The game's question to the player: it shows it, and calls `answer` once with the player's choice, on the main
+/// thread, then or later.
+using MobileDataAsker = Callback<Callback<bool>>;
+
 /// Content packs: zip archives brought from the source named by the setting "packSource" (a folder, or an http or
 /// https address under which "NAME.zip" is found) into the data folder's "Packs". A pack counts as there only once it
 /// has arrived whole and been checked. Pack names follow the rules of saved-game names.
@@ -97,6 +122,15 @@ std::shared_ptr<PackRequest> Retrieve(const std::string& pack);
 std::shared_ptr<PackBatch> RetrieveBatch(const std::vector<std::string>& packs);
 /// Removes an installed pack.
 bool Remove(const std::string& pack);
+
+/// Whether downloads may go over a carrier's network in this run. A folder source never waits for it.
+bool IsMobileDataAllowed();
+/// Sets who asks the player; an asker owned by an object that is destroyed counts as a "no" to an open question.
+void SetMobileDataAsker(MobileDataAsker asker);
+/// Asks the player whether packs may come over mobile data for the rest of the run, and ends when the question
+/// closes. A "yes" starts every request waiting for Wi-Fi. Asking again while the question is open shares it; with
+/// mobile data allowed already the answer is a "yes" without asking; with no asker it is a "no".
+std::shared_ptr<MobileDataConfirmation> ConfirmMobileData();
 
 } // namespace Packs
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "Engine/Services/Data/Device.h"
+#include "Engine/Services/Files/Settings.h"
 
 #include <regex>
 
@@ -67,6 +68,13 @@ TEST_F(DeviceTest, TheLanguageComesFromTheLocale) {
     EXPECT_EQ(Device::PlatformName(), "Linux");
     EXPECT_THAT(Device::SystemName(), testing::StartsWith("Linux "));
     EXPECT_FALSE(Device::Model().empty());
+}
+
+TEST_F(DeviceTest, ThePackageIdIsTheGamesUnlessAnEditionIsSet) {
+    Launch();
+    EXPECT_EQ(Device::PackageId(), "mournvale");
+    ASSERT_TRUE(Settings::Set("packageId", "mournvale.collectors"));
+    EXPECT_EQ(Device::PackageId(), "mournvale.collectors");
 }
 
 } // namespace

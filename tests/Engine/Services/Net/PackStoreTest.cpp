@@ -3,6 +3,7 @@
 #include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Net/LoopbackServer.h"
 #include "Engine/Services/Net/ZipFixture.h"
+#include "Engine/Services/Platform/Reachability.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -157,6 +158,93 @@ TEST_F(PackStoreTest, DeliversOverHttpWithProgressAndSurvivesCutsAndCancels) {
     const auto retried = Packs::Retrieve("Part3");
     AwaitEnd(retried);
     EXPECT_TRUE(retried->Succeeded()) << "a later try starts again from the beginning";
+}
+
+TEST_F(PackStoreTest, WaitsForWifiUntilThePlayerAllowsMobileData) {
+    LoopbackServer server;
+    std::atomic<int> fetched = 0;
+    server.http.Get(R"(/packs/(\w+)\.zip)", [&](const httplib::Request&, httplib::Response& response) {
+        ++fetched;
+        response.set_content(part2, "application/zip");
+    });
+    server.Start();
+    ASSERT_TRUE(Settings::Set("packSource", server.Url("/packs")));
+    Network::OverrideReachability(Reachability::Carrier);
+
+    const auto waiting = Packs::Retrieve("Part2");
+    EXPECT_EQ(waiting->Status(), PackStatus::WaitingForWifi);
+    const auto unasked = Packs::ConfirmMobileData();
+    AwaitEnd(unasked);
+    EXPECT_FALSE(unasked->Allowed()) << "with nobody to ask, the answer is no";
+    StepSeconds(0.5);
+    EXPECT_EQ(waiting->Status(), PackStatus::WaitingForWifi);
+
+    // The game's dialog: it keeps the answer until the player chooses.
+    int asked = 0;
+    Callback<bool> answer;
+    Packs::SetMobileDataAsker([&](Callback<bool> give) {
+        ++asked;
+        answer = give;
+    });
+    const auto declined = Packs::ConfirmMobileData();
+    EXPECT_EQ(Packs::ConfirmMobileData(), declined) << "one question at a time";
+    StepSeconds(0.2);
+    EXPECT_FALSE(declined->IsDone()) << "open until the player answers";
+    answer(false);
+    answer(true);
+    AwaitEnd(declined);
+    EXPECT_FALSE(declined->Allowed()) << "only the first answer counts";
+    EXPECT_FALSE(Packs::IsMobileDataAllowed());
+    StepSeconds(0.2);
+    EXPECT_EQ(waiting->Status(), PackStatus::WaitingForWifi);
+    EXPECT_EQ(waiting->DownloadedBytes(), 0u);
+
+    Network::OverrideReachability(Reachability::LocalNetwork);
+    AwaitEnd(waiting);
+    EXPECT_EQ(waiting->Status(), PackStatus::Available) << waiting->Error();
+
+    Network::OverrideReachability(Reachability::Carrier);
+    const auto canceled = Packs::Retrieve("Part3");
+    canceled->Cancel();
+    AwaitEnd(canceled);
+    EXPECT_EQ(canceled->Status(), PackStatus::Canceled);
+    EXPECT_EQ(fetched, 1) << "nothing went over the carrier's network";
+
+    const TemporaryFolder folder;
+    folder.Write("Part4.zip", part1);
+    ASSERT_TRUE(Settings::Set("packSource", folder.Path().string()));
+    const auto copied = Packs::Retrieve("Part4");
+    EXPECT_EQ(copied->Status(), PackStatus::Downloading) << "a folder costs nothing to read";
+    AwaitEnd(copied);
+    ASSERT_TRUE(Settings::Set("packSource", server.Url("/packs")));
+
+    const auto allowedLater = Packs::Retrieve("Part3");
+    EXPECT_EQ(allowedLater->Status(), PackStatus::WaitingForWifi);
+    Packs::SetMobileDataAsker([&](Callback<bool> give) {
+        ++asked;
+        give(true);
+    });
+    const auto allowed = Packs::ConfirmMobileData();
+    AwaitEnd(allowed);
+    EXPECT_TRUE(allowed->Allowed());
+    AwaitEnd(allowedLater);
+    EXPECT_EQ(allowedLater->Status(), PackStatus::Available) << allowedLater->Error();
+    const auto again = Packs::ConfirmMobileData();
+    AwaitEnd(again);
+    EXPECT_TRUE(again->Allowed());
+    EXPECT_EQ(asked, 2) << "a yes lasts for the run";
+    EXPECT_EQ(PacksFolder(), (std::vector<std::string>{"Part2.zip", "Part3.zip", "Part4.zip"}));
+}
+
+TEST_F(PackStoreTest, AQuestionWhoseDialogIsGoneEndsAsNo) {
+    const Ref<SceneObject> dialog = SceneObject::Create("Dialog");
+    Packs::SetMobileDataAsker({dialog, [] {}});
+    const auto question = Packs::ConfirmMobileData();
+    StepSeconds(0.1);
+    EXPECT_FALSE(question->IsDone());
+    DestroyNow(dialog);
+    AwaitEnd(question);
+    EXPECT_FALSE(question->Allowed());
 }
 
 } // namespace
