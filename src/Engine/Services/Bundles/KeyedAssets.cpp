@@ -18,6 +18,7 @@ namespace Engine {
 
 /// A bundle mounted, or being opened, for the loads that hold it.
 struct Mount {
+    std::string name;
     std::shared_ptr<Bundle> bundle;
     std::shared_ptr<BundleRequest> opening;
     int holds = 0;
@@ -37,7 +38,10 @@ struct KeyedLoads {
     std::shared_ptr<BundleRequest> Open(const BundleLocation& location);
     /// Holds the bundles for the load and calls `ready` once they are all mounted, in a later frame.
     void Acquire(const std::shared_ptr<KeyedLoad>& load, const std::string& bundle, Callback<> ready);
-    void Drop(const std::string& bundle);
+    void Drop(const std::shared_ptr<Mount>& mount);
+    void Forget(const std::shared_ptr<Mount>& mount);
+    /// Fails the load, which then holds nothing.
+    static void Fail(const std::shared_ptr<KeyedLoad>& load, std::string error);
     void Collect(const std::string& bundle, std::vector<std::string>& into) const;
     /// Starts the size queries of the packs among the bundles.
     void Measure(const std::shared_ptr<DownloadSizeQuery>& query, const std::vector<std::string>& names) const;
@@ -157,9 +161,10 @@ std::shared_ptr<BundleRequest> KeyedLoads::Open(const BundleLocation& location) 
 
 void KeyedLoads::Acquire(const std::shared_ptr<KeyedLoad>& load, const std::string& bundle, Callback<> ready) {
     std::string error = catalogError;
-    const std::vector<std::string> order = error.empty() ? Order(bundle, error) : std::vector<std::string>{};
+    const std::vector<std::string> order =
+        error.empty() && !bundle.empty() ? Order(bundle, error) : std::vector<std::string>{};
     if (!error.empty()) {
-        Jobs::Later([load, error] { load->Fail(error); });
+        Jobs::Later([load, error] { Fail(load, error); });
         return;
     }
     auto pending = std::make_shared<size_t>(order.size());
@@ -169,30 +174,28 @@ void KeyedLoads::Acquire(const std::shared_ptr<KeyedLoad>& load, const std::stri
         if (--*pending == 0) ready();
     };
     for (const std::string& name : order) {
-        load->held_.push_back(name);
         std::shared_ptr<Mount>& mount = mounts[name];
-        if (!mount) mount = std::make_shared<Mount>();
+        if (!mount) mount = std::make_shared<Mount>(Mount{.name = name});
         ++mount->holds;
+        load->held_.push_back(mount);
         if (mount->bundle) {
             Jobs::Later(settle);
             continue;
         }
         if (!mount->opening) {
             mount->opening = Open(bundles.at(name));
-            mount->opening->OnCompleted.Add([mount, name] {
-                if (!mount->opening) return;
+            mount->opening->OnCompleted.Add([mount] {
                 mount->bundle = std::exchange(mount->opening, nullptr)->bundle;
                 if (mount->holds > 0 && mount->bundle) return;
                 if (mount->bundle) mount->bundle->Unload();
-                if (KeyedLoads* loads = state.IfCreated(); loads && loads->mounts[name] == mount) {
-                    loads->mounts.erase(name);
-                }
+                mount->bundle = nullptr;
+                if (KeyedLoads* loads = state.IfCreated()) loads->Forget(mount);
             });
         }
         const std::shared_ptr<BundleRequest> opening = mount->opening;
         opening->OnCompleted.Add([load, opening, settle, name] {
             if (opening->Failed()) {
-                load->Fail(fmt::format("The bundle \"{}\" could not be opened: {}", name, opening->Error()));
+                Fail(load, fmt::format("The bundle \"{}\" could not be opened: {}", name, opening->Error()));
                 return;
             }
             settle();
@@ -201,13 +204,21 @@ void KeyedLoads::Acquire(const std::shared_ptr<KeyedLoad>& load, const std::stri
     if (order.empty()) Jobs::Later(ready);
 }
 
-void KeyedLoads::Drop(const std::string& bundle) {
-    const auto found = mounts.find(bundle);
-    if (found == mounts.end()) return;
-    const std::shared_ptr<Mount> mount = found->second;
+void KeyedLoads::Drop(const std::shared_ptr<Mount>& mount) {
     if (--mount->holds > 0) return;
     if (mount->bundle) mount->bundle->Unload();
-    if (!mount->opening) mounts.erase(found);
+    if (!mount->opening) Forget(mount);
+}
+
+void KeyedLoads::Forget(const std::shared_ptr<Mount>& mount) {
+    if (const auto found = mounts.find(mount->name); found != mounts.end() && found->second == mount) {
+        mounts.erase(found);
+    }
+}
+
+void KeyedLoads::Fail(const std::shared_ptr<KeyedLoad>& load, std::string error) {
+    load->Fail(std::move(error));
+    load->Release();
 }
 
 void KeyedLoads::Collect(const std::string& bundle, std::vector<std::string>& into) const {
@@ -257,8 +268,8 @@ LoadStatus KeyedLoad::Status() const {
 
 void KeyedLoad::Release() {
     KeyedLoads* loads = state.IfCreated();
-    for (const std::string& bundle : std::exchange(held_, {})) {
-        if (loads) loads->Drop(bundle);
+    for (const std::shared_ptr<Mount>& mount : std::exchange(held_, {})) {
+        if (loads) loads->Drop(mount);
     }
 }
 
@@ -311,14 +322,14 @@ std::shared_ptr<AssetLoad> LoadAsset(const std::string& key, std::string_view su
         const std::shared_ptr<AssetLoad> load = weak.lock();
         if (!load || load->IsDone()) return;
         if (location.kind == KeyLocation::Kind::Scene) {
-            load->Fail(fmt::format("The key \"{}\" names a scene, not an asset", location.key));
+            KeyedLoads::Fail(load, fmt::format("The key \"{}\" names a scene, not an asset", location.key));
             return;
         }
         load->result = Resources::Load(name, TypeOf<Object>());
         if (load->result) {
             load->Succeed();
         } else {
-            load->Fail(fmt::format("No asset \"{}\" is there for the key \"{}\"", name, location.key));
+            KeyedLoads::Fail(load, fmt::format("No asset \"{}\" is there for the key \"{}\"", name, location.key));
         }
     });
     return load;
@@ -336,7 +347,7 @@ std::shared_ptr<KeyedSceneLoad> LoadScene(const std::string& key) {
         const std::shared_ptr<KeyedSceneLoad> load = weak.lock();
         if (!load || load->IsDone()) return;
         if (location.kind != KeyLocation::Kind::Scene) {
-            load->Fail(fmt::format("The key \"{}\" names an asset, not a scene", location.key));
+            KeyedLoads::Fail(load, fmt::format("The key \"{}\" names an asset, not a scene", location.key));
             return;
         }
         const std::shared_ptr<SceneRequest> request = Scenes::LoadAsync(location.name);
@@ -344,7 +355,11 @@ std::shared_ptr<KeyedSceneLoad> LoadScene(const std::string& key) {
             const std::shared_ptr<KeyedSceneLoad> load = weak.lock();
             if (!load) return;
             load->scene = request->scene;
-            request->Succeeded() ? load->Succeed() : load->Fail(request->Error());
+            if (request->Succeeded()) {
+                load->Succeed();
+            } else {
+                KeyedLoads::Fail(load, request->Error());
+            }
         });
     });
     return load;

@@ -48,7 +48,7 @@ public:
 
 private:
     friend struct KeyedLoads;
-    std::vector<std::string> held_;
+    std::vector<std::shared_ptr<struct Mount>> held_;
 };
 
 class AssetLoad : public KeyedLoad {
