@@ -6,6 +6,7 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunStatic.h"
+#include "Engine/Core/Systems.h"
 #include "Engine/Services/Files/Folders.h"
 #include "Engine/Services/Net/PackStore.h"
 
@@ -31,8 +32,14 @@ struct KeyedLoads {
     std::map<std::string, BundleLocation, std::less<>> bundles;
     std::map<std::string, BundleProvider, std::less<>> providers;
     std::map<std::string, std::shared_ptr<Mount>, std::less<>> mounts;
+    /// Loads under way, whose progress follows their bundles' each frame.
+    std::vector<std::weak_ptr<KeyedLoad>> running;
+    /// Pack openings, whose progress is their download's.
+    std::vector<std::pair<std::shared_ptr<BundleRequest>, std::shared_ptr<PackRequest>>> downloads;
 
     void ReadCatalog();
+    /// Carries the progress of openings over to the loads that wait for them.
+    void Report();
     /// The bundles a location needs, each after what it depends on; an error names a missing or circular one.
     std::vector<std::string> Order(const std::string& bundle, std::string& error) const;
     std::shared_ptr<BundleRequest> Open(const BundleLocation& location);
@@ -79,6 +86,7 @@ std::shared_ptr<BundleRequest> OpenPack(const BundleLocation& location) {
     auto request = std::make_shared<BundleRequest>();
     const std::string pack = location.path.empty() ? location.name : location.path;
     const std::shared_ptr<PackRequest> retrieval = Packs::Retrieve(pack);
+    state->downloads.emplace_back(request, retrieval);
     retrieval->OnCompleted.Add([request, retrieval, pack] {
         if (retrieval->Status() != PackStatus::Available) {
             request->Fail(fmt::format("The pack {} could not be retrieved: {}", pack, retrieval->Error()));
@@ -106,7 +114,32 @@ std::shared_ptr<BundleRequest> FailLater(std::string error) {
     return request;
 }
 
+/// The bundles' part of a load: each bundle weighs as much as the last step, loading the asset or scene.
+float MountedShare(const std::vector<std::shared_ptr<Mount>>& mounts) {
+    float sum = 0;
+    for (const std::shared_ptr<Mount>& mount : mounts) sum += mount->opening ? mount->opening->Progress() : 1;
+    return sum / float(mounts.size() + 1);
+}
+
+void ReportProgress() {
+    if (KeyedLoads* loads = state.IfCreated()) loads->Report();
+}
+
 } // namespace
+
+void KeyedLoads::Report() {
+    std::erase_if(downloads, [](const auto& download) {
+        const auto& [request, retrieval] = download;
+        request->SetProgress(retrieval->Progress());
+        return retrieval->IsDone();
+    });
+    std::erase_if(running, [](const std::weak_ptr<KeyedLoad>& weak) {
+        const std::shared_ptr<KeyedLoad> load = weak.lock();
+        if (!load || load->IsDone()) return true;
+        load->SetProgress(MountedShare(load->held_));
+        return false;
+    });
+}
 
 void KeyedLoads::ReadCatalog() {
     if (std::exchange(catalogRead, true)) return;
@@ -167,11 +200,10 @@ void KeyedLoads::Acquire(const std::shared_ptr<KeyedLoad>& load, const std::stri
         Jobs::Later([load, error] { Fail(load, error); });
         return;
     }
+    if (!order.empty()) running.push_back(load);
     auto pending = std::make_shared<size_t>(order.size());
-    const auto settle = [load, pending, ready, count = order.size()] {
-        if (load->IsDone()) return;
-        load->SetProgress(float(count - *pending) / float(count + 1));
-        if (--*pending == 0) ready();
+    const auto settle = [load, pending, ready] {
+        if (!load->IsDone() && --*pending == 0) ready();
     };
     for (const std::string& name : order) {
         std::shared_ptr<Mount>& mount = mounts[name];
@@ -396,4 +428,5 @@ std::vector<std::string> MountedBundles() {
 } // namespace KeyedAssets
 } // namespace Engine
 
+ENGINE_SYSTEM(Engine::SystemStep::Input, 740, &Engine::ReportProgress);
 ENGINE_RECORD(Engine::AssetReference, AssetId, SubObjectName);

@@ -155,18 +155,27 @@ TEST_F(KeyedAssetsTest, PackBundlesCountTheirDownloadAndLoadOnceRetrieved) {
     EXPECT_THAT(after->Packs(), ElementsAre("Part1")) << "a pack on the device is still named";
 }
 
-TEST_F(KeyedAssetsTest, ABundleMayNameItsOwnProvider) {
+TEST_F(KeyedAssetsTest, ABundleMayNameItsOwnProviderWhoseProgressTheLoadShows) {
     Launch();
     std::vector<std::string> asked;
+    auto opening = std::make_shared<BundleRequest>();
     KeyedAssets::SetProvider("memory", [&](const BundleLocation& location) {
         asked.push_back(location.name);
-        return Bundle::LoadAsync(data.Path() / location.path);
+        return opening;
     });
     const auto load = KeyedAssets::LoadAsset("Remembered");
-    AwaitEnd(load);
+    const auto second = KeyedAssets::LoadAsset("Remembered");
+    opening->SetProgress(0.5);
+    Step();
+    EXPECT_EQ(load->Progress(), 0.25f) << "half of the bundle, none of the asset";
+    EXPECT_FALSE(load->IsDone());
+
+    opening->bundle = Bundle::Load(data.Path() / "Bundles/Chapter.bundle");
+    opening->Succeed();
+    ASSERT_TRUE(StepUntil([&] { return load->IsDone() && second->IsDone(); }));
     ASSERT_TRUE(load->Succeeded()) << load->Error();
-    EXPECT_THAT(asked, ElementsAre("Memory"));
-    EXPECT_EQ(load->Result<Memo>()->Text, "Dear Vera");
+    EXPECT_THAT(asked, ElementsAre("Memory")) << "two loads share one opening";
+    EXPECT_EQ(second->Result<Memo>()->Text, "Dear Vera");
 }
 
 TEST_F(KeyedAssetsTest, AReferenceHoldsItsAssetOnceLoadedUntilReleased) {
