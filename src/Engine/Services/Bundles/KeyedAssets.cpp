@@ -291,7 +291,7 @@ void KeyedLoads::Finish(const std::shared_ptr<DownloadSizeQuery>& query,
     query->Succeed();
 }
 
-KeyedLoad::~KeyedLoad() { Release(); }
+KeyedLoad::~KeyedLoad() { DropHolds(); }
 
 LoadStatus KeyedLoad::Status() const {
     if (!IsDone()) return LoadStatus::Running;
@@ -299,6 +299,12 @@ LoadStatus KeyedLoad::Status() const {
 }
 
 void KeyedLoad::Release() {
+    DropHolds();
+    // What it would load may be gone with its bundles.
+    if (!IsDone()) Fail("The load was released before it ended");
+}
+
+void KeyedLoad::DropHolds() {
     KeyedLoads* loads = state.IfCreated();
     for (const std::shared_ptr<Mount>& mount : std::exchange(held_, {})) {
         if (loads) loads->Drop(mount);

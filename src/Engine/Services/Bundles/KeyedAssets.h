@@ -43,11 +43,13 @@ class KeyedLoad : public AsyncOperation {
 public:
     ~KeyedLoad() override;
     LoadStatus Status() const;
-    /// Drops the hold on its bundles; a bundle nobody holds is unmounted. Safe to call more than once.
+    /// Drops the hold on its bundles; a bundle nobody holds is unmounted. A load under way ends as failed. Safe to
+    /// call more than once.
     void Release();
 
 private:
     friend struct KeyedLoads;
+    void DropHolds();
     std::vector<std::shared_ptr<struct Mount>> held_;
 };
 

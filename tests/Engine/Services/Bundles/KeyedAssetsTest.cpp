@@ -128,6 +128,13 @@ TEST_F(KeyedAssetsTest, AFailedLoadEndsOnceAndHoldsNothing) {
         Step(2);
         EXPECT_EQ(completions, 1);
     }
+    const auto released = KeyedAssets::LoadAsset("Letter");
+    released->Release();
+    EXPECT_TRUE(released->Failed()) << "what it would load may be unmounted already";
+    EXPECT_THAT(released->Error(), HasSubstr("released"));
+    Step(2);
+    EXPECT_THAT(KeyedAssets::MountedBundles(), IsEmpty());
+
     const auto asScene = KeyedAssets::LoadScene("Letter");
     AwaitEnd(asScene);
     EXPECT_THAT(asScene->Error(), HasSubstr("names an asset"));
