@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 struct Memo : Asset {
     std::string Text;
     Ref<Memo> Enclosed;
+    AssetReference Attachment;
 };
 
 struct Corkboard : Component {
@@ -72,6 +73,11 @@ protected:
 
 TEST_F(KeyedAssetsTest, LoadsFromABundleAfterItsDependenciesAndUnmountsWhenNothingHoldsIt) {
     Launch();
+    EXPECT_EQ(KeyedAssets::Locate("Library")->bundle, "Chapter");
+    EXPECT_EQ(KeyedAssets::Locate("Notes/Shipped")->kind, KeyLocation::Kind::Asset);
+    EXPECT_EQ(KeyedAssets::Locate("Notes/Nothing"), std::nullopt);
+    EXPECT_THAT(KeyedAssets::FindBundle("Chapter")->dependencies, ElementsAre("Shared"));
+
     const auto letter = KeyedAssets::LoadAsset("Letter");
     const auto again = KeyedAssets::LoadAsset("Letter");
     int completions = 0;
@@ -186,10 +192,10 @@ TEST_F(KeyedAssetsTest, ABundleMayNameItsOwnProviderWhoseProgressTheLoadShows) {
 }
 
 TEST_F(KeyedAssetsTest, AReferenceHoldsItsAssetOnceLoadedUntilReleased) {
+    WriteResource("Notes/Card.json",
+                  R"({"$type": "Memo", "Attachment": {"AssetId": "Letter", "SubObjectName": "Postscript"}})");
     Launch();
-    AssetReference reference;
-    reference.AssetId = "Letter";
-    reference.SubObjectName = "Postscript";
+    AssetReference& reference = Resources::Load<Memo>("Notes/Card")->Attachment;
     EXPECT_EQ(reference.Held(), nullptr);
     const auto load = reference.LoadAsync();
     EXPECT_EQ(reference.LoadAsync(), load) << "a second ask shares the load under way";
@@ -216,5 +222,5 @@ TEST_F(KeyedAssetsTest, AMalformedCatalogFailsEveryBundleLoad) {
 
 } // namespace
 
-ENGINE_TYPE(Memo, Engine::Asset, Text, Enclosed);
+ENGINE_TYPE(Memo, Engine::Asset, Text, Enclosed, Attachment);
 ENGINE_TYPE(Corkboard, Engine::Component, Pinned);
