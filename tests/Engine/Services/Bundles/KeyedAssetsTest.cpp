@@ -147,8 +147,17 @@ TEST_F(KeyedAssetsTest, AFailedLoadEndsOnceAndHoldsNothing) {
 }
 
 TEST_F(KeyedAssetsTest, PackBundlesCountTheirDownloadAndLoadOnceRetrieved) {
-    ASSERT_TRUE(Settings::Set("packSource", source.Path().string()));
     Launch();
+    const auto unknown = KeyedAssets::DownloadSize({"Hall"});
+    AwaitEnd(unknown);
+    EXPECT_TRUE(unknown->Failed()) << "with no pack source the size cannot be known";
+    const auto shipped = KeyedAssets::DownloadSize({"Stamp"});
+    AwaitEnd(shipped);
+    EXPECT_TRUE(shipped->Succeeded());
+    EXPECT_EQ(shipped->Bytes(), 0u);
+    EXPECT_THAT(shipped->Packs(), IsEmpty());
+
+    ASSERT_TRUE(Settings::Set("packSource", source.Path().string()));
     const auto size = KeyedAssets::DownloadSize({"Hall", "Bogus", "Stamp"});
     EXPECT_EQ(CountLogged("Invalid key: Bogus"), 1);
     AwaitEnd(size);
