@@ -19,7 +19,8 @@ struct BundleLocation {
     /// "folder" (a file below the data folder, or absolute), "pack" (a content pack of that name), or one set with
     /// KeyedAssets::SetProvider.
     std::string provider;
-    /// For "folder", the archive's file; for "pack", the pack's name (the bundle's name when empty).
+    /// For "folder", the archive's file ("NAME.bundle" when empty); for "pack", the pack's name (the bundle's name
+    /// when empty).
     std::string path;
     std::vector<std::string> dependencies;
 };
@@ -38,7 +39,8 @@ struct KeyLocation {
 
 enum class LoadStatus { Running, Succeeded, Failed };
 
-/// A keyed load. While the caller keeps it unreleased, the bundles it needed stay mounted.
+/// A keyed load. While the caller keeps it unreleased, the bundles it needed stay mounted; dropping the last copy
+/// of it lets go of them too.
 class KeyedLoad : public AsyncOperation {
 public:
     ~KeyedLoad() override;
@@ -110,13 +112,14 @@ namespace KeyedAssets {
 
 /// Reads the catalog; completes in a later frame, failed when it is malformed. Loads do it themselves when needed.
 std::shared_ptr<AsyncOperation> Initialize();
+/// None when the key is neither in the catalog nor the name of shipped content.
 std::optional<KeyLocation> Locate(const std::string& key);
 std::optional<BundleLocation> FindBundle(const std::string& name);
 
 std::shared_ptr<AssetLoad> LoadAsset(const std::string& key, std::string_view subObject = {});
 std::shared_ptr<KeyedSceneLoad> LoadScene(const std::string& key);
-/// Bytes still to download for the packs that the keys' bundles, and what they depend on, need. An unknown key is
-/// skipped with a warning.
+/// Bytes still to download for the packs that the keys' bundles, and what they depend on, need. A key the catalog
+/// lacks is skipped with a warning. Fails when the size of a needed pack cannot be found.
 std::shared_ptr<DownloadSizeQuery> DownloadSize(const std::vector<std::string>& keys);
 
 /// Lets bundles whose catalog entry names this provider open their own way.
