@@ -133,6 +133,8 @@ std::string PaddedText(int64_t value, int digits) {
 
 std::string PercentText(double fraction, int decimals) { return FixedText(fraction * 100, decimals) + "%"; }
 
+std::string ProgressPercentText(double fraction) { return FixedText(fraction * 100, 2) + " %"; }
+
 double RoundHalfToEven(double value) {
     const double rounded = std::round(value); // Halves away from zero.
     if (std::abs(value - std::trunc(value)) != 0.5) return rounded;

@@ -24,6 +24,8 @@ std::string FixedText(double value, int decimals);
 std::string PaddedText(int64_t value, int digits);
 /// A fraction as a percentage with `decimals` digits after the point: PercentText(0.456, 0) is "46%".
 std::string PercentText(double fraction, int decimals = 0);
+/// The standard percentage of progress texts: two decimals and a space before the sign, "45.60 %".
+std::string ProgressPercentText(double fraction);
 
 /// Rounds to the nearest whole number; halves go to the even one.
 double RoundHalfToEven(double value);

@@ -40,6 +40,7 @@ TEST_F(FormatsTest, WritesNumbersTheSameInEveryLocale) {
     EXPECT_EQ(Formats::PaddedText(1234, 3), "1234");
     EXPECT_EQ(Formats::PercentText(0.456), "46%");
     EXPECT_EQ(Formats::PercentText(1, 1), "100.0%");
+    EXPECT_EQ(Formats::ProgressPercentText(0.456), "45.60 %");
 }
 
 TEST_F(FormatsTest, RoundsHalvesToEvenAndParsesWholeTextsOnly) {
