@@ -52,11 +52,12 @@ protected:
 
 TEST_F(OverlayGuiTest, LabelDrawsInsideItsRectangleAndLaysOutOnlyWhenItChanges) {
     std::string text = "Mourn Vale";
-    const Rect rect{10, 5, 100, 20};
+    const Rect rect{10, 5, 100, 60};
     Panel([&] { OverlayGui::Label(rect, text); });
+    // The text hangs from the top of its box, upright.
     const Ref<Texture> shot = Snapshot();
-    EXPECT_TRUE(AnyLit(*shot, rect));
-    EXPECT_FALSE(AnyLit(*shot, {0, 30, 160, 60}));
+    EXPECT_TRUE(AnyLit(*shot, {10, 5, 100, 20}));
+    EXPECT_FALSE(AnyLit(*shot, {0, 35, 160, 55}));
     EXPECT_FALSE(AnyLit(*shot, {0, 0, 10, 30}));
 
     const int layouts = OverlayGui::LayoutCount();
