@@ -2,6 +2,8 @@
 #include "BenchRun.h"
 
 #include "Engine/Engine.h"
+#include "Engine/UI/FrameRateCounter.h"
+#include "Engine/UI/OverlayGui.h"
 #include "Engine/UI/Text.h"
 
 using namespace Engine;
@@ -44,3 +46,37 @@ void TextLayoutOfAParagraph(benchmark::State& state) {
 BENCHMARK(TextLayoutOfAParagraph)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+/// A debug panel of the overlay: a row of buttons and a column of labels, the same in every frame.
+class OverlayPanel : public Component {
+    void OnOverlay() override {
+        for (int i = 0; i < 8; ++i) {
+            const float step = static_cast<float>(i);
+            UI::OverlayGui::Button({step * 85, 0, 80, 20}, fmt::format("Button {}", i));
+            UI::OverlayGui::Label({0, 30 + step * 15, 500, 20}, fmt::format("Label number {}", i));
+        }
+    }
+};
+
+} // namespace
+
+ENGINE_TYPE(OverlayPanel, Engine::Component);
+
+/// A frame of overlay widgets and the frame-rate counter at 1280 x 720 in which nothing changes: no text is laid out.
+void UnchangedOverlayFrame(benchmark::State& state) {
+    BenchRun bench(PictureMode::Offscreen);
+    const Ref<SceneObject> panel = SceneObject::Create("Panel");
+    panel->AddComponent<OverlayPanel>();
+    panel->AddComponent<UI::FrameRateCounter>();
+    for (int i = 0; i < 12; ++i) bench.run.Step();
+    const int before = UI::OverlayGui::LayoutCount();
+    {
+        const AllocationCounter allocations(state);
+        for (auto _ : state) bench.run.Step();
+    }
+    state.counters["layouts"] = UI::OverlayGui::LayoutCount() - before;
+    if (UI::OverlayGui::LayoutCount() != before) state.SkipWithError("an unchanged overlay laid text out again");
+}
+BENCHMARK(UnchangedOverlayFrame)->Unit(benchmark::kMicrosecond);
