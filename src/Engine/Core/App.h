@@ -50,6 +50,8 @@ void Quit();
 bool IsQuitRequested();
 /// True from OnQuit on.
 bool IsShuttingDown();
+/// The game never runs inside a content editor; code that behaves differently there asks this.
+constexpr bool IsEditor() { return false; }
 
 // Driven by the run.
 void Start(RunOptions options);
