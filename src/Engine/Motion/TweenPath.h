@@ -21,7 +21,7 @@ public:
     Vec3 WorldPointAt(float fraction);
     float Length();
 
-    /// Builds the table of lengths, if it is not yet built. Done by the first query anyway.
+    /// Builds the table of lengths once, ahead of the first query, which would otherwise build it.
     void Initialize();
     bool IsInitialized() const { return !lengths_.empty(); }
     /// Replaces the points, for paths made in code.

@@ -38,8 +38,8 @@ const TextLayout& WorldText::Layout() const {
     float pixelsPerUnit = std::abs(Owner().WorldScale().x);
     if (const Ref<Camera> camera = Camera::Main(); camera && camera->Size() > 0)
         pixelsPerUnit *= camera->PixelRect().height / (2 * camera->Size());
-    const TextSettings settings{Font, FontSize, Style,    Rgba::White(), Alignment,
-                                Wrap, RichText, AutoSize, MinSize,       LineSpacing};
+    const TextSettings settings{Font, FontSize, Style,    textColor_, Alignment,
+                                Wrap, RichText, AutoSize, MinSize,    LineSpacing};
     if (layout_.Update(text_, settings, BoxSize, std::clamp(pixelsPerUnit, 0.05f, 8.0f)) &&
         !layout_.MarkupError().empty())
         Log::Error(fmt::format("The rich text \"{}\" is shown as written: {}", text_, layout_.MarkupError()), this);

@@ -162,9 +162,9 @@ TEST_F(WidgetPixelsTest, ACameraCanvasSortOrderChangedLaterReachesItsWidgets) {
     EXPECT_EQ(Find<Image>("Test/Back/Own")->SortingOrder(), 7);
 }
 
-TEST_F(WidgetPixelsTest, WorldTextDrawsInItsBoxInTheScene) {
+TEST_F(WidgetPixelsTest, WorldTextDrawsInItsBoxInTheSceneInItsColour) {
     LoadScene(fmt::format(R"({{"children": {{{}, "Sign": {{"position": [40, 20, 0],
-        "WorldText": {{"Text": "鏡 Зеркало", "FontSize": 16, "BoxSize": [60, 24], "Color": "#ffffff"}}}}}}}})",
+        "WorldText": {{"Text": "鏡 Зеркало", "FontSize": 16, "BoxSize": [60, 24], "Color": "#ff0000"}}}}}}}})",
                           CameraJson()));
     const Ref<Texture> shot = Snapshot();
     int lit = 0;
@@ -172,6 +172,7 @@ TEST_F(WidgetPixelsTest, WorldTextDrawsInItsBoxInTheScene) {
         for (int x = 0; x < 160; ++x) {
             if (shot->Pixel(x, y).r < 0.5f) continue;
             EXPECT_TRUE(Rect(10, 8, 60, 24).Contains({x + 0.5f, y + 0.5f})) << x << ", " << y;
+            EXPECT_LT(shot->Pixel(x, y).g, 0.3f) << x << ", " << y;
             ++lit;
         }
     }
