@@ -7,6 +7,7 @@
 #include "Engine/Services/Files/Files.h"
 #include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Platform/AnalyticsService.h"
+#include "Engine/Services/Platform/ServiceSlot.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -92,18 +93,15 @@ private:
     std::string pushToken_;
 };
 
-RunStatic<std::unique_ptr<AnalyticsService>> analytics;
+ServiceSlot<AnalyticsService, LocalAnalyticsService> analytics;
 
 } // namespace
 
 namespace Services {
 
-AnalyticsService& Analytics() {
-    if (!*analytics) *analytics = std::make_unique<LocalAnalyticsService>();
-    return **analytics;
-}
+AnalyticsService& Analytics() { return analytics.Get(); }
 
-void SetAnalytics(std::unique_ptr<AnalyticsService> service) { *analytics = std::move(service); }
+void SetAnalytics(std::unique_ptr<AnalyticsService> service) { analytics.Set(std::move(service)); }
 
 } // namespace Services
 } // namespace Engine

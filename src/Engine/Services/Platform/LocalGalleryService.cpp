@@ -6,6 +6,7 @@
 #include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Platform/EntryName.h"
 #include "Engine/Services/Platform/GalleryService.h"
+#include "Engine/Services/Platform/ServiceSlot.h"
 
 #include <algorithm>
 
@@ -77,18 +78,15 @@ private:
     std::shared_ptr<GalleryPermission> permission_ = std::make_shared<GalleryPermission>(GalleryPermission::NotAsked);
 };
 
-RunStatic<std::unique_ptr<GalleryService>> gallery;
+ServiceSlot<GalleryService, LocalGalleryService> gallery;
 
 } // namespace
 
 namespace Services {
 
-GalleryService& Gallery() {
-    if (!*gallery) *gallery = std::make_unique<LocalGalleryService>();
-    return **gallery;
-}
+GalleryService& Gallery() { return gallery.Get(); }
 
-void SetGallery(std::unique_ptr<GalleryService> service) { *gallery = std::move(service); }
+void SetGallery(std::unique_ptr<GalleryService> service) { gallery.Set(std::move(service)); }
 
 void AdvertisingId(Callback<std::string, bool> done) {
     if (Settings::Text("advertisingTracking") != "allowed") {

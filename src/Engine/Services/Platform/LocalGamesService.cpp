@@ -6,6 +6,7 @@
 #include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Platform/EntryName.h"
 #include "Engine/Services/Platform/GamesService.h"
+#include "Engine/Services/Platform/ServiceSlot.h"
 
 #include <fmt/format.h>
 
@@ -185,18 +186,15 @@ private:
     std::shared_ptr<GamesStore> store_;
 };
 
-RunStatic<std::unique_ptr<GamesService>> games;
+ServiceSlot<GamesService, LocalGamesService> games;
 
 } // namespace
 
 namespace Services {
 
-GamesService& Games() {
-    if (!*games) *games = std::make_unique<LocalGamesService>();
-    return **games;
-}
+GamesService& Games() { return games.Get(); }
 
-void SetGames(std::unique_ptr<GamesService> service) { *games = std::move(service); }
+void SetGames(std::unique_ptr<GamesService> service) { games.Set(std::move(service)); }
 
 } // namespace Services
 } // namespace Engine

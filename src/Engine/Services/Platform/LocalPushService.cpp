@@ -8,6 +8,7 @@
 #include "Engine/Services/Files/Files.h"
 #include "Engine/Services/Files/Folders.h"
 #include "Engine/Services/Platform/PushService.h"
+#include "Engine/Services/Platform/ServiceSlot.h"
 
 #include <fmt/format.h>
 
@@ -105,12 +106,10 @@ private:
     double nextLook_ = 0;
 };
 
-RunStatic<std::unique_ptr<PushService>> push;
+ServiceSlot<PushService, LocalPushService> push;
 
 void DeliverPushMessages() {
-    const std::unique_ptr<PushService>* service = push.IfCreated();
-    if (!service || !*service) return;
-    if (auto* local = dynamic_cast<LocalPushService*>(service->get())) local->Deliver();
+    if (auto* local = dynamic_cast<LocalPushService*>(push.IfCreated())) local->Deliver();
 }
 
 ENGINE_SYSTEM(SystemStep::Input, 720, &DeliverPushMessages);
@@ -119,12 +118,9 @@ ENGINE_SYSTEM(SystemStep::Input, 720, &DeliverPushMessages);
 
 namespace Services {
 
-PushService& Push() {
-    if (!*push) *push = std::make_unique<LocalPushService>();
-    return **push;
-}
+PushService& Push() { return push.Get(); }
 
-void SetPush(std::unique_ptr<PushService> service) { *push = std::move(service); }
+void SetPush(std::unique_ptr<PushService> service) { push.Set(std::move(service)); }
 
 } // namespace Services
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Platform/EntryName.h"
 #include "Engine/Services/Platform/ReportService.h"
+#include "Engine/Services/Platform/ServiceSlot.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -81,18 +82,15 @@ private:
     fs::path folder_;
 };
 
-RunStatic<std::unique_ptr<ReportService>> reports;
+ServiceSlot<ReportService, LocalReportService> reports;
 
 } // namespace
 
 namespace Services {
 
-ReportService& Reports() {
-    if (!*reports) *reports = std::make_unique<LocalReportService>();
-    return **reports;
-}
+ReportService& Reports() { return reports.Get(); }
 
-void SetReports(std::unique_ptr<ReportService> service) { *reports = std::move(service); }
+void SetReports(std::unique_ptr<ReportService> service) { reports.Set(std::move(service)); }
 
 } // namespace Services
 } // namespace Engine
