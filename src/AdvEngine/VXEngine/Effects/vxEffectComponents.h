@@ -4,7 +4,8 @@
 
 namespace VX {
 
-/// An effect that switches listed screen filters off when its scene fades out, and completes when they have faded.
+/// An effect set that the faded unload of its scene plays, enabled or not. It lists the screen filters to switch off
+/// when its scene fades out.
 class vxEffectComponents : public vxEffect {
 public:
     std::vector<Ref<Engine::Component>> ComponentsWaitsDisable;
@@ -12,13 +13,9 @@ public:
     /// Every live instance, in creation order.
     static const std::vector<Ref<vxEffectComponents>>& List();
 
-    void StartEffect() override;
-    bool IsAnimationsComplete() const override;
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    Routine CheckAnimation(AnimationDelegate callback) override;
 };
 
 } // namespace VX

@@ -60,7 +60,6 @@ public:
 
 private:
     void OnCreate() override;
-    void StartChainAfter(const Operations& operations, Operation previous);
 
     Ref<SceneController> _sceneController;
 };

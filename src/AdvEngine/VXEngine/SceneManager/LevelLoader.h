@@ -41,21 +41,27 @@ private:
     void BlockAllButtonsBase();
     void UnblockAllButtonsBase();
 
+    // With the fader.
     void StartLoadingWithFader();
-    void StartLoadingWithoutFader();
-    void LoadZoom();
-    void LoadLevelAtOnce();
-    void GoToMainMenu();
     void StartFade();
-
-    void OnFadeInProgress(float progress);
+    void OnFadeInProgress(float progress, Ref<FadeSimple> fade);
     void OnFadeInCompleted();
     void OnLoadProgress(std::shared_ptr<SceneOperationBase> operation);
     void OnLoadFinished(std::shared_ptr<SceneOperationBase> operation);
     void StartFadeOut();
     void OnFadeOutCompleted();
-    void EndFaded();
+    void EndFade();
     void AbortFaded();
+    void GoToMainMenu();
+    void OnMainMenuLoaded();
+
+    // Without it.
+    void StartLoadingWithoutFader();
+    void LoadZoom();
+    void OnZoomLoaded(std::shared_ptr<SceneOperationBase> operation);
+    void LoadLevelAtOnce();
+    void OnLevelLoadRun(std::shared_ptr<SceneOperationBase> operation);
+    void OnLevelLoaded(std::shared_ptr<SceneOperationBase> operation);
 
     std::string _sceneName;
     bool _isFader;

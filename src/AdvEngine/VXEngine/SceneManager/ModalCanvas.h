@@ -3,8 +3,10 @@
 #include "AdvEngine/Game.h"
 
 namespace Engine {
+namespace UI {
 class Canvas;
 }
+} // namespace Engine
 
 namespace VX {
 
@@ -23,7 +25,7 @@ public:
 
     /// The enabled modal canvases.
     static int CanvasCount();
-    Ref<Engine::Canvas> GetCanvas() const { return mCanvas; }
+    Ref<Engine::UI::Canvas> GetCanvas() const { return mCanvas; }
     /// Switches the canvas group on the object, and the buttons below it that no nested canvas holds.
     static void MakeCanvasInteractableOnScene(Ref<SceneObject> canvas, bool interactable);
 
@@ -34,11 +36,11 @@ private:
 
     bool DisableCanvasInteractionOnBackScenes();
     void EnableCanvasInteractionOnBackScenes();
-    std::vector<Ref<Engine::Canvas>> CollectActiveCanvases() const;
-    void SwitchNextFrame(Ref<Engine::Canvas> canvas, bool interactable);
+    std::vector<Ref<Engine::UI::Canvas>> CollectActiveCanvases() const;
+    void SwitchNextFrame(Ref<Engine::UI::Canvas> canvas, bool interactable);
     Routine SwitchAfterFrame(Ref<SceneObject> canvas, bool interactable);
 
-    Ref<Engine::Canvas> mCanvas;
+    Ref<Engine::UI::Canvas> mCanvas;
 };
 
 } // namespace VX

@@ -3,8 +3,10 @@
 #include "AdvEngine/Game.h"
 
 namespace Engine {
+namespace UI {
 class Canvas;
 }
+} // namespace Engine
 
 namespace VX {
 

@@ -46,8 +46,8 @@ public:
     /// Finishes it, if it is running.
     virtual void Finish();
     virtual std::string GetSceneName() const { return SceneName; }
-    /// Does nothing here; nothing calls it.
-    virtual void CheckFinish(std::string_view sceneName);
+    /// A hook for kinds that finish on a scene's name; the base ignores it.
+    virtual void CheckFinish(std::string_view /*sceneName*/) {}
     /// Publishes the progress of the work under way.
     virtual void UpdateProgress() = 0;
 
@@ -69,8 +69,10 @@ protected:
     virtual void InnerLaunchOperation() = 0;
     virtual void LogFailMessage();
     virtual void InnerFinish() = 0;
-    /// For the kinds' failures: the operation then logs and finishes.
+    /// For a failure found during Process: Run then logs and finishes.
     void Fail() { bFailed = true; }
+    /// For a failure found later: logs and finishes at once.
+    void FailAndFinish();
     std::shared_ptr<SceneOperationBase> Self() { return shared_from_this(); }
 
     bool bFailed = false;

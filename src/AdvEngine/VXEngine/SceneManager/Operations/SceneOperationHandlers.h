@@ -40,13 +40,12 @@ private:
     std::shared_ptr<Engine::SceneRequest> _op;
 };
 
-/// A content-pack scene's load.
+/// A content-pack scene's load; keyed loads activate their scene as soon as it is there.
 class SceneOperationHandler_Addressable : public SceneOperationHandler {
 public:
     explicit SceneOperationHandler_Addressable(std::shared_ptr<Engine::KeyedSceneLoad> op) : _op(std::move(op)) {}
 
     float Progress() const override;
-    void AllowSceneActivation() override;
     bool IsReadyToLoad() const override;
 
 private:

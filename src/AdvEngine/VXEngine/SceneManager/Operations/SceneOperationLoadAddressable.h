@@ -12,7 +12,8 @@ namespace VX {
 /// finishes.
 class SceneOperationLoadAddressable : public SceneOperation {
 public:
-    explicit SceneOperationLoadAddressable(bool sync) : _sync(sync) {}
+    /// The keyed assets load in the background only, so `sync` changes nothing.
+    explicit SceneOperationLoadAddressable(bool /*sync*/) {}
 
     void UpdateProgress() override;
 
@@ -24,8 +25,6 @@ private:
 
     std::shared_ptr<Engine::KeyedSceneLoad> _operation;
     bool _started = false;
-    /// Carried; the keyed assets always load in the background.
-    bool _sync;
 };
 
 } // namespace VX
