@@ -59,6 +59,10 @@ bool ScenesLoader::HasPendingUnload(const RootObject& root) {
     });
 }
 
+bool ScenesLoader::HasUnloadUnderWay(Ref<RootObject> root) {
+    return root && (root->bClosing || HasPendingUnload(*root));
+}
+
 std::vector<Ref<RootObject>> ScenesLoader::GetLoadedScenesByType(SceneType type) {
     if (type != SceneType::Any) return GetLoadedScenesByTypes(std::vector{type});
     Roots roots;

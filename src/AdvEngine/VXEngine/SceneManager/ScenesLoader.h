@@ -66,6 +66,8 @@ public:
     static std::vector<Ref<RootObject>> GetLoadedScenesByType(SceneType type);
     static std::vector<Ref<RootObject>> GetLoadedScenesByTypes(SceneType first, SceneType second);
     static std::vector<Ref<RootObject>> GetLoadedScenesByTypes(const std::vector<SceneType>& types);
+    /// The root is closing, or an unload of its scene exists and has not finished.
+    static bool HasUnloadUnderWay(Ref<RootObject> root);
 
     /// A new persistent root object with the default type; its creation runs inside the call.
     static Ref<RootObject> CreateRootObject(std::string name);

@@ -31,6 +31,8 @@ TEST_F(GameScenesManagerTest, UnloadingEverythingRaisesItsEventOnceWhenTheLastSc
 
     const auto operations = Manager()->UnloadAllScenes(false);
     ASSERT_EQ(operations.size(), 3u) << "Boot, Hall and Pause; the notification stays";
+    EXPECT_TRUE(ScenesLoader::HasUnloadUnderWay(Root("Pause")));
+    EXPECT_FALSE(ScenesLoader::HasUnloadUnderWay(Root("Notice")));
     StepUntil([&] { return operations.back()->IsDone(); });
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(Root("Notice"));
