@@ -12,8 +12,6 @@
 
 namespace VX {
 
-class CollectionItem;
-
 /// The games service of the device: signs in, reports each collected achievement as complete.
 class AndroidAchievementsWorker : public IAchievementsWorker,
                                   public std::enable_shared_from_this<AndroidAchievementsWorker> {
@@ -24,21 +22,14 @@ public:
     /// profiles' cloud copies ready and loads the service's achievements.
     void EnableIt() override;
     void DisableIt() override;
-    void OpenIt() override;
+    /// The engine's games service has no screen of its own to show.
+    void OpenIt() override {}
 
     std::optional<Engine::AchievementState> GetAchievement(const std::string& id) const;
     std::optional<Engine::AchievementState> GetAchievementDescr(const std::string& id) const;
 
-    /// Listens to collected achievements and to profile selections.
-    void Subscribe();
-    void OnItemCollected(Ref<CollectionItem> item);
-    void OnProfileSelected(std::string profileName);
-    /// Reports the collected achievements that the service does not show as complete.
-    void CheckAchievements();
-
 private:
     void OnSignedIn(bool success);
-    void OnAchievementsLoaded(bool success, std::vector<Engine::AchievementState> achievements);
 
     std::vector<Engine::AchievementState> _achievements;
     std::vector<Engine::AchievementState> _descriptions;

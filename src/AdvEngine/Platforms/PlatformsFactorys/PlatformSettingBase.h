@@ -49,6 +49,8 @@ protected:
     /// Appends the company and product folders of the application parameters to `path`, where they apply; with
     /// `makeFolders`, makes each folder appended.
     static std::string AppendCompanyAndProduct(std::string path, bool makeFolders = false);
+    /// Makes the folder and those above it; logs a warning when it cannot.
+    static void MakeFolder(const std::string& path);
 
     PlatformSetting_Input _inputSetting;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace VX {
@@ -35,7 +36,6 @@ private:
     void WriteLine(const std::string& text);
 
     std::unique_ptr<MemoryStream> _stream;
-    std::unique_ptr<std::ostringstream> _writer;
 };
 
 class UniversalStreamReader {
@@ -53,6 +53,8 @@ public:
     bool IsOpen() const { return _isOpen; }
 
     static void CopyStream(std::istream& input, std::ostream& output);
+    /// The UTF-8 byte-order mark that the writers put first.
+    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
     template <class T> static T Convert(const std::string& line) {
         if constexpr (std::is_same_v<T, std::string>) {
@@ -95,8 +97,7 @@ private:
     void WriteLine(const std::string& text);
 
     std::unique_ptr<MemoryStream> _stream;
-    std::unique_ptr<std::ostringstream> _writer;
-    std::unique_ptr<MemoryStream> _reader;
+    UniversalStreamReader _reader;
 };
 
 } // namespace VX
