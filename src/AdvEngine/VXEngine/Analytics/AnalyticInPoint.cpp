@@ -26,6 +26,9 @@ RunStatic<AnalyticsState> state;
 /// Which events count, and how often, is for the settings' event rules, which this worker does not apply yet.
 class OtherAnalyticsWorker_Service : public IOtherAnalyticsWorker {
 public:
+    /// The service drops what comes before it has started.
+    OtherAnalyticsWorker_Service() { Services::Analytics().Start({}); }
+
     void OutsideEvent(int32_t eventType, const std::vector<AnalyticsParameter>& parameters) override {
         const std::string name = EnumName(static_cast<OtherAnalyticsEventType>(eventType));
         if (name.empty()) return;
