@@ -2,6 +2,7 @@
 
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "Engine/Services/Data/Device.h"
+#include "Engine/UI/Localization.h"
 
 #include <map>
 
@@ -22,6 +23,19 @@ std::optional<std::string> MobileLanguageOf(const std::string& systemLanguage) {
     return found->second;
 }
 
+/// The language the application parameters fix, unless they leave it "unknown".
+std::optional<std::string> ParamsLanguage() {
+    // TODO(app): vxApplication::Params()->CurrentLanguage once its header is on main.
+    return std::nullopt;
+}
+
+/// The parameters' language when the game has it, else the default.
+std::string ParamsLanguageOrDefault() {
+    const std::optional<std::string> language = ParamsLanguage();
+    if (language && LocalizationsPlatform::IsLangSupported(*language)) return *language;
+    return LocalizationsPlatform::DefaultLanguageName;
+}
+
 } // namespace
 
 void LocalizationsPlatform::GetCurrentLanguage(Callback<std::string> done) {
@@ -30,12 +44,17 @@ void LocalizationsPlatform::GetCurrentLanguage(Callback<std::string> done) {
 }
 
 void LocalizationsPlatform::GetSystemLang(Callback<std::string> done) {
-    // TODO(app): fall back on vxApplication::Params()->CurrentLanguage (unless "unknown") once its header is on main,
-    // and check the answer against the languages of the localisation store.
-    if (HasAny(PlatformsManager::PlatformSetting().CurrentPlatform, PlatformsEnum::Mobile)) {
-        return done(MobileLanguageOf(Device::SystemLanguage()).value_or(DefaultLanguageName));
+    if (!HasAny(PlatformsManager::PlatformSetting().CurrentPlatform, PlatformsEnum::Mobile)) {
+        return done(ParamsLanguageOrDefault());
     }
-    done(DefaultLanguageName);
+    const std::optional<std::string> mapped = MobileLanguageOf(Device::SystemLanguage());
+    if (!mapped) return done(DefaultLanguageName);
+    done(IsLangSupported(*mapped) ? *mapped : ParamsLanguageOrDefault());
+}
+
+bool LocalizationsPlatform::IsLangSupported(const std::string& langName) {
+    const std::vector<std::string> languages = UI::Localization::Languages();
+    return std::ranges::find(languages, langName) != languages.end();
 }
 
 } // namespace VX

@@ -17,6 +17,8 @@ public:
     static void GetCurrentLanguage(Engine::Callback<std::string> done);
     /// The platform's own answer, without the player's choice.
     static void GetSystemLang(Engine::Callback<std::string> done);
+    /// Whether the game has texts in that language.
+    static bool IsLangSupported(const std::string& langName);
 };
 
 } // namespace VX
