@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace VX {
+
 /// Where profiles and the common data are kept. Every operation has finished, and has called its callback, before
 /// it returns; an empty callback is skipped. Base names are "common_info" or a file id in GUID form; any other name
 /// is refused without touching a file.
@@ -25,20 +27,20 @@ public:
     virtual bool IsAvailable() const = 0;
     virtual void Init(Engine::Callback<std::string> callbeck) = 0;
     /// The listed profiles, from the files' contents. Files that cannot be read are logged and passed over.
-    virtual void GetProfileInfo(Engine::Callback<std::vector<VX::ProfileInfo>> callback) = 0;
+    virtual void GetProfileInfo(Engine::Callback<std::vector<ProfileInfo>> callback) = 0;
     /// Answers false, and logs, when the file exists and cannot be removed. A file already gone counts as deleted.
     virtual void DeleteProfile(std::string_view fileName, Engine::Callback<bool> callback) = 0;
     /// Writes under "common_info" when `fileName` is that, else under `fileGuid`. Answers false, and logs, when the
     /// write failed; the previous file is then whole.
-    virtual void Save(const VX::ProfileData& data, std::string_view fileName, std::string_view fileGuid,
-                      Engine::Callback<bool, VX::ProfileInfo> callback) = 0;
-    virtual void SaveProfileDataFullPath(const VX::ProfileData& data, const std::filesystem::path& path,
+    virtual void Save(const ProfileData& data, std::string_view fileName, std::string_view fileGuid,
+                      Engine::Callback<bool, ProfileInfo> callback) = 0;
+    virtual void SaveProfileDataFullPath(const ProfileData& data, const std::filesystem::path& path,
                                          Engine::Callback<bool> callback) = 0;
     /// Null when no profile could be read there.
     virtual void LoadProfileDataFullPath(const std::filesystem::path& path,
-                                         Engine::Callback<std::shared_ptr<VX::ProfileData>> callback) = 0;
+                                         Engine::Callback<std::shared_ptr<ProfileData>> callback) = 0;
     /// False and null when the file is missing, empty or damaged. "NULL" answers nothing at all.
-    virtual void Load(std::string_view fileName, Engine::Callback<bool, std::shared_ptr<VX::ProfileData>> callback) = 0;
+    virtual void Load(std::string_view fileName, Engine::Callback<bool, std::shared_ptr<ProfileData>> callback) = 0;
     /// Rewrites the display name inside a profile's file; the file keeps its name.
     virtual void Rename(std::string_view fileName, std::string_view newName, Engine::Callback<bool> callback = {}) = 0;
     virtual void Close(Engine::Callback<bool> callback) = 0;
@@ -47,3 +49,5 @@ public:
     virtual void TransferFromDemo(Engine::Callback<> callback) = 0;
     virtual void Discard(Engine::Callback<bool> callback) = 0;
 };
+
+} // namespace VX

@@ -41,7 +41,7 @@ private:
     /// The file of a base name; none for a name that is neither "common_info" nor a file id.
     std::optional<std::filesystem::path> FileOf(std::string_view baseName) const;
     /// Keeps a common file that cannot be read, under a name that is never listed or replaced.
-    void SetAside(const std::filesystem::path& file) const;
+    void SetAside(const std::filesystem::path& file);
 
     std::filesystem::path _appSaveDataPath;
     bool _isAvailable = true;

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-class IProfileSavers;
+#include <vector>
 
 namespace VX {
 class IProfilePatcher;
-}
+class IProfileSavers;
+} // namespace VX
 
 namespace VX::NullProfile {
 class INullProfileChecker;
@@ -125,13 +125,27 @@ private:
     bool SaverReady() const;
     /// Runs an ending on the game-session manager's main-thread queue.
     void Queue(Engine::Callback<> action);
-    /// Selection for the load chain: tries the other listed profiles, then the default one, when one cannot be read.
-    void SelectStartCandidate(size_t index, Engine::Callback<> callback);
+    /// The selection behind SelectProfile: `done` learns whether the profile is now the selected one. Nothing at all
+    /// follows for a name that is not listed.
+    void Select(std::string profileName, Engine::Callback<bool> done);
+    /// The start profile: the stored one first, then the others in list order, then a new default profile. Profiles
+    /// that cannot be read leave the list of this run (their files stay).
+    void SelectStartCandidate(std::vector<std::string> candidates, Engine::Callback<> callback);
+    /// The full save; `done` learns whether the profile's file was written (true also when nothing needed writing).
+    void SaveCurrent(Engine::Callback<bool> done);
     std::shared_ptr<ProfileData> NewProfile(std::string name) const;
-    void FinishSelection(std::string profileName, Engine::Callback<> callback);
+    /// A playable profile "player" that lives in memory only, listed for this run.
+    void InstallInMemoryDefault();
+    /// Writes "Profiles_CurrentProfile" into the common data.
+    void SetSelectedName(const std::string& name);
     void ListIfMissing(const ProfileInfo& info);
-    /// Gives the entry at `index` a name that no other entry has, as the duplicate repair does.
-    void RepairDuplicateName(size_t index);
+    /// Removes a profile's file, list entry and cloud copy; the deletion event follows from the queue.
+    bool RemoveProfile(const std::string& profileGuid, const std::string& profileName);
+    /// Gives the list entry with that id a name that no other entry has, in its file too; the current data and the
+    /// selected name follow. Answers the name the entry ends with.
+    std::string RepairDuplicateName(const std::string& profileGuid);
+    /// Patches a profile that comes from elsewhere and makes it the current one.
+    void Install(const std::shared_ptr<ProfileData>& data);
 
     std::shared_ptr<IProfileSavers> _saver;
     std::shared_ptr<IProfilePatcher> _patcher;
