@@ -88,7 +88,8 @@ void ProfileSavers_Base::DeleteProfile(std::string_view fileName, Engine::Callba
     Engine::Log::Info(fmt::format("DeleteProfile: {}", fileName));
     const std::optional<fs::path> file = FileOf(fileName);
     if (!file || fileName == ProfileVars::COMMON_NAME) return callback(false);
-    if (!Engine::Files::Exists(*file)) {
+    std::error_code ignored;
+    if (!fs::exists(*file, ignored)) {
         Engine::Log::Info("DeleteProfile Not Exist");
         return callback(true);
     }
