@@ -242,8 +242,8 @@ void ProfileSystems::CreateProfile(std::string profileName, Engine::Callback<boo
         _saver->Save(*previous, previous->FileName, previous->FileGuid,
                      [&](bool saved, const ProfileInfo&) { written = saved; });
         if (!written) {
-            Engine::Log::Error(fmt::format("No profile \"{}\" was made: \"{}\" could not be saved first", profileName,
-                                           previous->FileName));
+            Engine::Log::Error(fmt::format("No profile \"{}\" was made: the current one, \"{}\", failed to save first",
+                                           profileName, previous->FileName));
             return callback(false);
         }
     }
@@ -273,7 +273,7 @@ void ProfileSystems::CreateDefaultProfile(Engine::Callback<> callback) {
     CreateProfile(PlayerName(), [self, callback](bool created) {
         if (!created) {
             // Nothing could be written: the game is still played, with progress kept for this run only.
-            Engine::Log::Error("The default profile could not be saved; progress is kept for this run only");
+            Engine::Log::Error("No default profile could be written; progress is kept for this run only");
             self->InstallInMemoryDefault();
             self->SetSelectedName(PlayerName());
             self->OnProfileCreated.Raise(PlayerName());
