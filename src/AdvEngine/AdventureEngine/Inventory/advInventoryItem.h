@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
+#include "Engine/Services/Bundles/KeyedAssets.h"
 
 namespace Adv {
 
@@ -14,10 +15,6 @@ public:
     const std::string& UniqItemName() const { return SaveName.empty() ? Name_ : SaveName; }
     int32_t TotalCount() const { return totalCount; }
 
-    /// Loads the view template from its content pack and calls back once it is cached. Without a reference, or
-    /// outside play, nothing happens and the callback is not called.
-    void LoadFromReference(Callback<> loadEndCallback);
-
     /// Same unique name.
     bool Equals(Ref<advInventoryItem> other) const;
     int32_t GetHashCode() const;
@@ -28,8 +25,8 @@ public:
     int32_t totalCount = 1;
     std::string SaveName;
     int32_t AddingOrder = 0;
-    /// The asset id of the view template in a content pack; empty when it has none.
-    std::string ItemPrefabReference;
+    /// The view template inside a content pack, when it has one.
+    AssetReference ItemPrefabReference;
 
 private:
     void OnLoaded() override;

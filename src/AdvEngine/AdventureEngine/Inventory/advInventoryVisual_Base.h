@@ -14,9 +14,6 @@ class ReceiveItemSettings;
 /// The base of the inventory views in the scenes: it shows items as the player receives them.
 class advInventoryVisual_Base : public Engine::Component {
 public:
-    /// Every view in the loaded scenes, in the order they were made.
-    static const std::vector<Ref<advInventoryVisual_Base>>& AllVisuals() { return *allVisuals; }
-
     /// Shows an added item. With no position, no panel, no camera and no settings it simply appears.
     virtual void OnItemAdded(Ref<advInventoryItem> item, std::optional<Vec3> posInLocation, bool bShowPanel,
                              Ref<Engine::Camera> locationCamera, Ref<ReceiveItemSettings> receiveSettings);
@@ -24,13 +21,8 @@ public:
     /// The items shown, in the order they came.
     const std::vector<Ref<advInventoryItem>>& ShownItems() const { return shownItems_; }
 
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
-
 private:
     std::vector<Ref<advInventoryItem>> shownItems_;
-    static inline RunStatic<std::vector<Ref<advInventoryVisual_Base>>> allVisuals;
 };
 
 } // namespace Adv

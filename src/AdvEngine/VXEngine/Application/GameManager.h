@@ -171,6 +171,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnFocus(bool focused) override;
     void OnQuit() override;
     void OnDestroy() override;
 
@@ -196,7 +197,8 @@ private:
     std::shared_ptr<SteamManagerV2> _steamManager;
     std::shared_ptr<IAchievementsWorker> _achievementsWorker;
     std::shared_ptr<GameInfoManager> _gameInfoManager;
-    std::shared_ptr<IAdsManager> _adsManager;
+    /// Owned by its factory.
+    IAdsManager* _adsManager = nullptr;
     int32_t _refLockMove = 0;
     bool _TestMode = false;
     bool isSingleSetInputMethod = true;
