@@ -2,6 +2,7 @@
 
 #include "AdvEngine/VXEngine/Loger/DebugItSettings.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ public:
     /// With the default sender: the one set, else "System".
     static void Log(std::string_view message, std::string_view context,
                     EDebugImportance importance = EDebugImportance::Medium);
-    /// A Ref to the resender's component, or any shared object; the caller keeps it alive.
+    /// Receives every accepted message from now on; none stops that.
     static void SetResender(std::shared_ptr<IDebugItResendOwner> resender);
     static void SetDeffaultParams(std::string senders);
 
