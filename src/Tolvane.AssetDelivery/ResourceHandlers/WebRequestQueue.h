@@ -12,7 +12,8 @@ class WebRequestQueueOperation : public std::enable_shared_from_this<WebRequestQ
 public:
     using Send = std::function<std::shared_ptr<Engine::HttpRequest>()>;
 
-    explicit WebRequestQueueOperation(Send send) : m_WebRequest(std::move(send)) {}
+    WebRequestQueueOperation(Send send, Engine::Callback<std::shared_ptr<Engine::HttpRequest>> sent)
+        : OnComplete(std::move(sent)), m_WebRequest(std::move(send)) {}
 
     bool IsDone() const { return Result != nullptr; }
     /// The running request, once sent.
@@ -30,7 +31,9 @@ public:
 
     static constexpr size_t s_MaxRequest = 500;
 
-    static std::shared_ptr<WebRequestQueueOperation> QueueRequest(WebRequestQueueOperation::Send send);
+    /// `sent` gets the running request, at once or once a slot is free.
+    static std::shared_ptr<WebRequestQueueOperation>
+    QueueRequest(WebRequestQueueOperation::Send send, Engine::Callback<std::shared_ptr<Engine::HttpRequest>> sent);
     static size_t ActiveCount();
     static size_t QueuedCount();
 

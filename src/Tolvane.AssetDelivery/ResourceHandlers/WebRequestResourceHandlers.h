@@ -3,7 +3,9 @@
 #include "Tolvane.AssetDelivery/ResourceHandlers/AssetBundleResourceHandler.h"
 
 #include "Engine/Services/Net/Http.h"
+
 #include "Tolvane.AssetDelivery/ResourceHandlers/WebRequestQueue.h"
+#include <map>
 
 namespace Tolvane::AssetDelivery {
 
