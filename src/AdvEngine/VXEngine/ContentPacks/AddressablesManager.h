@@ -14,7 +14,7 @@ public:
     AddressablesManager() = delete;
 
     /// (key, progress 0..1) while a pack downloads.
-    static StaticEvent<std::string, float> OnLoadAssetsProgressHandler;
+    static inline StaticEvent<std::string, float> OnLoadAssetsProgressHandler;
 
     /// Once per run, from the first scene root: the settings, the caches, and the keyed assets' catalog.
     static void Init();

@@ -39,6 +39,7 @@ public:
     }
     Ref<T> TakeTypified() { return HasFree() ? GetFreeItem() : GetOverdraft(); }
 
+    using ObjectsPoolItem::Free;
     virtual void Free(Ref<T> toFree) = 0;
     virtual Ref<T> GetFreeItem() = 0;
     /// What to hand out when nothing is free.
