@@ -30,13 +30,13 @@ public:
     static constexpr std::string_view PACK_FLAG_PREFIX = "EAddressablesPackType.";
 
     /// A download starts.
-    static StaticEvent<Ref<AddressableContentPackage>> OnStartLoadHandler;
+    static inline StaticEvent<Ref<AddressableContentPackage>> OnStartLoadHandler;
     /// A download ended: success, the pack, and "" or "LoadError".
-    static StaticEvent<bool, Ref<AddressableContentPackage>, std::string> OnEndLoadHandler;
+    static inline StaticEvent<bool, Ref<AddressableContentPackage>, std::string> OnEndLoadHandler;
     /// Progress 0..1 of the running download.
-    static StaticEvent<Ref<AddressableContentPackage>, float> OnLoadProgressHandler;
+    static inline StaticEvent<Ref<AddressableContentPackage>, float> OnLoadProgressHandler;
     /// After a download, once the level last played waits for no pack.
-    static StaticEvent<> OnProgressUnlocked;
+    static inline StaticEvent<> OnProgressUnlocked;
 
     /// Start-up of the packs: `initEnd` runs once, when the templates of the packs found on the device are loaded.
     static void Init(Callback<> initEnd);

@@ -4,8 +4,10 @@
 
 namespace Engine {
 class Animator;
+}
+namespace Engine::UI {
 class Image;
-} // namespace Engine
+}
 
 namespace VX {
 
@@ -17,7 +19,7 @@ struct DownloadContentPart {
     Ref<AddressableContentPackage> Package;
     /// Kilobytes, filled at start-up.
     float size = 0;
-    Ref<Engine::Image> Image;
+    Ref<UI::Image> Image;
     /// The pack's caption, shown while it downloads.
     Ref<SceneObject> Label;
 };
@@ -32,15 +34,15 @@ public:
     static constexpr float RESTART_TEXT_SECONDS = 3;
     static constexpr float COMPLETE_FALLBACK_SECONDS = 4;
 
-    Ref<Engine::Image> CommonProgress;
-    Ref<Engine::Image> CommonPartsProgress;
+    Ref<UI::Image> CommonProgress;
+    Ref<UI::Image> CommonPartsProgress;
     Ref<SceneObject> CommonProgressLabel;
     std::vector<DownloadContentPart> DownloadContentParts;
     Ref<SceneObject> WaitLabel;
     Ref<SceneObject> ErrorLabel;
     Ref<Animator> DownloadAnim;
     Ref<Animator> DownloadCompleteAnim;
-    Ref<Engine::Image> ProgressBack;
+    Ref<UI::Image> ProgressBack;
     Rgba ProgressColorNormal{1, 1, 1, 1};
     Rgba ProgressColorError{1, 0, 0, 1};
     Rgba TextColorNormal{1, 1, 1, 1};
@@ -94,13 +96,14 @@ private:
     void AdditionalContent_OnStartLoad(Ref<AddressableContentPackage> pack);
     void AdditionalContent_OnLoadProgress(Ref<AddressableContentPackage> pack, float progress);
     void AdditionalContent_OnEndLoad(bool success, Ref<AddressableContentPackage> pack, std::string error);
-    void AddressablesManager_OnLoadAssetsProgressHandler(float progress);
 
     std::optional<size_t> PartOf(const Ref<AddressableContentPackage>& pack) const;
-    void SetTextColor(Rgba color);
+    void SetColors(Rgba back, Rgba text);
+    void SetAnimTrigger(std::string_view trigger) const;
     void Complete();
     Routine ShowRestartText(size_t part);
     Routine CompleteFallback(CompleteDelegate completed);
+    Ref<AddressableContentPackage> TestPack(bool last) const;
 
     bool _isEnd = false;
     float _realProgress = 0;
