@@ -43,6 +43,9 @@ public:
     void ShowGameplayMenu(const std::string& newMenuName, Ref<RootObject> level, bool forceReload, bool visible,
                           Ref<advInventoryManager> inventory, bool bHideInventory, MenuMode mode);
 
+    /// The object under which the gameplay menu is shown: the comparer's; none before a comparer is set.
+    Ref<SceneObject> GetMenuRoot() const;
+
     /// Null after a reset.
     const std::optional<std::string>& CurrentMenuName() const { return _currentMenuName; }
 

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
+#include "Engine/Core/OrderedMap.h"
 
-#include <map>
+#include <optional>
 #include <string>
 
 namespace VX {
 
-/// Push messages: registers with the engine's local push service, subscribes to the game's topic and acts on the data
-/// of incoming messages once the main menu has been reached.
+/// Push messages: registers with the push service, subscribes to the game's topic, passes the device's token to the
+/// analytics sender, and acts on a message's data once the main menu has been reached: a banner panel, a link, or the
+/// terms of a pop-up.
 class CPushNotification {
 public:
     enum class ePNType { None = 0, OurGames = 1, OpenLink = 3, ShowPopup = 4 };
+    using MessageData = OrderedMap<std::string, std::string>;
 
     static constexpr const char* key_pnType = "pnType";
     static constexpr const char* key_pnLink = "pnLink";
@@ -21,11 +24,21 @@ public:
 
     /// Once per run, from the first scene root.
     static void Initialize();
-    static bool IsInitialized();
 
-    /// What a message carries, by data key.
-    static void OnMessageReceived(const std::map<std::string, std::string>& data);
-    static void OnTokenReceived(const std::string& token);
+    static void OnTokenReceived(std::string token);
+    static void OnMessageReceived(MessageData data);
+    /// Acts on the pending message, once the main menu has started.
+    static void CheckPN();
+    static void MainMenuStart();
+
+    static const std::string& locKeyCaption();
+    static const std::string& locKeyBody();
+    static bool IsSetUp();
+    /// The kind of the message still waiting for the main menu.
+    static ePNType PendingType();
+
+private:
+    static void OnDependencies(bool available);
 };
 
 } // namespace VX

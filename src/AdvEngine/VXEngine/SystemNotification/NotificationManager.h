@@ -16,28 +16,26 @@ struct NotificationInQueue {
     bool bLocalized = false;
 };
 
-/// The queue of pop-up notification panels: shows the oldest waiting one as soon as none is shown.
+/// The queue of pop-up notification panels: the next frame after a request shows the oldest waiting one, when none is
+/// shown; a tap anywhere closes the shown one once it has stood for 3 s.
 class NotificationManager : public SingletonMB<NotificationManager> {
 public:
     void ShowNotification(const std::string& sceneName, const std::string& text, bool automaticClose);
     void ShowLocalizedNotification(const std::string& sceneName, const std::string& textId, bool automaticClose);
-    /// Closes the shown notification and lets the next one come.
-    void CloseCurrent();
+    /// Forgets the shown notification when it is that scene's; the panel has closed itself.
+    void OnAutomaticCloseNotification(const std::string& sceneName);
 
     const std::vector<NotificationInQueue>& Queue() const { return NotificationsQueue; }
     const std::optional<NotificationInQueue>& Current() const { return currentNotification; }
 
-    /// Panels read what they are to show from here when they load.
-    static const NotificationInQueue* Pending();
-
 private:
     void OnFrame() override;
-    void Enqueue(NotificationInQueue notification);
-    void ShowNext();
+    void OnSimpleTouch();
 
     std::vector<NotificationInQueue> NotificationsQueue;
     std::optional<NotificationInQueue> currentNotification;
     float NotificationLocked = 0;
+    bool pointerWasHeld_ = false;
 };
 
 } // namespace VX

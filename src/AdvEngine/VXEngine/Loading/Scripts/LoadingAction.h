@@ -1,28 +1,13 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
+#include "Engine/Services/Data/Xml.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace VX {
-
-/// One node of the start-up script, as read from its XML text: an element with its attributes and children, or a node
-/// of another kind (text, comment) that has only its kind.
-struct ScriptNode {
-    std::string name;
-    bool isElement = false;
-    /// In document order.
-    std::vector<std::pair<std::string, std::string>> attributes;
-    std::vector<ScriptNode> children;
-
-    /// Null when the attribute is missing.
-    const std::string* Attribute(std::string_view attribute) const;
-};
 
 /// One step of the start-up sequence. The base class is itself a valid, empty step. The loading manager asks `Ready`
 /// once per frame, then runs `Execute`, which answers whether the next step may run at once; a step that answers false
@@ -41,10 +26,10 @@ public:
     virtual void Clean() {}
     virtual bool Ready() { return true; }
     virtual bool Execute() { return true; }
-    virtual void Parse(const ScriptNode& /*node*/) {}
+    virtual void Parse(const XmlNode& /*node*/) {}
 
     /// Reads the attribute that every step may carry (`progress="1"`), then the step's own.
-    void BaseParse(const ScriptNode& node);
+    void BaseParse(const XmlNode& node);
 
 private:
     bool isProgress_ = false;

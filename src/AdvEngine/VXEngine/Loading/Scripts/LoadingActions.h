@@ -16,7 +16,7 @@ public:
     void Clean() override {}
     bool Ready() override;
     bool Execute() override;
-    void Parse(const ScriptNode& node) override;
+    void Parse(const XmlNode& node) override;
 
     /// The file name of a path: what follows its last "/".
     static std::string ExtractFileName(const std::string& path);
@@ -34,7 +34,7 @@ class LoadingActionShowLogoFromScene : public LoadingAction {
 public:
     bool Ready() override { return true; }
     bool Execute() override;
-    void Parse(const ScriptNode& node) override;
+    void Parse(const XmlNode& node) override;
 
     static void ShowLogoEnd();
 
@@ -62,7 +62,7 @@ class LoadingClosePanel : public LoadingAction {
 public:
     bool Ready() override;
     bool Execute() override { return isDone; }
-    void Parse(const ScriptNode& node) override;
+    void Parse(const XmlNode& node) override;
 
 private:
     Routine WaitTime();
@@ -88,7 +88,7 @@ class LoadingPreloadScene : public LoadingAction {
 public:
     bool Ready() override { return true; }
     bool Execute() override;
-    void Parse(const ScriptNode& node) override;
+    void Parse(const XmlNode& node) override;
 
     /// Whether a load counts as done at 1 (true) or already at 0.9; the last `activate` read holds for every step.
     static bool Activate();
@@ -109,7 +109,7 @@ class LoadingPreloadScene2 : public LoadingAction {
 public:
     bool Ready() override { return true; }
     bool Execute() override;
-    void Parse(const ScriptNode& node) override;
+    void Parse(const XmlNode& node) override;
 
 private:
     std::string panel_name;
@@ -135,7 +135,7 @@ class LoadingStartPanel : public LoadingAction {
 public:
     bool Ready() override { return true; }
     bool Execute() override;
-    void Parse(const ScriptNode& node) override;
+    void Parse(const XmlNode& node) override;
 
 private:
     void OnSceneLoad(Ref<RootObject> root);

@@ -37,6 +37,10 @@ public:
     float progress() const { return progress_; }
     void SetProgressValue(float value) { progress_ = value; }
 
+    /// Steps not yet run, and the number of progress steps in the script.
+    size_t PendingCount() const { return actions.size(); }
+    int ProgressSteps() const { return countActionInProgress; }
+
     std::optional<std::vector<std::string>> logos;
 
 private:

@@ -21,7 +21,7 @@ public:
 
     Routine ShowVideoCoroutine(VideoComplete dlg);
     void ShowVideo(VideoComplete dlg);
-    /// The first live video, in the order of Video::AllVideos, whose object is active.
+    /// The first live video, in the order of Video::AllVideos, whose object is itself active.
     static Ref<Video> GetActiveVideo();
 
 private:
