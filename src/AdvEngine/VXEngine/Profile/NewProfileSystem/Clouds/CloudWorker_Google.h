@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class GamesService;
-}
-
 namespace VX {
 
 /// Talks to the games service's saved games for the cloud saver. Every request but IsInit and Init does nothing,
@@ -28,7 +24,8 @@ public:
     void Delete(std::string fileName, Callback<bool> callback);
 
 private:
-    Engine::GamesService* _gamesPlatform = nullptr;
+    /// The player was signed in to the games service when Init ran.
+    bool _gamesPlatform = false;
 };
 
 } // namespace VX
