@@ -4,9 +4,8 @@
 
 #include <memory>
 
-namespace VX {
 class IProfileSavers;
-}
+
 namespace VX::NullProfile {
 class INullProfileChecker;
 }

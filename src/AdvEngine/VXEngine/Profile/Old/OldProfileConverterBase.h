@@ -7,13 +7,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace VX {
-
-/// A value of the older formats, by its record's type code.
-using OldValue = std::variant<bool, int32_t, float, std::string, int64_t>;
 
 /// What the converters of the older binary profiles share: the old variables read, the lookups among them and the
 /// names of the old files.
@@ -26,8 +22,11 @@ public:
 
     /// Old variables by name, in the order they were read.
     struct VarsMap {
-        Engine::OrderedMap<std::string, std::shared_ptr<VariableBase>> Map;
+        Engine::OrderedMap<std::string, VariableBase> Map;
     };
+
+    /// `profilesFolder`: where both the old files and the profile files are.
+    explicit OldProfileConverterBase(std::filesystem::path profilesFolder);
 
     bool Finished() const override { return finished_; }
     std::shared_ptr<IConvertedProfile> Setup(std::shared_ptr<NullProfile::INullProfileChecker> checker) override;
@@ -38,7 +37,7 @@ public:
     template <class T> T LoadGlobalVar(std::string_view name, bool bCommon) const;
     /// Pairs of display name and stored hash text.
     std::vector<std::pair<std::string, std::string>> GetProfiles() const;
-    static OldValue ReadVariable(const VariableBase& variable);
+    static ProfileValue ReadVariable(const VariableBase& variable) { return variable.VarValue; }
     /// "OldProfile_" and the smallest number from 0 that makes a name not in use.
     static std::string GenerateOldProfileName(const std::vector<std::string>& namesInUse);
     std::filesystem::path GetFileNameByNewHash(std::string_view displayName) const;
@@ -49,10 +48,9 @@ public:
     static int32_t OldHash(std::string_view displayName);
 
 protected:
-    /// The folder of profile files: the save-data folder and "Profiles".
-    static std::filesystem::path ProfilesFolder();
     const VarsMap& Vars(bool bCommon) const { return bCommon ? _globalVarsCommon : _globalVarsUnique; }
 
+    std::filesystem::path profilesFolder_;
     std::string _commonProfile = "common.dat";
     VarsMap _globalVarsCommon;
     VarsMap _globalVarsUnique;
@@ -63,11 +61,13 @@ protected:
 };
 
 template <class T> T OldProfileConverterBase::LoadGlobalVar(std::string_view name, bool bCommon) const {
-    const std::shared_ptr<VariableBase>* variable = Vars(bCommon).Map.Find(std::string(name));
+    const VariableBase* variable = Vars(bCommon).Map.Find(name);
     if (!variable) return T();
-    const OldValue value = ReadVariable(**variable);
-    const T* typed = std::get_if<T>(&value);
-    return typed ? *typed : T();
+    try {
+        return variable->VarValue.As<T>();
+    } catch (const ProfileCastError&) {
+        return T();
+    }
 }
 
 } // namespace VX

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/VarsData.h"
+
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace VX {
@@ -10,23 +11,30 @@ class BinaryReader;
 class BinaryWriter;
 class PrefsSaver;
 
-/// One variable record of the older profile formats: a name and a type code, the value being held by Variable<T>.
+/// One variable record of the older profile formats: its name, its type code and its value.
 class VariableBase {
 public:
-    virtual ~VariableBase() = default;
+    /// The record type codes.
+    enum VariableType : int32_t { None = 0, Bool = 1, Int = 2, Float = 3, String = 4, Long = 5 };
 
     std::string VarName;
-    /// A VariableType code: None 0, Bool 1, Int 2, Float 3, String 4, Long 5.
-    int32_t VarType = 0;
+    /// The code the record carried; codes other than 1, 3, 4 and 5 hold a 32-bit integer.
+    int32_t VarType = None;
+    ProfileValue VarValue = int32_t{0};
 
-    /// Given by Variable<T>; the base throws std::logic_error.
-    virtual void Write(PrefsSaver& writer) const;
-    virtual void Write(BinaryWriter& writer) const;
+    VariableBase() = default;
+    /// The code follows from the value's kind.
+    VariableBase(std::string name, ProfileValue value);
 
-    /// One record: name, type code, value. Throws OldStreamEnd when the bytes end first.
-    static std::unique_ptr<VariableBase> Read(BinaryReader& reader);
+    /// As a typed record of a preference set.
+    void Write(PrefsSaver& writer) const;
+    /// As a record of the binary files: name, code, value.
+    void Write(BinaryWriter& writer) const;
+
+    /// One binary record. Throws OldStreamEnd when the bytes end first.
+    static VariableBase Read(BinaryReader& reader);
     /// The next typed record of a preference set.
-    static std::unique_ptr<VariableBase> Read(PrefsSaver& reader);
+    static VariableBase Read(PrefsSaver& reader);
 };
 
 } // namespace VX

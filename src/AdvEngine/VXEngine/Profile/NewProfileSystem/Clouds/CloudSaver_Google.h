@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VX {
@@ -32,32 +33,35 @@ public:
     size_t ConflictCount() const { return _conflictedProfile.size(); }
 
 private:
-    /// One listing and the reads it started; the dialog step runs when the last read has come back.
-    struct Triage;
+    /// One listing and the reads it started; the dialog step runs once the last of them has come back.
+    struct Triage {
+        int pendingReads = 0;
+        bool allStarted = false;
+    };
+    using EntryUse = void (CloudSaver_Google::*)(const std::string& name, const std::string& content);
 
     void DebugMsg(std::string_view message) const;
-    void CheckProfileNames(std::vector<std::string> names);
+    bool Reachable() const;
+    void CheckProfileNames(const std::vector<std::string>& names);
     void LoadDeleteProfilesFromCloud(const std::shared_ptr<Triage>& triage, const std::string& name);
     void LoadProfileFromCloud(const std::shared_ptr<Triage>& triage, const std::string& name);
     void AddProfileToResolveConflict(const std::shared_ptr<Triage>& triage, const std::string& name);
-    void ApplyDeleteProfiles(const std::string& content);
-    void AdoptProfile(const std::string& name, const std::string& content);
-    void TestConflict(const std::string& name, const std::string& content);
-    void ReadEntry(const std::shared_ptr<Triage>& triage, const std::string& name,
-                   void (CloudSaver_Google::*use)(const std::string& name, const std::string& content));
+    /// Reads an entry and hands its content to `use`; a failed read is passed over.
+    void ReadEntry(const std::shared_ptr<Triage>& triage, const std::string& name, EntryUse use);
     void FinishRead(const std::shared_ptr<Triage>& triage);
+    void ApplyDeleteProfiles(const std::string& name, const std::string& content);
+    void TestConflict(const std::string& name, const std::string& content);
+    void AdoptProfile(const std::string& name, const std::string& content);
     void OpenResolveConflictPopup();
     void WriteDeleteProfiles();
-    bool Reachable() const;
 
     bool _isDebugOn = false;
     std::vector<std::shared_ptr<ProfileData>> _conflictedProfile;
     CloudSaver_DeleteProfilesInfo _deleteProfiles;
     std::shared_ptr<CloudWorker_Google> _worker;
-    /// Ids removed while the cloud's list had not been read yet in this sign-in: written once it has been merged.
-    std::vector<std::string> _pendingRemovals;
-    /// The current listing holds "delete-profiles-info" and its read has not come back.
-    bool _deleteListPending = false;
+    /// The cloud's deleted-profiles list has been merged since the last sign-in, or the cloud has none: only then
+    /// may the list be written, or deletions recorded on other devices would be lost.
+    bool _deleteListKnown = false;
 };
 
 } // namespace VX::Profiles::Cloud
