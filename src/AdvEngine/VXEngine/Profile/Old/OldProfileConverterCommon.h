@@ -24,10 +24,11 @@ private:
     void ConverterCommon(IProfileSavers& saver, bool replace);
     void ConverterUniquen(IProfileSavers& saver);
     void ConvertAllInDirectory(IProfileSavers& saver);
-    void UniqParser(const std::string& name, const std::filesystem::path& file, IProfileSavers& saver);
+    /// Converts one old file; true when a profile was stored under the name.
+    bool UniqParser(const std::string& name, const std::filesystem::path& file, IProfileSavers& saver);
     /// False, with a log line, when the profile file is damaged.
     bool ReadUniqueFile(const std::filesystem::path& file);
-    void StoreProfile(const std::string& name, const std::filesystem::path& file, IProfileSavers& saver);
+    bool StoreProfile(const std::string& name, const std::filesystem::path& file, IProfileSavers& saver);
     /// Appends ".converted", or the time and ".converted" when that name is taken.
     static void MarkConverted(const std::filesystem::path& file);
 

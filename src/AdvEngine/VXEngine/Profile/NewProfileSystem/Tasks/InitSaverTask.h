@@ -7,9 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace VX {
 class IProfileSavers;
-}
 
 namespace VX::Tasks {
 

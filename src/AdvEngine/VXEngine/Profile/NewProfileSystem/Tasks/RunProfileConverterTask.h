@@ -6,10 +6,11 @@
 
 #include <memory>
 
-namespace VX {
 class IProfileSavers;
+
+namespace VX {
 class IConvertedProfile;
-} // namespace VX
+}
 
 namespace VX::Tasks {
 
