@@ -1,0 +1,28 @@
+#pragma once
+
+#include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileData.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Json;
+}
+
+namespace VX {
+
+/// The text of a profile file: one indented JSON object with FileName, FileGuid, Version, DeviceId, ProfileVars and
+/// ProfileLocalVars, each variable set an object whose one key "Vars" holds the variables.
+namespace ProfileFile {
+
+std::string Write(const ProfileData& data);
+/// Null for an empty text or "null". Throws Engine::JsonError when the text is not a profile.
+std::shared_ptr<ProfileData> Read(std::string_view text);
+
+/// A variable's value from its JSON form: integers stay integers (a long beyond 32 bits stays a long), numbers with
+/// a fraction or an exponent become floats, an ISO date-and-time text becomes a date that remembers its text.
+ProfileValue ReadValue(const Engine::Json& json);
+
+} // namespace ProfileFile
+} // namespace VX
