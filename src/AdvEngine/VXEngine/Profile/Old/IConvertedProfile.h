@@ -4,8 +4,9 @@
 
 #include <memory>
 
+namespace VX {
 class IProfileSavers;
-
+}
 namespace VX::NullProfile {
 class INullProfileChecker;
 }

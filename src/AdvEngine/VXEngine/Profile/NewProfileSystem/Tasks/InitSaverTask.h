@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+namespace VX {
 class IProfileSavers;
+}
 
 namespace VX::Tasks {
 

@@ -6,11 +6,10 @@
 
 #include <memory>
 
-class IProfileSavers;
-
 namespace VX {
+class IProfileSavers;
 class IConvertedProfile;
-}
+} // namespace VX
 
 namespace VX::Tasks {
 
