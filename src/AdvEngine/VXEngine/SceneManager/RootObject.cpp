@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/AnalyticsDataSender/AnalyticsSenderManager.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
@@ -14,7 +15,6 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Services/Data/Device.h"
 #include "Engine/Services/Platform/AnalyticsService.h"
-#include "Engine/Services/Platform/GalleryService.h"
 
 ENGINE_ENUM(VX::RootObject::SceneType, Any, GameLevel, Interface, Cutscene, Singletons);
 ENGINE_TYPE(VX::RootObject, Engine::Component, sceneType, IsZoomWindow, BackgroundNotification, bPaused, bClosing);
@@ -38,9 +38,10 @@ RunStatic<StartupState> startup;
 bool TakeOnce(bool& done) { return !std::exchange(done, true); }
 
 /// Only an identifier that the player lets us track, that came without an error and is not empty, is sent.
-void SendAdvertisingId(const std::string& id, bool limitedOrFailed) {
-    if (limitedOrFailed || id.empty()) return;
-    AnalyticsSenderManager::SetAdvId(id, {});
+void SendAdvertisingId(const std::string& id, bool trackingEnabled, const std::string& error) {
+    if (PlatformsManager::IsAdvertisingIdentifierUsable(id, trackingEnabled, error)) {
+        AnalyticsSenderManager::SetAdvId(id, {});
+    }
 }
 
 void LogReply(const std::string& request, const std::string& reply) { Log::Info(request + ": " + reply); }
@@ -49,7 +50,7 @@ void LogReply(const std::string& request, const std::string& reply) { Log::Info(
 void SetAnalyticsBase() {
     AnalyticsSenderManager::SetBase(Device::PlatformName(), Device::SystemLanguage(), Services::Analytics().UserId(),
                                     Callback<std::string, std::string>(&LogReply));
-    Services::AdvertisingId(Callback<std::string, bool>(&SendAdvertisingId));
+    PlatformsManager::RequestAdvertisingIdentifier(Callback<std::string, bool, std::string>(&SendAdvertisingId));
 }
 
 } // namespace
