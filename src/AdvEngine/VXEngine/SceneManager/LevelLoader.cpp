@@ -70,14 +70,12 @@ void LevelLoader::UnblockAllButtonsBase() {
 
 void LevelLoader::StartLoadingWithFader() {
     BlockAllButtonsBase();
-    if (IsMissingPackScene(_sceneName)) {
-        Scenes()->UnloadAllScenes(false);
-        return GoToMainMenu();
-    }
+    if (IsMissingPackScene(_sceneName)) return GoToMainMenu();
     StartFade();
 }
 
 void LevelLoader::GoToMainMenu() {
+    Scenes()->UnloadAllScenes(false);
     const auto menu = Scenes()->Load("MainMenu", /*isAdditive=*/true, /*manualRun=*/false, SceneType::GameLevel,
                                      /*sync=*/false);
     menu->OnFinishEvent.Add(Self(), &LevelLoader::OnMainMenuLoaded);
@@ -117,10 +115,10 @@ void LevelLoader::OnFadeInProgress(float progress, Ref<FadeSimple> /*fade*/) {
     if (progress < percenrFade || _fadeInProgressReached) return;
     _fadeInProgressReached = true;
 
-    _loadOperation = Scenes()->Load(_sceneName, /*isAdditive=*/false, /*manualRun=*/false, SceneType::GameLevel,
-                                    /*sync=*/false);
-    _loadOperation->OnFinishEvent.Add(Self(), &LevelLoader::OnLoadFinished);
-    _loadOperation->OnProgressEvent.Add(Self(), &LevelLoader::OnLoadProgress);
+    const auto load = Scenes()->Load(_sceneName, /*isAdditive=*/false, /*manualRun=*/false, SceneType::GameLevel,
+                                     /*sync=*/false);
+    load->OnFinishEvent.Add(Self(), &LevelLoader::OnLoadFinished);
+    load->OnProgressEvent.Add(Self(), &LevelLoader::OnLoadProgress);
 
     _oldLevels = ScenesLoader::GetLoadedScenesByType(SceneType::GameLevel);
     _oldPanels = ScenesLoader::GetLoadedScenesByTypes(SceneType::Interface, SceneType::Cutscene);
@@ -201,9 +199,9 @@ void LevelLoader::LoadZoom() {
     if (ShowLoadedZoom(_sceneName)) return;
     BlockAllButtonsBase();
     SetGameplayLocked(true);
-    _loadOperation = Scenes()->Load(_sceneName, /*isAdditive=*/true, /*manualRun=*/false, SceneType::GameLevel,
-                                    /*sync=*/false);
-    _loadOperation->OnFinishEvent.Add(Self(), &LevelLoader::OnZoomLoaded);
+    const auto load = Scenes()->Load(_sceneName, /*isAdditive=*/true, /*manualRun=*/false, SceneType::GameLevel,
+                                     /*sync=*/false);
+    load->OnFinishEvent.Add(Self(), &LevelLoader::OnZoomLoaded);
 }
 
 void LevelLoader::OnZoomLoaded(std::shared_ptr<SceneOperationBase> operation) {
@@ -217,10 +215,10 @@ void LevelLoader::OnZoomLoaded(std::shared_ptr<SceneOperationBase> operation) {
 void LevelLoader::LoadLevelAtOnce() {
     BlockAllButtonsBase();
     SetGameplayLocked(true);
-    _loadOperation = Scenes()->Load(_sceneName, /*isAdditive=*/false, /*manualRun=*/false, SceneType::GameLevel,
-                                    /*sync=*/false);
-    _loadOperation->OnRunEvent.Add(Self(), &LevelLoader::OnLevelLoadRun);
-    _loadOperation->OnFinishEvent.Add(Self(), &LevelLoader::OnLevelLoaded);
+    const auto load = Scenes()->Load(_sceneName, /*isAdditive=*/false, /*manualRun=*/false, SceneType::GameLevel,
+                                     /*sync=*/false);
+    load->OnRunEvent.Add(Self(), &LevelLoader::OnLevelLoadRun);
+    load->OnFinishEvent.Add(Self(), &LevelLoader::OnLevelLoaded);
 }
 
 void LevelLoader::OnLevelLoadRun(std::shared_ptr<SceneOperationBase> operation) {

@@ -65,6 +65,7 @@ TEST_F(LevelChange, AFailedFadedChangeClearsTheScreenAndFallsBackToTheMenu) {
     ExpectError("Fail to SceneOperationLoad: Attic");
     Start();
     LoadAndWait("Hall");
+    LoadAndWait("Pause", SceneType::Interface);
 
     Change("Attic", /*fader=*/true);
     EXPECT_FALSE(InteractionLocker::Enabled());
@@ -73,6 +74,7 @@ TEST_F(LevelChange, AFailedFadedChangeClearsTheScreenAndFallsBackToTheMenu) {
     EXPECT_TRUE(InteractionLocker::Enabled()) << "no lock is left";
     EXPECT_FALSE(FadeShown()) << "nor a black screen";
     EXPECT_FALSE(Root("Hall"));
+    EXPECT_FALSE(Root("Pause")) << "the menu comes alone";
     EXPECT_FALSE(Loader()->IsSceneToLoad("Attic"));
     EXPECT_EQ(LevelLoader::GetSceneCountProgress(), 0);
 }
