@@ -45,6 +45,12 @@ TEST_F(SceneOperations, RunAtTheEndOfTheFrameInTheOrderGivenAndChainOnwards) {
                 ElementsAre("run Hall", "run Pause", "finish Hall", "finish Pause", "run Library", "finish Library"));
     EXPECT_EQ(hall->mNext(), nullptr);
     EXPECT_EQ(Scenes::Active()->Name(), "Library") << "the last level loaded is active";
+
+    LoadAndWait("Notice", SceneType::Interface);
+    EXPECT_EQ(Scenes::Active()->Name(), "Library") << "a panel leaves the active level alone";
+    Manager()->UnloadByName("Library", /*force=*/true);
+    StepUntil([] { return !Scenes::Find("Library"); });
+    EXPECT_NE(Scenes::Active()->Name(), "Library");
 }
 
 TEST_F(SceneOperations, EarlierFinishHandlersComeBeforeTheNextOperationAndAProceededLoadIsNotRunAgain) {
