@@ -61,6 +61,7 @@ void LevelLoader::BlockAllButtonsBase() {
     ResetPointer();
     // Forced: this change holds the only interaction lock.
     InteractionLocker::SetGlobalInteraction(false, Locker(), /*forced=*/true);
+    RootObject::ForgetInterfaceBlocks();
 }
 
 void LevelLoader::UnblockAllButtonsBase() {

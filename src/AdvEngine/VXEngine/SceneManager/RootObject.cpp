@@ -13,7 +13,9 @@
 #include "AdvEngine/VXEngine/Test/advAutoPlay.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Core/Lists.h"
 #include "Engine/Services/Data/Device.h"
+#include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Platform/AnalyticsService.h"
 
 ENGINE_ENUM(VX::RootObject::SceneType, Any, GameLevel, Interface, Cutscene, Singletons);
@@ -33,6 +35,8 @@ struct StartupState {
 };
 
 RunStatic<StartupState> startup;
+/// Roots whose two-frame block of the interface still stands.
+RunStatic<std::vector<Ref<RootObject>>> blockingRoots;
 
 /// Sets the flag and answers whether it was clear, so that a step never runs twice, even when it fails.
 bool TakeOnce(bool& done) { return !std::exchange(done, true); }
@@ -68,6 +72,8 @@ void RootObject::OnCreate() {
     // TODO(session): run it on GameManager::Instance() as the session's own routine once its body is on main.
     ScenesLoader::Instance()->StartRoutine(BlockUIRoutine(this));
 }
+
+void RootObject::ForgetInterfaceBlocks() { blockingRoots->clear(); }
 
 void RootObject::OnFirstFrame() { StaticEvents::SceneInitialized(this); }
 
@@ -110,6 +116,8 @@ void RootObject::InitializeAddressables() { AddressablesManager::Init(); }
 
 Routine RootObject::WaitAndInitAnalyticsSender() {
     co_await Seconds(2);
+    // A build with no analytics server has nobody to sign in with, and every sign-in would end in an error.
+    if (Settings::Text("analyticsServer").empty()) co_return;
     AnalyticsSenderManager::Init();
     AnalyticsSenderManager::Auth(Callback<bool>(&SetAnalyticsBase));
 }
@@ -118,9 +126,10 @@ Routine RootObject::BlockUIRoutine(Ref<RootObject> root) {
     const Ref<advAutoPlay> autoPlay = advAutoPlay::Instance();
     if (autoPlay && autoPlay->IsEnabled) co_return;
     InteractionLocker::SetGlobalInteraction(false, root, /*forced=*/false);
+    blockingRoots->push_back(root);
     co_await NextFrame();
     co_await NextFrame();
-    InteractionLocker::SetGlobalInteraction(true, root, /*forced=*/false);
+    if (Lists::RemoveFirst(*blockingRoots, root)) InteractionLocker::SetGlobalInteraction(true, root, /*forced=*/false);
 }
 
 } // namespace VX

@@ -40,6 +40,18 @@ TEST_F(LevelChange, AFadedChangeRaisesTheSceneEventsInTheirOrder) {
     EXPECT_TRUE(Root("Boot")) << "panels stay unless asked";
 }
 
+TEST_F(LevelChange, AChangeInTheFirstFramesOfANewSceneTakesOverItsInterfaceBlock) {
+    Start();
+    Manager()->Load("Hall", /*isAdditive=*/true, /*manualRun=*/false, SceneType::GameLevel, /*sync=*/false);
+    StepUntil([] { return bool(Root("Hall")); });
+    EXPECT_FALSE(InteractionLocker::Enabled()) << "a new scene ignores the interface at first";
+
+    Change("Library", /*fader=*/true);
+    StepUntil([] { return bool(Root("Library")) && LevelLoader::GetSceneCountProgress() == 0; });
+    Step(2);
+    EXPECT_TRUE(InteractionLocker::Enabled());
+}
+
 TEST_F(LevelChange, AZoomLoadsOverItsLevelAndClosesWithItsOwnEvents) {
     Start();
     LoadAndWait("Hall");

@@ -22,8 +22,8 @@ TEST_F(RootObjectTest, TheFirstRootCreatesTheListedSingletonsOnceAndReportsBadNa
 }
 
 TEST_F(RootObjectTest, AMissingSingletonsListIsReportedOnce) {
-    std::filesystem::remove(content.Path() / "resources/SingletonsList.json");
-    options.contentFolders = {content.Path()}; // Nor the shipped one.
+    // A template of that name is no list; it hides any shipped list too.
+    WriteResource("SingletonsList.json", R"({"children": {}})");
     ExpectError("Cann't load resource \"SingletonsList\"");
     Start();
     LoadAndWait("Hall");
