@@ -42,7 +42,7 @@ void FadeSimple::FadeFull(bool lockGameplay, bool ignoreTimescale) {
 }
 
 Routine FadeSimple::FadeInCoroutine(float time, bool lockGameplay, bool ignoreTimescale) {
-    if (lockGameplay) LockGameplayFor(true);
+    if (lockGameplay) LockGameplayFor();
     float progress = 0;
     SetAlpha(0);
     while (Alpha() < alphaMax) {
@@ -60,7 +60,7 @@ Routine FadeSimple::FadeInCoroutine(float time, bool lockGameplay, bool ignoreTi
 }
 
 Routine FadeSimple::FadeOutCoroutine(float time, bool lockGameplay, bool ignoreTimescale) {
-    if (lockGameplay) LockGameplayFor(true);
+    if (lockGameplay) LockGameplayFor();
     float progress = 0;
     SetAlpha(alphaMax);
     while (Alpha() > 0) {
@@ -102,12 +102,9 @@ void FadeSimple::OnOverlay() {
     Overlay::FillRect({0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}, _color.WithAlpha(Alpha()));
 }
 
-void FadeSimple::LockGameplayFor(bool /*lock*/) {
-    // TODO(session): GameManager::SetGameplayLocked(true, Owner(), /*bHideCursor=*/false) once its header is on main.
-}
-
-void FadeSimple::ReleaseGameplay() {
-    // TODO(session): GameManager::SetGameplayLocked(false, Owner(), /*bHideCursor=*/true) once its header is on main.
-}
+// TODO(session): GameManager::SetGameplayLocked(true, &Owner(), false) and, to release, (false, &Owner(), true);
+// its body is not on main.
+void FadeSimple::LockGameplayFor() {}
+void FadeSimple::ReleaseGameplay() {}
 
 } // namespace VX

@@ -55,7 +55,7 @@ private:
     void OnCreate() override;
     void OnOverlay() override;
     void SetAlpha(float alpha);
-    void LockGameplayFor(bool lock);
+    void LockGameplayFor();
     void ReleaseGameplay();
 
     Rgba _color{0, 0, 0, 0};

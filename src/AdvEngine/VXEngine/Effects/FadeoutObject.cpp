@@ -1,6 +1,7 @@
 #include "AdvEngine/VXEngine/Effects/FadeoutObject.h"
 
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperation.h"
+#include "AdvEngine/VXEngine/Singleton/CoroutineManager.h"
 #include "Engine/Core/Lists.h"
 
 ENGINE_TYPE(VX::FadeoutObject, VX::FadeObjectBase);
@@ -23,7 +24,8 @@ void FadeoutObject::OnCreate() { Init(); }
 void FadeoutObject::OnDestroy() { Lists::RemoveFirst(*fadeOutList, Ref<FadeoutObject>(this)); }
 
 void FadeoutObject::AnimationEnd() {
-    if (_operation) StartRoutine(ProceedNextFrame());
+    if (!_operation) return;
+    if (const Ref<CoroutineManager> host = CoroutineManager::Instance()) host->AddCoroutine(this, ProceedNextFrame());
 }
 
 Routine FadeoutObject::ProceedNextFrame() {

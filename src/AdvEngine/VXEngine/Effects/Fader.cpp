@@ -9,7 +9,7 @@ ENGINE_TYPE(VX::Fader, Engine::Component, fadeSpeed, drawDepth, alpha, fadeDir);
 namespace VX {
 namespace {
 
-// TODO(session): GameManager::SetGameplayLocked(lock, holder, /*bHideCursor=*/true) once its header is on main.
+// TODO(session): GameManager::SetGameplayLocked(lock, holder, true); its body is not on main.
 void LockGameplay(bool /*lock*/, Ref<SceneObject> /*holder*/) {}
 
 } // namespace

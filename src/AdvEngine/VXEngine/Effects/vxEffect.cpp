@@ -1,6 +1,7 @@
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
+#include "AdvEngine/VXEngine/Singleton/CoroutineManager.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Graphics/SpriteAnimator.h"
 #include "Engine/Motion/Animator.h"
@@ -95,6 +96,13 @@ Routine vxEffect::WaitForAnimation(AnimationDelegate callback) {
     return StartRoutine(CheckAnimation(std::move(callback)));
 }
 
+void vxEffect::WaitForAnimationContinues(AnimationDelegate callback) {
+    InitializeVariables();
+    if (const Ref<CoroutineManager> host = CoroutineManager::Instance()) {
+        host->AddCoroutine(this, CheckAnimation(std::move(callback)));
+    }
+}
+
 Routine vxEffect::CheckAnimation(AnimationDelegate callback) {
     co_await NextFrame();
     if (HasAnyPart()) {
@@ -164,6 +172,14 @@ void vxEffect::SetIgnoreTimeScale(bool ignore) {
 void vxEffect::SetAnimatiorController(Ref<AnimatorController> controller) {
     InitializeVariables();
     if (animator) animator->SetController(controller);
+}
+
+void vxEffect::SetTrigger(int id) {
+    if (animator) animator->SetTrigger(id);
+}
+
+void vxEffect::SetFloat(int id, float value) {
+    if (animator) animator->SetFloat(id, value);
 }
 
 Ref<vxEffect> vxEffect::ApplyForObject(Ref<SceneObject> target) {

@@ -41,12 +41,17 @@ public:
     /// Starts, on this effect's object, a wait for all parts to end, then the callback (or OnAnimationComplete).
     /// Never completes inside the call.
     Routine WaitForAnimation(AnimationDelegate callback = {});
+    /// The same wait on the shared routine host: held while this object is inactive, dropped if the effect goes.
+    void WaitForAnimationContinues(AnimationDelegate callback);
     virtual void StartEffect();
     void StopEffect();
     /// Removes the parts and this component; the object stays.
     void DestroyAll();
     void SetIgnoreTimeScale(bool ignore);
     void SetAnimatiorController(Ref<Engine::AnimatorController> controller);
+    /// Passed to the animator, when there is one.
+    void SetTrigger(int id);
+    void SetFloat(int id, float value);
     /// Copies the effect and its parts onto another object and answers the copy.
     Ref<vxEffect> ApplyForObject(Ref<SceneObject> target);
     void OnEvent() { OnAnimationEvent.Raise(); }

@@ -1,9 +1,9 @@
 #include "AdvEngine/VXEngine/SceneManager/AnalyticsInitializer.h"
 
+#include "AdvEngine/VXEngine/Analytics/AnalyticInPoint.h"
+
 namespace VX {
 
-AnalyticsInitializer::AnalyticsInitializer() {
-    // TODO(platforms): AnalyticInPoint::Init() once its header is on main.
-}
+AnalyticsInitializer::AnalyticsInitializer() { AnalyticInPoint::Init(); }
 
 } // namespace VX

@@ -1,5 +1,7 @@
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 
+#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneControllerBase.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperationFade.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
@@ -11,9 +13,13 @@ ENGINE_TYPE(VX::GameScenesManager, Engine::Component);
 namespace VX {
 namespace {
 
-// TODO(startup): when advGameplayMenuManager's comparer has a menu of this name, show it with
-// MenuComparer_v2::LoadPanel and answer true, once their headers are on main.
-bool ShowGameplayMenuInstead(const std::string& /*sceneName*/) { return false; }
+/// A name that the gameplay menu knows is shown as that menu, with no scene.
+bool ShowGameplayMenuInstead(const std::string& sceneName) {
+    const Ref<Adv::advGameplayMenuManager> menus = FindComponent<Adv::advGameplayMenuManager>(Inactive::Include);
+    if (!menus || !menus->mMenuComparer || !menus->mMenuComparer->GetMenuByName(sceneName)) return false;
+    menus->mMenuComparer->LoadPanel(sceneName);
+    return true;
+}
 
 } // namespace
 

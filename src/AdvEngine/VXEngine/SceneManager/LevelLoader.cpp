@@ -1,6 +1,9 @@
 #include "AdvEngine/VXEngine/SceneManager/LevelLoader.h"
 
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
+#include "AdvEngine/VXEngine/Input/InteractionLocker.h"
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperationUnload.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
@@ -18,23 +21,24 @@ RunStatic<std::vector<std::string>> sceneInProgress;
 
 Ref<GameScenesManager> Scenes() { return GameScenesManager::Instance(); }
 
-// What the change asks of the game session, the input and the profile.
-// TODO(session): GameManager::LockGameAll, SetGameplayLocked, OnLevelUnload over GameLevels, SetZoomVisible and
-// SetLastLevelName once its header is on main; the holder is GameManager::Instance()'s object.
+/// The change's interaction lock, one identity for every change.
+Ref<Object> Locker() { return &GameScenesManager::Instance()->Owner(); }
+
+// TODO(session): GameManager::LockGameAll and SetGameplayLocked (with GameManager::Instance()'s object as holder),
+// OnLevelUnload over GameLevels from the top down, SetZoomVisible and SetLastLevelName: their bodies are not on main.
 void LockGameAll(bool /*lock*/) {}
 void SetGameplayLocked(bool /*lock*/) {}
 void DeactivateActiveLevels() {}
 bool ShowLoadedZoom(const std::string& /*sceneName*/) { return false; }
 void SetLastLevelName(const std::string& /*sceneName*/) {}
-// TODO(app): GestureManager::ResetMouseOver, PlayerCursor::ResetCursor(""),
-// InteractionLocker::SetGlobalInteraction and vxInputManager's LockChangeState once their headers are on main.
+// TODO(app): GestureManager::ResetMouseOver and PlayerCursor::ResetCursor(""): their bodies are not on main.
 void ResetPointer() {}
-void SetGlobalInteraction(bool /*enable*/, const LevelLoader* /*locker*/, bool /*forced*/) {}
-void AllowInputMethodChange() {}
-// TODO(packs): AdditionalContent::IsNeedLoadContentByScene once its header is on main.
+// TODO(packs): AdditionalContent::IsNeedLoadContentByScene: its body is not on main.
 bool IsMissingPackScene(const std::string& /*sceneName*/) { return false; }
-// TODO(profiles): Profile::Save once its header is on main.
-void SaveProfile() {}
+
+void AllowInputMethodChange() {
+    if (const Ref<vxInputManager> input = vxInputManager::Instance()) input->LockChangeState = false;
+}
 
 } // namespace
 
@@ -56,24 +60,22 @@ void LevelLoader::BlockAllButtonsBase() {
     if (_isFader) LockGameAll(true);
     ResetPointer();
     // Forced: this change holds the only interaction lock.
-    SetGlobalInteraction(false, this, /*forced=*/true);
+    InteractionLocker::SetGlobalInteraction(false, Locker(), /*forced=*/true);
 }
 
 void LevelLoader::UnblockAllButtonsBase() {
     if (_isFader) LockGameAll(false);
-    SetGlobalInteraction(true, this, /*forced=*/false);
+    InteractionLocker::SetGlobalInteraction(true, Locker(), /*forced=*/false);
 }
 
 void LevelLoader::StartLoadingWithFader() {
     BlockAllButtonsBase();
-    if (IsMissingPackScene(_sceneName)) {
-        Scenes()->UnloadAllScenes(false);
-        return GoToMainMenu();
-    }
+    if (IsMissingPackScene(_sceneName)) return GoToMainMenu();
     StartFade();
 }
 
 void LevelLoader::GoToMainMenu() {
+    Scenes()->UnloadAllScenes(false);
     const auto menu = Scenes()->Load("MainMenu", /*isAdditive=*/true, /*manualRun=*/false, SceneType::GameLevel,
                                      /*sync=*/false);
     menu->OnFinishEvent.Add(Self(), &LevelLoader::OnMainMenuLoaded);
@@ -113,10 +115,10 @@ void LevelLoader::OnFadeInProgress(float progress, Ref<FadeSimple> /*fade*/) {
     if (progress < percenrFade || _fadeInProgressReached) return;
     _fadeInProgressReached = true;
 
-    _loadOperation = Scenes()->Load(_sceneName, /*isAdditive=*/false, /*manualRun=*/false, SceneType::GameLevel,
-                                    /*sync=*/false);
-    _loadOperation->OnFinishEvent.Add(Self(), &LevelLoader::OnLoadFinished);
-    _loadOperation->OnProgressEvent.Add(Self(), &LevelLoader::OnLoadProgress);
+    const auto load = Scenes()->Load(_sceneName, /*isAdditive=*/false, /*manualRun=*/false, SceneType::GameLevel,
+                                     /*sync=*/false);
+    load->OnFinishEvent.Add(Self(), &LevelLoader::OnLoadFinished);
+    load->OnProgressEvent.Add(Self(), &LevelLoader::OnLoadProgress);
 
     _oldLevels = ScenesLoader::GetLoadedScenesByType(SceneType::GameLevel);
     _oldPanels = ScenesLoader::GetLoadedScenesByTypes(SceneType::Interface, SceneType::Cutscene);
@@ -160,7 +162,7 @@ void LevelLoader::OnFadeOutCompleted() {
     OnEndFadeLoad.Raise(_sceneName);
     EndFade();
     if (!_isZoom) SetLastLevelName(_sceneName);
-    SaveProfile();
+    Profile::Save();
     OnWaitEnd.Raise(_sceneName);
 }
 
@@ -197,9 +199,9 @@ void LevelLoader::LoadZoom() {
     if (ShowLoadedZoom(_sceneName)) return;
     BlockAllButtonsBase();
     SetGameplayLocked(true);
-    _loadOperation = Scenes()->Load(_sceneName, /*isAdditive=*/true, /*manualRun=*/false, SceneType::GameLevel,
-                                    /*sync=*/false);
-    _loadOperation->OnFinishEvent.Add(Self(), &LevelLoader::OnZoomLoaded);
+    const auto load = Scenes()->Load(_sceneName, /*isAdditive=*/true, /*manualRun=*/false, SceneType::GameLevel,
+                                     /*sync=*/false);
+    load->OnFinishEvent.Add(Self(), &LevelLoader::OnZoomLoaded);
 }
 
 void LevelLoader::OnZoomLoaded(std::shared_ptr<SceneOperationBase> operation) {
@@ -213,10 +215,10 @@ void LevelLoader::OnZoomLoaded(std::shared_ptr<SceneOperationBase> operation) {
 void LevelLoader::LoadLevelAtOnce() {
     BlockAllButtonsBase();
     SetGameplayLocked(true);
-    _loadOperation = Scenes()->Load(_sceneName, /*isAdditive=*/false, /*manualRun=*/false, SceneType::GameLevel,
-                                    /*sync=*/false);
-    _loadOperation->OnRunEvent.Add(Self(), &LevelLoader::OnLevelLoadRun);
-    _loadOperation->OnFinishEvent.Add(Self(), &LevelLoader::OnLevelLoaded);
+    const auto load = Scenes()->Load(_sceneName, /*isAdditive=*/false, /*manualRun=*/false, SceneType::GameLevel,
+                                     /*sync=*/false);
+    load->OnRunEvent.Add(Self(), &LevelLoader::OnLevelLoadRun);
+    load->OnFinishEvent.Add(Self(), &LevelLoader::OnLevelLoaded);
 }
 
 void LevelLoader::OnLevelLoadRun(std::shared_ptr<SceneOperationBase> operation) {

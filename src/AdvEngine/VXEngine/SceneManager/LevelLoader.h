@@ -52,6 +52,7 @@ private:
     void OnFadeOutCompleted();
     void EndFade();
     void AbortFaded();
+    /// Unloads every scene and loads "MainMenu"; input comes back once it is there.
     void GoToMainMenu();
     void OnMainMenuLoaded();
 
@@ -74,7 +75,6 @@ private:
     bool _fadeInProgressReached = false;
     bool _fadeInCompleted = false;
     Ref<Engine::Scene> _currentActiveScene;
-    std::shared_ptr<SceneOperationBase> _loadOperation;
 };
 
 } // namespace VX

@@ -16,8 +16,8 @@ using Engine::UI::CanvasGroup;
 /// The enabled modal canvases, in the order they were enabled.
 RunStatic<std::vector<Ref<ModalCanvas>>> modalCanvases;
 
-// TODO(startup): set ButtonBase::Locked (to !interactable) on the buttons below the object that no nested canvas
-// holds, once its header is on main.
+// TODO(startup): ButtonBase::SetLocked(locked) on the buttons below the canvas that no nested canvas holds (those
+// keep their own state); the body of ButtonBase is not on main.
 void LockButtons(SceneObject& /*canvas*/, bool /*locked*/) {}
 
 } // namespace

@@ -30,8 +30,8 @@ void Switch(Ref<Canvas> canvas, bool interactable) {
     if (canvas) ModalScene::MakeCanvasInteractableOnScene(&canvas->Owner(), interactable);
 }
 
-// TODO(startup): ButtonBase::SetButtonEnabled(interactable) on every button below the object, once its header is on
-// main.
+// TODO(startup): ButtonBase::SetButtonEnabled(enabled) on every button below the canvas, inactive ones included; the
+// body of ButtonBase is not on main.
 void EnableButtons(SceneObject& /*canvas*/, bool /*enabled*/) {}
 
 } // namespace

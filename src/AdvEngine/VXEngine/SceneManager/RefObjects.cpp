@@ -5,7 +5,7 @@
 namespace VX {
 namespace {
 
-// TODO(app): vxApplication's global pause flag once its header is on main.
+// TODO(app): vxApplication::IsPaused(); its body is not on main.
 bool IsApplicationPaused() { return false; }
 
 /// A holder in a paused level does not count while the whole application is paused.

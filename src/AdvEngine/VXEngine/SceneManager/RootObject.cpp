@@ -1,15 +1,20 @@
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
+#include "AdvEngine/VXEngine/AnalyticsDataSender/AnalyticsSenderManager.h"
+#include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
+#include "AdvEngine/VXEngine/Input/InteractionLocker.h"
+#include "AdvEngine/VXEngine/PlatformUser/PlatformUserManager.h"
 #include "AdvEngine/VXEngine/SceneManager/AnalyticsInitializer.h"
 #include "AdvEngine/VXEngine/SceneManager/ModalScene.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObjects.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/SceneManager/StaticEvents.h"
+#include "AdvEngine/VXEngine/Test/advAutoPlay.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Services/Data/Device.h"
 #include "Engine/Services/Platform/AnalyticsService.h"
-#include "Engine/Services/Platform/GalleryService.h"
 
 ENGINE_ENUM(VX::RootObject::SceneType, Any, GameLevel, Interface, Cutscene, Singletons);
 ENGINE_TYPE(VX::RootObject, Engine::Component, sceneType, IsZoomWindow, BackgroundNotification, bPaused, bClosing);
@@ -32,9 +37,20 @@ RunStatic<StartupState> startup;
 /// Sets the flag and answers whether it was clear, so that a step never runs twice, even when it fails.
 bool TakeOnce(bool& done) { return !std::exchange(done, true); }
 
-void SendAdvertisingId(const std::string& id, bool limitedOrFailed) {
-    if (limitedOrFailed || id.empty()) return;
-    // TODO(platforms): AnalyticsSenderManager::SetAdvId(id, ...) once its header is on main.
+/// Only an identifier that the player lets us track, that came without an error and is not empty, is sent.
+void SendAdvertisingId(const std::string& id, bool trackingEnabled, const std::string& error) {
+    if (PlatformsManager::IsAdvertisingIdentifierUsable(id, trackingEnabled, error)) {
+        AnalyticsSenderManager::SetAdvId(id, {});
+    }
+}
+
+void LogReply(const std::string& request, const std::string& reply) { Log::Info(request + ": " + reply); }
+
+/// Whatever the sign-in's outcome.
+void SetAnalyticsBase() {
+    AnalyticsSenderManager::SetBase(Device::PlatformName(), Device::SystemLanguage(), Services::Analytics().UserId(),
+                                    Callback<std::string, std::string>(&LogReply));
+    PlatformsManager::RequestAdvertisingIdentifier(Callback<std::string, bool, std::string>(&SendAdvertisingId));
 }
 
 } // namespace
@@ -48,7 +64,9 @@ void RootObject::OnCreate() {
     modal_ = Owner().GetComponent<ModalScene>();
     StaticEvents::SceneLoaded();
     ScenesLoader::Instance()->OnRootObjectsMoved(this);
-    // TODO(session): start BlockUIRoutine(this) on GameManager::Instance() once its header is on main.
+    // On a persistent host, so that it still ends the block when this scene goes at once.
+    // TODO(session): run it on GameManager::Instance() as the session's own routine once its body is on main.
+    ScenesLoader::Instance()->StartRoutine(BlockUIRoutine(this));
 }
 
 void RootObject::OnFirstFrame() { StaticEvents::SceneInitialized(this); }
@@ -78,32 +96,31 @@ void RootObject::InitializeAnalytics() {
 }
 
 void RootObject::InitializePlatformUser() {
-    // TODO(platforms): PlatformUserManager::Instance()->Connected() once its header is on main.
+    // Connecting a user who already is would change nothing.
+    const Ref<PlatformUserManager> user = PlatformUserManager::Instance();
+    if (user && !user->IsUserConnected()) user->Connected();
 }
 
 void RootObject::InitializeCPushNotification() {
     if (!TakeOnce(startup->isCPushNotificationsInitialize)) return;
-    // TODO(startup): CPushNotification::Initialize() once its header is on main.
+    // TODO(startup): CPushNotification::Initialize() once its body is on main.
 }
 
-void RootObject::InitializeAddressables() {
-    // TODO(packs): AddressablesManager::Init() once its header is on main.
-}
+void RootObject::InitializeAddressables() { AddressablesManager::Init(); }
 
 Routine RootObject::WaitAndInitAnalyticsSender() {
     co_await Seconds(2);
-    // TODO(platforms): AnalyticsSenderManager::Init, Auth, then SetBase with Device::PlatformName(),
-    // Device::SystemLanguage() and Services::Analytics().UserId(), once its header is on main.
-    Services::AdvertisingId(Callback<std::string, bool>(&SendAdvertisingId));
+    AnalyticsSenderManager::Init();
+    AnalyticsSenderManager::Auth(Callback<bool>(&SetAnalyticsBase));
 }
 
 Routine RootObject::BlockUIRoutine(Ref<RootObject> root) {
-    // TODO(session): end at once while advAutoPlay::Instance()->IsEnabled, once its header is on main.
-    // TODO(app): InteractionLocker::SetGlobalInteraction(false, root, false) once its header is on main.
+    const Ref<advAutoPlay> autoPlay = advAutoPlay::Instance();
+    if (autoPlay && autoPlay->IsEnabled) co_return;
+    InteractionLocker::SetGlobalInteraction(false, root, /*forced=*/false);
     co_await NextFrame();
     co_await NextFrame();
-    // TODO(app): InteractionLocker::SetGlobalInteraction(true, root, false) once its header is on main.
-    static_cast<void>(root);
+    InteractionLocker::SetGlobalInteraction(true, root, /*forced=*/false);
 }
 
 } // namespace VX

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
+#include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperationLoad.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperationLoadAddressable.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperationUnload.h"
@@ -27,10 +28,8 @@ bool IsOfAny(const RootObject& root, const std::vector<RootObject::SceneType>& t
     return std::ranges::find(types, root.sceneType) != types.end();
 }
 
-// TODO(packs): ask AddressablesManager::IsAddressableScene once its header is on main.
-bool IsAddressableScene(const std::string& /*sceneName*/) { return false; }
-
-// TODO(startup): reset advGameplayMenuManager's menu comparer once its header is on main.
+// TODO(startup): when advGameplayMenuManager exists and holds a comparer, call its ResetMenuComparer; its body is not
+// on main yet.
 void ResetMenuComparer() {}
 
 } // namespace
@@ -110,7 +109,7 @@ Ref<RootObject> ScenesLoader::MoveRootObjects(Ref<RootObjects> roots) {
 
 std::shared_ptr<SceneOperation> ScenesLoader::LoadScene(SceneToLoad request, bool sync) {
     std::shared_ptr<SceneOperation> operation;
-    if (IsAddressableScene(request.SceneName)) {
+    if (AddressablesManager::IsAddressableScene(request.SceneName)) {
         operation = std::make_shared<SceneOperationLoadAddressable>(sync);
     } else {
         operation = std::make_shared<SceneOperationLoad>(sync);

@@ -1,5 +1,7 @@
 #include "SceneTest.h"
 
+#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperation.h"
 
 using namespace Engine;
@@ -73,6 +75,20 @@ TEST_F(GameScenesManagerTest, ADedicatedLoadWithNothingBeforeItStartsAtOnce) {
                                                /*force=*/true, /*sync=*/false);
     ASSERT_TRUE(load);
     StepUntil([] { return bool(Root("Pause")); });
+}
+
+TEST_F(GameScenesManagerTest, ANameThatTheGameplayMenuKnowsShowsThatMenuAndLoadsNoScene) {
+    WriteResource("HUD_Main.json", R"({"children": {"Bar": {}}})");
+    Start();
+    const Ref<SceneObject> menus = SceneObject::Create("Menus");
+    const Ref<Adv::MenuComparer_v2> comparer = menus->AddComponent<Adv::MenuComparer_v2>();
+    comparer->Menus = {Resources::Load<SceneObject>("HUD_Main")};
+    menus->AddComponent<Adv::advGameplayMenuManager>()->mMenuComparer = comparer;
+
+    EXPECT_EQ(Manager()->LoadPanel("HUD_Main"), nullptr);
+    EXPECT_TRUE(comparer->CurrentMenu());
+    EXPECT_EQ(Manager()->DedicatedLoad("HUD_Main", SceneType::Interface, "Boot", false, true, false), nullptr);
+    EXPECT_FALSE(Loader()->IsSceneToLoad("HUD_Main"));
 }
 
 TEST_F(GameScenesManagerTest, ADedicatedLoadWaitsForTheOtherScenesToGo) {

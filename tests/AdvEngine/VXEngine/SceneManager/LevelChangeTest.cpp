@@ -1,6 +1,7 @@
 #include "SceneTest.h"
 
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
+#include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/SceneManager/LevelLoader.h"
 
 using namespace Engine;
@@ -34,6 +35,8 @@ TEST_F(LevelChange, AFadedChangeRaisesTheSceneEventsInTheirOrder) {
     EXPECT_FALSE(FadeShown());
     EXPECT_EQ(LevelLoader::GetSceneCountProgress(), 0);
     EXPECT_EQ(Scenes::Active()->Name(), "Library");
+    Step(2);
+    EXPECT_TRUE(InteractionLocker::Enabled());
     EXPECT_TRUE(Root("Boot")) << "panels stay unless asked";
 }
 
@@ -62,12 +65,16 @@ TEST_F(LevelChange, AFailedFadedChangeClearsTheScreenAndFallsBackToTheMenu) {
     ExpectError("Fail to SceneOperationLoad: Attic");
     Start();
     LoadAndWait("Hall");
+    LoadAndWait("Pause", SceneType::Interface);
 
     Change("Attic", /*fader=*/true);
+    EXPECT_FALSE(InteractionLocker::Enabled());
     StepUntil([] { return bool(Root("MainMenu")); });
     Step(2);
-    EXPECT_FALSE(FadeShown());
+    EXPECT_TRUE(InteractionLocker::Enabled()) << "no lock is left";
+    EXPECT_FALSE(FadeShown()) << "nor a black screen";
     EXPECT_FALSE(Root("Hall"));
+    EXPECT_FALSE(Root("Pause")) << "the menu comes alone";
     EXPECT_FALSE(Loader()->IsSceneToLoad("Attic"));
     EXPECT_EQ(LevelLoader::GetSceneCountProgress(), 0);
 }
@@ -80,12 +87,15 @@ TEST_F(LevelChange, AFailedChangeWithoutFadeFallsBackToTheMenuOnlyWhenItUnloaded
     Change("Attic", /*fader=*/false);
     Step(5);
     EXPECT_FALSE(Root("MainMenu")) << "nothing was unloaded";
+    EXPECT_TRUE(InteractionLocker::Enabled());
 
     LoadAndWait("Hall");
     Change("Attic", /*fader=*/false);
     StepUntil([] { return bool(Root("MainMenu")); });
+    Step(2);
     EXPECT_FALSE(Root("Hall"));
     EXPECT_FALSE(Loader()->IsSceneToLoad("Attic"));
+    EXPECT_TRUE(InteractionLocker::Enabled());
 }
 
 TEST_F(LevelChange, WithoutTheFadeTemplateAFadedChangeStillArrives) {

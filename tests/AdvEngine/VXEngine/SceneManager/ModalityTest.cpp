@@ -39,7 +39,8 @@ TEST_F(Modality, AModalCanvasTakesTheInputAFrameLaterAndGivesItBackAtOnce) {
     int broadcasts = 0;
     ModalCanvas::OnEnableBroadcast.Add([&broadcasts] { ++broadcasts; });
 
-    LoadAndWait("Dialog", SceneType::Interface);
+    Manager()->LoadPanel("Dialog");
+    StepUntil([] { return bool(Root("Dialog")); });
     EXPECT_TRUE(Interactive("Hall"));
     Step();
     EXPECT_FALSE(Interactive("Hall"));

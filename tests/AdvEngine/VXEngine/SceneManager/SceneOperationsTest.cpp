@@ -45,6 +45,38 @@ TEST_F(SceneOperations, RunAtTheEndOfTheFrameInTheOrderGivenAndChainOnwards) {
                 ElementsAre("run Hall", "run Pause", "finish Hall", "finish Pause", "run Library", "finish Library"));
     EXPECT_EQ(hall->mNext(), nullptr);
     EXPECT_EQ(Scenes::Active()->Name(), "Library") << "the last level loaded is active";
+
+    LoadAndWait("Notice", SceneType::Interface);
+    EXPECT_EQ(Scenes::Active()->Name(), "Library") << "a panel leaves the active level alone";
+    Manager()->UnloadByName("Library", /*force=*/true);
+    StepUntil([] { return !Scenes::Find("Library"); });
+    EXPECT_NE(Scenes::Active()->Name(), "Library");
+}
+
+TEST_F(SceneOperations, EarlierFinishHandlersComeBeforeTheNextOperationAndAProceededLoadIsNotRunAgain) {
+    Start();
+    const Operation hall = LoadManually("Hall");
+    const Operation library = LoadManually("Library");
+    hall->SetmNext(library);
+    bool nextStartedFirst = true;
+    hall->OnFinishEvent.Add([&] { nextStartedFirst = Manager()->Controller()->GetFirst().size() > 0; });
+    Manager()->StartOperation(hall);
+    StepUntil([&] { return hall->IsDone(); });
+    EXPECT_FALSE(nextStartedFirst);
+    EXPECT_THAT(Manager()->Controller()->GetFirst(), ElementsAre(library)) << "it heads what is left of the chain";
+    StepUntil([&] { return library->IsDone(); });
+    EXPECT_THAT(Manager()->Controller()->GetFirst(), testing::IsEmpty());
+
+    const Operation pause = LoadManually("Pause");
+    const Ref<SceneObject> lock = SceneObject::Create("Lock");
+    pause->Pause(lock);
+    Manager()->StartOperation(pause);
+    Step(2);
+    pause->Proceed(lock);
+    Step(5);
+    EXPECT_FALSE(pause->GetIsRunned());
+    EXPECT_FALSE(pause->IsDone());
+    EXPECT_FALSE(Root("Pause"));
 }
 
 TEST_F(SceneOperations, APausedUnloadRunsInsideTheProceedThatFreesIt) {

@@ -59,5 +59,7 @@ void SceneTest::RecordEvents() {
 Ref<RootObject> SceneTest::LoadAndWait(const std::string& name, SceneType type) {
     Manager()->Load(name, /*isAdditive=*/true, /*manualRun=*/false, type, /*sync=*/false);
     StepUntil([&] { return bool(Root(name)); });
+    // Past the two frames in which a new scene ignores the interface.
+    Step(2);
     return Root(name);
 }

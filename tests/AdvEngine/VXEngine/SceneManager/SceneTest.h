@@ -18,7 +18,7 @@ protected:
     void Start();
     /// Records every scene event from now on, as "Event Scene".
     void RecordEvents();
-    /// Loads through the game scenes manager and steps until the root has registered.
+    /// Loads through the game scenes manager and steps until the root has registered and its interface block ended.
     Engine::Ref<VX::RootObject> LoadAndWait(const std::string& name, SceneType type = SceneType::GameLevel);
     static Engine::Ref<VX::RootObject> Root(std::string_view name) { return VX::ScenesLoader::GetLoadedScene(name); }
     static Engine::Ref<VX::GameScenesManager> Manager() { return VX::GameScenesManager::Instance(); }

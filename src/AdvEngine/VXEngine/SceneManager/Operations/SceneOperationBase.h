@@ -74,6 +74,12 @@ protected:
     /// For a failure found later: logs and finishes at once.
     void FailAndFinish();
     std::shared_ptr<SceneOperationBase> Self() { return shared_from_this(); }
+    /// A call of one of its own methods that does not keep it alive, for the engine's handles that it holds itself.
+    template <class T> Callback<> Weakly(void (T::*method)()) {
+        return [weak = std::weak_ptr<T>(std::static_pointer_cast<T>(shared_from_this())), method] {
+            if (const std::shared_ptr<T> self = weak.lock()) (self.get()->*method)();
+        };
+    }
 
     bool bFailed = false;
     bool bRunned = false;

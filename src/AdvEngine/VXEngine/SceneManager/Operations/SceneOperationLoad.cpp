@@ -16,8 +16,7 @@ void SceneOperationLoad::Process() {
         _asyncOperation = Scenes::LoadAsync(SceneName);
         _asyncOperation->priority = static_cast<int>(Priority);
         _asyncOperation->allowActivation = true;
-        const auto self = std::static_pointer_cast<SceneOperationLoad>(Self());
-        _asyncOperation->OnCompleted.Add(self, &SceneOperationLoad::OnComplete);
+        _asyncOperation->OnCompleted.Add(Weakly(&SceneOperationLoad::OnComplete));
     } catch (const std::exception& exception) {
         Log::Error(">>>>> [SceneOperationLoad.Process()]. SceneName " + SceneName + ". Exception: " + exception.what());
         Fail();

@@ -9,8 +9,7 @@ namespace VX {
 void SceneOperationLoadAddressable::Process() {
     _operation = KeyedAssets::LoadScene(SceneName);
     _started = true;
-    const auto self = std::static_pointer_cast<SceneOperationLoadAddressable>(Self());
-    _operation->OnCompleted.Add(self, &SceneOperationLoadAddressable::OnComplete);
+    _operation->OnCompleted.Add(Weakly(&SceneOperationLoadAddressable::OnComplete));
 }
 
 void SceneOperationLoadAddressable::OnComplete() {

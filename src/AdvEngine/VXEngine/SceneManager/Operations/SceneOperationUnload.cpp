@@ -30,15 +30,14 @@ void SceneOperationUnload::CallUnload() {
     _sceneRootObject->Owner().SetActive(false);
     DestroyNow(&_sceneRootObject->Owner());
     try {
-        const auto self = std::static_pointer_cast<SceneOperationUnload>(Self());
         if (packLoad) {
             _operationAddressable = Scenes::UnloadAsync(packLoad->scene);
             // Releasing the load lets go of its bundles once the scene is gone.
-            _operationAddressable->OnCompleted.Add(self, [packLoad] { packLoad->Release(); });
-            _operationAddressable->OnCompleted.Add(self, &SceneOperationUnload::OnComplete);
+            _operationAddressable->OnCompleted.Add([packLoad] { packLoad->Release(); });
+            _operationAddressable->OnCompleted.Add(Weakly(&SceneOperationUnload::OnComplete));
         } else {
             _asyncOperationNonAddressable = Scenes::UnloadAsync(name);
-            _asyncOperationNonAddressable->OnCompleted.Add(self, &SceneOperationUnload::OnComplete);
+            _asyncOperationNonAddressable->OnCompleted.Add(Weakly(&SceneOperationUnload::OnComplete));
         }
     } catch (const std::exception& exception) {
         _skip = true;
