@@ -1,6 +1,7 @@
 #include "AdvEngine/VXEngine/Localizations/LocalizationsPlatform.h"
 
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Services/Data/Device.h"
 #include "Engine/UI/Localization.h"
 
@@ -39,7 +40,9 @@ std::string ParamsLanguageOrDefault() {
 } // namespace
 
 void LocalizationsPlatform::GetCurrentLanguage(Callback<std::string> done) {
-    // TODO(profiles): answer the common text "SELECTED_LANG_VAR" when it exists, once the facade's bodies are on main.
+    if (Profile::IsGlobalVarExist(SELECTED_LANG_VAR, /*bCommon=*/true)) {
+        return done(Profile::LoadGlobalVar<std::string>(SELECTED_LANG_VAR, /*bCommon=*/true));
+    }
     GetSystemLang(std::move(done));
 }
 

@@ -2,6 +2,7 @@
 
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Localizations/LocalizationsPlatform.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 
 #include <cstdlib>
 
@@ -60,4 +61,16 @@ TEST_F(LocalizationsPlatformTest, MobileTargetsTakeTheSystemsLanguageWhenTheGame
         PlatformsManager::UseFactory(row.target);
         EXPECT_EQ(Language(), row.language);
     }
+}
+
+TEST_F(LocalizationsPlatformTest, ThePlayersChoiceWinsOverDetection) {
+    WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": []})");
+    Launch();
+    bool ready = false;
+    Profile::Init([&ready] { ready = true; });
+    ASSERT_TRUE(StepUntil([&ready] { return ready; }));
+    PlatformsManager::UseFactory(Target::Android);
+    setenv("LANGUAGE", "fr_FR.UTF-8", 1);
+    Profile::SaveGlobalVar(LocalizationsPlatform::SELECTED_LANG_VAR, std::string("German"), /*bCommon=*/true);
+    EXPECT_EQ(Language(), "German");
 }
