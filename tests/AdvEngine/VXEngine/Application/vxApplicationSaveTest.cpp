@@ -15,8 +15,10 @@ protected:
     /// The application object and a loaded profile whose first save of the run is behind it, so that the game's own
     /// save request only marks a save as wanted.
     void Start() {
+        WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": []})");
         WriteResource("Application.json", R"({"vxApplicationParams": {"SaveCompanyName": "Vale Works",
-                                                                     "SaveProductName": "Mourn Vale"}})");
+            "SaveProductName": "Mourn Vale", "IsGlobalPausePanel": true, "GlobalPauseSceneName": "PausePanel"}})");
+        WriteScene("PausePanel", R"({"RootObject": {"sceneType": "Interface"}})");
         Launch();
         ASSERT_TRUE(vxApplication::Instance());
         bool ready = false;
@@ -52,14 +54,19 @@ protected:
     }
 };
 
+// Paused since an earlier frame, the game opens no pause panel, but still saves.
 TEST_F(vxApplicationSaveTest, AChangeJustBeforeFocusLossIsWrittenAtOnce) {
     Start();
+    vxApplication::SetIsAppLoaded(true);
+    vxApplication::SetPause(SceneObject::Create("Menu"), true);
+    Step();
     Change("before focus loss");
     EXPECT_FALSE(OnDisk("before focus loss")) << "the game's own request waits for the session's timed save";
     InputInjection::Focus(false);
     Step(2);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(WaitUntil([&] { return OnDisk("before focus loss"); }, 5));
+    EXPECT_FALSE(Find("PausePanel"));
 }
 
 TEST_F(vxApplicationSaveTest, AChangeJustBeforeQuitIsOnDiskAfterARelaunch) {

@@ -111,6 +111,31 @@ TEST_F(vxApplicationTest, APauseTakenBackInItsFrameChangesNothing) {
     EXPECT_TRUE(vxApplication::IsPaused());
 }
 
+TEST_F(vxApplicationTest, FocusLossOpensThePausePanelOnceTheMenuHasStarted) {
+    WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": []})");
+    WriteResource("Application.json", R"({"vxApplicationParams": {"IsGlobalPausePanel": true,
+                                                                 "GlobalPauseSceneName": "PausePanel"}})");
+    WriteScene("PausePanel", R"({"RootObject": {"sceneType": "Interface"}})");
+    Start(/*withTemplate=*/false);
+    const auto loseFocus = [this] {
+        InputInjection::Focus(false);
+        Step(3);
+        InputInjection::Focus(true);
+        Step(3);
+    };
+    loseFocus();
+    EXPECT_FALSE(Find("PausePanel")) << "not before the main menu has started";
+
+    vxApplication::SetIsAppLoaded(true);
+    loseFocus();
+    EXPECT_TRUE(Find("PausePanel"));
+    loseFocus();
+    // A panel that is shown is not loaded again.
+    int panels = 0;
+    for (const Ref<SceneObject>& top : Scenes::TopObjects()) panels += top->Name() == "PausePanel";
+    EXPECT_EQ(panels, 1);
+}
+
 TEST_F(vxApplicationTest, FocusStopsTimeUnlessTheScaleWasSetByHand) {
     Start();
     std::vector<bool> focus;
