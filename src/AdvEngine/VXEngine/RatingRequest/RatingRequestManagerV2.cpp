@@ -1,7 +1,5 @@
 #include "AdvEngine/VXEngine/RatingRequest/RatingRequestManagerV2.h"
 
-#include "AdvEngine/AdventureEngine/Actions/advAction.h"
-#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
@@ -22,18 +20,14 @@ RatingRequestManagerV2::RatingRequestManagerV2() {
     _onLevelLoad = [link = _link](Ref<RootObject> level) {
         if (link->manager && level) link->manager->OnLevelLoaded(level->Owner().Name());
     };
-    _onActionExecute = [link = _link](Ref<Adv::advAction> action) {
-        const Adv::advAction* executed = action.Get();
-        if (link->manager && executed) link->manager->OnActionExecuted(executed->ActionName());
-    };
     ScenesLoader::OnGameLevelSceneLoad.Add(_onLevelLoad);
-    Adv::advActionsManager::OnActionExecute.Add(_onActionExecute);
+    // TODO(session): subscribe OnActionExecuted, with the action's ActionName, to advActionsManager::OnActionExecute
+    // once advAction's bodies are on main (reading an action needs its type's code).
 }
 
 RatingRequestManagerV2::~RatingRequestManagerV2() {
     _link->manager = nullptr;
     ScenesLoader::OnGameLevelSceneLoad.Remove(_onLevelLoad);
-    Adv::advActionsManager::OnActionExecute.Remove(_onActionExecute);
 }
 
 void RatingRequestManagerV2::Init(Ref<GameManager> gameManager, std::vector<RatingRequestSetting> settings) {

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace Adv {
-class advAction;
-}
-
 namespace VX {
 
 class GameManager;
@@ -62,7 +58,6 @@ private:
 
     std::shared_ptr<Link> _link = std::make_shared<Link>();
     Callback<Ref<RootObject>> _onLevelLoad;
-    Callback<Ref<Adv::advAction>> _onActionExecute;
     std::vector<RatingRequestSetting> _showLevelSetting;
     std::optional<size_t> _currentSetting;
     Ref<GameManager> _owner;
