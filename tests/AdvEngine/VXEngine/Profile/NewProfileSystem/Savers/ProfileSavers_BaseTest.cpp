@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Json.h"
 
+#include <limits>
+
 using namespace VX;
 using Engine::Files::WriteFault;
 using Engine::Files::WriteStep;
@@ -45,6 +47,8 @@ TEST_F(ProfileSaversTest, EveryKindOfVariableComesBackAsItWasStored) {
     profile.ProfileVars.Set("small long", int64_t{7});
     profile.ProfileVars.Set("wide long", int64_t{1} << 40);
     profile.ProfileVars.Set("dated text", std::string("2024-05-01T13:45:00"));
+    profile.ProfileVars.Set("bad bytes", std::string("a\xff\x01z"));
+    profile.ProfileVars.Set("not a number", std::numeric_limits<float>::quiet_NaN());
     profile.AddLocalVars("Intro_Room").Set("door_open", false);
     profile.AddLocalVars("Empty");
     ASSERT_TRUE(Save(profile, profile.FileName, profile.FileGuid));
@@ -65,6 +69,8 @@ TEST_F(ProfileSaversTest, EveryKindOfVariableComesBackAsItWasStored) {
     EXPECT_EQ(vars.Get<int64_t>("wide long"), int64_t{1} << 40) << "a wider one is kept whole";
     EXPECT_EQ(vars.Get<std::string>("dated text"), "2024-05-01T13:45:00") << "text that looks like a date";
     EXPECT_EQ(vars.Get<ProfileDate>("dated text"), *ProfileDate::ParseIso("2024-05-01T13:45:00"));
+    EXPECT_EQ(vars.Get<std::string>("bad bytes"), "a\uFFFD\x01z") << "bytes that are no UTF-8 are mended, not fatal";
+    EXPECT_TRUE(vars.IsExist("not a number"));
     EXPECT_FALSE(back->GetProfileLocalVars("Intro_Room")->Get<bool>("door_open"));
     EXPECT_NE(back->GetProfileLocalVars("Empty"), nullptr);
     EXPECT_EQ(back->FileName, "Mira");
