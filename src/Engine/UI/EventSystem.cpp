@@ -13,6 +13,7 @@ namespace Engine::UI {
 namespace {
 
 RunStatic<Ref<EventSystem>> current;
+RunStatic<bool> inputBlocked;
 
 } // namespace
 
@@ -86,6 +87,10 @@ bool EventSystem::Click(Ref<SceneObject> object) {
     return static_cast<bool>(ExecuteEvents::ExecuteHierarchy<PointerClickHandler>(
         object, [&](PointerClickHandler& handler) { handler.OnPointerClick(pointer); }));
 }
+
+void EventSystem::SetInputBlocked(bool blocked) { *inputBlocked = blocked; }
+
+bool EventSystem::IsInputBlocked() { return *inputBlocked; }
 
 void EventSystem::ProcessCurrent() {
     const Ref<EventSystem> system = Current();

@@ -41,6 +41,11 @@ public:
     /// Runs the current event system's input module once: the interface's part of the frame's input.
     static void ProcessCurrent();
 
+    /// While blocked, the pointer finds no widget and no drag moves, and keys, navigation and typing reach nothing:
+    /// hover ends, and a press made before is let go without a click. Clicks made by code still work.
+    static void SetInputBlocked(bool blocked);
+    static bool IsInputBlocked();
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -56,7 +56,9 @@ void InputModule::HandleEnterAndExit(PointerEventData& pointer, Ref<SceneObject>
 }
 
 void InputModule::ProcessPointer(EventSystem& system, PointerEventData& pointer, bool pressedNow, bool releasedNow) {
-    const std::vector<RaycastResult> hits = system.RaycastAll(pointer.position);
+    const bool blocked = EventSystem::IsInputBlocked();
+    const std::vector<RaycastResult> hits =
+        blocked ? std::vector<RaycastResult>() : system.RaycastAll(pointer.position);
     pointer.current = hits.empty() ? RaycastResult{} : hits.front();
     const Ref<SceneObject> over = pointer.current.object;
     HandleEnterAndExit(pointer, over);
@@ -68,7 +70,7 @@ void InputModule::ProcessPointer(EventSystem& system, PointerEventData& pointer,
         pointer.eligibleForClick = true;
         pointer.dragging = false;
         // A press away from the selection deselects it.
-        if (HandlerOf<SelectHandler>(over) != system.CurrentSelected()) system.SetSelected(nullptr);
+        if (!blocked && HandlerOf<SelectHandler>(over) != system.CurrentSelected()) system.SetSelected(nullptr);
         Ref<SceneObject> pressed = ExecuteHierarchy<PointerDownHandler>(
             over, [&](PointerDownHandler& handler) { handler.OnPointerDown(pointer); });
         if (!pressed) pressed = HandlerOf<PointerClickHandler>(over);
@@ -76,7 +78,8 @@ void InputModule::ProcessPointer(EventSystem& system, PointerEventData& pointer,
         pointer.pointerDrag = HandlerOf<DragHandler>(over);
     }
 
-    if (pointer.pointerDrag && !releasedNow && !pressedNow && (pointer.eligibleForClick || pointer.dragging)) {
+    if (!blocked && pointer.pointerDrag && !releasedNow && !pressedNow &&
+        (pointer.eligibleForClick || pointer.dragging)) {
         const bool far = glm::length(pointer.position - pointer.pressPosition) >= system.DragThreshold;
         if (!pointer.dragging && far) {
             Execute<BeginDragHandler>(pointer.pointerDrag,
@@ -115,7 +118,7 @@ void InputModule::ProcessPointer(EventSystem& system, PointerEventData& pointer,
 }
 
 void InputModule::ProcessNavigation(EventSystem& system, MoveDirection move, bool submit, bool cancel) {
-    if (!system.SendNavigationEvents) return;
+    if (!system.SendNavigationEvents || EventSystem::IsInputBlocked()) return;
     if (move == MoveDirection::None && !submit && !cancel) return;
     if (!system.CurrentSelected()) {
         // The first key press only selects, so that the player sees where navigation starts.
@@ -221,6 +224,7 @@ void PointerInputModule::Process(EventSystem& system) {
     }
 
     for (const auto& [typed, key] : std::exchange(typing_, {})) {
+        if (EventSystem::IsInputBlocked()) break;
         Execute<TextInputHandler>(system.CurrentSelected(), [&](TextInputHandler& handler) {
             if (key) {
                 handler.OnEditKey(*key);

@@ -170,6 +170,28 @@ TEST_F(EventSystemTest, NotInteractableButtonsIgnoreThePlayerButNotCode) {
     EXPECT_THAT(seen, testing::Contains("Ok:Click"));
 }
 
+TEST_F(EventSystemTest, BlockedInputReachesNoWidgetUntilItIsFreed) {
+    MoveTo(kOk);
+    InputInjection::MouseButton(kOk, 0, true);
+    Step();
+    seen.clear();
+    EventSystem::SetInputBlocked(true);
+    // The press made before is let go without a click, and the hover ends.
+    InputInjection::MouseButton(kOk, 0, false);
+    Step();
+    EXPECT_THAT(seen, ElementsAre("Ok:Exit", "Panel:Exit", "Ok:Up"));
+    Click(kCancel);
+    InputInjection::KeyPress(Key::Return, true);
+    Step();
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 0);
+    EXPECT_THAT(seen, ElementsAre("Ok:Exit", "Panel:Exit", "Ok:Up"));
+    EXPECT_EQ(EventSystem::Current()->CurrentSelected(), Find("Test/Panel/Ok"));
+
+    EventSystem::SetInputBlocked(false);
+    Click(kOk);
+    EXPECT_EQ(Find<ClickCounter>("Test")->clicks, 1);
+}
+
 TEST_F(EventSystemTest, RaysPassMasksFiltersAndGroupsThatAllowThem) {
     const Ref<EventSystem> events = EventSystem::Current();
     const auto hitNames = [&](Vec2 point) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "AdvEngine/Game.h"
+
+namespace Adv {
+
+class advActionsManager;
+class advInventoryManager;
+
+/// The asset that names the one instance of each of the game's data-asset managers: the resource "References".
+class References : public Engine::Asset {
+public:
+    Ref<advActionsManager> actionsManager() const { return advActionsManager_; }
+    Ref<advInventoryManager> inventoryManager() const { return advInventoryManager_; }
+
+private:
+    Ref<advActionsManager> advActionsManager_;
+    Ref<advInventoryManager> advInventoryManager_;
+};
+
+/// Where the game's references are found.
+struct AdvGame {
+    /// Loaded from the resource "References" once per run; none when there is no such resource.
+    static Ref<References> GetReferences();
+};
+
+} // namespace Adv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "AdvEngine/Game.h"
+#include "Engine/Core/OrderedMap.h"
+
+#include <optional>
+
+namespace Adv {
+
+class advAction;
+
+/// Lists every action of the game, by scene, and tells the game that actions ran.
+class advActionsManager : public Engine::Asset {
+public:
+    using ActionExecuteHandler = Callback<Ref<advAction>>;
+    using UnlockActionsExecute = Callback<>;
+
+    /// Raised while an action executes.
+    static inline StaticEvent<Ref<advAction>> OnActionExecute;
+    /// Raised once an executed action has no effect left that holds it open.
+    static inline StaticEvent<Ref<advAction>> OnActionExecuteFinish;
+    /// Raised each time the execution lock is cleared.
+    static inline StaticEvent<> OnUnlockActionsExecute;
+
+    /// The manager named by the game's references; none, with an error, when they name none.
+    static Ref<advActionsManager> GetInstance();
+
+    /// The index by scene name, built on first use.
+    const OrderedMap<std::string, std::vector<Ref<advAction>>>& Actions();
+    void RefreshActions();
+    void AddActionToDictionary(Ref<advAction> action);
+    Ref<advAction> GetAction(const std::string& sceneName, const std::string& actionName);
+    /// The first action of that name in any scene.
+    Ref<advAction> GetAction(const std::string& actionName);
+    /// None when the scene has no actions.
+    const std::vector<Ref<advAction>>* GetLocationActions(const std::string& sceneName);
+    std::vector<std::string> GetAllLocations();
+
+    void ActionExecuted(Ref<advAction> action);
+    void AddActionAnimation(Ref<advAction> action);
+    void EndActionAnimation(Ref<advAction> action);
+    void CheckActionAnimationFinished(Ref<advAction> action);
+
+    bool LockActionsExecute() const { return _LockActionsExecute || LockActionsExecute_Editor; }
+    void SetLockActionsExecute(bool locked);
+
+    std::vector<Ref<advAction>> SerializedActions;
+    bool LockActionsExecute_Editor = false;
+    bool _LockActionsExecute = false;
+
+private:
+    void OnLoaded() override;
+
+    std::optional<OrderedMap<std::string, std::vector<Ref<advAction>>>> _actions;
+};
+
+} // namespace Adv

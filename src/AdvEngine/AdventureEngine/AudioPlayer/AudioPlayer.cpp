@@ -1,0 +1,3 @@
+#include "AdvEngine/AdventureEngine/AudioPlayer/AudioPlayer.h"
+
+ENGINE_TYPE(Adv::AudioPlayer, Engine::Component);

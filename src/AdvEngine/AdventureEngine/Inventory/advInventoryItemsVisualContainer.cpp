@@ -1,0 +1,3 @@
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryItemsVisualContainer.h"
+
+ENGINE_TYPE(Adv::advInventoryItemsVisualContainer, Engine::Component);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "AdvEngine/Game.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Adv {
+
+class advInventoryItem;
+class ReceiveItemSettings;
+
+/// The base of the inventory views in the scenes: it shows items as the player receives them.
+class advInventoryVisual_Base : public Engine::Component {
+public:
+    /// Shows an added item. With no position, no panel, no camera and no settings it simply appears.
+    virtual void OnItemAdded(Ref<advInventoryItem> item, std::optional<Vec3> posInLocation, bool bShowPanel,
+                             Ref<Engine::Camera> locationCamera, Ref<ReceiveItemSettings> receiveSettings);
+
+    /// The items shown, in the order they came.
+    const std::vector<Ref<advInventoryItem>>& ShownItems() const { return shownItems_; }
+
+private:
+    std::vector<Ref<advInventoryItem>> shownItems_;
+};
+
+} // namespace Adv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "AdvEngine/Game.h"
+
+#include <string>
+#include <vector>
+
+namespace VX {
+class TimeCounter;
+}
+namespace Adv {
+class advActionMB;
+}
+
+namespace Minigames {
+
+class AHOController;
+
+/// Stands for one minigame in its scene: its controllers, its win and the news of it.
+class MinigameObserver : public Component {
+public:
+    /// Raised on every win, also one that follows a skip, after the minigame's action has run.
+    static inline StaticEvent<Ref<MinigameObserver>> OnMinigameWinBroadcast;
+
+    /// The controllers of one difficulty.
+    struct DifficultyList {
+        std::vector<Ref<Component>> Controllers;
+    };
+
+    std::vector<DifficultyList> Difficulties;
+    Ref<VX::TimeCounter> mTimeCounter;
+    Ref<Adv::advActionMB> MinigameAction;
+    bool UsedInReplay = false;
+    bool bSkipped = false;
+
+    /// The name of the top object of the observer's scene, found once.
+    const std::string& SceneName() const;
+    /// The first action-driven hidden-object controller of any difficulty, or none.
+    Ref<AHOController> GetAHOController() const;
+    bool IsAHO() const { return bool(GetAHOController()); }
+
+    /// Every live observer, in creation order.
+    static const std::vector<Ref<MinigameObserver>>& mObserversList();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    mutable std::string _SceneName;
+};
+
+} // namespace Minigames

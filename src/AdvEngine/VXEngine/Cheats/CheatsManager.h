@@ -1,0 +1,32 @@
+#pragma once
+
+#include "AdvEngine/VXEngine/Singleton/SingletonMB.h"
+#include "Engine/Core/OrderedMap.h"
+
+namespace VX {
+
+/// The registry of developer cheats, switched by name; other code asks for them and listens to their changes.
+class CheatsManager : public SingletonMB<CheatsManager> {
+public:
+    /// Names of the cheats that code asks for by role.
+    static constexpr const char* ItemGrantingCheat = "items";
+    static constexpr const char* AutoPlayCheat = "vqzx";
+
+    /// A cheat's name, lower-cased, and its new state.
+    static inline StaticEvent<std::string, bool> OnCheat;
+
+    /// Registers a cheat, off unless said otherwise; the first registration of a name wins. Names are lower-cased.
+    void RegisterCheat(const std::string& name, bool bOn = false);
+    /// True when a cheat of that name (in any case) is registered and on.
+    bool GetCheatOn(const std::string& name) const;
+    /// Switches a registered cheat, raising OnCheat when its state changes; false for an unknown name.
+    bool SetCheatOn(const std::string& name, bool bOn);
+    const OrderedMap<std::string, bool>& Cheats() const { return cheats_; }
+
+private:
+    void OnCreate() override;
+
+    OrderedMap<std::string, bool> cheats_;
+};
+
+} // namespace VX

@@ -1,0 +1,34 @@
+#include "AdvEngine/VXEngine/Effects/FadeoutObject.h"
+
+#include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperation.h"
+#include "Engine/Core/Lists.h"
+
+ENGINE_TYPE(VX::FadeoutObject, VX::FadeObjectBase);
+
+namespace VX {
+namespace {
+
+RunStatic<std::vector<Ref<FadeoutObject>>> fadeOutList;
+
+} // namespace
+
+const std::vector<Ref<FadeoutObject>>& FadeoutObject::GetFadeOutList() { return *fadeOutList; }
+
+void FadeoutObject::Init() {
+    if (!std::exchange(_inited, true)) fadeOutList->push_back(this);
+}
+
+void FadeoutObject::OnCreate() { Init(); }
+
+void FadeoutObject::OnDestroy() { Lists::RemoveFirst(*fadeOutList, Ref<FadeoutObject>(this)); }
+
+void FadeoutObject::AnimationEnd() {
+    if (_operation) StartRoutine(ProceedNextFrame());
+}
+
+Routine FadeoutObject::ProceedNextFrame() {
+    co_await NextFrame();
+    if (_operation) _operation->Proceed(this);
+}
+
+} // namespace VX

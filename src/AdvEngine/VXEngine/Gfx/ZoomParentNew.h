@@ -1,0 +1,25 @@
+#pragma once
+
+#include "AdvEngine/Game.h"
+
+namespace VX {
+
+class MovableScreenNew;
+class ZoomableScreenNew;
+
+/// Groups the pan and the zoom of the pinch-zoom object, so that level changes can reset them together.
+class ZoomParentNew : public Component {
+public:
+    Ref<ZoomableScreenNew> MyZoomableScreen;
+    Ref<MovableScreenNew> MyMovableScreen;
+    /// Local position and scale at creation.
+    Vec3 InitPosition;
+    Vec3 InitScale{1, 1, 1};
+
+    void ResetZoom();
+
+private:
+    void OnCreate() override;
+};
+
+} // namespace VX

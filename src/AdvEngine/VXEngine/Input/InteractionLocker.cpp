@@ -1,0 +1,71 @@
+#include "AdvEngine/VXEngine/Input/InteractionLocker.h"
+
+#include "Engine/UI/EventSystem.h"
+
+#include <algorithm>
+
+namespace VX {
+
+namespace {
+
+struct LockState {
+    int enableCounter = 0;
+    /// In order of locking; a locker is listed once.
+    std::vector<Ref<Object>> lockers;
+    std::vector<Ref<SceneObject>> allowedObjects;
+};
+
+RunStatic<LockState> state;
+
+/// The locker as the misuse messages name it; empty for none.
+std::string TextOf(Ref<Object> locker) {
+    if (!locker.IsSet()) return {};
+    return locker ? locker->ToString() : "(destroyed)";
+}
+
+} // namespace
+
+void InteractionLocker::SetGlobalInteraction(bool isEnable, Ref<Object> locker, bool forced) {
+    LockState& lock = *state;
+    if (forced) {
+        lock.enableCounter = 0;
+        lock.lockers.clear();
+    }
+    const auto listed = std::ranges::find(lock.lockers, locker);
+    if (isEnable) {
+        lock.enableCounter = std::max(lock.enableCounter - 1, 0);
+        if (listed != lock.lockers.end()) {
+            lock.lockers.erase(listed);
+        } else if (!forced) {
+            Log::Error("Trying to unlock InteractionLocker with non registered locker " + TextOf(locker));
+        }
+    } else {
+        ++lock.enableCounter;
+        if (listed == lock.lockers.end()) {
+            lock.lockers.push_back(locker);
+        } else if (!forced) {
+            Log::Error("Trying to lock InteractionLocker twice with " + TextOf(locker));
+        }
+    }
+    UI::EventSystem::SetInputBlocked(!Enabled());
+    OnInteractionEnable.Raise(Enabled());
+}
+
+bool InteractionLocker::Enabled() { return state->enableCounter == 0; }
+
+int InteractionLocker::EnableCounter() { return state->enableCounter; }
+
+void InteractionLocker::AllowObject(Ref<SceneObject> object, bool allow) {
+    std::vector<Ref<SceneObject>>& allowed = state->allowedObjects;
+    const auto listed = std::ranges::find(allowed, object);
+    if (allow && listed == allowed.end()) allowed.push_back(object);
+    if (!allow && listed != allowed.end()) allowed.erase(listed);
+}
+
+bool InteractionLocker::IsObjectAllowed(Ref<SceneObject> object) {
+    std::vector<Ref<SceneObject>>& allowed = state->allowedObjects;
+    std::erase_if(allowed, [](const Ref<SceneObject>& entry) { return !entry; });
+    return allowed.empty() || std::ranges::find(allowed, object) != allowed.end();
+}
+
+} // namespace VX

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "AdvEngine/Game.h"
+#include "Engine/Core/OrderedMap.h"
+
+#include <optional>
+#include <string>
+
+namespace VX {
+
+/// Push messages: registers with the push service, subscribes to the game's topic, passes the device's token to the
+/// analytics sender, and acts on a message's data once the main menu has been reached: a banner panel, a link, or the
+/// terms of a pop-up.
+class CPushNotification {
+public:
+    enum class ePNType { None = 0, OurGames = 1, OpenLink = 3, ShowPopup = 4 };
+    using MessageData = OrderedMap<std::string, std::string>;
+
+    static constexpr const char* key_pnType = "pnType";
+    static constexpr const char* key_pnLink = "pnLink";
+    static constexpr const char* key_popupLable = "popupLable";
+    static constexpr const char* key_popapInfo = "popapInfo";
+    static constexpr const char* topic = "MournVale2";
+
+    /// Once per run, from the first scene root.
+    static void Initialize();
+
+    static void OnTokenReceived(std::string token);
+    static void OnMessageReceived(MessageData data);
+    /// Acts on the pending message, once the main menu has started.
+    static void CheckPN();
+    static void MainMenuStart();
+
+    static const std::string& locKeyCaption();
+    static const std::string& locKeyBody();
+    static bool IsSetUp();
+    /// The kind of the message still waiting for the main menu.
+    static ePNType PendingType();
+
+private:
+    static void OnDependencies(bool available);
+};
+
+} // namespace VX

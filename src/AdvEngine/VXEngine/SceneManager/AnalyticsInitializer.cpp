@@ -1,0 +1,9 @@
+#include "AdvEngine/VXEngine/SceneManager/AnalyticsInitializer.h"
+
+namespace VX {
+
+AnalyticsInitializer::AnalyticsInitializer() {
+    // TODO(platforms): AnalyticInPoint::Init() once its header is on main.
+}
+
+} // namespace VX
