@@ -1,10 +1,12 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/ProfileSystems.h"
 
+#include "AdvEngine/VXEngine/Profile/NewProfileSystem/Clouds/CloudSaverFactory.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileSavers_Base.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/IProfileDataStorage.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/NullProfileChecker.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/ProfilePatcher.h"
+#include "AdvEngine/VXEngine/Profile/Old/ConvertedFactory.h"
 
 #include "Engine/Core/Log.h"
 
@@ -37,8 +39,8 @@ std::shared_ptr<ProfileSystems> ProfileSystems::Init(std::shared_ptr<IProfileDat
     _patcher = std::make_shared<ProfilePatcher>();
     _saver = SaversFactory::GetProfileSavers();
     _nullProfileChecker = std::make_shared<NullProfile::NullProfileChecker>();
-    // TODO(profiles2): take the cloud saver from CloudSaverFactory::GetCloudSavers and the converter from
-    // ConvertedFactory::GetProfileConverter()->Setup(_nullProfileChecker) once their headers are merged.
+    _cloudSaver = Profiles::Cloud::CloudSaverFactory::GetCloudSavers();
+    _converter = ConvertedFactory::GetProfileConverter()->Setup(_nullProfileChecker);
     return shared_from_this();
 }
 
@@ -73,8 +75,8 @@ void ProfileSystems::PastInit(Engine::Callback<> callback) {
 void ProfileSystems::InitSaver(Engine::Callback<std::string> callback) { _saver->Init(std::move(callback)); }
 
 void ProfileSystems::RunProfileConverter(Engine::Callback<> callback) {
-    // TODO(profiles2): when _saver->NeedConvert(), run the converter's Converted(*_saver, callback) instead.
-    callback();
+    if (!_saver->NeedConvert() || !_converter) return callback();
+    _converter->Converted(*_saver, std::move(callback));
 }
 
 void ProfileSystems::LoadProfileList(Engine::Callback<> callback) {
@@ -370,7 +372,7 @@ bool ProfileSystems::RemoveProfile(const std::string& profileGuid, const std::st
     _dataStorage->RemoveProfilesInfo(profileGuid);
     const std::shared_ptr<ProfileData>& current = _dataStorage->CurrentProfileData();
     if (current && current->FileGuid == profileGuid) _dataStorage->SetCurrentProfileData(nullptr);
-    // TODO(profiles2): remove the cloud copy with the cloud saver's Remove(profileGuid).
+    if (_cloudSaver) _cloudSaver->Remove(profileGuid);
     auto self = shared_from_this();
     Queue([self, profileName] { self->OnProfileDeleted.Raise(profileName); });
     return true;
@@ -484,7 +486,7 @@ void ProfileSystems::SaveCurrent(Engine::Callback<bool> done) {
         ListIfMissing(entry);
         SetSelectedName(entry.ProfileName);
     }
-    // TODO(profiles2): when _dataStorage->IsProfileLoaded(), hand *current to the cloud saver's Put.
+    if (_cloudSaver && _dataStorage->IsProfileLoaded()) _cloudSaver->Put(*current);
     SaveCommon([done] { done(true); });
 }
 
@@ -525,12 +527,11 @@ void ProfileSystems::WinLoadFrom(const std::filesystem::path& fullPath) {
 // --- Cloud copies ---
 
 void ProfileSystems::SetSocialReady() {
-    // TODO(profiles2): the cloud saver's Init(true).
+    if (_cloudSaver) _cloudSaver->Init(/*isDebug=*/true);
 }
 
 void ProfileSystems::ResolveConflict(bool toCloud) {
-    // TODO(profiles2): the cloud saver's ResolveConflict(toCloud).
-    (void)toCloud;
+    if (_cloudSaver) _cloudSaver->ResolveConflict(toCloud);
 }
 
 } // namespace VX::Systems

@@ -66,7 +66,7 @@ TEST_F(ProfilePatcherTest, APatchThatCannotBeReadIsLeftOut) {
         {"Actions": [{"ActionType": "EXPLODE"}]}]})");
     WriteResource("ProfilePatchs/cut.json", R"({"Version": 3, "PatchType": )");
     ExpectError("cannot be read and is left out", 2);
-    Launch();
+    EnsureLaunched();
     ProfilePatcher patcher;
     ASSERT_EQ(patcher.ProfilePatches().size(), 1u);
     ProfileData profile("Mira", ProfileGuids::NewGuid(), "");
