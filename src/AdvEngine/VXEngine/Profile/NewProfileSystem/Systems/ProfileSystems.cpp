@@ -240,10 +240,7 @@ void ProfileSystems::CreateProfile(std::string profileName, Engine::Callback<boo
     // The profile being replaced keeps what the player did since its last save.
     const std::shared_ptr<ProfileData> previous = _dataStorage->CurrentProfileData();
     if (previous && _dataStorage->ProfileHasChanged()) {
-        bool written = false;
-        _saver->Save(*previous, previous->FileName, previous->FileGuid,
-                     [&](bool saved, const ProfileInfo&) { written = saved; });
-        if (!written) {
+        if (!WriteProfileFile(*previous)) {
             Engine::Log::Error(fmt::format("No profile \"{}\" was made: the current one, \"{}\", failed to save first",
                                            profileName, previous->FileName));
             return callback(false);
@@ -253,15 +250,12 @@ void ProfileSystems::CreateProfile(std::string profileName, Engine::Callback<boo
     const std::shared_ptr<ProfileData> data = NewProfile(profileName);
     _dataStorage->SetCurrentProfileData(data);
     _patcher->TryPatched(*data, EPatchType::PROFILE, true);
-    bool written = false;
-    _saver->Save(*data, data->FileName, data->FileGuid, [&](bool saved, const ProfileInfo& info) {
-        written = saved;
-        if (saved) _dataStorage->AddToProfileInfo(info);
-    });
-    if (!written) {
+    const std::optional<ProfileInfo> entry = WriteProfileFile(*data);
+    if (!entry) {
         _dataStorage->SetCurrentProfileData(previous);
         return callback(false);
     }
+    _dataStorage->AddToProfileInfo(*entry);
     auto self = shared_from_this();
     Queue([self, profileName, callback] {
         self->OnProfileCreated.Raise(profileName);
@@ -319,7 +313,8 @@ void ProfileSystems::Select(std::string profileName, Engine::Callback<bool> done
         const std::shared_ptr<ProfileData>& current = self->_dataStorage->CurrentProfileData();
         if (!saved) {
             // Leaving it now would lose its unsaved progress: it stays the selected profile.
-            Engine::Log::Error(fmt::format("\"{}\" stays selected: it could not be saved", current->FileName));
+            Engine::Log::Error(
+                fmt::format("\"{}\" stays selected, since its progress failed to save", current->FileName));
             return self->Queue([done] { done(false); });
         }
         if (current->FileName != profileName) return load();
@@ -430,13 +425,9 @@ std::string ProfileSystems::RepairDuplicateName(const std::string& profileGuid) 
 
 void ProfileSystems::AddProfile(std::shared_ptr<ProfileData> data, bool addToInfo) {
     if (!data || !_nullProfileChecker->IsNotNullProfile(*data)) return;
-    bool written = false;
-    ProfileInfo entry;
-    _saver->Save(*data, data->FileName, data->FileGuid, [&](bool saved, const ProfileInfo& info) {
-        written = saved;
-        entry = info;
-    });
+    std::optional<ProfileInfo> written = WriteProfileFile(*data);
     if (!written) return;
+    ProfileInfo entry = std::move(*written);
 
     const std::shared_ptr<ProfileData> current = _dataStorage->CurrentProfileData();
     if (current && !current->ProfileVars.IsExist(ProfileVars::PROFILE_NAMED_VAR)) {
@@ -474,17 +465,12 @@ void ProfileSystems::SaveCurrent(Engine::Callback<bool> done) {
     _isWaitingSave = true;
     const std::shared_ptr<ProfileData> current = _dataStorage->CurrentProfileData();
     if (!_dataStorage->ProfileHasChanged() || !current || !SaverReady()) return done(true);
-    bool written = false;
-    ProfileInfo entry;
-    _saver->Save(*current, current->FileName, current->FileGuid, [&](bool saved, const ProfileInfo& info) {
-        written = saved;
-        entry = info;
-    });
-    if (!written) return done(false);
+    const std::optional<ProfileInfo> entry = WriteProfileFile(*current);
+    if (!entry) return done(false);
     const std::shared_ptr<ProfileData>& common = _dataStorage->CommonData();
     if (common && !common->ProfileVars.IsExist(ProfileVars::SELECTED_PROFILE_VAR)) {
-        ListIfMissing(entry);
-        SetSelectedName(entry.ProfileName);
+        ListIfMissing(*entry);
+        SetSelectedName(entry->ProfileName);
     }
     if (_cloudSaver && _dataStorage->IsProfileLoaded()) _cloudSaver->Put(*current);
     SaveCommon([done] { done(true); });
@@ -500,7 +486,21 @@ void ProfileSystems::SaveCommon(Engine::Callback<> callback) {
 
 void ProfileSystems::Save(std::shared_ptr<ProfileData> data, Engine::Callback<bool, ProfileInfo> callback) {
     if (!data || !SaverReady()) return callback(false, ProfileInfo());
-    _saver->Save(*data, data->FileName, data->FileGuid, std::move(callback));
+    const std::optional<ProfileInfo> entry = WriteProfileFile(*data);
+    callback(entry.has_value(), entry.value_or(ProfileInfo(data->FileName, data->FileGuid)));
+}
+
+std::optional<ProfileInfo> ProfileSystems::WriteProfileFile(const ProfileData& data) {
+    // A profile is always written under its own id, whatever its display name says, never as the common file.
+    if (!ProfileGuids::IsGuid(data.FileGuid)) {
+        Engine::Log::Error(fmt::format("The profile \"{}\" has no file id and cannot be saved", data.FileName));
+        return {};
+    }
+    std::optional<ProfileInfo> entry;
+    _saver->Save(data, data.FileName, data.FileGuid, [&](bool saved, const ProfileInfo& info) {
+        if (saved) entry = info;
+    });
+    return entry;
 }
 
 void ProfileSystems::Load(std::string profileGuid, Engine::Callback<std::shared_ptr<ProfileData>> callback) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,8 @@ private:
     /// The full save; `done` learns whether the profile's file was written (true also when nothing needed writing).
     void SaveCurrent(Engine::Callback<bool> done);
     std::shared_ptr<ProfileData> NewProfile(std::string name) const;
+    /// Writes a profile under its file id; the list entry when it was written.
+    std::optional<ProfileInfo> WriteProfileFile(const ProfileData& data);
     /// A playable profile "player" that lives in memory only, listed for this run.
     void InstallInMemoryDefault();
     /// Writes "Profiles_CurrentProfile" into the common data.
