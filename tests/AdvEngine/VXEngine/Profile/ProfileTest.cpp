@@ -47,6 +47,13 @@ TEST_F(ProfileTest, EveryKindOfVariableComesBackExactlyAfterARelaunch) {
     EXPECT_THROW(Profile::LoadGlobalVar<int>("ratio", false), ProfileCastError);
 }
 
+TEST_F(ProfileTest, TheConversionIsOverOnceTheProfilesAreLoaded) {
+    ASSERT_EQ(StartProfiles(), 1);
+    float progress = -1;
+    EXPECT_FALSE(Profile::IsConvertedProcess(progress));
+    EXPECT_EQ(progress, -1);
+}
+
 TEST_F(ProfileTest, VariablesBeforeTheProfilesAreLoadedAreHarmless) {
     EnsureLaunched();
     Profile::Save();
