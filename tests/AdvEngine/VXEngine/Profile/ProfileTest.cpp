@@ -54,6 +54,27 @@ TEST_F(ProfileTest, TheConversionIsOverOnceTheProfilesAreLoaded) {
     EXPECT_EQ(progress, -1);
 }
 
+TEST_F(ProfileTest, ASaveCutOffAtAnyStepLeavesTheOldProgressOrTheNew) {
+    ASSERT_EQ(StartProfiles(), 1);
+    Profile::SaveLocalVar("chapter", 0, "Story");
+    Profile::Save(Engine::Callback<>([] {}));
+    AllowErrors("could not be saved");
+    for (int step = 0; step < Engine::Files::kWriteStepCount; ++step) {
+        Profile::SaveLocalVar("chapter", step + 1, "Story");
+        {
+            const Engine::Files::WriteFault powerCut(Engine::Files::WriteStep(step), /*crash=*/true);
+            Profile::Save(Engine::Callback<>([] {}));
+        }
+        ASSERT_EQ(StartProfiles(/*relaunch=*/true), 1) << step;
+        EXPECT_EQ(Profile::GetSelectedProfile(), "player") << step;
+        const int chapter = Profile::LoadLocalVar<int>("chapter", "Story");
+        EXPECT_TRUE(chapter == step || chapter == step + 1) << step << ": " << chapter;
+        // Whatever the cut left, the next run's save goes through.
+        Profile::SaveLocalVar("chapter", step + 1, "Story");
+        Profile::Save(Engine::Callback<>([] {}));
+    }
+}
+
 TEST_F(ProfileTest, VariablesBeforeTheProfilesAreLoadedAreHarmless) {
     EnsureLaunched();
     Profile::Save();
