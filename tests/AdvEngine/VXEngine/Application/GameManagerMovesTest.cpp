@@ -1,5 +1,9 @@
 #include "GameManagerFixture.h"
 
+#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
+#include "AdvEngine/AdventureEngine/Tutorials/advTutorialPanel.h"
+
 using namespace VX;
 using testing::ElementsAre;
 
@@ -126,6 +130,55 @@ TEST_F(GameManagerMovesTest, EveryMoveWaitsWhileMovesAreLocked) {
     StepSeconds(2);
     EXPECT_TRUE(IsCurrent("Hall"));
     EXPECT_TRUE(moves.size() == 1);
+}
+
+} // namespace
+
+namespace {
+
+/// The hint panel stands in the gameplay menu of the level.
+class GameManagerTutorialTest : public GameManagerFixture {
+protected:
+    void SetUp() override {
+        WriteResource("UIRoot_HINTNative.json", R"({"advTutorialPanel": {"textObject": "Text", "tweenObject": "Close"},
+            "children": {"Text": {"Text": {}}, "Close": {"Button": {}}}})");
+        WriteResource("Localization/English.json", R"({"Tutorial/ID_Zoom": "Tap to look closer.",
+            "Tutorial/ID_Zoom_0": "Tap.", "Tutorial/ID_Zoom_1": "Look.", "Tutorial/ID_Zoom_2": "Closer.",
+            "Hint/ID_Drawer": "The drawer.", "Hint/ID_Door": "The door."})");
+        Start();
+        const Ref<SceneObject> menu =
+            LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "MenuComparer_v2": {}})", "GameplayMenu");
+        Adv::advGameplayMenuManager::Instance()->mMenuComparer = menu->GetComponent<Adv::MenuComparer_v2>();
+    }
+
+    std::string Shown() {
+        const Ref<Adv::advTutorialPanel> panel = game->GetTutorialPanel();
+        return panel ? panel->text : "(none)";
+    }
+};
+
+TEST_F(GameManagerTutorialTest, NumberedTextsComeInTurnAcrossCalls) {
+    std::vector<std::string> shown;
+    for (int call = 0; call < 4; ++call) {
+        EXPECT_GT(game->ShowTutorialPanel("Tutorial/ID_Zoom", 3, false, false), 0);
+        shown.push_back(Shown());
+    }
+    EXPECT_THAT(shown,
+                ElementsAre("Tutorial/ID_Zoom_0", "Tutorial/ID_Zoom_1", "Tutorial/ID_Zoom_2", "Tutorial/ID_Zoom_0"));
+    EXPECT_EQ(game->ShowTutorialPanel("", 3, false, false), 0);
+}
+
+TEST_F(GameManagerTutorialTest, APendingHintStaysUntilAnotherPendingOneComes) {
+    game->ShowTutorialPanel("Hint/ID_Drawer", true);
+    EXPECT_EQ(game->ShowTutorialPanel("Tutorial/ID_Zoom", false), 0);
+    EXPECT_EQ(Shown(), "Hint/ID_Drawer");
+    game->ShowTutorialPanel("Hint/ID_Door", true);
+    EXPECT_EQ(Shown(), "Hint/ID_Door");
+
+    game->CloseTutorialPanel();
+    EXPECT_EQ(Shown(), "(none)");
+    game->ShowTutorialPanel("Tutorial/ID_Zoom", false);
+    EXPECT_EQ(Shown(), "Tutorial/ID_Zoom");
 }
 
 } // namespace
