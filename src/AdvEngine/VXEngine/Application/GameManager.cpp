@@ -44,7 +44,8 @@ bool CommonFlag(const char* name) {
 
 std::vector<RatingRequestSetting> ReadRateAppSettings(const std::string& text) {
     std::vector<RatingRequestSetting> settings;
-    for (const Json& record : Json::Parse(text)["PackArray"].AsArray()) {
+    const Json parsed = Json::Parse(text);
+    for (const Json& record : parsed["PackArray"].AsArray()) {
         RatingRequestSetting setting;
         setting.SceneName = record.Get("SceneName", "");
         setting.WaitActionName = record.Get("WaitActionName", "");

@@ -88,6 +88,15 @@ TEST_F(GameManagerLevelsTest, AHolderLocksGameplayWhileItLivesAndIsActive) {
     EXPECT_THAT(changes, ElementsAre(true, false));
 }
 
+TEST_F(GameManagerLevelsTest, AWhileLockEndsOnItsOwn) {
+    game->LockGameplayForAWhile(1, false);
+    EXPECT_TRUE(game->IsGameplayLocked());
+    StepSeconds(0.9);
+    EXPECT_TRUE(game->IsGameplayLocked());
+    StepSeconds(0.2);
+    EXPECT_FALSE(game->IsGameplayLocked());
+}
+
 TEST_F(GameManagerLevelsTest, ALongerButtonLockStretchesTheOneUnderWay) {
     GameManager::OnButtonsLocked.Add(Callback<bool>([changes = &changes](bool locked) { changes->push_back(locked); }));
     game->LockButtonsForAWhile(1);
