@@ -23,7 +23,10 @@ protected:
             {"$name": "Key", "$type": "CollectionItem", "_name": "Key",
              "_itemPrefabReference": {"AssetId": "Views/Key"}, "_itemFullPrefabReference": {"AssetId": "Views/KeyFull"}},
             {"$name": "Plain", "$type": "CollectionItem", "_name": "Plain"},
-            {"$name": "Coin", "$type": "CollectionItem", "_name": "Coin", "_itemPrefabReference": {"AssetId": "Views/Coin"}}
+            {"$name": "Coin", "$type": "CollectionItem", "_name": "Coin", "_itemPrefabReference": {"AssetId": "Views/Coin"}},
+            null,
+            {"$name": "Phone", "$type": "CollectionItem", "_name": "Phone",
+             "_itemPrefabReference": {"AssetId": "Views/Ring"}, "_restrictForPlatforms": {"Platforms": "Mobile"}}
         ]})");
         WriteResource("Rings.json", R"({"$type": "Collection", "_name": "Rings", "Items": [
             {"$name": "Ring", "$type": "CollectionItem", "_name": "Ring", "_itemPrefabReference": {"AssetId": "Views/Ring"}}
@@ -33,6 +36,12 @@ protected:
 };
 
 TEST_F(PoolManagerTest, TheFirstPoolAnswersOnceItsTemplatesHaveLoaded) {
+    std::vector<std::string> items;
+    for (const Ref<CollectionItem>& item : Resources::Load<Collection>("Clues")->GetAllItems()) {
+        items.push_back(item->ItemName());
+    }
+    EXPECT_THAT(items, testing::ElementsAre("Key", "Plain", "Coin")) << "set, and meant for this platform";
+
     const Ref<PoolManager> pools = PoolManager::Instance();
     EXPECT_FALSE(pools->Take<SceneObject>("Views/Key")) << "no group yet";
 
