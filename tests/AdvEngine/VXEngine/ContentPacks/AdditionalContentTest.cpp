@@ -120,8 +120,9 @@ protected:
     static bool Flagged(std::string_view name) {
         return Profile::IsGlobalVarExist(fmt::format("EAddressablesPackType.{}", name), true);
     }
+    /// Downloads go on other threads, so these waits count real time.
     bool AwaitState(std::string_view name, LoadContentState state) {
-        return StepUntil([&] { return State(name) == state; }, 60);
+        return WaitUntil([&] { return State(name) == state; });
     }
 
     LoopbackServer server;
@@ -163,7 +164,7 @@ TEST_F(AdditionalContentTest, DownloadsTheMissingPacksInOrderAndKeepsThemForLate
     Ready();
     EXPECT_EQ(InitPacks(), 0) << "the packs on the device are checked first";
     ExpectError("Error on asset  loading. Status Failed.");
-    ASSERT_TRUE(StepUntil([&] { return initEnded > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return initEnded > 0; }));
     EXPECT_EQ(AddressablesManager::GetItemPrefabByName("Key"), Resources::Load<SceneObject>("Views/Key"));
     StepSeconds(5);
     EXPECT_EQ(initEnded, 1) << "once, though the last entry of the last pack failed to load";
@@ -175,7 +176,7 @@ TEST_F(AdditionalContentTest, DownloadsTheMissingPacksInOrderAndKeepsThemForLate
     Relaunch();
     Ready();
     InitPacks();
-    ASSERT_TRUE(StepUntil([&] { return initEnded > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return initEnded > 0; }));
     EXPECT_FALSE(Flagged("Part2")) << "a failed size query counts the pack as missing";
     EXPECT_TRUE(Flagged("Part1"));
     EXPECT_EQ(initEnded, 1);
@@ -185,7 +186,7 @@ TEST_F(AdditionalContentTest, ACutConnectionEndsTheDownloadWhichStartsAgainOnceT
     Start();
     cut = true;
     InitPacks();
-    ASSERT_TRUE(StepUntil([&] { return !events.empty() && events.back() == "end Part1 failed LoadError"; }, 60));
+    ASSERT_TRUE(WaitUntil([&] { return !events.empty() && events.back() == "end Part1 failed LoadError"; }));
     EXPECT_EQ(State("Part1"), LoadContentState::NotLoaded);
     EXPECT_FALSE(Packs::IsDownloaded("Part1"));
     cut = false;
@@ -214,12 +215,28 @@ TEST_F(AdditionalContentTest, ADownloadEndingDuringAReplayIsKeptInTheRealCommonD
     Start();
     InitPacks();
     Profile::SetTempProfileMode(true);
-    ASSERT_TRUE(StepUntil([&] { return !events.empty() && events.back() == "end Part1 ok"; }, 60));
+    ASSERT_TRUE(WaitUntil([&] { return !events.empty() && events.back() == "end Part1 ok"; }));
     Profile::SetTempProfileMode(false);
     EXPECT_TRUE(Flagged("Part1"));
     Relaunch();
     Ready();
     EXPECT_TRUE(Flagged("Part1")) << "and saved";
+}
+
+TEST_F(AdditionalContentTest, TheStoreIsAskedWhetherAScenesPacksCanBeHad) {
+    Start();
+    const auto ask = [&](std::string scene) {
+        std::optional<bool> locked;
+        AdditionalContent::IsProgressRealLocked(scene, [&](bool answer) { locked = answer; });
+        WaitUntil([&] { return locked.has_value(); });
+        return locked.value_or(false);
+    };
+    EXPECT_TRUE(ask("")) << "no scene";
+    EXPECT_TRUE(ask("MainMenu")) << "a scene in no pack";
+    EXPECT_FALSE(ask("Part1_Hall")) << "the store brings the pack";
+    EXPECT_TRUE(Packs::IsDownloaded("Part1"));
+    archives.erase("Part2");
+    EXPECT_TRUE(ask("Part2_Hall")) << "the store cannot bring it";
 }
 
 /// A ring with a segment per pack, a label and the captions, in a scene of its own name.
@@ -253,7 +270,7 @@ TEST_F(AdditionalContentTest, TheRingFollowsTheDownloadInWholeMegabytesAndCloses
     EXPECT_FLOAT_EQ(Find<Engine::UI::Image>("Menu/Ring/First")->FillAmount(), 0.375f);
     EXPECT_FLOAT_EQ(second->FillAmount(), 0.625f);
     EXPECT_FLOAT_EQ(second->Owner().LocalEulerAngles().z, 360 - 135) << "turned back by the share before it";
-    ASSERT_TRUE(StepUntil([&] { return ring->CurrentState == DownloadProgressVisual::VisualStates::Loading; }));
+    ASSERT_TRUE(WaitUntil([&] { return ring->CurrentState == DownloadProgressVisual::VisualStates::Loading; }));
     EXPECT_TRUE(Find("Menu/Ring/FirstCaption")->IsActiveSelf());
     EXPECT_FALSE(Find("Menu/Ring/Wait")->IsActiveSelf());
 

@@ -52,7 +52,7 @@ TEST_F(PoolManagerTest, TheFirstPoolAnswersOnceItsTemplatesHaveLoaded) {
     ASSERT_EQ(pools->Groups.size(), 2u);
     EXPECT_FALSE(pools->Take<SceneObject>("Views/Key")) << "asked before the template has loaded";
 
-    ASSERT_TRUE(StepUntil([&] { return bool(pools->Take<SceneObject>("Views/Key")); }));
+    ASSERT_TRUE(WaitUntil([&] { return bool(pools->Take<SceneObject>("Views/Key")); }));
     const Ref<SceneObject> key = pools->Take<SceneObject>("Views/Key");
     EXPECT_EQ(key, Resources::Load<SceneObject>("Views/Key"));
     EXPECT_EQ(pools->Take<SceneObject>("Views/Key"), key) << "every take gives the same template";
@@ -76,20 +76,20 @@ TEST_F(PoolManagerTest, TheFirstPoolAnswersOnceItsTemplatesHaveLoaded) {
     Step();
     ASSERT_EQ(pools->Groups.size(), 1u);
     EXPECT_TRUE(clues->ObjectItems.empty()) << "a removed group is disposed";
-    ASSERT_TRUE(StepUntil([&] { return bool(pools->Take<SceneObject>("Views/Ring")); }));
+    ASSERT_TRUE(WaitUntil([&] { return bool(pools->Take<SceneObject>("Views/Ring")); }));
 }
 
 TEST_F(PoolManagerTest, ACollectionItemTakesItsViewFromThePoolAndCallsBackOnce) {
     LoadScene(R"({"children": {"Clues": {"AddressableCollectionPoolInitializer": {"Collection": "Clues"}}}})");
     const Ref<PoolManager> pools = PoolManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return bool(pools->Take<SceneObject>("Views/Key")); }));
+    ASSERT_TRUE(WaitUntil([&] { return bool(pools->Take<SceneObject>("Views/Key")); }));
 
     const Ref<CollectionItem> key = Resources::Load<CollectionItem>("Clues#Key");
     int called = 0;
     key->LoadFromReference([&] { ++called; });
     EXPECT_EQ(called, 1) << "the pooled view is there at once";
     EXPECT_EQ(AddressablesManager::GetItemPrefabByName("Key"), Resources::Load<SceneObject>("Views/Key"));
-    ASSERT_TRUE(StepUntil([&] { return bool(AddressablesManager::GetItemPrefabByName("Key_Full")); }));
+    ASSERT_TRUE(WaitUntil([&] { return bool(AddressablesManager::GetItemPrefabByName("Key_Full")); }));
     EXPECT_EQ(called, 1) << "the full view does not call back again";
 
     const Ref<CollectionItem> plain = Resources::Load<CollectionItem>("Clues#Plain");
