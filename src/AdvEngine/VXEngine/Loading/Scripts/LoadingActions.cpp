@@ -1,5 +1,7 @@
 #include "AdvEngine/VXEngine/Loading/Scripts/LoadingActions.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/ContentPacks/AdditionalContent.h"
 #include "AdvEngine/VXEngine/Loading/Scripts/LoadingManager.h"
 #include "AdvEngine/VXEngine/Loading/Scripts/LoadingVideo.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -40,8 +42,7 @@ void UnloadPanel(const std::string& name) {
 
 // The steps' routines run on these hosts, so that they outlive the panels that the steps load and unload.
 void StartOnGameManager(Routine routine) {
-    // TODO(session): host on GameManager::Instance() once its bodies are on main; the shared host stands in.
-    if (const Ref<CoroutineManager> host = CoroutineManager::Instance()) host->StartRoutine(std::move(routine));
+    if (const Ref<GameManager> host = GameManager::Instance()) host->StartRoutine(std::move(routine));
 }
 
 void StartOnRoutineHost(Routine routine) {
@@ -141,7 +142,7 @@ bool LoadingAddressableItems::Execute() {
 
 Routine LoadingAddressableItems::WaitPreloadTime() {
     co_await Seconds(0.3f);
-    // TODO(packs): AdditionalContent::Init({this, &LoadingAddressableItems::OnContentReady}) once its body is on main.
+    AdditionalContent::Init({this, &LoadingAddressableItems::OnContentReady});
     while (true) {
         if (_loadTime < 1) {
             if (_isNextReady) co_return;

@@ -130,16 +130,16 @@ TEST_F(StartupScript, AStartedPanelIsAwaitedByName) {
     EXPECT_TRUE(ScenesLoader::IsSceneLoaded("Note"));
 }
 
-TEST_F(StartupScript, WaitsForTheContentPacksAndCreepsTheBarMeanwhile) {
+TEST_F(StartupScript, WaitsForTheContentPacksAndFillsTheirShare) {
     const Ref<LoadingManager> manager = Start(R"(<LoadingAddressableItems progress="1"/><LoadingAction/>)");
     Step();
     EXPECT_NEAR(manager->progress(), 0.1f, 1e-5);
-    StepSeconds(0.9);
-    EXPECT_NEAR(manager->progress(), 0.2f, 1e-5);
-    // Without an answer from the packs, the tenth tenth ends the step half a second later.
-    const double seconds = SecondsUntilDone(manager);
+    // The shipped game lists no pack: they are ready as soon as they are asked, after 0.3 s, and the step ends a
+    // second later.
+    StepSeconds(0.3);
     EXPECT_NEAR(manager->progress(), 1, 1e-5);
-    EXPECT_NEAR(seconds + 0.9 + 1.0 / 30, 5.3, 0.1);
+    const double seconds = SecondsUntilDone(manager);
+    EXPECT_NEAR(seconds + 0.3 + 1.0 / 30, 1.3, 3.0 / 30);
 }
 
 TEST_F(StartupScript, WithoutALoadingVideoTheVideoStepGoesOn) {
