@@ -21,6 +21,7 @@
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RefObjects.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/Utils/GameInfoManager.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Services/Net/Http.h"
@@ -84,7 +85,7 @@ void GameManager::OnCreate() {
     RunOnMainThread.clear();
     InitProfile(Callback<>(this, &GameManager::OnProfileReady));
     QV1::MainMenu::OnMainMenuStart.Add(this, &GameManager::OnMainMenuStart);
-    // TODO(startup): _gameInfoManager = GameInfoManager::Create() once its body is on main.
+    _gameInfoManager = GameInfoManager::Create();
 }
 
 void GameManager::LoadRateAppSettings() {

@@ -36,6 +36,7 @@ TEST_F(GameManagerLevelsTest, ANewerLevelPausesTheOneBelowUntilItLeaves) {
 
     GameScenesManager::Instance()->UnloadByName("Hall_Desk", /*force=*/true);
     StepUntil([&] { return !desk; });
+    Step(3);
     EXPECT_THAT(StackNames(), ElementsAre("Hall"));
     EXPECT_FALSE(hall->bPaused);
     EXPECT_THAT(pauses, ElementsAre(Pair("Hall", true), Pair("Hall", false)));

@@ -1,5 +1,6 @@
 #include "GameManagerFixture.h"
 
+#include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -67,6 +68,17 @@ TEST_F(GameManagerSessionTest, TheTimedSaveWaitsWhileTimeStands) {
     Time::SetScale(1);
     StepSeconds(5.5);
     EXPECT_NE(ProfilesOnDisk().find("lit while time stands"), std::string::npos);
+}
+
+TEST_F(GameManagerSessionTest, AWatchedCutsceneIsRecordedAsCompleted) {
+    const Ref<Adv::advCutscene> cutscene =
+        LoadScene(R"({"RootObject": {"sceneType": "Cutscene"}, "advCutscene": {"InterfaceSceneName": ""}})",
+                  "Main_Intro")
+            ->GetComponent<Adv::advCutscene>();
+    Step();
+    cutscene->CutsceneEnd(false);
+    Step();
+    EXPECT_TRUE(Profile::IsLocalVarExist("Main_Intro_Completed", "Cutscenes"));
 }
 
 TEST_F(GameManagerSessionTest, APackageFileIsReadAndAMissingOneAnswersEmpty) {
