@@ -2,6 +2,8 @@
 
 #include "AdvEngine/AdventureEngine/Actions/AdvGame.h"
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 
 ENGINE_TYPE(Adv::advActionsManager, Engine::Asset, SerializedActions, LockActionsExecute_Editor);
 
@@ -65,6 +67,16 @@ std::vector<std::string> advActionsManager::GetAllLocations() {
     return locations;
 }
 
+Ref<advActionMB> advActionsManager::GetActionMB(Ref<advAction> action, bool bIncludeDisabled) {
+    if (!action) return nullptr;
+    for (const Ref<advActionMB>& zone : advActionMB::mActionsMBList()) {
+        const Ref<advAction> bound = zone ? zone->Action() : nullptr;
+        if (!bound || (!bIncludeDisabled && !zone->IsActiveAndEnabled())) continue;
+        if (bound->ActionName() == action->ActionName() && bound->SceneName() == action->SceneName()) return zone;
+    }
+    return nullptr;
+}
+
 void advActionsManager::ActionExecuted(Ref<advAction> action) {
     AddActionAnimation(action);
     OnActionExecute.Raise(action);
@@ -83,6 +95,27 @@ void advActionsManager::CheckActionAnimationFinished(Ref<advAction> action) {
     if (action->AnimationCount > 0) return;
     OnActionExecuteFinish.Raise(action);
     if (action->AnimationCount < 0) Log::Error("action.AnimationCount < 0");
+}
+
+void advActionsManager::ExecuteLate(Ref<advActionMB> zone) {
+    ExecuteLateActions.push_back(zone);
+    if (bExecuteLateCoroutineStarted) return;
+    if (const Ref<VX::GameManager> game = VX::GameManager::Instance()) game->RunCoroutine(ExecuteLateRoutine());
+}
+
+Routine advActionsManager::ExecuteLateRoutine() {
+    const Ref<VX::GameManager> game = VX::GameManager::Instance();
+    const Ref<SceneObject> holder = &game->Owner();
+    bExecuteLateCoroutineStarted = true;
+    game->SetGameplayLocked(true, holder, /*bHideCursor=*/true);
+    while (!ExecuteLateActions.empty()) {
+        while (LockActionsExecute()) co_await NextFrame();
+        const Ref<advActionMB> zone = ExecuteLateActions.front();
+        ExecuteLateActions.pop_front();
+        if (zone) zone->_Execute();
+    }
+    if (game) game->SetGameplayLocked(false, holder, /*bHideCursor=*/true);
+    bExecuteLateCoroutineStarted = false;
 }
 
 void advActionsManager::SetLockActionsExecute(bool locked) {

@@ -1,6 +1,7 @@
 #include "../../VXEngine/Application/GameManagerFixture.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
@@ -107,6 +108,38 @@ TEST_F(advActionTest, TheItemCheatHandsOutWhatTheCurrentLevelStillNeeds) {
     Action("Lamp")->OnExecuted();
     EXPECT_TRUE(advInventoryManager::LoadPlayerHaveItem(key));
     EXPECT_THAT(strip->ShownItems(), ElementsAre(key));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(advActionTest, AZoneUsedWhileActionsAreLockedRunsOnceTheyAreLetGo) {
+    const Ref<SceneObject> hall = LoadScene(R"({"RootObject": {}, "children": {
+        "Note": {"advActionMB": {"Action": "Actions#Note"}},
+        "Door": {"advActionMB": {"Action": "Actions#Door"}}}})",
+                                            "Hall");
+    const Ref<advActionMB> note = hall->FindChild("Note")->GetComponent<advActionMB>();
+    const Ref<advActionMB> door = hall->FindChild("Door")->GetComponent<advActionMB>();
+    EXPECT_EQ(advActionsManager::GetActionMB(Action("Note"), false), note);
+
+    manager->_LockActionsExecute = true;
+    note->Execute();
+    door->Execute();
+    Step(3);
+    EXPECT_FALSE(Action("Note")->GetExecuted());
+    EXPECT_TRUE(game->IsGameplayLocked());
+
+    manager->SetLockActionsExecute(false);
+    Step(2);
+    EXPECT_TRUE(Action("Note")->GetExecuted());
+    // The door still waits for the drawer, so its turn passes without running it.
+    EXPECT_FALSE(Action("Door")->GetExecuted());
+    EXPECT_FALSE(game->IsGameplayLocked());
+
+    hall->FindChild("Note")->SetActive(false);
+    EXPECT_FALSE(advActionsManager::GetActionMB(Action("Note"), false));
+    EXPECT_EQ(advActionsManager::GetActionMB(Action("Note"), true), note);
 }
 
 } // namespace
