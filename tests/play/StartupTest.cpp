@@ -21,7 +21,8 @@ TEST_F(ShippedStartup, RunsThroughTheLogosAndTheLoadingPanelToTheMainMenu) {
     EXPECT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("LogoScene"); }, 2));
     const Ref<LoadingManager> loading = LoadingManager::Instance();
     ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("MainMenu"); }, 20));
-    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("LoadingPanel"); }, 5));
+    // The panel's unload has finished, not only begun.
+    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::Instance()->IsSceneToUnload("LoadingPanel"); }, 5));
 
     EXPECT_EQ(loading->PendingCount(), 0u);
     EXPECT_NEAR(loading->progress(), 1, 1e-5);

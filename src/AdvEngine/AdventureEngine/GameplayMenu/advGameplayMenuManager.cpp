@@ -36,11 +36,15 @@ void advGameplayMenuManager::ShowGameplayMenu(const std::string& newMenuName, Re
         mMenuComparer->LoadPanel(newMenuName);
         _currentMenuName = newMenuName;
     }
-    if (const Ref<SceneObject> root = GetMenuRoot(); root && root->IsActiveSelf() != visible) {
-        OnBeforeVisibleChanged.Raise(visible);
-        root->SetActive(visible);
-    }
+    SetMenuVisible(visible);
     OnMenuShowHandler.Raise(reload);
+}
+
+void advGameplayMenuManager::SetMenuVisible(bool visible) {
+    const Ref<SceneObject> root = GetMenuRoot();
+    if (!root || root->IsActiveSelf() == visible) return;
+    OnBeforeVisibleChanged.Raise(visible);
+    root->SetActive(visible);
 }
 
 } // namespace Adv

@@ -53,7 +53,7 @@ TEST_F(Notifications, APanelThatMayCloseItselfGoesAfterItsStandTime) {
     ASSERT_TRUE(StepUntil(NoteShown, 5));
     StepSeconds(5);
     EXPECT_TRUE(NoteShown());
-    EXPECT_TRUE(StepUntil([] { return !NoteShown(); }, 3));
+    EXPECT_TRUE(StepUntil([] { return !Find("Note") && !ScenesLoader::Instance()->IsSceneToUnload("Note"); }, 3));
     EXPECT_FALSE(NotificationManager::Instance()->Current());
 }
 

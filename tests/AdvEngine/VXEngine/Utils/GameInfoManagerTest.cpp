@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/AdventureEngine/AudioPlayer/AudioPlayer.h"
+#include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
 #include "AdvEngine/Minigames/Base/AHOController.h"
@@ -80,15 +81,34 @@ TEST_F(CompletionRecords, AWinDuringAReplayIsRecordedOnceTheReplayHasEnded) {
     EXPECT_TRUE(GameInfoManager::IsMinigameCompleted("Lock", "Gate_Lock"));
 }
 
-TEST_F(CompletionRecords, AnActionDrivenGameAfterAHintIsNotRecorded) {
+TEST_F(CompletionRecords, AnActionDrivenGameKeepsTwoRecordsAndNoneAfterAHint) {
     LoadScene(
         R"({"children": {"Search": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage:AHOController"]}]}},
-                               "Stage": {"AHOController": {}}}})",
+                               "Hunt": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage#2:AHOController"]}]}},
+                               "Stage": {"AHOController": {}}, "Stage#2": {"AHOController": {}}}})",
         "Sisters_Search");
-    const Ref<MinigameObserver> observer = Find<MinigameObserver>("Sisters_Search/Search");
-    ASSERT_TRUE(observer->IsAHO());
-    observer->GetAHOController()->SetHintUsed();
-    MinigameObserver::OnMinigameWinBroadcast.Raise(observer);
+    int firstTimes = 0;
+    GameInfoManager::OnAHOCompletedOnce.Add(
+        [&](std::string, std::string, std::string, std::string, bool, float) { ++firstTimes; });
+    const Ref<MinigameObserver> search = Find<MinigameObserver>("Sisters_Search/Search");
+    ASSERT_TRUE(search->IsAHO());
+    MinigameObserver::OnMinigameWinBroadcast.Raise(search);
+    EXPECT_TRUE(GameInfoManager::IsAHOCompleted("Search", "Sisters_Search"));
+    // Without a bound action the second record is "_Completed" in the location with the empty name.
+    EXPECT_TRUE(Profile::IsLocalVarExist("_Completed", ""));
+    EXPECT_EQ(firstTimes, 1);
+    EXPECT_TRUE(heard.empty()) << "an action-driven game is no plain minigame";
+
+    // A second game whose action record exists already writes its own record and has no first time.
+    const Ref<MinigameObserver> hunt = Find<MinigameObserver>("Sisters_Search/Hunt");
+    MinigameObserver::OnMinigameWinBroadcast.Raise(hunt);
+    EXPECT_TRUE(GameInfoManager::IsAHOCompleted("Hunt", "Sisters_Search"));
+    EXPECT_EQ(firstTimes, 1);
+
+    // After a hint nothing is recorded.
+    Profile::DeleteLocalVar("Search_Completed", "Sisters_Search");
+    search->GetAHOController()->SetHintUsed();
+    MinigameObserver::OnMinigameWinBroadcast.Raise(search);
     EXPECT_FALSE(GameInfoManager::IsAHOCompleted("Search", "Sisters_Search"));
 }
 
@@ -104,6 +124,16 @@ TEST_F(CompletionRecords, HiddenObjectScenesShareTheRecordOfTheirAction) {
     // The shipped game has no actions yet, and says so.
     AllowErrors("advActions Manager");
     EXPECT_FALSE(GameInfoManager::IsHOCompleted("NoSuchAction"));
+}
+
+TEST_F(CompletionRecords, ACutsceneCountsWhenWatchedToItsEnd) {
+    LoadScene(R"({"children": {"Film": {"advCutscene": {}}}})", "Main_Intro_Full_Part1");
+    const Ref<Adv::advCutscene> cutscene = Find<Adv::advCutscene>("Main_Intro_Full_Part1/Film");
+    Adv::advCutscene::OnCutsceneEndBroadcast.Raise(cutscene, /*isSkip=*/true);
+    EXPECT_FALSE(GameInfoManager::IsCutsceneCompleted("Main_Intro_Full_Part1"));
+    Adv::advCutscene::OnCutsceneEndBroadcast.Raise(cutscene, /*isSkip=*/false);
+    EXPECT_TRUE(GameInfoManager::IsCutsceneCompleted("Main_Intro_Full_Part1"));
+    EXPECT_TRUE(Profile::IsLocalVarExist("Main_Intro_Full_Part1_Completed", "Cutscenes"));
 }
 
 TEST_F(CompletionRecords, AnAudioRecordListenedToTheEndIsKept) {

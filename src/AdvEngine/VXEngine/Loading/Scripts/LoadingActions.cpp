@@ -228,10 +228,11 @@ void LoadingPreloadScene::Parse(const XmlNode& node) {
 }
 
 bool LoadingPreloadScene::Execute() {
-    _sceneOperationBase = LoadPanel(_panelName);
+    const std::shared_ptr<SceneOperationBase> operation = LoadPanel(_panelName);
+    _sceneOperationBase = operation;
     // The gameplay menu may take the name and show that menu instead: then there is no load to wait for.
-    if (!_sceneOperationBase) return true;
-    _sceneOperationBase->OnProgressEvent.Add(this, &LoadingPreloadScene::OnSceneOperationProgress);
+    if (!operation) return true;
+    operation->OnProgressEvent.Add(this, &LoadingPreloadScene::OnSceneOperationProgress);
     return !_bWait || _isDone;
 }
 

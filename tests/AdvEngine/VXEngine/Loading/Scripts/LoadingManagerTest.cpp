@@ -88,7 +88,7 @@ TEST_F(StartupScript, ClosesAPanelAfterItsWait) {
         ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Note"); }, 5));
         const double seconds = SecondsUntilDone(manager);
         EXPECT_NEAR(seconds, wait.seconds + 2.0 / 30, 1.5 / 30) << wait.waitBefore;
-        EXPECT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Note"); }, 5));
+        EXPECT_TRUE(StepUntil([] { return !Find("Note") && !ScenesLoader::Instance()->IsSceneToUnload("Note"); }, 5));
         Quit();
     }
 }
