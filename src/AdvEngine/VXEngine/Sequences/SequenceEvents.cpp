@@ -2,6 +2,7 @@
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Effects/Fader.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
@@ -74,7 +75,12 @@ bool SequenceEvent_LoadCutscene::Run(Ref<SequenceMB> runner) {
 
 void SequenceEvent_LoadCutscene::OnAllScenesUnload() {
     GameScenesManager::OnAllScenesUnload.Remove(this, &SequenceEvent_LoadCutscene::OnAllScenesUnload);
-    // TODO(startup): unless in single-level mode now or at creation, or bUnloadGameMenu, hide the gameplay menu.
+    // A replay keeps its menu; otherwise the menu is hidden unless it was unloaded with the scenes.
+    if (!IsSingleLevelModeNow() && !IsSingleLevelMode && !bUnloadGameMenu) {
+        if (const Ref<Adv::advGameplayMenuManager> menus = Adv::advGameplayMenuManager::Instance()) {
+            menus->SetMenuVisible(false);
+        }
+    }
     const Ref<GameScenesManager> scenes = GameScenesManager::Instance();
     if (!scenes) return;
     _operationBase = scenes->LoadSceneByType(sceneName, RootObject::SceneType::Cutscene, false, false);
