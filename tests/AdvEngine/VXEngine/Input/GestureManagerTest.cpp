@@ -4,6 +4,7 @@
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "Engine/Input/InputInjection.h"
 #include "Engine/Input/Mouse.h"
@@ -120,6 +121,19 @@ TEST_F(GestureManagerTest, ACarriedItemHidesTheMouseCursorUntilItIsLetGo) {
     EXPECT_FALSE(PlayerCursor::IsVisible());
     manager->UncaptureAllObjects();
     EXPECT_TRUE(PlayerCursor::IsVisible());
+}
+
+TEST_F(GestureManagerTest, AMousePressMakesTheMouseTheInputMethod) {
+    const Ref<vxInputManager> input = vxInputManager::Instance();
+    TouchManager::Instance();
+    input->SetIsGamepadActive(true);
+    ASSERT_FALSE(input->IsMouseActive());
+    InputInjection::MouseButton({100, 100}, 0, true);
+    Step();
+    InputInjection::MouseButton({100, 100}, 0, false);
+    Step();
+    EXPECT_TRUE(input->IsMouseActive());
+    EXPECT_FALSE(input->IsGamepadActive());
 }
 
 TEST_F(GestureManagerTest, TheInputMethodHoldsWhileLocked) {
