@@ -136,6 +136,30 @@ TEST_F(GestureManagerTest, AMousePressMakesTheMouseTheInputMethod) {
     EXPECT_FALSE(input->IsGamepadActive());
 }
 
+TEST_F(GestureManagerTest, InGamepadModeOnlyAMouseMovedFarEnoughTakesOver) {
+    const Ref<vxInputManager> input = vxInputManager::Instance();
+    InputInjection::MouseMove({300, 300});
+    Step();
+    input->SetCurrentInputMethod(vxInputManager::InputMethod::Mouse);
+    input->SetCurrentInputMethod(vxInputManager::InputMethod::Gamepad);
+    ASSERT_TRUE(input->IsGamepadActive());
+    InputInjection::MouseMove({310, 300});
+    Step();
+    EXPECT_TRUE(input->IsGamepadActive()) << "10 pixels are not enough";
+
+    // The gamepad's cursor moves the system pointer too, which is not the player's doing.
+    EXPECT_EQ(input->SetMousePosition({600, 400, 0}), Vec3(600, 400, 0));
+    Step();
+    EXPECT_TRUE(input->IsGamepadActive());
+    EXPECT_EQ(input->GetMousePosition(), Vec3(600, 400, 0));
+
+    InputInjection::MouseMove({611, 400});
+    Step();
+    EXPECT_TRUE(input->IsMouseActive());
+    EXPECT_FALSE(input->IsGamepadActive());
+    EXPECT_EQ(input->GetMousePosition(), Vec3(611, 400, 0));
+}
+
 TEST_F(GestureManagerTest, TheInputMethodHoldsWhileLocked) {
     const Ref<vxInputManager> input = vxInputManager::Instance();
     std::vector<std::string> seen;
