@@ -95,7 +95,9 @@ bool vxInputManager::IsTouchActive() {
 
 // Makes the cursor look at its hide set again; the manager never hides it itself.
 void vxInputManager::ShowCursorWhenPointing() {
-    if (IsMouseActive() || IsGamepadActive()) PlayerCursor::SetVisible(true, &Owner());
+    if ((IsMouseActive() || IsGamepadActive()) && !PlayerCursor::IsVisible(&Owner())) {
+        PlayerCursor::SetVisible(true, &Owner());
+    }
 }
 
 void vxInputManager::SetCurrentInputMethod(InputMethod method) {

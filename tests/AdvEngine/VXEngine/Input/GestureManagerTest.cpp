@@ -96,21 +96,36 @@ TEST_F(GestureManagerTest, UncapturingEndsEveryDragWithoutADrop) {
     EXPECT_EQ(DragableObject::mDragableList().size(), 2u);
 }
 
-TEST_F(GestureManagerTest, TheCursorHidesWhileAnyHolderAsks) {
+TEST_F(GestureManagerTest, TheCursorHidesWhileAnyHolderAsksOutsideThePause) {
     std::vector<bool> hides;
     PlayerCursor::OnCursorHide.Add([&](bool hidden) { hides.push_back(hidden); });
     const Ref<SceneObject> first = Find("Test/Low");
     const Ref<SceneObject> second = Find("Test/High");
     PlayerCursor::SetVisible(false, first);
+    PlayerCursor::SetVisible(false, first);
     PlayerCursor::SetVisible(false, second);
     PlayerCursor::SetVisible(true, first);
-    EXPECT_FALSE(PlayerCursor::IsVisible());
+    EXPECT_TRUE(PlayerCursor::IsVisible(first)) << "each hiding call needs its own showing call";
+    EXPECT_TRUE(PlayerCursor::IsHided());
     EXPECT_FALSE(Mouse::IsCursorVisible());
+
+    // The global pause shows the pointer, whatever asks to hide it.
+    const Ref<SceneObject> menu = SceneObject::Create("Menu");
+    // The pause takes effect at the end of a frame; the cursor follows in the next.
+    vxApplication::SetPause(menu, true);
+    Step(2);
+    EXPECT_FALSE(PlayerCursor::IsHided());
+    vxApplication::SetPause(menu, false);
+    Step(2);
+    EXPECT_TRUE(PlayerCursor::IsHided());
+
+    PlayerCursor::SetVisible(true, first);
     DestroyNow(second);
-    PlayerCursor::Instance()->ResetCursor();
-    EXPECT_TRUE(PlayerCursor::IsVisible());
+    Step();
+    EXPECT_FALSE(PlayerCursor::IsVisible());
+    EXPECT_FALSE(PlayerCursor::IsHided());
     EXPECT_TRUE(Mouse::IsCursorVisible());
-    EXPECT_THAT(hides, testing::ElementsAre(true, false));
+    EXPECT_THAT(hides, testing::ElementsAre(true, false, true, false));
 }
 
 TEST_F(GestureManagerTest, ACarriedItemHidesTheMouseCursorUntilItIsLetGo) {
@@ -118,9 +133,9 @@ TEST_F(GestureManagerTest, ACarriedItemHidesTheMouseCursorUntilItIsLetGo) {
     input->SetCurrentInputMethod(vxInputManager::InputMethod::Mouse);
     ASSERT_TRUE(input->IsMouseActive());
     EXPECT_TRUE(manager->DragStart(Find<DragableObject>("Test/Item"), 0));
-    EXPECT_FALSE(PlayerCursor::IsVisible());
+    EXPECT_TRUE(PlayerCursor::IsHided());
     manager->UncaptureAllObjects();
-    EXPECT_TRUE(PlayerCursor::IsVisible());
+    EXPECT_FALSE(PlayerCursor::IsHided());
 }
 
 TEST_F(GestureManagerTest, AMousePressMakesTheMouseTheInputMethod) {
