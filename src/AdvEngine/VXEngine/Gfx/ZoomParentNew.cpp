@@ -14,6 +14,11 @@ void ZoomParentNew::OnCreate() {
     InitScale = Owner().LocalScale();
 }
 
+void ZoomParentNew::OnEnable() {
+    Owner().SetLocalPosition(InitPosition);
+    Owner().SetLocalScale(InitScale);
+}
+
 void ZoomParentNew::ResetZoom() {
     if (MyZoomableScreen) MyZoomableScreen->ResetZoom();
 }

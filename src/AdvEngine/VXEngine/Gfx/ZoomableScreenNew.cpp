@@ -16,7 +16,13 @@ constexpr Vec2 kScreenCentre{640, 360};
 void ZoomableScreenNew::OnCreate() {
     myZoomable_ = Owner().GetComponent<ZoomableObject>();
     myMovableScreen_ = Owner().GetComponent<MovableScreenNew>();
-    if (myZoomable_) myZoomable_->OnZoom.Add(this, &ZoomableScreenNew::HandleZoom);
+    prevZoom_ = Owner().LocalScale().x;
+    if (!myZoomable_) return;
+    // Every other touch target wins against the full-screen pinch.
+    myZoomable_->SetDontCheckHit(true);
+    myZoomable_->SetPriority(-1000);
+    myZoomable_->SetEnabled(!IsScreenZoomLocked);
+    myZoomable_->OnZoom.Add(this, &ZoomableScreenNew::HandleZoom);
 }
 
 void ZoomableScreenNew::OnDestroy() {

@@ -19,7 +19,8 @@ void GestureObjectBase::ZoneOver(bool over) {
 }
 
 void GestureObjectBase::ProcessZoneOver(bool over) {
-    if (over) return;
+    // At quit the cursor may already be gone, and must not be made again.
+    if (over || App::IsShuttingDown()) return;
     if (const Ref<PlayerCursor> cursor = PlayerCursor::Instance()) cursor->ResetCursor();
 }
 

@@ -11,21 +11,26 @@ namespace {
 struct LockState {
     int enableCounter = 0;
     /// In order of locking; a locker is listed once.
-    std::vector<Ref<Object>> lockers;
+    std::vector<InteractionLocker::Locker> lockers;
     std::vector<Ref<SceneObject>> allowedObjects;
 };
 
 RunStatic<LockState> state;
 
-/// The locker as the misuse messages name it; empty for none.
-std::string TextOf(Ref<Object> locker) {
-    if (!locker.IsSet()) return {};
-    return locker ? locker->ToString() : "(destroyed)";
-}
-
 } // namespace
 
-void InteractionLocker::SetGlobalInteraction(bool isEnable, Ref<Object> locker, bool forced) {
+bool InteractionLocker::Locker::operator==(const Locker& other) const {
+    const bool samePlain = !plain_.owner_before(other.plain_) && !other.plain_.owner_before(plain_);
+    return object_ == other.object_ && samePlain;
+}
+
+std::string InteractionLocker::Locker::Text() const {
+    if (!plainType_.empty()) return plainType_;
+    if (!object_.IsSet()) return {};
+    return object_ ? object_->ToString() : "(destroyed)";
+}
+
+void InteractionLocker::SetGlobalInteraction(bool isEnable, Locker locker, bool forced) {
     LockState& lock = *state;
     if (forced) {
         lock.enableCounter = 0;
@@ -37,14 +42,14 @@ void InteractionLocker::SetGlobalInteraction(bool isEnable, Ref<Object> locker, 
         if (listed != lock.lockers.end()) {
             lock.lockers.erase(listed);
         } else if (!forced) {
-            Log::Error("Trying to unlock InteractionLocker with non registered locker " + TextOf(locker));
+            Log::Error("Trying to unlock InteractionLocker with non registered locker " + locker.Text());
         }
     } else {
         ++lock.enableCounter;
         if (listed == lock.lockers.end()) {
             lock.lockers.push_back(locker);
         } else if (!forced) {
-            Log::Error("Trying to lock InteractionLocker twice with " + TextOf(locker));
+            Log::Error("Trying to lock InteractionLocker twice with " + locker.Text());
         }
     }
     UI::EventSystem::SetInputBlocked(!Enabled());

@@ -1,8 +1,8 @@
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/SceneManager/RefObjects.h"
 #include "Engine/Input/Mouse.h"
-
-#include <algorithm>
 
 ENGINE_TYPE(VX::PlayerCursor, Engine::Component);
 
@@ -11,37 +11,43 @@ namespace VX {
 namespace {
 
 struct CursorState {
-    /// Holders that asked to hide the cursor; destroyed ones no longer count.
-    std::vector<Ref<Object>> hideSet;
-    bool hidden = false;
+    RefObjects refHide;
+    bool isHided = false;
 };
 
 RunStatic<CursorState> state;
 
 } // namespace
 
-void PlayerCursor::SetVisible(bool bVisible, Ref<Object> holder) {
-    std::vector<Ref<Object>>& hideSet = state->hideSet;
-    const auto listed = std::ranges::find(hideSet, holder);
-    if (!bVisible && listed == hideSet.end()) hideSet.push_back(holder);
-    if (bVisible && listed != hideSet.end()) hideSet.erase(listed);
+void PlayerCursor::SetVisible(bool bVisible, Ref<SceneObject> go) {
+    if (bVisible) {
+        state->refHide.Remove(go);
+    } else {
+        state->refHide.Add(go);
+        // Its frames notice holders that go and the global pause.
+        Instance();
+    }
     UpdateVisibility();
 }
 
-bool PlayerCursor::IsVisible() {
-    std::erase_if(state->hideSet, [](const Ref<Object>& holder) { return !holder; });
-    return state->hideSet.empty();
-}
+bool PlayerCursor::IsVisible(Ref<SceneObject> go) { return state->refHide.Contains(go); }
+
+bool PlayerCursor::IsVisible() { return state->refHide.Count() > 0; }
+
+bool PlayerCursor::CheckHide() { return IsVisible() && !vxApplication::IsPaused(); }
+
+bool PlayerCursor::IsHided() { return state->isHided; }
+
+void PlayerCursor::OnFrame() { UpdateVisibility(); }
 
 void PlayerCursor::UpdateVisibility() {
-    const bool hidden = !IsVisible();
+    const bool hidden = CheckHide();
     Mouse::SetCursorVisible(!hidden);
-    if (hidden == state->hidden) return;
-    state->hidden = hidden;
+    if (hidden == state->isHided) return;
+    state->isHided = hidden;
     OnCursorHide.Raise(hidden);
 }
 
-// The system's own pointer is the cursor here, so resetting gives back its arrow.
 void PlayerCursor::ResetCursor(const std::string& /*name*/) {
     Mouse::SetCursor(SystemCursor::Arrow);
     UpdateVisibility();

@@ -1,5 +1,8 @@
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "Engine/Input/Mouse.h"
+
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
@@ -17,6 +20,8 @@ void UncaptureAll() {
     if (const Ref<GestureManager> gestures = GestureManager::IfExists()) gestures->UncaptureAllObjects();
 }
 
+Vec3 SystemMouse() { return {Mouse::Position(), 0}; }
+
 } // namespace
 
 bool vxInputManager::IsMouseAvailable() { return Input().IsMouseAvailable(); }
@@ -26,6 +31,7 @@ bool vxInputManager::IsGamepadAvailable() { return Input().IsGamepadAvailable();
 bool vxInputManager::IsTouchAvailable() { return Input().IsTouchAvailable(); }
 
 void vxInputManager::OnEnable() {
+    vxApplication::OnGameFocused.Add(this, &vxInputManager::HandleFocus);
     if (const Ref<TouchManager> touches = TouchManager::Instance()) {
         touches->OnPressedTouch.Add(this, &vxInputManager::HandlePressedTouch);
         touches->OnPressedMouse.Add(this, &vxInputManager::HandlePressedMouse);
@@ -36,6 +42,7 @@ void vxInputManager::OnEnable() {
 }
 
 void vxInputManager::OnDisable() {
+    vxApplication::OnGameFocused.Remove(this, &vxInputManager::HandleFocus);
     if (const Ref<TouchManager> touches = TouchManager::Instance()) {
         touches->OnPressedTouch.Remove(this, &vxInputManager::HandlePressedTouch);
         touches->OnPressedMouse.Remove(this, &vxInputManager::HandlePressedMouse);
@@ -51,14 +58,18 @@ void vxInputManager::SetIsMouseActive(bool active) {
 }
 
 void vxInputManager::SetIsGamepadActive(bool active) {
-    if (LockChangeState || active == isGamepadActive_) return;
-    UncaptureAll();
-    isGamepadActive_ = active;
-    GamepadActivationSteps();
-    ShowCursorWhenPointing();
+    if (LockChangeState) return;
+    if (active != isGamepadActive_) {
+        UncaptureAll();
+        isGamepadActive_ = active;
+        GamepadActivationSteps();
+        ShowCursorWhenPointing();
+    }
+    UpdateInputSource();
 }
 
 void vxInputManager::MouseActivationSteps() {
+    if (!IsMouseActive()) mousePosMouseDeactivated_ = SystemMouse();
     OnMouseActivateChanged.Raise(IsMouseActive());
     const bool gamepadWanted = !IsMouseActive();
     if (gamepadWanted == isGamepadActive_) return;
@@ -84,7 +95,9 @@ bool vxInputManager::IsTouchActive() {
 
 // Makes the cursor look at its hide set again; the manager never hides it itself.
 void vxInputManager::ShowCursorWhenPointing() {
-    if (IsMouseActive() || IsGamepadActive()) PlayerCursor::SetVisible(true, &Owner());
+    if ((IsMouseActive() || IsGamepadActive()) && !PlayerCursor::IsVisible(&Owner())) {
+        PlayerCursor::SetVisible(true, &Owner());
+    }
 }
 
 void vxInputManager::SetCurrentInputMethod(InputMethod method) {
@@ -107,6 +120,46 @@ void vxInputManager::SetCurrentInputMethod(InputMethod method) {
         break;
     case InputMethod::Keyboard: break;
     }
+}
+
+void vxInputManager::OnFrame() { UpdateInputSource(); }
+
+// Gamepad buttons are not looked at here: that is the gamepad layer's part.
+void vxInputManager::UpdateInputSource() {
+    if (LockChangeState) return;
+    if (IsGamepadAvailable()) CheckMouseActivity();
+    if (isMouseActive_) mousePosition_ = SystemMouse();
+}
+
+// In touch mode moving the mouse alone never selects it; in gamepad mode it does.
+bool vxInputManager::CheckMouseActivity() {
+    const Vec3 mouse = SystemMouse();
+    if (isGamepadMousePosChanges_ || glm::distance(mouse, mousePosMouseDeactivated_) <= MouseActivateTreshold) {
+        isGamepadMousePosChanges_ = false;
+        return false;
+    }
+    if (IsMouseActive() || IsTouchActive()) return true;
+    mousePosMouseDeactivated_ = mouse;
+    SetIsMouseActive(true);
+    SetIsGamepadActive(false);
+    return true;
+}
+
+void vxInputManager::HandleFocus(bool focused) {
+    if (focused) mousePosMouseDeactivated_ = SystemMouse();
+}
+
+Vec3 vxInputManager::GetMousePosition() const { return isMouseActive_ ? SystemMouse() : mousePosition_; }
+
+Vec3 vxInputManager::SetMousePosition(Vec3 position) {
+    const bool moved = glm::dot(position - mousePosMouseDeactivated_, position - mousePosMouseDeactivated_) >= 1e-10f;
+    if (IsGamepadActive() && !IsMouseActive() && !IsTouchActive() && moved) {
+        Mouse::Warp(Vec2(position));
+        isGamepadMousePosChanges_ = true;
+    }
+    mousePosition_ = position;
+    mousePosMouseDeactivated_ = position;
+    return position;
 }
 
 void vxInputManager::HandlePressedTouch() {

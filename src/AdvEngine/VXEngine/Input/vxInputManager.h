@@ -36,9 +36,22 @@ public:
     /// The explicit choice of a method; nothing while locked or when the platform lacks it.
     void SetCurrentInputMethod(InputMethod method);
 
+    /// The pointer that cursors and hover follow: the system mouse while it is the input method, else the stored one.
+    Vec3 GetMousePosition() const;
+    /// Stores the pointer; in gamepad mode it also moves the system pointer there, a move that does not count as
+    /// mouse activity.
+    Vec3 SetMousePosition(Vec3 position);
+
 private:
+    /// Pixels the system mouse must move from where it was last left for that to count as the player taking it up.
+    static constexpr float MouseActivateTreshold = 10;
+
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
+    void UpdateInputSource();
+    bool CheckMouseActivity();
+    void HandleFocus(bool focused);
     // The mouse and the gamepad exclude each other; each step list may run the other once.
     void MouseActivationSteps();
     void GamepadActivationSteps();
@@ -49,6 +62,11 @@ private:
     bool isMouseActive_ = true;
     bool isTouchActive_ = false;
     bool isGamepadActive_ = false;
+    /// Where the system mouse was when it stopped counting, on focus gain, and at every SetMousePosition.
+    Vec3 mousePosMouseDeactivated_{0, 0, 0};
+    /// The manager moved the system pointer itself, so the next activity check ignores that move.
+    bool isGamepadMousePosChanges_ = false;
+    Vec3 mousePosition_{640, 360, 0};
 };
 
 } // namespace VX

@@ -18,12 +18,24 @@ constexpr std::string_view kApplication = R"({
 
 class vxApplicationTest : public GameTest {
 protected:
-    void Start(bool withTemplate = true) {
-        if (withTemplate) WriteResource("Application.json", kApplication);
+    /// With an empty template, none at all.
+    void Start(std::string_view applicationTemplate = kApplication) {
+        UseTemplate(applicationTemplate);
         Launch();
         vxApplication::OnGamePaused.Add([this](bool paused) { pauseReports.push_back(paused); });
         ticket = SceneObject::Create("Ticket");
         ASSERT_TRUE(vxApplication::Instance());
+    }
+
+    /// Without one, the game's own template is left out too.
+    void UseTemplate(std::string_view applicationTemplate) {
+        if (!applicationTemplate.empty()) {
+            WriteResource("Application.json", applicationTemplate);
+            options.contentFolders = {content.Path(), ShippedContent()};
+        } else {
+            std::filesystem::remove(content.Path() / "resources/Application.json");
+            options.contentFolders = {content.Path()};
+        }
     }
 
     std::vector<bool> pauseReports;
@@ -50,7 +62,7 @@ TEST_F(vxApplicationTest, TheTemplateIsLoadedOnceUnderTheApplication) {
 TEST_F(vxApplicationTest, WithoutTheTemplateEveryQueryFallsBack) {
     ExpectError("Application.prefab is not loaded! Check it exist!");
     options.size = Vec2i(1024, 768);
-    Start(/*withTemplate=*/false);
+    Start(/*applicationTemplate=*/"");
     EXPECT_FALSE(vxApplication::Params());
     EXPECT_FALSE(vxApplication::AdventureParams());
     EXPECT_FALSE(vxApplication::IsGamepadEnabled());
@@ -68,11 +80,10 @@ TEST_F(vxApplicationTest, WideScreensByTheAuthoredRatio) {
     for (const auto& each : cases) {
         options.size = each.size;
         if (!each.withTemplate) AllowErrors("Application.prefab is not loaded!");
-        if (each.withTemplate) WriteResource("Application.json", kApplication);
+        UseTemplate(each.withTemplate ? kApplication : "");
         Launch();
         EXPECT_EQ(vxApplication::IsWideScreen(), each.wide) << each.size.x << " x " << each.size.y;
         Quit();
-        std::filesystem::remove(content.Path() / "resources/Application.json");
     }
 }
 
@@ -113,10 +124,8 @@ TEST_F(vxApplicationTest, APauseTakenBackInItsFrameChangesNothing) {
 
 TEST_F(vxApplicationTest, FocusLossOpensThePausePanelOnceTheMenuHasStarted) {
     WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": []})");
-    WriteResource("Application.json", R"({"vxApplicationParams": {"IsGlobalPausePanel": true,
-                                                                 "GlobalPauseSceneName": "PausePanel"}})");
     WriteScene("PausePanel", R"({"RootObject": {"sceneType": "Interface"}})");
-    Start(/*withTemplate=*/false);
+    Start(R"({"vxApplicationParams": {"IsGlobalPausePanel": true, "GlobalPauseSceneName": "PausePanel"}})");
     const auto loseFocus = [this] {
         InputInjection::Focus(false);
         Step(3);

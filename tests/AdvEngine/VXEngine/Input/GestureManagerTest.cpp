@@ -4,6 +4,7 @@
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "Engine/Input/InputInjection.h"
 #include "Engine/Input/Mouse.h"
@@ -95,21 +96,36 @@ TEST_F(GestureManagerTest, UncapturingEndsEveryDragWithoutADrop) {
     EXPECT_EQ(DragableObject::mDragableList().size(), 2u);
 }
 
-TEST_F(GestureManagerTest, TheCursorHidesWhileAnyHolderAsks) {
+TEST_F(GestureManagerTest, TheCursorHidesWhileAnyHolderAsksOutsideThePause) {
     std::vector<bool> hides;
     PlayerCursor::OnCursorHide.Add([&](bool hidden) { hides.push_back(hidden); });
     const Ref<SceneObject> first = Find("Test/Low");
     const Ref<SceneObject> second = Find("Test/High");
     PlayerCursor::SetVisible(false, first);
+    PlayerCursor::SetVisible(false, first);
     PlayerCursor::SetVisible(false, second);
     PlayerCursor::SetVisible(true, first);
-    EXPECT_FALSE(PlayerCursor::IsVisible());
+    EXPECT_TRUE(PlayerCursor::IsVisible(first)) << "each hiding call needs its own showing call";
+    EXPECT_TRUE(PlayerCursor::IsHided());
     EXPECT_FALSE(Mouse::IsCursorVisible());
+
+    // The global pause shows the pointer, whatever asks to hide it.
+    const Ref<SceneObject> menu = SceneObject::Create("Menu");
+    // The pause takes effect at the end of a frame; the cursor follows in the next.
+    vxApplication::SetPause(menu, true);
+    Step(2);
+    EXPECT_FALSE(PlayerCursor::IsHided());
+    vxApplication::SetPause(menu, false);
+    Step(2);
+    EXPECT_TRUE(PlayerCursor::IsHided());
+
+    PlayerCursor::SetVisible(true, first);
     DestroyNow(second);
-    PlayerCursor::Instance()->ResetCursor();
-    EXPECT_TRUE(PlayerCursor::IsVisible());
+    Step();
+    EXPECT_FALSE(PlayerCursor::IsVisible());
+    EXPECT_FALSE(PlayerCursor::IsHided());
     EXPECT_TRUE(Mouse::IsCursorVisible());
-    EXPECT_THAT(hides, testing::ElementsAre(true, false));
+    EXPECT_THAT(hides, testing::ElementsAre(true, false, true, false));
 }
 
 TEST_F(GestureManagerTest, ACarriedItemHidesTheMouseCursorUntilItIsLetGo) {
@@ -117,9 +133,46 @@ TEST_F(GestureManagerTest, ACarriedItemHidesTheMouseCursorUntilItIsLetGo) {
     input->SetCurrentInputMethod(vxInputManager::InputMethod::Mouse);
     ASSERT_TRUE(input->IsMouseActive());
     EXPECT_TRUE(manager->DragStart(Find<DragableObject>("Test/Item"), 0));
-    EXPECT_FALSE(PlayerCursor::IsVisible());
+    EXPECT_TRUE(PlayerCursor::IsHided());
     manager->UncaptureAllObjects();
-    EXPECT_TRUE(PlayerCursor::IsVisible());
+    EXPECT_FALSE(PlayerCursor::IsHided());
+}
+
+TEST_F(GestureManagerTest, AMousePressMakesTheMouseTheInputMethod) {
+    const Ref<vxInputManager> input = vxInputManager::Instance();
+    TouchManager::Instance();
+    input->SetIsGamepadActive(true);
+    ASSERT_FALSE(input->IsMouseActive());
+    InputInjection::MouseButton({100, 100}, 0, true);
+    Step();
+    InputInjection::MouseButton({100, 100}, 0, false);
+    Step();
+    EXPECT_TRUE(input->IsMouseActive());
+    EXPECT_FALSE(input->IsGamepadActive());
+}
+
+TEST_F(GestureManagerTest, InGamepadModeOnlyAMouseMovedFarEnoughTakesOver) {
+    const Ref<vxInputManager> input = vxInputManager::Instance();
+    InputInjection::MouseMove({300, 300});
+    Step();
+    input->SetCurrentInputMethod(vxInputManager::InputMethod::Mouse);
+    input->SetCurrentInputMethod(vxInputManager::InputMethod::Gamepad);
+    ASSERT_TRUE(input->IsGamepadActive());
+    InputInjection::MouseMove({310, 300});
+    Step();
+    EXPECT_TRUE(input->IsGamepadActive()) << "10 pixels are not enough";
+
+    // The gamepad's cursor moves the system pointer too, which is not the player's doing.
+    EXPECT_EQ(input->SetMousePosition({600, 400, 0}), Vec3(600, 400, 0));
+    Step();
+    EXPECT_TRUE(input->IsGamepadActive());
+    EXPECT_EQ(input->GetMousePosition(), Vec3(600, 400, 0));
+
+    InputInjection::MouseMove({611, 400});
+    Step();
+    EXPECT_TRUE(input->IsMouseActive());
+    EXPECT_FALSE(input->IsGamepadActive());
+    EXPECT_EQ(input->GetMousePosition(), Vec3(611, 400, 0));
 }
 
 TEST_F(GestureManagerTest, TheInputMethodHoldsWhileLocked) {
