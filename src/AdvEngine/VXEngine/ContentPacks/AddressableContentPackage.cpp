@@ -9,6 +9,9 @@ ENGINE_TYPE(VX::AddressableContentPackage, Engine::Asset, AddressablePackName, S
 namespace VX {
 namespace {
 
+/// Loads watched for their failure, held until they end or the run does.
+RunStatic<std::vector<std::shared_ptr<AssetLoad>>> watched;
+
 /// Loads every entry's template, and calls `loadEnd` once when the last one has loaded, has no reference to load or
 /// has failed: otherwise a pack whose last entry cannot load would never report.
 template <class Item> void LoadAll(const std::vector<Ref<Item>>& items, Callback<> loadEnd) {
@@ -30,7 +33,11 @@ template <class Item> void LoadAll(const std::vector<Ref<Item>>& items, Callback
     last->LoadFromReference(once);
     // A load of its own tells whether the entry's load fails, for the entry then never calls back.
     const std::shared_ptr<AssetLoad> watch = reference.LoadAsync();
-    watch->OnCompleted.Add([watch, once] {
+    watched->push_back(watch);
+    watch->OnCompleted.Add([weak = std::weak_ptr(watch), once] {
+        const std::shared_ptr<AssetLoad> watch = weak.lock();
+        if (!watch) return;
+        std::erase(*watched, watch);
         if (watch->Failed()) once();
     });
 }

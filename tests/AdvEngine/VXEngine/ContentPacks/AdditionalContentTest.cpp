@@ -3,9 +3,12 @@
 #include "AdvEngine/VXEngine/ContentPacks/AdditionalContent.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressableContentPackage.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
+#include "AdvEngine/VXEngine/ContentPacks/Visual/DownloadPanelVisual.h"
 #include "AdvEngine/VXEngine/ContentPacks/Visual/DownloadProgressVisual.h"
 #include "AdvEngine/VXEngine/Interface/vxText.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 #include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Net/LoopbackServer.h"
@@ -239,9 +242,10 @@ TEST_F(AdditionalContentTest, TheStoreIsAskedWhetherAScenesPacksCanBeHad) {
     EXPECT_TRUE(ask("Part2_Hall")) << "the store cannot bring it";
 }
 
-/// A ring with a segment per pack, a label and the captions, in a scene of its own name.
-std::string RingScene() {
-    return R"({"Canvas": {}, "children": {"Ring": {
+/// A ring with a segment per pack, a label and the captions, and a download panel around it; `root` adds components
+/// to the top object.
+std::string RingScene(std::string_view root = "") {
+    return "{" + std::string(root) + R"("Canvas": {}, "children": {"Ring": {
         "Image": {"Type": "Filled", "Fill": "Radial360"},
         "DownloadProgressVisual": {"CommonProgress": ".", "CommonProgressLabel": "Label", "WaitLabel": "Wait",
             "ErrorLabel": "Error", "DownloadContentParts": [
@@ -249,7 +253,10 @@ std::string RingScene() {
                 {"Package": "Addressables/AddressablesSettings#Part2", "Image": "Second", "Label": "SecondCaption"}]},
         "children": {"Label": {"Text": {}}, "First": {"Image": {"Type": "Filled", "Fill": "Radial360"}},
                      "Second": {"Image": {"Type": "Filled", "Fill": "Radial360"}},
-                     "FirstCaption": {}, "SecondCaption": {}, "Wait": {}, "Error": {}}}}})";
+                     "FirstCaption": {}, "SecondCaption": {}, "Wait": {}, "Error": {}}},
+        "Panel": {"DownloadPanelVisual": {"DownloadProgress": "../Ring", "CaptionBlocked": "Blocked",
+                                          "CaptionNonBlocked": "Free"},
+                  "children": {"Blocked": {}, "Free": {}}}}})";
 }
 
 TEST_F(AdditionalContentTest, TheRingFollowsTheDownloadInWholeMegabytesAndClosesWhenAllHasArrived) {
@@ -291,10 +298,23 @@ TEST_F(AdditionalContentTest, TheRingFollowsTheDownloadInWholeMegabytesAndCloses
     EXPECT_FALSE(ring->Owner().IsActiveSelf());
     EXPECT_EQ(label(), "4/4");
 
+    EXPECT_FALSE(Find("Menu/Panel/Blocked")->IsActiveSelf()) << "no level waits";
+    EXPECT_TRUE(Find("Menu/Panel/Free")->IsActiveSelf());
     ring->DownloadedSize = 3456789;
     ring->CommonSize = 5000000;
     ring->SetProgress();
     EXPECT_EQ(label(), "3456/5000");
+}
+
+TEST_F(AdditionalContentTest, TheDownloadPanelClosesItsSceneWhenAllHasArrived) {
+    WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": []})");
+    WriteScene("PopUpDownload", RingScene(R"("RootObject": {"sceneType": "Interface"}, )"));
+    Start();
+    GameScenesManager::Instance()->LoadPanel("PopUpDownload");
+    ASSERT_TRUE(StepUntil([] { return bool(ScenesLoader::GetLoadedScene("PopUpDownload")); }));
+    InitPacks();
+    ASSERT_TRUE(AwaitState("Part2", LoadContentState::Loaded));
+    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::GetLoadedScene("PopUpDownload"); }));
 }
 
 } // namespace
