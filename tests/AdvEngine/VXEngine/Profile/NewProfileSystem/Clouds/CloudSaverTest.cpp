@@ -242,4 +242,11 @@ TEST_F(CloudSaverTest, SignedOutNothingReachesTheCloud) {
     EXPECT_TRUE(cloud->IsInit());
     Upload(guid);
     EXPECT_TRUE(CloudProfile(guid));
+
+    // A copy this device wrote last is no conflict, whatever it holds.
+    Profile::SaveGlobalVar("coins", 9, false);
+    Profile::Save(Callback<>([] {}));
+    Reconcile();
+    EXPECT_EQ(cloud->ConflictCount(), 0u);
+    EXPECT_FALSE(Find("Savefiles"));
 }
