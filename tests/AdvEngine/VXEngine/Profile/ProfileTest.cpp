@@ -48,7 +48,7 @@ TEST_F(ProfileTest, EveryKindOfVariableComesBackExactlyAfterARelaunch) {
 }
 
 TEST_F(ProfileTest, VariablesBeforeTheProfilesAreLoadedAreHarmless) {
-    Launch();
+    EnsureLaunched();
     Profile::Save();
     Profile::SaveGlobalVar("a", 1, false);
     EXPECT_EQ(Profile::LoadGlobalVar<int>("a", false), 0);

@@ -172,6 +172,43 @@ TEST_F(ProfileSystemsTest, AProfileThatCannotBeReadIsNotSelected) {
     EXPECT_EQ(ReadFile(GuidOf("player")), "{ cut off");
 }
 
+TEST_F(ProfileSystemsTest, AProfileThatCannotBeSavedIsNotLeft) {
+    ASSERT_EQ(StartProfiles(), 1);
+    ASSERT_TRUE(Create("Ada"));
+    ASSERT_TRUE(Select("player"));
+    const std::string player = GuidOf("player");
+    Profile::SaveGlobalVar("chapter", 2, false);
+    RecordEvents();
+    AllowErrors("could not be saved");
+    ExpectError("stays selected");
+    {
+        const WriteFault fault(WriteStep::SyncFile);
+        EXPECT_TRUE(Select("Ada")) << "the callback still runs";
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Profile::GetSelectedProfileId(), player);
+    EXPECT_EQ(Profile::LoadGlobalVar<int>("chapter", false), 2);
+}
+
+TEST_F(ProfileSystemsTest, AnAddedProfileIsWrittenUnderItsOwnIdWhateverItsName) {
+    WriteCommon([](ProfileData& common) { common.ProfileVars.Set("Volume", 0.25f); });
+    ASSERT_EQ(StartProfiles(), 1);
+    Profile::SetProfileNamed();
+    const std::shared_ptr<ProfileData> named = CloudProfile("common_info");
+    Profile::AddProfile(named);
+    Step(3);
+    EXPECT_TRUE(std::filesystem::exists(FileOf(named->FileGuid)));
+    EXPECT_EQ(ReadProfile("common_info")->ProfileVars.Get<float>("Volume"), 0.25f);
+
+    ExpectError("has no file id", 2);
+    for (const char* guid : {"", "../common_info"}) {
+        Profile::AddProfile(CloudProfile("common_info", guid));
+        Step(3);
+    }
+    EXPECT_EQ(ReadProfile("common_info")->ProfileVars.Get<float>("Volume"), 0.25f);
+    EXPECT_EQ(Profile::GetNumProfiles(), 2);
+}
+
 TEST_F(ProfileSystemsTest, DuplicateNamesAreRepairedAtStartUpAndDeletionGoesByFileId) {
     const std::string a = WriteProfile("N", "10000000-0000-0000-0000-000000000000");
     const std::string b = WriteProfile("N", "20000000-0000-0000-0000-000000000000");
