@@ -317,6 +317,7 @@ TEST(VariableBaseTest, RecordsOfEveryKindReadBackAsWritten) {
     EXPECT_THROW(VariableBase::Read(reader), OldStreamEnd);
 
     // A length of more than five groups is no length.
-    BinaryReader endless(std::string(8, '\xFF'));
+    const std::string endlessBytes(8, '\xFF');
+    BinaryReader endless(endlessBytes);
     EXPECT_THROW(endless.ReadString(), OldStreamEnd);
 }
