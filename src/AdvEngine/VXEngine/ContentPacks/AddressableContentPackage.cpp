@@ -1,9 +1,9 @@
 #include "AdvEngine/VXEngine/ContentPacks/AddressableContentPackage.h"
 
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 
-// TODO(session): list Items once advInventoryItem is declared.
-ENGINE_TYPE(VX::AddressableContentPackage, Engine::Asset, AddressablePackName, ScenesName, PackageKBytesSize,
+ENGINE_TYPE(VX::AddressableContentPackage, Engine::Asset, AddressablePackName, ScenesName, PackageKBytesSize, Items,
             CollectionItems, PreloadAssetName, PreloadSceneName, AssetBundleName);
 
 namespace VX {
@@ -52,7 +52,7 @@ void AddressableContentPackage::AddItems(const std::vector<Ref<Adv::advInventory
 }
 
 void AddressableContentPackage::LoadItems(Callback<> loadEnd) const {
-    // TODO(session): LoadAll(Items, loadEnd) once advInventoryItem's LoadFromReference is declared.
+    // TODO(session): LoadAll(Items, loadEnd) once advInventoryItem declares LoadFromReference.
     loadEnd();
 }
 
