@@ -21,6 +21,7 @@
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RefObjects.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/Utils/GameInfoManager.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Services/Net/Http.h"
@@ -44,7 +45,8 @@ bool CommonFlag(const char* name) {
 
 std::vector<RatingRequestSetting> ReadRateAppSettings(const std::string& text) {
     std::vector<RatingRequestSetting> settings;
-    for (const Json& record : Json::Parse(text)["PackArray"].AsArray()) {
+    const Json parsed = Json::Parse(text);
+    for (const Json& record : parsed["PackArray"].AsArray()) {
         RatingRequestSetting setting;
         setting.SceneName = record.Get("SceneName", "");
         setting.WaitActionName = record.Get("WaitActionName", "");
@@ -83,7 +85,7 @@ void GameManager::OnCreate() {
     RunOnMainThread.clear();
     InitProfile(Callback<>(this, &GameManager::OnProfileReady));
     QV1::MainMenu::OnMainMenuStart.Add(this, &GameManager::OnMainMenuStart);
-    // TODO(startup): _gameInfoManager = GameInfoManager::Create() once its body is on main.
+    _gameInfoManager = GameInfoManager::Create();
 }
 
 void GameManager::LoadRateAppSettings() {

@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -93,6 +94,9 @@ TEST_F(advActionTest, AnItemOfSeveralPartsIsHeldOnceAllAreFound) {
 }
 
 TEST_F(advActionTest, TheItemCheatHandsOutWhatTheCurrentLevelStillNeeds) {
+    const Ref<advInventoryVisual_Base> strip =
+        LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "advInventoryVisual_Base": {}})", "Strip")
+            ->GetComponent<advInventoryVisual_Base>();
     LoadRoot("Hall");
     const Ref<advInventoryItem> key = advInventoryManager::GetInstance()->GetItem("Key", false);
     const Ref<VX::CheatsManager> cheats = VX::CheatsManager::Instance();
@@ -102,6 +106,7 @@ TEST_F(advActionTest, TheItemCheatHandsOutWhatTheCurrentLevelStillNeeds) {
     Action("Drawer")->OnExecuted();
     Action("Lamp")->OnExecuted();
     EXPECT_TRUE(advInventoryManager::LoadPlayerHaveItem(key));
+    EXPECT_THAT(strip->ShownItems(), ElementsAre(key));
 }
 
 } // namespace

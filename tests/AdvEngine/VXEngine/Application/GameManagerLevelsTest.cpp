@@ -36,6 +36,7 @@ TEST_F(GameManagerLevelsTest, ANewerLevelPausesTheOneBelowUntilItLeaves) {
 
     GameScenesManager::Instance()->UnloadByName("Hall_Desk", /*force=*/true);
     StepUntil([&] { return !desk; });
+    Step(3);
     EXPECT_THAT(StackNames(), ElementsAre("Hall"));
     EXPECT_FALSE(hall->bPaused);
     EXPECT_THAT(pauses, ElementsAre(Pair("Hall", true), Pair("Hall", false)));
@@ -86,6 +87,15 @@ TEST_F(GameManagerLevelsTest, AHolderLocksGameplayWhileItLivesAndIsActive) {
     Step();
     EXPECT_FALSE(game->IsGameplayLocked());
     EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(GameManagerLevelsTest, AWhileLockEndsOnItsOwn) {
+    game->LockGameplayForAWhile(1, false);
+    EXPECT_TRUE(game->IsGameplayLocked());
+    StepSeconds(0.9);
+    EXPECT_TRUE(game->IsGameplayLocked());
+    StepSeconds(0.2);
+    EXPECT_FALSE(game->IsGameplayLocked());
 }
 
 TEST_F(GameManagerLevelsTest, ALongerButtonLockStretchesTheOneUnderWay) {

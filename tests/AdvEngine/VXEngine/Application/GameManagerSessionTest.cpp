@@ -1,8 +1,10 @@
 #include "GameManagerFixture.h"
 
+#include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/RatingRequest/RatingRequestManagerV2.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Services/Platform/Reachability.h"
@@ -54,6 +56,29 @@ TEST_F(GameManagerSessionTest, SavesAfterTheFirstAreWrittenTogetherFiveSecondsLa
     EXPECT_EQ(ProfilesOnDisk().find("lit 9"), std::string::npos);
     StepSeconds(5);
     EXPECT_NE(ProfilesOnDisk().find("lit 9"), std::string::npos);
+}
+
+TEST_F(GameManagerSessionTest, TheTimedSaveWaitsWhileTimeStands) {
+    Profile::Save(Callback<>());
+    Profile::SaveGlobalVar("Lantern", std::string("lit while time stands"), false);
+    Profile::Save();
+    Time::SetScale(0);
+    StepSeconds(10);
+    EXPECT_EQ(ProfilesOnDisk().find("lit while time stands"), std::string::npos);
+    Time::SetScale(1);
+    StepSeconds(5.5);
+    EXPECT_NE(ProfilesOnDisk().find("lit while time stands"), std::string::npos);
+}
+
+TEST_F(GameManagerSessionTest, AWatchedCutsceneIsRecordedAsCompleted) {
+    const Ref<Adv::advCutscene> cutscene =
+        LoadScene(R"({"RootObject": {"sceneType": "Cutscene"}, "advCutscene": {"InterfaceSceneName": ""}})",
+                  "Main_Intro")
+            ->GetComponent<Adv::advCutscene>();
+    Step();
+    cutscene->CutsceneEnd(false);
+    Step();
+    EXPECT_TRUE(Profile::IsLocalVarExist("Main_Intro_Completed", "Cutscenes"));
 }
 
 TEST_F(GameManagerSessionTest, APackageFileIsReadAndAMissingOneAnswersEmpty) {
@@ -110,5 +135,24 @@ INSTANTIATE_TEST_SUITE_P(
     EitherOrder, GameManagerQuitTest,
     testing::Values(R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager", "VX.vxApplication"]})",
                     R"({"$type": "SingletonsList", "Singletons": ["VX.vxApplication", "VX.GameManager"]})"));
+
+} // namespace
+
+namespace {
+
+class GameManagerRateAppTest : public GameManagerFixture {};
+
+TEST_F(GameManagerRateAppTest, TheRateAppPromptGetsItsSettingsFromTheResource) {
+    WriteResource("RateAppSettings.json", R"({"PackArray": [
+        {"SceneName": "Hall", "WaitActionName": "Drawer", "ExecuteActionName": "Door", "IsShowed": false},
+        {"SceneName": "Cellar", "WaitActionName": "Lamp", "ExecuteActionName": "Gate", "IsShowed": true}]})");
+    Start();
+    const auto& settings = game->RatingRequest()->Settings();
+    ASSERT_EQ(settings.size(), 2u);
+    EXPECT_EQ(settings[0].SceneName, "Hall");
+    EXPECT_EQ(settings[0].ExecuteActionName, "Door");
+    EXPECT_TRUE(settings[1].IsShowed);
+    EXPECT_EQ(settings[1].WaitActionName, "Lamp");
+}
 
 } // namespace
