@@ -275,6 +275,8 @@ TEST_F(CloudSaverTest, TheGamesOwnPathMeetsTheOtherDeviceAndTakesItsCopyFromTheP
     Profile::DeleteProfile("SPARE");
     Step(10);
     EXPECT_FALSE(std::filesystem::exists(EntryFile(spare)));
+    ASSERT_TRUE(CloudProfile(guid));
+    EXPECT_EQ(CloudProfile(guid)->ProfileVars.Get<int32_t>("coins"), 5) << "the newest save lands last";
 
     StartDevice(firstDevice);
     SignIn();
