@@ -1,5 +1,7 @@
 #include "AdvEngine/Platforms/AchievementsWorkers.h"
 
+#include "AdvEngine/VXEngine/Profile/Profile.h"
+
 namespace VX {
 namespace {
 
@@ -19,9 +21,10 @@ void AndroidAchievementsWorker::EnableIt() {
 }
 
 void AndroidAchievementsWorker::OnSignedIn(bool success) {
-    // TODO(profiles): store the common boolean "DisableSocialAutoConnect" = !success and, on success, call
-    // Profile::SetSocialReady, once the facade's bodies are on main.
+    // A refused sign-in is not tried again by itself at the next start.
+    Profile::SaveGlobalVar("DisableSocialAutoConnect", !success, /*bCommon=*/true);
     if (!success) return;
+    Profile::SetSocialReady();
     Services::Games().LoadAchievements(
         Callback<bool, std::vector<AchievementState>>(shared_from_this(), [this](bool loaded, auto achievements) {
             if (!loaded) return;

@@ -12,7 +12,8 @@
 
 namespace VX {
 
-/// The games service of the device: signs in, reports each collected achievement as complete.
+/// The games service of the device: signs the player in and loads the service's achievements. Reporting collected
+/// achievements needs the achievements collection, which the game does not have yet.
 class AndroidAchievementsWorker : public IAchievementsWorker,
                                   public std::enable_shared_from_this<AndroidAchievementsWorker> {
 public:

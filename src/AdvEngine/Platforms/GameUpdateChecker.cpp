@@ -1,6 +1,24 @@
 #include "AdvEngine/Platforms/GameUpdateChecker.h"
 
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
+#include "Engine/Content/ContentFiles.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Services/Data/Text.h"
+#include "Engine/Services/Net/Http.h"
+
 namespace VX {
+namespace {
+
+struct CheckerState {
+    std::optional<GameVersionInfo> gameVersionInfo;
+    std::optional<std::vector<ServerGameUpdateInfos>> updatesInfo;
+};
+
+RunStatic<CheckerState> state;
+
+constexpr const char* kVersionFile = "package/Version/VersionInfo.json";
+
+} // namespace
 
 void NeedUpdateResponse::SetImportantType(EUpdateImportantType type) {
     switch (type) {
@@ -15,14 +33,88 @@ void NeedUpdateResponse::SetImportantType(EUpdateImportantType type) {
     }
 }
 
+GameVersionInfo GameVersionInfo::Parse(const std::string& text) {
+    GameVersionInfo info;
+    try {
+        const Json json = Json::Parse(text);
+        info.Version = json.Get("Version", info.Version.c_str());
+        info.SubVersion = json.Get("SubVersion", info.SubVersion.c_str());
+        info.VersionCode = json.Get("VersionCode", info.VersionCode);
+        info.BuildNumber = json.Get("BuildNumber", info.BuildNumber);
+    } catch (const JsonError&) {
+        return GameVersionInfo();
+    }
+    return info;
+}
+
+std::optional<std::vector<ServerGameUpdateInfos>> GameUpdateChecker::ParseUpdates(const std::string& text) {
+    try {
+        const Json json = Json::Parse(text);
+        if (!json.IsArray()) return std::nullopt;
+        std::vector<ServerGameUpdateInfos> entries;
+        for (const Json& item : json.AsArray()) {
+            ServerGameUpdateInfos& entry = entries.emplace_back();
+            const Json& platform = item["Platform"];
+            entry.LinkPlatform = platform.Get("LinkPlatform", 0);
+            entry.LinkUrl = platform.Get("LinkUrl", "");
+            const Json& updates = item["Updates"];
+            if (!updates.IsArray()) continue;
+            for (const Json& update : updates.AsArray()) {
+                entry.Updates.push_back({static_cast<EUpdateImportantType>(update.Get("UpdateImportantType", 0)),
+                                         update.Get("VersionCode", 0)});
+            }
+        }
+        return entries;
+    } catch (const JsonError& error) {
+        Log::Warning(fmt::format("The published updates cannot be read: {}", error.what()));
+        return std::nullopt;
+    }
+}
+
+NeedUpdateResponse GameUpdateChecker::Decide(const GameVersionInfo& local,
+                                             const std::vector<ServerGameUpdateInfos>& published) {
+    NeedUpdateResponse response;
+    const int32_t platform = static_cast<int32_t>(PlatformsManager::PlatformSetting().CurrentPlatform);
+    const auto entry = std::ranges::find(published, platform, &ServerGameUpdateInfos::LinkPlatform);
+    if (entry == published.end()) return response;
+    // The last newer update in the list gives the code, not the highest.
+    for (const ServerGameUpdateInfo& update : entry->Updates) {
+        if (update.VersionCode <= local.GetCorrectVersionCode()) continue;
+        response.SetImportantType(update.UpdateImportantType);
+        response.SetVersionCode(update.VersionCode);
+    }
+    response.SetOpenLinkUrl(entry->LinkUrl);
+    return response;
+}
+
 NeedUpdateResponse GameUpdateChecker::IsNeedUpdate() {
-    // Published updates are fetched only on request, and nothing requests them yet, so there is never one to
-    // compare with: the answer is the neutral one.
-    return NeedUpdateResponse();
+    if (!state->gameVersionInfo || !state->updatesInfo) return NeedUpdateResponse();
+    return Decide(*state->gameVersionInfo, *state->updatesInfo);
 }
 
 bool GameUpdateChecker::IsNeedShow(int32_t lastSaveVersionCode) {
     return lastSaveVersionCode < IsNeedUpdate().VersionCode;
+}
+
+void GameUpdateChecker::GetServerVersionInfo(Ref<Component> host) {
+    const std::optional<ContentFile> file = ContentFiles::Find(kVersionFile);
+    state->gameVersionInfo = GameVersionInfo::Parse(file ? file->Read().value_or("") : "");
+    const std::optional<std::string> address = Resources::LoadText(PATCH_TO_CONFIG_FILE);
+    if (!address || !host) return;
+    host->StartRoutine(Fetch(std::string(Text::Trim(*address))));
+}
+
+Routine GameUpdateChecker::Fetch(std::string address) {
+    Log::Info("Published updates: " + address);
+    const std::shared_ptr<HttpRequest> request = Http::Get(address);
+    co_await Until([request] { return request->IsDone(); });
+    if (!request->Succeeded()) {
+        Log::Warning(fmt::format("The published updates cannot be fetched: {}", request->Error()));
+        co_return;
+    }
+    if (std::optional<std::vector<ServerGameUpdateInfos>> updates = ParseUpdates(request->Body())) {
+        state->updatesInfo = std::move(updates);
+    }
 }
 
 } // namespace VX

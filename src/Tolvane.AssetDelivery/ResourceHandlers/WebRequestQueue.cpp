@@ -35,7 +35,8 @@ void WebRequestQueue::SendNow(const std::shared_ptr<WebRequestQueueOperation>& o
     });
     queue->s_ActiveRequests.push_back(request);
     operation->Result = request;
-    operation->OnComplete(request);
+    // Dropped once called: its owner holds the operation.
+    std::exchange(operation->OnComplete, {})(request);
 }
 
 void WebRequestQueue::OnWebAsyncOpComplete(std::shared_ptr<Engine::HttpRequest> request) {

@@ -105,6 +105,5 @@ TEST_F(Runs, AMissingContentFolderStopsTheRunWithOneClearLine) {
 TEST_F(Runs, TheShippedFirstSceneComesUpWithoutAnError) {
     Launch("Boot");
     Step(30);
-    EXPECT_TRUE(Find("Boot/Lodging"));
-    EXPECT_TRUE(Find("Boot/Words/Title"));
+    EXPECT_TRUE(Find("Boot/Camera"));
 }

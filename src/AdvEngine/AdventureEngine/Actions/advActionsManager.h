@@ -3,11 +3,13 @@
 #include "AdvEngine/Game.h"
 #include "Engine/Core/OrderedMap.h"
 
+#include <deque>
 #include <optional>
 
 namespace Adv {
 
 class advAction;
+class advActionMB;
 
 /// Lists every action of the game, by scene, and tells the game that actions ran.
 class advActionsManager : public Engine::Asset {
@@ -36,6 +38,9 @@ public:
     const std::vector<Ref<advAction>>* GetLocationActions(const std::string& sceneName);
     std::vector<std::string> GetAllLocations();
 
+    /// The first zone of the action (same name and scene), skipping inactive ones unless asked to include them.
+    static Ref<advActionMB> GetActionMB(Ref<advAction> action, bool bIncludeDisabled);
+
     void ActionExecuted(Ref<advAction> action);
     void AddActionAnimation(Ref<advAction> action);
     void EndActionAnimation(Ref<advAction> action);
@@ -43,6 +48,8 @@ public:
 
     bool LockActionsExecute() const { return _LockActionsExecute || LockActionsExecute_Editor; }
     void SetLockActionsExecute(bool locked);
+    /// Queues a zone to run once the execution lock is let go; gameplay stays locked until the queue is empty.
+    void ExecuteLate(Ref<advActionMB> zone);
 
     std::vector<Ref<advAction>> SerializedActions;
     bool LockActionsExecute_Editor = false;
@@ -50,8 +57,11 @@ public:
 
 private:
     void OnLoaded() override;
+    Routine ExecuteLateRoutine();
 
     std::optional<OrderedMap<std::string, std::vector<Ref<advAction>>>> _actions;
+    std::deque<Ref<advActionMB>> ExecuteLateActions;
+    bool bExecuteLateCoroutineStarted = false;
 };
 
 } // namespace Adv

@@ -43,6 +43,9 @@ public:
     void ShowGameplayMenu(const std::string& newMenuName, Ref<RootObject> level, bool forceReload, bool visible,
                           Ref<advInventoryManager> inventory, bool bHideInventory, MenuMode mode);
 
+    /// Shows or hides the gameplay menu's root; nothing when it is already so.
+    void SetMenuVisible(bool visible);
+
     /// The object under which the gameplay menu is shown: the comparer's; none before a comparer is set.
     Ref<SceneObject> GetMenuRoot() const;
 

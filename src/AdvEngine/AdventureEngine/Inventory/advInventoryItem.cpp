@@ -1,7 +1,10 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
 
-ENGINE_TYPE(Adv::advInventoryItem, Engine::Asset, Name_, DisplayNameID, ItemPrefab, totalCount, SaveName,
-            ItemPrefabReference);
+#include "AdvEngine/VXEngine/ContentPacks/AddressablesHelper.h"
+#include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
+
+ENGINE_TYPE(Adv::advInventoryItem, Engine::Asset, Name_, DisplayNameID, itemPrefab_, totalCount, SaveName,
+            itemPrefabReference_);
 
 namespace Adv {
 
@@ -12,6 +15,25 @@ void advInventoryItem::OnLoaded() {
 void advInventoryItem::SetItemName(std::string name) {
     Name_ = std::move(name);
     SetName(Name_);
+}
+
+Ref<SceneObject> advInventoryItem::ItemPrefab() const {
+    const Ref<SceneObject> cached = VX::AddressablesManager::GetItemPrefabByName(UniqItemName());
+    return cached ? cached : itemPrefab_;
+}
+
+void advInventoryItem::LoadFromReference(Callback<> loadEndCallback) {
+    if (itemPrefabReference_.IsSet()) LoadView(std::move(loadEndCallback)).Start(this);
+}
+
+Routine advInventoryItem::LoadView(Callback<> loadEndCallback) {
+    const std::shared_ptr<VX::AssetLoadTask> load =
+        VX::AddressablesHelper::LoadAsyncFromAddressable(itemPrefabReference_);
+    co_await load;
+    const Ref<SceneObject> prefab = load->Result<SceneObject>();
+    if (!prefab) co_return;
+    VX::AddressablesManager::CachedItemGameObject(UniqItemName(), prefab);
+    loadEndCallback();
 }
 
 bool advInventoryItem::Equals(Ref<advInventoryItem> other) const {

@@ -14,24 +14,31 @@ public:
     /// The save name when there is one, else the name: it names every profile variable of the item.
     const std::string& UniqItemName() const { return SaveName.empty() ? Name_ : SaveName; }
     int32_t TotalCount() const { return totalCount; }
+    /// The view template: the one cached from its content pack under the unique name, else the authored one.
+    Ref<SceneObject> ItemPrefab() const;
+    const AssetReference& ItemPrefabReference() const { return itemPrefabReference_; }
+
+    /// Loads the view template from its content pack and calls back once it is cached. Without a reference nothing
+    /// happens and the callback is not called; neither is it after a failed load.
+    void LoadFromReference(Callback<> loadEndCallback = {});
 
     /// Same unique name.
     bool Equals(Ref<advInventoryItem> other) const;
     int32_t GetHashCode() const;
 
     std::string DisplayNameID;
-    Ref<SceneObject> ItemPrefab;
     /// Units the item consists of; 1 means whole at once.
     int32_t totalCount = 1;
     std::string SaveName;
     int32_t AddingOrder = 0;
-    /// The view template inside a content pack, when it has one.
-    AssetReference ItemPrefabReference;
 
 private:
     void OnLoaded() override;
+    Routine LoadView(Callback<> loadEndCallback);
 
     std::string Name_ = "NewItem";
+    Ref<SceneObject> itemPrefab_;
+    AssetReference itemPrefabReference_;
 };
 
 /// Both missing, or equal.

@@ -20,8 +20,6 @@ public:
 
     /// For writing (`load` false) marks the set as existing; for reading answers none when it was never made.
     static std::unique_ptr<PrefsSaver> Create(std::string name, bool load);
-    /// Does nothing: the console's preference store needs no preparation here.
-    static void PS4Init() {}
 
     /// The key of the current index.
     std::string GetVarKey() const;

@@ -1,8 +1,14 @@
 #include "AdvEngine/Platforms/PlatformsFactorys/ApplicationSaveNames.h"
 
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/Application/vxApplicationParams.h"
+
 namespace VX {
 
-// TODO(app): read SaveCompanyName and SaveProductName from vxApplication::Params once its header is on main.
-std::optional<ApplicationSaveNames> ApplicationSaveNames::Current() { return std::nullopt; }
+std::optional<ApplicationSaveNames> ApplicationSaveNames::Current() {
+    const Ref<vxApplicationParams> params = vxApplication::Params();
+    if (!params) return std::nullopt;
+    return ApplicationSaveNames{params->SaveCompanyName, params->SaveProductName};
+}
 
 } // namespace VX

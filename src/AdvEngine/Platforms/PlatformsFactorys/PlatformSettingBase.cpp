@@ -2,6 +2,7 @@
 
 #include "AdvEngine/Game.h"
 #include "AdvEngine/Platforms/PlatformsFactorys/ApplicationSaveNames.h"
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "Engine/Services/Files/Folders.h"
 
 #include <filesystem>
@@ -26,8 +27,7 @@ std::string PlatformSettingBase::GetAppSaveDataPath() {
 }
 
 bool PlatformSettingBase::IsCompanyNameExist(const std::string& path) {
-    const std::optional<ApplicationSaveNames> names = ApplicationSaveNames::Current();
-    return names && fs::path(path).filename().string() == names->company;
+    return vxApplication::IsCompanyNameExist(path);
 }
 
 std::string PlatformSettingBase::PersistentDataPath() {

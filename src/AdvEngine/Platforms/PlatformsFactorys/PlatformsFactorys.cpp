@@ -4,7 +4,7 @@
 #include "AdvEngine/Platforms/AchievementsWorkers.h"
 #include "AdvEngine/Platforms/PlatformsFactorys/ApplicationSaveNames.h"
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformSettings.h"
-#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/RatingRequest/RatingRequestManagerV2.h"
 #include "Engine/Services/Files/Files.h"
 
@@ -53,8 +53,7 @@ std::shared_ptr<IAchievementsWorker> PlatformsPCFactory::CreateAchievementsWorke
 }
 
 bool PlatformsPCFactory::IsRH1ApplicatonInstaled() {
-    // TODO(app): this game's folder comes from vxApplication::GetAppSaveDataPath once its header is on main.
-    std::string path = PlatformsManager::PlatformSetting().GetAppSaveDataPath();
+    std::string path = vxApplication::GetAppSaveDataPath();
     const std::optional<ApplicationSaveNames> names = ApplicationSaveNames::Current();
     const std::string product = names ? names->product : std::string();
     if (!product.empty()) {

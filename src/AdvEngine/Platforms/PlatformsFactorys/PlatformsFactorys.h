@@ -10,12 +10,9 @@ namespace VX {
 
 class PlatformsAndroidFactory : public IPlatformsFactory {
 public:
-    /// The store identifier of the first episode's application, which the installation test asks for.
-    static constexpr const char* FirstEpisodePackage = "com.brackwell.mournvale.ashenrites";
-
     std::shared_ptr<RatingRequestManagerV2> CreateRatingRequestManager() override;
     std::unique_ptr<PlatformSettingBase> CreatePlatformSetting() override;
-    /// Asks the device's package manager for the first episode's launch entry.
+    /// The device's package manager would be asked for the first episode's launch entry; the engine has none.
     bool IsRH1ApplicatonInstaled() override;
     std::shared_ptr<IAchievementsWorker> CreateAchievementsWorker() override;
 };

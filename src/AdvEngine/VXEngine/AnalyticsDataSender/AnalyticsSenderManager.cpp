@@ -79,6 +79,11 @@ void AnalyticsSenderManager::Init() {
 
 void AnalyticsSenderManager::Auth(Callback<bool> done) {
     if (!state->isInit || !state->requestManager) return done(false);
+    if (!NetworkRequestManager::HasServer()) {
+        // Out of the box no server is set, and the game sends nothing anywhere.
+        Log::Info("No analytics server is set: the analytics reports are not sent");
+        return Jobs::Later(Callback<>([done] { done(false); }));
+    }
     state->authCompleteCallback = std::move(done);
     state->requestManager->RunRequest(REQUEST_AUTH, {{"UNIQ_ID", Device::Id()}}, &OnAuthReply);
 }

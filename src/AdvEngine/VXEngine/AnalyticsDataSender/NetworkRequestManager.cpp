@@ -17,15 +17,13 @@ struct Signing {
 
 RunStatic<Signing> signing;
 
-/// Every post goes to the server named in the settings; without one nothing is sent.
-std::string ApiPath() {
-    const std::string server = Settings::Text("analyticsServer");
-    return server.empty() ? std::string() : server + "/analytics/AnalitycsAPI.php";
-}
+std::string ApiPath() { return Settings::Text("analyticsServer") + "/analytics/AnalitycsAPI.php"; }
 
 } // namespace
 
 void NetworkRequestManager::Init() { Scenes::KeepAcrossLoads(Owner()); }
+
+bool NetworkRequestManager::HasServer() { return !Settings::Text("analyticsServer").empty(); }
 
 void NetworkRequestManager::SetAuthKey(int32_t id, std::string authKey) {
     signing->id = id;
@@ -49,13 +47,7 @@ void NetworkRequestManager::RunRequest(std::string actionName, HttpForm form, Ca
         Log::Error("RequestManager: Request Error " + actionName, this);
         done(actionName, ERROR_999);
     };
-    const std::string path = ApiPath();
-    if (path.empty()) {
-        Log::Info("No analytics server is set; " + actionName + " is not sent");
-        Jobs::Later(Callback<>(this, [actionName, done] { done(actionName, ERROR_999); }));
-        return;
-    }
-    Http::PostForm(path, form, HttpCallback(this, answer));
+    Http::PostForm(ApiPath(), form, HttpCallback(this, answer));
 }
 
 } // namespace VX

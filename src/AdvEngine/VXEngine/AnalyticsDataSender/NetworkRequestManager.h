@@ -18,6 +18,8 @@ public:
     /// `form` begins with the action's own fields; the signing fields are added here.
     void RunRequest(std::string actionName, HttpForm form, Callback<std::string, std::string> done);
 
+    /// Whether the settings name an analytics server; without one nothing is sent.
+    static bool HasServer();
     /// Replaces the server's id and sign-in key after a sign-in.
     static void SetAuthKey(int32_t id, std::string authKey);
     static std::string RemoveNewlines(std::string text);

@@ -171,7 +171,6 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void OnFocus(bool focused) override;
     void OnQuit() override;
     void OnDestroy() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformSettingBase.h"
 #include "AdvEngine/VXEngine/Singleton/SingletonMB.h"
 
 #include <map>
@@ -40,8 +41,8 @@ public:
     // Parameters of the "Application" template, loaded on first use; none when it is missing.
     static Ref<vxApplicationParams> Params();
     static Ref<Adv::advAdventureParams> AdventureParams();
-    /// The platform flag of the build (PlatformSettingBase::PlatformsEnum as a number).
-    static int CurrentPlatform();
+    /// The platform flag of the build.
+    static PlatformSettingBase::PlatformsEnum CurrentPlatform();
     static std::string GetAppSaveDataPath();
     /// True when the path's last component is the authored company name.
     static bool IsCompanyNameExist(const std::string& path);
@@ -84,16 +85,18 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override;
     void OnFocus(bool focusStatus) override;
     void OnQuit() override;
 
-    static void Load();
+    /// Instantiates the "Application" template under `app`, once per run.
+    static void Load(vxApplication& app);
+    static void LoadOnFirstUse();
+    /// The immediate form of the profile save, so that nothing waits for game time or a later frame.
     static void SaveProfileNow();
-    Routine ApplyPauseAtEndOfFrame();
-    Routine ApplyFocusTimeScale();
-    Routine OpenPausePanel();
-    Routine ScreenShotInWindow(callBackAddScreenShotInWindows func, int maxCount);
+    static Routine ApplyPauseAtEndOfFrame();
+    static Routine ApplyFocusTimeScale();
+    static Routine OpenPausePanel();
+    static Routine ScreenShotInWindow(callBackAddScreenShotInWindows func, int maxCount);
     static bool ShouldOpenPausePanel();
 
     std::string deviceUniqueIdentifier_;

@@ -8,8 +8,8 @@ namespace VX {
 
 std::vector<Ref<CollectionItem>> Collection::GetAllItems() const {
     std::vector<Ref<CollectionItem>> items;
-    // TODO(platforms): also leave out items whose _restrictForPlatforms rejects this platform.
-    std::ranges::copy_if(Items, std::back_inserter(items), [](const Ref<CollectionItem>& item) { return bool(item); });
+    std::ranges::copy_if(Items, std::back_inserter(items),
+                         [](const Ref<CollectionItem>& item) { return item && item->IsRightPlatform(); });
     return items;
 }
 

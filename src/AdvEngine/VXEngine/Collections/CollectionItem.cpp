@@ -8,7 +8,7 @@
 #include "Engine/Core/App.h"
 
 ENGINE_TYPE(VX::CollectionItem, Engine::Asset, _name, _itemPrefab, _itemPrefabFull, _collection, _itemPrefabReference,
-            _itemFullPrefabReference);
+            _itemFullPrefabReference, _restrictForPlatforms);
 
 namespace VX {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
+#include "AdvEngine/Platforms/PlatformRestriction.h"
 
 #include "Engine/Services/Bundles/KeyedAssets.h"
 
@@ -15,6 +16,8 @@ public:
     Ref<VX::Collection> Collection() const { return _collection; }
     const AssetReference& ItemPrefabReference() const { return _itemPrefabReference; }
     const AssetReference& ItemFullPrefabReference() const { return _itemFullPrefabReference; }
+    /// Whether the item exists on this platform.
+    bool IsRightPlatform() const { return _restrictForPlatforms.IsRightPlatform(); }
 
     /// Loads the small view (from the object pools when they have it) and the full view into the packs' cache, under
     /// the name and the name + "_Full"; `loadEnd` runs once, after the first of them is cached.
@@ -29,6 +32,7 @@ private:
     Ref<VX::Collection> _collection;
     AssetReference _itemPrefabReference;
     AssetReference _itemFullPrefabReference;
+    PlatformRestriction _restrictForPlatforms;
 };
 
 } // namespace VX

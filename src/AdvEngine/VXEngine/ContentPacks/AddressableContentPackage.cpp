@@ -1,13 +1,16 @@
 #include "AdvEngine/VXEngine/ContentPacks/AddressableContentPackage.h"
 
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 
-// TODO(session): list Items once advInventoryItem is declared.
-ENGINE_TYPE(VX::AddressableContentPackage, Engine::Asset, AddressablePackName, ScenesName, PackageKBytesSize,
+ENGINE_TYPE(VX::AddressableContentPackage, Engine::Asset, AddressablePackName, ScenesName, PackageKBytesSize, Items,
             CollectionItems, PreloadAssetName, PreloadSceneName, AssetBundleName);
 
 namespace VX {
 namespace {
+
+/// Loads watched for their failure, held until they end or the run does.
+RunStatic<std::vector<std::shared_ptr<AssetLoad>>> watched;
 
 /// Loads every entry's template, and calls `loadEnd` once when the last one has loaded, has no reference to load or
 /// has failed: otherwise a pack whose last entry cannot load would never report.
@@ -30,7 +33,11 @@ template <class Item> void LoadAll(const std::vector<Ref<Item>>& items, Callback
     last->LoadFromReference(once);
     // A load of its own tells whether the entry's load fails, for the entry then never calls back.
     const std::shared_ptr<AssetLoad> watch = reference.LoadAsync();
-    watch->OnCompleted.Add([watch, once] {
+    watched->push_back(watch);
+    watch->OnCompleted.Add([weak = std::weak_ptr(watch), once] {
+        const std::shared_ptr<AssetLoad> watch = weak.lock();
+        if (!watch) return;
+        std::erase(*watched, watch);
         if (watch->Failed()) once();
     });
 }
@@ -52,7 +59,7 @@ void AddressableContentPackage::AddItems(const std::vector<Ref<Adv::advInventory
 }
 
 void AddressableContentPackage::LoadItems(Callback<> loadEnd) const {
-    // TODO(session): LoadAll(Items, loadEnd) once advInventoryItem's LoadFromReference is declared.
+    // TODO(session): LoadAll(Items, loadEnd) once advInventoryItem declares LoadFromReference.
     loadEnd();
 }
 

@@ -17,6 +17,20 @@ struct HelperState {
 
 RunStatic<HelperState> helper;
 
+/// Loads under way, held until they end or the run does; their handlers see them through weak links.
+RunStatic<std::vector<std::shared_ptr<AssetLoad>>> loading;
+
+/// Calls `ended` with the load once it has ended.
+void WhenEnded(const std::shared_ptr<AssetLoad>& load, std::function<void(const AssetLoad&)> ended) {
+    loading->push_back(load);
+    load->OnCompleted.Add([weak = std::weak_ptr(load), ended] {
+        const std::shared_ptr<AssetLoad> load = weak.lock();
+        if (!load) return;
+        std::erase(*loading, load);
+        ended(*load);
+    });
+}
+
 constexpr std::string_view kSettingsPath = "Addressables/AddressablesSettings";
 
 std::string_view StatusName(LoadStatus status) {
@@ -45,18 +59,17 @@ bool AddressablesHelper::IsAddressablesInUse() {
     return helper->settings && !helper->settings->AddressablePackages.empty();
 }
 
-void AddressablesHelper::LogFailure(const AssetReference& reference, const AssetLoad& load) {
-    Log::Error(
-        fmt::format("Error on asset {} loading. Status {}.", reference.SubObjectName, StatusName(load.Status())));
+void AddressablesHelper::LogFailure(const std::string& subObjectName, const AssetLoad& load) {
+    Log::Error(fmt::format("Error on asset {} loading. Status {}.", subObjectName, StatusName(load.Status())));
 }
 
 void AddressablesHelper::LoadFromAddressable(AssetReference reference, Callback<Ref<Object>> loaded) {
     if (App::IsEditor()) return;
     if (const Ref<Object> held = reference.Held()) return loaded(held);
-    const std::shared_ptr<AssetLoad> load = reference.LoadAsync();
-    load->OnCompleted.Add([load, reference, loaded] {
-        if (!load->Succeeded()) return LogFailure(reference, *load);
-        loaded(load->result);
+    // The reference holds its load, so the handler keeps only its name.
+    WhenEnded(reference.LoadAsync(), [name = reference.SubObjectName, loaded](const AssetLoad& load) {
+        if (!load.Succeeded()) return LogFailure(name, load);
+        loaded(load.result);
     });
 }
 
@@ -71,13 +84,12 @@ std::shared_ptr<AssetLoadTask> AddressablesHelper::LoadAsyncFromAddressable(Asse
         task->Succeed();
         return task;
     }
-    const std::shared_ptr<AssetLoad> load = reference.LoadAsync();
-    load->OnCompleted.Add([load, reference, task] {
-        if (!load->Succeeded()) {
-            LogFailure(reference, *load);
-            return task->Fail(load->Error());
+    WhenEnded(reference.LoadAsync(), [name = reference.SubObjectName, task](const AssetLoad& load) {
+        if (!load.Succeeded()) {
+            LogFailure(name, load);
+            return task->Fail(load.Error());
         }
-        task->result = load->result;
+        task->result = load.result;
         task->Succeed();
     });
     return task;

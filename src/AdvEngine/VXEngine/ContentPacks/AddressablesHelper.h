@@ -37,7 +37,7 @@ public:
     static std::shared_ptr<AssetLoadTask> LoadAsyncFromAddressable(AssetReference reference);
 
 private:
-    static void LogFailure(const AssetReference& reference, const AssetLoad& load);
+    static void LogFailure(const std::string& subObjectName, const AssetLoad& load);
 };
 
 } // namespace VX

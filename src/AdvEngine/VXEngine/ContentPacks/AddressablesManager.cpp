@@ -1,8 +1,10 @@
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
 
+#include "AdvEngine/VXEngine/ContentPacks/AdditionalContent.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressableContentPackage.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesGameCacheData.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesSettings.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 
 #include "Tolvane.AssetDelivery/Operations/DownloadSizeAsyncOperation.h"
 #include "Tolvane.AssetDelivery/ResourceProviders/AssetPackBundleProviders.h"
@@ -145,7 +147,7 @@ Routine AddressablesManager::WaitCheckRealLoadList(std::vector<Ref<AddressableCo
         co_await size;
         // A failed query says nothing is there: such queries are made only for packs the store reports absent.
         if (size->Result != 0 || size->Status == OperationStatus::Failed) {
-            // TODO(profiles): delete the pack's flag once the Profile facade is on main.
+            Profile::DeleteGlobalVar(AdditionalContent::GetPartNameByAddressablePackage(pack), true);
             continue;
         }
         confirmed.push_back(pack);

@@ -10,9 +10,10 @@ namespace VX::ComponentExtentions {
 template <class T> Ref<T> GetCopyOf(Component& component, const T& other);
 Ref<Component> CopyDeclaredFields(Component& component, const Component& other);
 
-/// Adds to the object a component of the original's class, with the original's declared fields.
+/// Adds to the object a component of the original's class, then copies into it what GetCopyOf copies.
 template <class T> Ref<T> AddComponent(SceneObject& object, const T& toAdd) {
-    return CopyComponent(toAdd, object).template As<T>();
+    const Ref<Component> added = object.AddComponent(toAdd.GetType());
+    return CopyDeclaredFields(*added, toAdd).template As<T>();
 }
 
 template <class T> Ref<T> GetCopyOf(Component& component, const T& other) {

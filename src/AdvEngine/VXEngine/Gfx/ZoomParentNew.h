@@ -20,6 +20,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Back where it was made, unzoomed.
+    void OnEnable() override;
 };
 
 } // namespace VX

@@ -20,16 +20,14 @@ public:
     bool allowClickClick = true;
 
     bool DragStarted() const { return dragStarted_; }
-    /// Ends a running drag where the object is now, returning it home when it should.
+    /// Remembers where the drag began and whether this drag returns there.
+    bool DragStart();
+    /// Ends a running drag where the object is now, or back at its start when it should return.
     void DragEnd();
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnEnable() override;
-
-    friend class GestureManager;
-    void DragStart();
 
     Vec3 backPosition_;
     bool returnBackOnce_ = false;

@@ -8,6 +8,7 @@
 
 namespace VX {
 
+class DragableObject;
 class GestureObjectBase;
 class ZoomableObject;
 
@@ -15,6 +16,9 @@ class ZoomableObject;
 /// the objects captured by a finger.
 class GestureManager : public SingletonMB<GestureManager> {
 public:
+    /// The manager when it exists; unlike Instance, never makes one.
+    static Ref<GestureManager> IfExists();
+
     void AddGestureObject(Ref<GestureObjectBase> object);
     /// A hovered object is told first that the pointer left it.
     void RemoveGestureObject(Ref<GestureObjectBase> object);
@@ -30,21 +34,25 @@ public:
     /// Clears the hover, telling the hovered object that the pointer left it.
     void ResetMouseOver();
 
-    /// Takes `object` into the finger, as a drag start does.
-    void CaptureObject(int finger, Ref<GestureObjectBase> object);
+    /// Starts the drag of `object` by `finger` and captures it; false when it is missing or the finger holds another.
+    bool DragStart(Ref<DragableObject> object, int finger);
+    /// Ends the finger's drag without a drop and releases the object.
+    void DragEnd(Ref<DragableObject> object, int finger);
     bool IsObjectCaptured(Ref<GestureObjectBase> object) const;
     int GetCapturedCount() const;
-    /// Releases every captured object; drags end where the objects are.
+    /// Ends every captured drag without a drop and forgets all captures.
     void UncaptureAllObjects();
 
     /// The object being pinch-zoomed.
     Ref<ZoomableObject> ZoomObject() const { return zoomObject_; }
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
-    void HandleFocus(bool focused);
+    /// While the cursor is shown, the pointer hides again as the carried object asks.
+    static bool HidesCursor(const DragableObject& object);
 
     std::vector<Ref<GestureObjectBase>> gestureObjects_;
     bool gestureObjectsListIsDirty_ = false;

@@ -10,17 +10,13 @@ struct Touch;
 
 namespace VX {
 
-/// The bridge from the engine's touch gestures: tells whether a new press came from the mouse or from a finger, and
-/// can be locked.
+/// The bridge from the engine's touch gestures: tells whether a new press came from the mouse or from a finger.
 class TouchManager : public SingletonMB<TouchManager> {
 public:
     /// A press that is not the mouse's.
     Event<> OnPressedTouch;
     /// A press of the mouse.
     Event<> OnPressedMouse;
-
-    bool IsLocked() const { return isLocked_; }
-    void SetLock(bool locked) { isLocked_ = locked; }
 
     static int GetTouchCount();
     static const Touch& GetTouch(int index);
@@ -29,8 +25,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void HandleTouchStart(const Gesture& gesture);
-
-    bool isLocked_ = false;
 };
 
 } // namespace VX

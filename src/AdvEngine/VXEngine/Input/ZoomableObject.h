@@ -17,8 +17,6 @@ public:
     Vec3 MinZoom{1, 1, 1};
     Vec3 MaxZoom{3, 3, 3};
 
-    virtual bool ZoomStart(Vec2 startPosition, Vec2 position);
-    virtual void ZoomEnd(Vec2 startPosition, Vec2 position);
     void ZoomIn(float pinchDelta, Vec2 startPosition, Vec2 position);
     void ZoomOut(float pinchDelta, Vec2 startPosition, Vec2 position);
     /// Clamps each axis to MinZoom, then to MaxZoom, and raises both events even when nothing changed.

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformSetting_Input.h"
 #include "AdvEngine/VXEngine/Singleton/SingletonMB.h"
 
 namespace VX {
-
-enum class InputMethod { Gamepad = 0, Mouse = 1, Touch = 2, Keyboard = 3 };
 
 /// Which of finger, mouse and gamepad is in use; switches when the player takes up another, unless locked.
 class vxInputManager : public SingletonMB<vxInputManager> {
 public:
     using ActivateHandler = Callback<bool>;
+    using InputMethod = PlatformSetting_Input::InputMethod;
 
     static inline StaticEvent<bool> OnMouseActivateChanged;
     static inline StaticEvent<bool> OnGamepadActivated;
@@ -19,23 +19,54 @@ public:
     /// While set, the active input method does not change.
     bool LockChangeState = false;
 
-    bool IsMouseActive() const { return isMouseActive_; }
+    // As the platform offers them.
+    static bool IsMouseAvailable();
+    static bool IsGamepadAvailable();
+    static bool IsTouchAvailable();
+    static bool IsPointerInputMethodsAvailable() { return IsMouseAvailable() || IsTouchAvailable(); }
+
+    bool IsMouseActive() const { return isMouseActive_ && IsPointerInputMethodsAvailable(); }
+    /// Releases captured objects when it changes anything.
     void SetIsMouseActive(bool active);
-    bool IsGamepadActive() const { return isGamepadActive_; }
+    bool IsGamepadActive() const { return isGamepadActive_ && IsGamepadAvailable(); }
     void SetIsGamepadActive(bool active);
-    /// Neither the gamepad nor the mouse is active.
+    /// Neither the gamepad nor the mouse is active, and the platform has touch. Announced when it changes.
     bool IsTouchActive();
 
-    /// The explicit choice of a method; none while locked.
+    /// The explicit choice of a method; nothing while locked or when the platform lacks it.
     void SetCurrentInputMethod(InputMethod method);
 
+    /// The pointer that cursors and hover follow: the system mouse while it is the input method, else the stored one.
+    Vec3 GetMousePosition() const;
+    /// Stores the pointer; in gamepad mode it also moves the system pointer there, a move that does not count as
+    /// mouse activity.
+    Vec3 SetMousePosition(Vec3 position);
+
 private:
-    void AnnounceMouse();
-    void AnnounceGamepad();
+    /// Pixels the system mouse must move from where it was last left for that to count as the player taking it up.
+    static constexpr float MouseActivateTreshold = 10;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+    void UpdateInputSource();
+    bool CheckMouseActivity();
+    void HandleFocus(bool focused);
+    // The mouse and the gamepad exclude each other; each step list may run the other once.
+    void MouseActivationSteps();
+    void GamepadActivationSteps();
+    void ShowCursorWhenPointing();
+    void HandlePressedTouch();
+    void HandlePressedMouse();
 
     bool isMouseActive_ = true;
     bool isTouchActive_ = false;
     bool isGamepadActive_ = false;
+    /// Where the system mouse was when it stopped counting, on focus gain, and at every SetMousePosition.
+    Vec3 mousePosMouseDeactivated_{0, 0, 0};
+    /// The manager moved the system pointer itself, so the next activity check ignores that move.
+    bool isGamepadMousePosChanges_ = false;
+    Vec3 mousePosition_{640, 360, 0};
 };
 
 } // namespace VX

@@ -1,7 +1,11 @@
 #include "AdvEngine/VXEngine/Localizations/LocalizationsPlatform.h"
 
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/Application/vxApplicationParams.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Services/Data/Device.h"
+#include "Engine/Services/Data/Text.h"
 #include "Engine/UI/Localization.h"
 
 #include <map>
@@ -25,8 +29,9 @@ std::optional<std::string> MobileLanguageOf(const std::string& systemLanguage) {
 
 /// The language the application parameters fix, unless they leave it "unknown".
 std::optional<std::string> ParamsLanguage() {
-    // TODO(app): vxApplication::Params()->CurrentLanguage once its header is on main.
-    return std::nullopt;
+    const Ref<vxApplicationParams> params = vxApplication::Params();
+    if (!params || Text::ToLower(params->CurrentLanguage) == "unknown") return std::nullopt;
+    return params->CurrentLanguage;
 }
 
 /// The parameters' language when the game has it, else the default.
@@ -39,7 +44,9 @@ std::string ParamsLanguageOrDefault() {
 } // namespace
 
 void LocalizationsPlatform::GetCurrentLanguage(Callback<std::string> done) {
-    // TODO(profiles): answer the common text "SELECTED_LANG_VAR" when it exists, once the facade's bodies are on main.
+    if (Profile::IsGlobalVarExist(SELECTED_LANG_VAR, /*bCommon=*/true)) {
+        return done(Profile::LoadGlobalVar<std::string>(SELECTED_LANG_VAR, /*bCommon=*/true));
+    }
     GetSystemLang(std::move(done));
 }
 

@@ -1,6 +1,7 @@
 #include "AdvEngine/VXEngine/Loger/DebugIt.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace VX {
 
@@ -73,7 +74,5 @@ std::string DebugIt::GetContextFormat(std::string_view context) {
     }
     return Colour(context, colour);
 }
-
-const std::optional<DebugItSettings>& DebugIt::Settings() { return state->settings; }
 
 } // namespace VX

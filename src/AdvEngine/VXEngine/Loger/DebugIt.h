@@ -3,7 +3,6 @@
 #include "AdvEngine/VXEngine/Loger/DebugItSettings.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,9 +37,6 @@ public:
     static std::string GetMessageFormat(std::string_view message, EDebugImportance importance);
     /// The context in its own colour.
     static std::string GetContextFormat(std::string_view context);
-
-    /// The active settings; none before Init.
-    static const std::optional<DebugItSettings>& Settings();
 };
 
 } // namespace VX

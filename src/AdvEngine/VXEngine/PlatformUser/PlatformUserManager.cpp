@@ -1,5 +1,7 @@
 #include "AdvEngine/VXEngine/PlatformUser/PlatformUserManager.h"
 
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
+
 ENGINE_TYPE(VX::PlatformUserManager, Engine::Component);
 
 namespace VX {
@@ -27,8 +29,7 @@ void PlatformUserManager::ReConnected() {
 }
 
 Routine PlatformUserManager::ConnectedCoroutine() {
-    // TODO(app): wait frame by frame until vxApplication::IsAppLoaded() once its header is on main.
-    co_await NextFrame();
+    co_await Until([] { return vxApplication::IsAppLoaded(); });
     IsConnectedProcess = true;
     if (User) User->Connect(Callback<bool>(this, &PlatformUserManager::OnConnected));
 }

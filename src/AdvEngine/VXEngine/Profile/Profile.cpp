@@ -1,8 +1,10 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 
+#include "AdvEngine/VXEngine/Analytics/AnalyticInPoint.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/ProfileDataStorage.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/ProfileSystems.h"
+#include "AdvEngine/VXEngine/Profile/Old/IConvertedProfile.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Data/Device.h"
@@ -49,7 +51,6 @@ void Profile::Init(Engine::Callback<> onReady) {
         return onReady();
     }
     auto storage = std::make_shared<Systems::ProfileDataStorage>();
-    // TODO(platforms): the platform's unique device identifier, once the platform layer offers one.
     storage->Init(Engine::Device::Id());
     state->dataStorage = storage;
     state->profileSystems = std::make_shared<Systems::ProfileSystems>()->Init(storage);
@@ -143,9 +144,11 @@ bool Profile::IsProfileGuidExist(std::string_view profileGuid) {
 }
 
 bool Profile::IsConvertedProcess(float& progress) {
-    // TODO(profiles2): while the converter has not Finished(), answer true with its GetConvertedProcess().
-    (void)progress;
-    return false;
+    const Systems::ProfileSystems* systems = SystemsIfMade();
+    const std::shared_ptr<IConvertedProfile> converter = systems ? systems->Converter() : nullptr;
+    if (!converter || converter->Finished()) return false;
+    progress = converter->GetConvertedProcess();
+    return true;
 }
 
 // --- Profile operations ---
@@ -154,8 +157,8 @@ void Profile::CreateProfile(std::string profileName, Engine::Callback<bool> call
     Systems::ProfileSystems* systems = SystemsIfMade();
     if (!systems) return callback(false);
     systems->CreateProfile(std::move(profileName), [callback](bool created) {
-        // TODO(platforms): when created, report AnalyticInPoint::OutsideEvent(AdvEvent_CreateProfile) with the
-        // number of listed profiles.
+        if (created)
+            AnalyticInPoint::OutsideEvent(OtherAnalyticsEventType::AdvEvent_CreateProfile, {int64_t{GetNumProfiles()}});
         callback(created);
     });
 }

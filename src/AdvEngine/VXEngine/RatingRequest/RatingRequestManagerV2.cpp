@@ -1,14 +1,34 @@
 #include "AdvEngine/VXEngine/RatingRequest/RatingRequestManagerV2.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+
 ENGINE_RECORD(VX::RatingRequestSetting, WaitActionName, SceneName, ExecuteActionName, IsShowed);
 
 namespace VX {
+namespace {
 
-// TODO(scenes): subscribe OnLevelLoad to the game-level load event, and TODO(session): OnActionExecute to the
-// action-executed event, once their headers are on main; the destructor removes both.
-RatingRequestManagerV2::RatingRequestManagerV2() = default;
+/// The player's answer, shared by all profiles: 0 never answered, 1 rated, 2 later, 5 never.
+constexpr const char* kRateApp = "RateApp";
 
-RatingRequestManagerV2::~RatingRequestManagerV2() = default;
+} // namespace
+
+RatingRequestManagerV2::RatingRequestManagerV2() {
+    _link->manager = this;
+    _onLevelLoad = [link = _link](Ref<RootObject> level) {
+        if (link->manager && level) link->manager->OnLevelLoaded(level->Owner().Name());
+    };
+    ScenesLoader::OnGameLevelSceneLoad.Add(_onLevelLoad);
+    // TODO(session): subscribe OnActionExecuted, with the action's ActionName, to advActionsManager::OnActionExecute
+    // once advAction's bodies are on main (reading an action needs its type's code).
+}
+
+RatingRequestManagerV2::~RatingRequestManagerV2() {
+    _link->manager = nullptr;
+    ScenesLoader::OnGameLevelSceneLoad.Remove(_onLevelLoad);
+}
 
 void RatingRequestManagerV2::Init(Ref<GameManager> gameManager, std::vector<RatingRequestSetting> settings) {
     _owner = gameManager;
@@ -16,18 +36,50 @@ void RatingRequestManagerV2::Init(Ref<GameManager> gameManager, std::vector<Rati
 }
 
 bool RatingRequestManagerV2::IsNeedShow() {
-    // TODO(profiles): true while the common integer "RateApp" is 0 or 2, once the facade's bodies are on main.
-    return true;
+    const int32_t answer = Profile::LoadGlobalVar<int32_t>(kRateApp, /*bCommon=*/true);
+    return answer == 0 || answer == 2;
+}
+
+const RatingRequestSetting* RatingRequestManagerV2::CurrentSetting() const {
+    return _currentSetting ? &_showLevelSetting[*_currentSetting] : nullptr;
+}
+
+void RatingRequestManagerV2::OnLevelLoaded(const std::string& levelName) {
+    const auto point = std::ranges::find(_showLevelSetting, levelName, &RatingRequestSetting::SceneName);
+    if (point == _showLevelSetting.end()) return;
+    if (!IsNeedShow() || point->IsShowed) {
+        const Ref<Component> host = _owner;
+        if (host) host->StartRoutine(ExecuteAfterAWhile(*point));
+        return;
+    }
+    if (point->WaitActionName.empty()) ShowPanel(*point);
+    _currentSetting = static_cast<size_t>(point - _showLevelSetting.begin());
+}
+
+void RatingRequestManagerV2::OnActionExecuted(const std::string& actionName) {
+    if (!_currentSetting) return;
+    RatingRequestSetting& current = _showLevelSetting[*_currentSetting];
+    if (current.WaitActionName == actionName && !current.IsShowed && IsNeedShow()) ShowPanel(current);
+}
+
+void RatingRequestManagerV2::ShowPanel(RatingRequestSetting& setting) {
+    GameScenesManager::Instance()->LoadPanel(UI_RATE_SCENE_NAME);
+    setting.IsShowed = true;
+}
+
+Routine RatingRequestManagerV2::ExecuteAfterAWhile(RatingRequestSetting setting) {
+    co_await Seconds(1);
+    setting.Execute();
 }
 
 void RatingRequestManagerV2::Close() {
-    if (_currentSetting && *_currentSetting < _showLevelSetting.size()) _showLevelSetting[*_currentSetting].Execute();
+    if (const RatingRequestSetting* current = CurrentSetting()) current->Execute();
     _currentSetting.reset();
 }
 
 void RatingRequestSetting::Execute() const {
-    // TODO(session): look up the action ExecuteActionName in the scene SceneName and execute its zone, once the
-    // actions manager's header is on main.
+    // TODO(session): look up the action ExecuteActionName in the scene SceneName and execute its enabled zone, once
+    // the actions manager's bodies are on main and a zone can be executed through its header.
 }
 
 } // namespace VX

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace Adv {
-class advAction;
-}
-
 namespace VX {
 
 class GameManager;
@@ -43,11 +39,25 @@ public:
     void Close();
 
     const std::vector<RatingRequestSetting>& Settings() const { return _showLevelSetting; }
+    /// The prompt point entered last, if any.
+    const RatingRequestSetting* CurrentSetting() const;
+
+    /// A game level of that name has loaded.
+    void OnLevelLoaded(const std::string& levelName);
+    /// An adventure action of that name has run.
+    void OnActionExecuted(const std::string& actionName);
 
 private:
-    void OnLevelLoad(Ref<RootObject> level);
-    void OnActionExecute(Ref<Adv::advAction> action);
+    /// What the event handlers reach the manager through; cleared when it goes, so that it is not kept alive.
+    struct Link {
+        RatingRequestManagerV2* manager = nullptr;
+    };
 
+    void ShowPanel(RatingRequestSetting& setting);
+    static Routine ExecuteAfterAWhile(RatingRequestSetting setting);
+
+    std::shared_ptr<Link> _link = std::make_shared<Link>();
+    Callback<Ref<RootObject>> _onLevelLoad;
     std::vector<RatingRequestSetting> _showLevelSetting;
     std::optional<size_t> _currentSetting;
     Ref<GameManager> _owner;

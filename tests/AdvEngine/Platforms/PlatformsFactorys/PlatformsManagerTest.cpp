@@ -4,6 +4,7 @@
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformSettings.h"
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/RatingRequest/RatingRequestManagerV2.h"
+#include "Engine/Services/Files/Files.h"
 #include "Engine/Services/Files/Folders.h"
 #include "Engine/Services/Files/Settings.h"
 
@@ -13,9 +14,18 @@ using Target = PlatformsManager::Target;
 
 namespace {
 
+/// The application parameters name the company and product folders of the saves.
 class PlatformsManagerTest : public GameTest {
 protected:
-    PlatformsManagerTest() { Launch(); }
+    PlatformsManagerTest() { WithSaveNames("Studio", "Game"); }
+
+    void WithSaveNames(std::string_view company, std::string_view product) {
+        Quit();
+        WriteResource("Application.json",
+                      fmt::format(R"({{"vxApplicationParams": {{"SaveCompanyName": "{}", "SaveProductName": "{}"}}}})",
+                                  company, product));
+        Launch();
+    }
 
     template <class T> static bool IsA(IAchievementsWorker* worker) { return dynamic_cast<T*>(worker) != nullptr; }
 
@@ -86,22 +96,45 @@ TEST_F(PlatformsManagerTest, EachTargetHasItsFlagInputMethodsAndAchievementsWork
 
 TEST_F(PlatformsManagerTest, SaveFoldersFollowEachTargetsRule) {
     // The desktop saves below the run's data folder and says where.
-    const std::string desktop = Use(Target::PC).GetAppSaveDataPath();
-    EXPECT_EQ(desktop, Folders::Data().string());
+    const std::string desktop = (Folders::Data() / "Studio" / "Game").string();
+    EXPECT_EQ(Use(Target::PC).GetAppSaveDataPath(), desktop);
     EXPECT_EQ(CountLogged("Save data folder: " + desktop), 1);
-    EXPECT_EQ(Use(Target::PS4).GetAppSaveDataPath(), Folders::Data().string());
+    EXPECT_EQ(Use(Target::PS4).GetAppSaveDataPath(), desktop);
     EXPECT_EQ(CountLogged("Save data folder: "), 1);
+    EXPECT_FALSE(std::filesystem::exists(desktop));
 
+    // Android starts from the persistent-data folder's parent, and does not name the company twice.
     PlatformSettingBase::OverridePersistentDataPath("/data/app/files");
-    EXPECT_EQ(Use(Target::Android).GetAppSaveDataPath(), "/data/app");
+    EXPECT_EQ(Use(Target::Android).GetAppSaveDataPath(), "/data/app/Studio/Game");
+    PlatformSettingBase::OverridePersistentDataPath("/data/Studio/files");
+    EXPECT_EQ(Use(Target::Android).GetAppSaveDataPath(), "/data/Studio/Game");
     EXPECT_EQ(Use(Target::XBox).GetAppSaveDataPath(), "Brackwell");
     EXPECT_EQ(Use(Target::Switch).GetAppSaveDataPath(), "");
 
-    // iOS makes its documents folder, which is the persistent-data folder itself.
-    const std::filesystem::path files = data.Path() / "app" / "files";
-    PlatformSettingBase::OverridePersistentDataPath(files.string());
-    EXPECT_EQ(Use(Target::Ios).GetAppSaveDataPath(), (data.Path() / "app" / "Documents").string());
-    EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "app" / "Documents"));
+    // iOS makes each folder it names; its documents folder is the persistent-data folder itself.
+    PlatformSettingBase::OverridePersistentDataPath((data.Path() / "app" / "files").string());
+    const std::filesystem::path documents = data.Path() / "app" / "Documents";
+    EXPECT_EQ(Use(Target::Ios).GetAppSaveDataPath(), (documents / "Studio" / "Game").string());
+    EXPECT_TRUE(std::filesystem::is_directory(documents / "Studio" / "Game"));
+}
+
+TEST_F(PlatformsManagerTest, WithoutSaveNamesTheFolderIsThePlatformsStartingFolder) {
+    WithSaveNames("", "");
+    PlatformSettingBase::OverridePersistentDataPath("/data/app/files");
+    EXPECT_EQ(Use(Target::Android).GetAppSaveDataPath(), "/data/app");
+    EXPECT_EQ(Use(Target::PC).GetAppSaveDataPath(), "/data/app/files");
+}
+
+TEST_F(PlatformsManagerTest, TheDesktopFindsTheFirstEpisodeByItsCommonProfileFile) {
+    Use(Target::PC);
+    EXPECT_FALSE(PlatformsManager::IsRH1ApplicatonInstaled());
+    const std::filesystem::path first = Folders::Data() / "Studio" / "MournVale_AshenRites" / "Profiles";
+    std::filesystem::create_directories(first);
+    ASSERT_TRUE(Files::WriteDurably(first / "common.dat", "old"));
+    EXPECT_TRUE(PlatformsManager::IsRH1ApplicatonInstaled());
+    // Only the desktop looks.
+    Use(Target::Android);
+    EXPECT_FALSE(PlatformsManager::IsRH1ApplicatonInstaled());
 }
 
 TEST_F(PlatformsManagerTest, TheAdvertisingIdentifierIsUsableOnlyWhileTrackingIsAllowed) {

@@ -138,3 +138,11 @@ TEST_F(AnalyticsSenderManagerTest, AnErrorPageIsAFailedSignIn) {
     AnalyticsSenderManager::Init();
     EXPECT_FALSE(SignIn());
 }
+
+TEST_F(AnalyticsSenderManagerTest, WithoutAServerTheSignInQuietlyFails) {
+    ASSERT_TRUE(Settings::Set("analyticsServer", ""));
+    AnalyticsSenderManager::Init();
+    EXPECT_FALSE(SignIn());
+    EXPECT_FALSE(AnalyticsSenderManager::IsAuth());
+    EXPECT_EQ(PostedCount(), 0u);
+}

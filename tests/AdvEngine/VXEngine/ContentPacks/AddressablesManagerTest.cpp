@@ -97,7 +97,7 @@ TEST_F(AddressablesManagerTest, ADownloadEndsAfterTheWholeSimulatedProgressAndTh
     std::optional<bool> ended;
     const double start = Time::Now();
     AddressablesManager::LoadRemoteAssetByType(part1, [&](bool success) { ended = success; });
-    ASSERT_TRUE(StepUntil([&] { return ended.has_value(); }, 40));
+    ASSERT_TRUE(WaitUntil([&] { return ended.has_value(); }));
     EXPECT_TRUE(*ended);
     EXPECT_TRUE(Packs::IsDownloaded("Part1"));
     EXPECT_GT(Time::Now() - start, 22.9) << "however fast the pack came";
@@ -113,7 +113,7 @@ TEST_F(AddressablesManagerTest, ADownloadEndsAfterTheWholeSimulatedProgressAndTh
     confirmed.reset();
     AddressablesManager::CheckRealLoadList(
         {part1}, [&](std::vector<Ref<AddressableContentPackage>> packs) { confirmed = packs; });
-    ASSERT_TRUE(StepUntil([&] { return confirmed.has_value(); }));
+    ASSERT_TRUE(WaitUntil([&] { return confirmed.has_value(); }));
     EXPECT_THAT(*confirmed, ElementsAre(part1));
 
     ended.reset();

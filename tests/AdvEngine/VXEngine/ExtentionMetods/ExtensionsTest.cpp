@@ -59,11 +59,12 @@ TEST_F(ExtensionsTest, ACopiedComponentTakesTheFieldsOfItsOwnClass) {
     original->weight = 2.5f;
     original->baseValue = 9;
 
+    // Only what the component's own class declares is copied, not its bases' fields.
     const Ref<Copied> added = ComponentExtentions::AddComponent(*Find("Test/B"), *original);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->label, "lamp");
+    EXPECT_EQ(added->baseValue, 0);
 
-    // Only what the component's own class declares is copied, not its bases' fields.
     const Ref<Copied> target = Find("Test/B")->AddComponent<Copied>();
     EXPECT_EQ(ComponentExtentions::GetCopyOf(*target, *original), target);
     EXPECT_EQ(target->label, "lamp");

@@ -39,10 +39,10 @@ protected:
         second = SceneObject::Create("Second");
     }
 
-    void Lock(Ref<Object> locker, bool forced = false) {
+    void Lock(InteractionLocker::Locker locker, bool forced = false) {
         InteractionLocker::SetGlobalInteraction(false, locker, forced);
     }
-    void Unlock(Ref<Object> locker) { InteractionLocker::SetGlobalInteraction(true, locker); }
+    void Unlock(InteractionLocker::Locker locker) { InteractionLocker::SetGlobalInteraction(true, locker); }
 
     int ClickOk() {
         InputInjection::MouseButton(kOk, 0, true);
@@ -66,12 +66,32 @@ TEST_F(InteractionLockerTest, EachLockerHoldsTheLockUntilItUnlocks) {
     EXPECT_THAT(reports, testing::ElementsAre(false, false, false, true));
 }
 
+/// A locker that is no engine object, as a level change is.
+struct Loader {};
+
+TEST_F(InteractionLockerTest, APlainObjectLocksByItsIdentity) {
+    const auto loader = std::make_shared<Loader>();
+    const auto other = std::make_shared<Loader>();
+    Lock(loader, /*forced=*/true);
+    Lock(first);
+    ExpectError("Trying to unlock InteractionLocker with non registered locker");
+    Unlock(other);
+    Unlock(loader);
+    EXPECT_EQ(InteractionLocker::EnableCounter(), 0);
+    Unlock(first);
+    EXPECT_TRUE(InteractionLocker::Enabled());
+}
+
 TEST_F(InteractionLockerTest, AForcedLockDropsTheOtherLockers) {
     const Ref<SceneObject> third = SceneObject::Create("Third");
     Lock(first);
     Lock(second);
     Lock(third);
     Lock(first, /*forced=*/true);
+    EXPECT_EQ(InteractionLocker::EnableCounter(), 1);
+    // Those it dropped may still let go, quietly, without lifting it.
+    Unlock(second);
+    Unlock(third);
     EXPECT_EQ(InteractionLocker::EnableCounter(), 1);
     Unlock(first);
     EXPECT_TRUE(InteractionLocker::Enabled());

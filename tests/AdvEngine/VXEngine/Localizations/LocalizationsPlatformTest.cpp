@@ -2,6 +2,7 @@
 
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Localizations/LocalizationsPlatform.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 
 #include <cstdlib>
 
@@ -38,6 +39,7 @@ private:
 TEST_F(LocalizationsPlatformTest, MobileTargetsTakeTheSystemsLanguageWhenTheGameHasItAndDesktopsDoNot) {
     WriteResource("Localization/French.json", R"({"Panels/ID_Title": "Vallee"})");
     WriteResource("Localization/PortugueseBrazil.json", R"({"Panels/ID_Title": "Vale"})");
+    WriteResource("Application.json", R"({"vxApplicationParams": {}})");
     Launch();
     struct Case {
         Target target;
@@ -59,5 +61,42 @@ TEST_F(LocalizationsPlatformTest, MobileTargetsTakeTheSystemsLanguageWhenTheGame
         setenv("LANGUAGE", row.locale, 1);
         PlatformsManager::UseFactory(row.target);
         EXPECT_EQ(Language(), row.language);
+    }
+}
+
+TEST_F(LocalizationsPlatformTest, ThePlayersChoiceWinsOverDetection) {
+    WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": []})");
+    Launch();
+    bool ready = false;
+    Profile::Init([&ready] { ready = true; });
+    ASSERT_TRUE(StepUntil([&ready] { return ready; }));
+    PlatformsManager::UseFactory(Target::Android);
+    setenv("LANGUAGE", "fr_FR.UTF-8", 1);
+    Profile::SaveGlobalVar(LocalizationsPlatform::SELECTED_LANG_VAR, std::string("German"), /*bCommon=*/true);
+    EXPECT_EQ(Language(), "German");
+}
+
+TEST_F(LocalizationsPlatformTest, TheParametersLanguageIsTakenWhenTheGameHasIt) {
+    WriteResource("Localization/French.json", R"({"Panels/ID_Title": "Vallee"})");
+    struct Case {
+        const char* fixed;
+        Target target;
+        const char* locale;
+        const char* language;
+    };
+    for (const Case& row :
+         {Case{"French", Target::PC, "en_GB.UTF-8", "French"}, Case{"Klingon", Target::PC, "fr_FR.UTF-8", "English"},
+          Case{"UNKNOWN", Target::PC, "fr_FR.UTF-8", "English"},
+          // The system's language comes first where it is one of the game's.
+          Case{"English", Target::Android, "fr_FR.UTF-8", "French"},
+          Case{"French", Target::Android, "de_DE.UTF-8", "French"}}) {
+        SCOPED_TRACE(row.fixed);
+        WriteResource("Application.json",
+                      fmt::format(R"({{"vxApplicationParams": {{"CurrentLanguage": "{}"}}}})", row.fixed));
+        Launch();
+        setenv("LANGUAGE", row.locale, 1);
+        PlatformsManager::UseFactory(row.target);
+        EXPECT_EQ(Language(), row.language);
+        Quit();
     }
 }

@@ -23,7 +23,10 @@ protected:
             {"$name": "Key", "$type": "CollectionItem", "_name": "Key",
              "_itemPrefabReference": {"AssetId": "Views/Key"}, "_itemFullPrefabReference": {"AssetId": "Views/KeyFull"}},
             {"$name": "Plain", "$type": "CollectionItem", "_name": "Plain"},
-            {"$name": "Coin", "$type": "CollectionItem", "_name": "Coin", "_itemPrefabReference": {"AssetId": "Views/Coin"}}
+            {"$name": "Coin", "$type": "CollectionItem", "_name": "Coin", "_itemPrefabReference": {"AssetId": "Views/Coin"}},
+            null,
+            {"$name": "Phone", "$type": "CollectionItem", "_name": "Phone",
+             "_itemPrefabReference": {"AssetId": "Views/Ring"}, "_restrictForPlatforms": {"Platforms": "Mobile"}}
         ]})");
         WriteResource("Rings.json", R"({"$type": "Collection", "_name": "Rings", "Items": [
             {"$name": "Ring", "$type": "CollectionItem", "_name": "Ring", "_itemPrefabReference": {"AssetId": "Views/Ring"}}
@@ -33,6 +36,12 @@ protected:
 };
 
 TEST_F(PoolManagerTest, TheFirstPoolAnswersOnceItsTemplatesHaveLoaded) {
+    std::vector<std::string> items;
+    for (const Ref<CollectionItem>& item : Resources::Load<Collection>("Clues")->GetAllItems()) {
+        items.push_back(item->ItemName());
+    }
+    EXPECT_THAT(items, testing::ElementsAre("Key", "Plain", "Coin")) << "set, and meant for this platform";
+
     const Ref<PoolManager> pools = PoolManager::Instance();
     EXPECT_FALSE(pools->Take<SceneObject>("Views/Key")) << "no group yet";
 
@@ -43,7 +52,7 @@ TEST_F(PoolManagerTest, TheFirstPoolAnswersOnceItsTemplatesHaveLoaded) {
     ASSERT_EQ(pools->Groups.size(), 2u);
     EXPECT_FALSE(pools->Take<SceneObject>("Views/Key")) << "asked before the template has loaded";
 
-    ASSERT_TRUE(StepUntil([&] { return bool(pools->Take<SceneObject>("Views/Key")); }));
+    ASSERT_TRUE(WaitUntil([&] { return bool(pools->Take<SceneObject>("Views/Key")); }));
     const Ref<SceneObject> key = pools->Take<SceneObject>("Views/Key");
     EXPECT_EQ(key, Resources::Load<SceneObject>("Views/Key"));
     EXPECT_EQ(pools->Take<SceneObject>("Views/Key"), key) << "every take gives the same template";
@@ -67,20 +76,20 @@ TEST_F(PoolManagerTest, TheFirstPoolAnswersOnceItsTemplatesHaveLoaded) {
     Step();
     ASSERT_EQ(pools->Groups.size(), 1u);
     EXPECT_TRUE(clues->ObjectItems.empty()) << "a removed group is disposed";
-    ASSERT_TRUE(StepUntil([&] { return bool(pools->Take<SceneObject>("Views/Ring")); }));
+    ASSERT_TRUE(WaitUntil([&] { return bool(pools->Take<SceneObject>("Views/Ring")); }));
 }
 
 TEST_F(PoolManagerTest, ACollectionItemTakesItsViewFromThePoolAndCallsBackOnce) {
     LoadScene(R"({"children": {"Clues": {"AddressableCollectionPoolInitializer": {"Collection": "Clues"}}}})");
     const Ref<PoolManager> pools = PoolManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return bool(pools->Take<SceneObject>("Views/Key")); }));
+    ASSERT_TRUE(WaitUntil([&] { return bool(pools->Take<SceneObject>("Views/Key")); }));
 
     const Ref<CollectionItem> key = Resources::Load<CollectionItem>("Clues#Key");
     int called = 0;
     key->LoadFromReference([&] { ++called; });
     EXPECT_EQ(called, 1) << "the pooled view is there at once";
     EXPECT_EQ(AddressablesManager::GetItemPrefabByName("Key"), Resources::Load<SceneObject>("Views/Key"));
-    ASSERT_TRUE(StepUntil([&] { return bool(AddressablesManager::GetItemPrefabByName("Key_Full")); }));
+    ASSERT_TRUE(WaitUntil([&] { return bool(AddressablesManager::GetItemPrefabByName("Key_Full")); }));
     EXPECT_EQ(called, 1) << "the full view does not call back again";
 
     const Ref<CollectionItem> plain = Resources::Load<CollectionItem>("Clues#Plain");

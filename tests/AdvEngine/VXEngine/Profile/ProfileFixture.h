@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileFile.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -14,32 +15,50 @@ class ProfileFixture : public GameTest {
 protected:
     /// Launches (or relaunches) and loads the profiles; answers how often the ready callback ran.
     int StartProfiles(bool relaunch = false) {
-        relaunch ? Relaunch() : Launch();
+        if (relaunch) {
+            Relaunch();
+            KeepSavesInTheTestsFolder();
+        }
+        EnsureLaunched();
         readyCount = std::make_shared<int>(0);
         VX::Profile::Init([count = readyCount] { ++*count; });
         Step(3);
         return *readyCount;
     }
 
-    std::filesystem::path ProfilesFolder() const { return data.Path() / "Profiles"; }
-    std::filesystem::path FileOf(std::string_view baseName) const {
+    /// Launches once, so that the platform's save folder is known.
+    void EnsureLaunched() {
+        if (launched_) return;
+        launched_ = true;
+        Launch();
+        KeepSavesInTheTestsFolder();
+    }
+    /// The platform's save folder lies beside the data folder; the test's own stays below its data folder.
+    void KeepSavesInTheTestsFolder() const {
+        VX::PlatformSettingBase::OverridePersistentDataPath((data.Path() / "persistent").string());
+    }
+    static std::filesystem::path SaveFolder() { return VX::PlatformsManager::PlatformSetting().GetAppSaveDataPath(); }
+    static std::filesystem::path ProfilesFolder() { return SaveFolder() / "Profiles"; }
+    static std::filesystem::path FileOf(std::string_view baseName) {
         return ProfilesFolder() / fmt::format("{}.pfl", baseName);
     }
-    std::string ReadFile(std::string_view baseName) const {
+    static std::string ReadFile(std::string_view baseName) {
         return Engine::Files::Read(FileOf(baseName)).value_or(std::string());
     }
-    std::shared_ptr<VX::ProfileData> ReadProfile(std::string_view baseName) const {
+    static std::shared_ptr<VX::ProfileData> ReadProfile(std::string_view baseName) {
         return VX::ProfileFile::Read(ReadFile(baseName));
     }
     /// A profile file as an earlier run would have left it.
     std::string WriteProfile(std::string name, std::string guid = VX::ProfileGuids::NewGuid(),
-                             std::function<void(VX::ProfileData&)> fill = {}) const {
+                             std::function<void(VX::ProfileData&)> fill = {}) {
+        EnsureLaunched();
         VX::ProfileData profile(std::move(name), guid, "device");
         if (fill) fill(profile);
         (void)Engine::Files::WriteDurably(FileOf(guid), VX::ProfileFile::Write(profile));
         return guid;
     }
-    void WriteCommon(std::function<void(VX::ProfileData&)> fill) const {
+    void WriteCommon(std::function<void(VX::ProfileData&)> fill) {
+        EnsureLaunched();
         VX::ProfileData common;
         fill(common);
         (void)Engine::Files::WriteDurably(FileOf("common_info"), VX::ProfileFile::Write(common));
@@ -52,4 +71,7 @@ protected:
     }
 
     std::shared_ptr<int> readyCount = std::make_shared<int>(0);
+
+private:
+    bool launched_ = false;
 };

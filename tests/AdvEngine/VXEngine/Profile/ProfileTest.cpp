@@ -47,8 +47,36 @@ TEST_F(ProfileTest, EveryKindOfVariableComesBackExactlyAfterARelaunch) {
     EXPECT_THROW(Profile::LoadGlobalVar<int>("ratio", false), ProfileCastError);
 }
 
+TEST_F(ProfileTest, TheConversionIsOverOnceTheProfilesAreLoaded) {
+    ASSERT_EQ(StartProfiles(), 1);
+    float progress = -1;
+    EXPECT_FALSE(Profile::IsConvertedProcess(progress));
+    EXPECT_EQ(progress, -1);
+}
+
+TEST_F(ProfileTest, ASaveCutOffAtAnyStepLeavesTheOldProgressOrTheNew) {
+    ASSERT_EQ(StartProfiles(), 1);
+    Profile::SaveLocalVar("chapter", 0, "Story");
+    Profile::Save(Engine::Callback<>([] {}));
+    AllowErrors("could not be saved");
+    for (int step = 0; step < Engine::Files::kWriteStepCount; ++step) {
+        Profile::SaveLocalVar("chapter", step + 1, "Story");
+        {
+            const Engine::Files::WriteFault powerCut(Engine::Files::WriteStep(step), /*crash=*/true);
+            Profile::Save(Engine::Callback<>([] {}));
+        }
+        ASSERT_EQ(StartProfiles(/*relaunch=*/true), 1) << step;
+        EXPECT_EQ(Profile::GetSelectedProfile(), "player") << step;
+        const int chapter = Profile::LoadLocalVar<int>("chapter", "Story");
+        EXPECT_TRUE(chapter == step || chapter == step + 1) << step << ": " << chapter;
+        // Whatever the cut left, the next run's save goes through.
+        Profile::SaveLocalVar("chapter", step + 1, "Story");
+        Profile::Save(Engine::Callback<>([] {}));
+    }
+}
+
 TEST_F(ProfileTest, VariablesBeforeTheProfilesAreLoadedAreHarmless) {
-    Launch();
+    EnsureLaunched();
     Profile::Save();
     Profile::SaveGlobalVar("a", 1, false);
     EXPECT_EQ(Profile::LoadGlobalVar<int>("a", false), 0);

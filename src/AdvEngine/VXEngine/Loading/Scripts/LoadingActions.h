@@ -101,7 +101,8 @@ private:
     std::string _panelName;
     bool _bWait = false;
     bool _isDone = false;
-    std::shared_ptr<SceneOperationBase> _sceneOperationBase;
+    /// Weak: the load's progress event holds this step, so a strong link would keep both for ever.
+    std::weak_ptr<SceneOperationBase> _sceneOperationBase;
 };
 
 /// Loads a panel and goes on at once.

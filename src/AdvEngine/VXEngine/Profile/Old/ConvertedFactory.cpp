@@ -1,14 +1,14 @@
 #include "AdvEngine/VXEngine/Profile/Old/ConvertedFactory.h"
 
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Profile/Old/OldProfileConverterCommon.h"
-#include "Engine/Services/Files/Folders.h"
 
 namespace VX {
 
 std::shared_ptr<IConvertedProfile> ConvertedFactory::GetProfileConverter() {
-    // TODO(platforms): the save folder of the active platform settings (GetAppSaveDataPath), as the file saver
-    // takes it, once the platform layer is in; until then the engine's data folder, the same as the file saver's.
-    return std::make_shared<OldProfileConverterCommon>(Engine::Folders::Data() / "Profiles");
+    // The old files lie in the folder of the profile files.
+    const std::filesystem::path saveFolder = PlatformsManager::PlatformSetting().GetAppSaveDataPath();
+    return std::make_shared<OldProfileConverterCommon>(saveFolder / "Profiles");
 }
 
 } // namespace VX

@@ -16,7 +16,9 @@ public:
 /// Reads the little-endian items of the older binary profile files from bytes held in memory.
 class BinaryReader {
 public:
+    /// The bytes must outlive the reader.
     explicit BinaryReader(std::string_view bytes) : bytes_(bytes) {}
+    BinaryReader(std::string&&) = delete;
 
     bool AtEnd() const { return position_ >= bytes_.size(); }
     size_t Remaining() const { return bytes_.size() - position_; }

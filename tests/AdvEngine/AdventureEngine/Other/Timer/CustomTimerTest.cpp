@@ -108,6 +108,22 @@ TEST_F(CustomTimerTest, OnlyARealTimeTimerRunsWhileTimeStands) {
     Time::SetScale(1);
 }
 
+TEST_F(CustomTimerTest, ACallbackThatThrowsEndsThatFramesPass) {
+    ExpectError("lamp broke");
+    // Thrown before it counts as complete, so it completes again in the next pass.
+    int throws = 0;
+    CustomTimer::Register(0.1f, [&throws] {
+        if (throws++ == 0) throw std::runtime_error("lamp broke");
+    });
+    const auto later = Register(0.1f);
+    StepUntil([&] { return CountLogged("lamp broke") > 0; });
+    EXPECT_EQ(completions, 0) << "the later timer waits for the next pass";
+    Step();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(throws, 2);
+    EXPECT_TRUE(later->isCompleted());
+}
+
 TEST_F(CustomTimerTest, ANewManagerIsMadeAfterItsSceneWent) {
     Register(5);
     Step();

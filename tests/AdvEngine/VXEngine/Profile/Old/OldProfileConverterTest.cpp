@@ -1,11 +1,15 @@
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileSavers_Base.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/NullProfileChecker.h"
 #include "AdvEngine/VXEngine/Profile/Old/OldBinaryStream.h"
 #include "AdvEngine/VXEngine/Profile/Old/OldProfileConverterCommon.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Services/Files/Files.h"
 #include "Engine/Services/Files/Folders.h"
 #include "support/GameTest.h"
+
+#include <fmt/format.h>
 
 #include <cstring>
 
@@ -266,6 +270,28 @@ TEST_F(OldProfileConverterTest, ProfilesThatWereNeverPlayedAreDropped) {
     EXPECT_TRUE(Exists("2.prf.converted")) << "dropped, not retried";
 }
 
+TEST_F(OldProfileConverterTest, TheGamesLoadChainConvertsBeforeItListsAndSelects) {
+    const fs::path folder = fs::path(PlatformsManager::PlatformSetting().GetAppSaveDataPath()) / "Profiles";
+    const OldFile common = Header()
+                               .Int(3)
+                               .Int("Profiles_NumProfiles", 1)
+                               .Text("Profiles_Profile_0", "Ada")
+                               .Text("Profiles_CurrentProfile", "Ada");
+    ASSERT_TRUE(Files::WriteDurably(folder / "common.dat", common.Bytes()));
+    ASSERT_TRUE(Files::WriteDurably(folder / fmt::format("{}.prf", OldProfileConverterBase::NewHash("Ada")),
+                                    Header().Int(1).Int("coins", 12).Int(0).Bytes()));
+    bool ready = false;
+    Profile::Init([&ready] { ready = true; });
+    ASSERT_TRUE(StepUntil([&] { return ready; }, 5));
+
+    EXPECT_EQ(Profile::GetSelectedProfile(), "Ada");
+    EXPECT_EQ(Profile::LoadGlobalVar<int32_t>("coins", false), 12);
+    float progress = -1;
+    EXPECT_FALSE(Profile::IsConvertedProcess(progress));
+    EXPECT_EQ(progress, -1) << "a finished conversion leaves the progress alone";
+    EXPECT_TRUE(Files::Exists(folder / "common.dat.converted"));
+}
+
 TEST(VariableBaseTest, RecordsOfEveryKindReadBackAsWritten) {
     const std::vector<VariableBase> variables = {{"flag", true},
                                                  {"count", int32_t{-3}},
@@ -291,6 +317,7 @@ TEST(VariableBaseTest, RecordsOfEveryKindReadBackAsWritten) {
     EXPECT_THROW(VariableBase::Read(reader), OldStreamEnd);
 
     // A length of more than five groups is no length.
-    BinaryReader endless(std::string(8, '\xFF'));
+    const std::string endlessBytes(8, '\xFF');
+    BinaryReader endless(endlessBytes);
     EXPECT_THROW(endless.ReadString(), OldStreamEnd);
 }

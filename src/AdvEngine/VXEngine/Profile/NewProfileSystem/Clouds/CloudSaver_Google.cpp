@@ -68,6 +68,7 @@ void CloudSaver_Google::Init(bool isDebug) {
     _worker = std::make_shared<CloudWorker_Google>();
     _worker->Init();
     _deleteListKnown = false;
+    _writes.clear();
     if (!_worker->IsInit()) return;
     DebugMsg(fmt::format("IsInit {}", Word(true)));
     _worker->GetListFilenameOnCloud(
@@ -176,10 +177,7 @@ void CloudSaver_Google::Put(const ProfileData& profileData) {
         return;
     }
     DebugMsg(fmt::format("Put FileName: {}", profileData.FileName));
-    _worker->CommitUpdateWithAutomatic(profileData.FileGuid, StringCompressor::CompressString(CompactJson(profileData)),
-                                       Callback<bool>(this, [this, name = profileData.FileName](bool saved) {
-                                           DebugMsg(fmt::format("Put FileName: {} isSave: {}", name, Word(saved)));
-                                       }));
+    Commit(profileData.FileGuid, StringCompressor::CompressString(CompactJson(profileData)), profileData.FileName);
 }
 
 void CloudSaver_Google::Remove(std::string profileGuid) {
@@ -195,11 +193,26 @@ void CloudSaver_Google::Remove(std::string profileGuid) {
 
 void CloudSaver_Google::WriteDeleteProfiles() {
     if (!Reachable()) return;
-    _worker->CommitUpdateWithAutomatic(
-        std::string(kDeleteProfilesName), StringCompressor::CompressString(_deleteProfiles.ToJson()),
-        Callback<bool>(this, [this](bool saved) {
-            DebugMsg(fmt::format("Put FileName: {} isSave: {}", kDeleteProfilesName, Word(saved)));
-        }));
+    Commit(std::string(kDeleteProfilesName), StringCompressor::CompressString(_deleteProfiles.ToJson()),
+           std::string(kDeleteProfilesName));
+}
+
+void CloudSaver_Google::Commit(const std::string& entry, std::string bytes, std::string label) {
+    EntryWrite& write = _writes[entry];
+    if (write.inFlight) {
+        write.next = std::move(bytes);
+        write.nextLabel = std::move(label);
+        return;
+    }
+    write.inFlight = true;
+    _worker->CommitUpdateWithAutomatic(entry, std::move(bytes), Callback<bool>(this, [this, entry, label](bool saved) {
+                                           DebugMsg(fmt::format("Put FileName: {} isSave: {}", label, Word(saved)));
+                                           EntryWrite& done = _writes[entry];
+                                           done.inFlight = false;
+                                           if (!done.next || !Reachable()) return;
+                                           std::string next = *std::exchange(done.next, std::nullopt);
+                                           Commit(entry, std::move(next), done.nextLabel);
+                                       }));
 }
 
 void CloudSaver_Google::ResolveConflict(bool toCloud) {

@@ -4,8 +4,10 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Clouds/ICloudSaver.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace VX {
@@ -54,6 +56,9 @@ private:
     void AdoptProfile(const std::string& name, const std::string& content);
     void OpenResolveConflictPopup();
     void WriteDeleteProfiles();
+    /// Writes an entry, one write at a time per entry: answers may come in any order, so a newer content waits
+    /// for the write before it and the newest always lands last. `label` names it in the messages.
+    void Commit(const std::string& entry, std::string bytes, std::string label);
 
     bool _isDebugOn = false;
     std::vector<std::shared_ptr<ProfileData>> _conflictedProfile;
@@ -62,6 +67,14 @@ private:
     /// The cloud's deleted-profiles list has been merged since the last sign-in, or the cloud has none: only then
     /// may the list be written, or deletions recorded on other devices would be lost.
     bool _deleteListKnown = false;
+
+    struct EntryWrite {
+        bool inFlight = false;
+        std::optional<std::string> next;
+        std::string nextLabel;
+    };
+    /// Per entry name; cleared at each sign-in, so that a write the service never answered blocks nothing.
+    std::unordered_map<std::string, EntryWrite> _writes;
 };
 
 } // namespace VX::Profiles::Cloud

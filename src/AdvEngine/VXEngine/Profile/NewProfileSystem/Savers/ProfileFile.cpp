@@ -2,6 +2,11 @@
 
 #include "Engine/Core/Json.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace VX::ProfileFile {
@@ -9,28 +14,88 @@ namespace {
 
 using Engine::Json;
 
-Json TextOrNull(const std::string& text) { return text.empty() ? Json() : Json(text); }
+/// Writes the file text straight into one string: a long game's profile holds tens of thousands of variables, and a
+/// tree of JSON values in between would cost more than the disk.
+class TextWriter {
+public:
+    explicit TextWriter(size_t expectedVariables) { out_.reserve(256 + expectedVariables * 48); }
 
-Json ValueJson(const ProfileValue& value) {
-    switch (value.GetKind()) {
-    case ProfileValue::Kind::Bool: return Json(value.As<bool>());
-    case ProfileValue::Kind::Int: return Json(value.As<int32_t>());
-    case ProfileValue::Kind::Float: return Json(value.As<float>());
-    case ProfileValue::Kind::Long: return Json(value.As<int64_t>());
-    case ProfileValue::Kind::Date: return Json(value.As<ProfileDate>().ToIso());
-    case ProfileValue::Kind::Text: {
-        ProfileText text = value.As<ProfileText>();
-        return text ? Json(std::move(*text)) : Json();
-    }
-    }
-    return Json();
-}
+    std::string Finish() && { return std::move(out_); }
 
-Json VarsJson(const VarsData& vars) {
-    Json::Members members;
-    members.reserve(vars.Vars.size());
-    for (const auto& [name, value] : vars.Vars) members.push_back({name, ValueJson(value)});
-    return Json(Json::Members{{"Vars", Json(std::move(members))}});
+    void Open() {
+        out_ += '{';
+        ++depth_;
+        first_ = true;
+    }
+    void Close() {
+        --depth_;
+        if (!first_) NewLine();
+        out_ += '}';
+        first_ = false;
+    }
+    void Key(std::string_view name) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        NewLine();
+        Text(name);
+        out_ += ": ";
+    }
+    void Text(std::string_view text) {
+        const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x7f && c != '"' && c != '\\'; };
+        if (std::ranges::all_of(text, isPlain)) {
+            out_.append(1, '"').append(text).append(1, '"');
+        } else {
+            out_ += Json(text).Write(); // Escapes, and mends bytes that are not UTF-8.
+        }
+    }
+    void TextOrNull(std::string_view text) { text.empty() ? Null() : Text(text); }
+    void Null() { out_ += "null"; }
+    void Value(const ProfileValue& value) {
+        switch (value.GetKind()) {
+        case ProfileValue::Kind::Bool: out_ += value.As<bool>() ? "true" : "false"; return;
+        case ProfileValue::Kind::Int: out_ += fmt::format_int(value.As<int32_t>()).c_str(); return;
+        case ProfileValue::Kind::Long: out_ += fmt::format_int(value.As<int64_t>()).c_str(); return;
+        case ProfileValue::Kind::Float: return Float(value.As<float>());
+        case ProfileValue::Kind::Date: Text(value.As<ProfileDate>().ToIso()); return;
+        case ProfileValue::Kind::Text:
+            if (value.IsNullText()) return Null();
+            return Text(*value.As<ProfileText>());
+        }
+    }
+    /// The shortest form that reads back to the same float, always with a fraction or an exponent.
+    void Float(float value) {
+        if (!std::isfinite(value)) {
+            out_ += std::isnan(value) ? R"("NaN")" : value > 0 ? R"("Infinity")" : R"("-Infinity")";
+            return;
+        }
+        const size_t start = out_.size();
+        fmt::format_to(std::back_inserter(out_), "{}", value);
+        if (out_.find_first_of(".e", start) == std::string::npos) out_ += ".0"; // Or it would come back as an integer.
+    }
+    void Vars(const VarsData& vars) {
+        Open();
+        Key("Vars");
+        Open();
+        for (const auto& [name, value] : vars.Vars) {
+            Key(name);
+            Value(value);
+        }
+        Close();
+        Close();
+    }
+
+private:
+    void NewLine() { out_.append(1, '\n').append(depth_ * 2, ' '); }
+
+    std::string out_;
+    size_t depth_ = 0;
+    bool first_ = true;
+};
+
+size_t VariableCount(const ProfileData& data) {
+    size_t count = data.ProfileVars.Vars.size();
+    for (const auto& [location, vars] : data.ProfileLocalVars) count += vars.Vars.size();
+    return count;
 }
 
 VarsData ReadVars(const Json& json) {
@@ -50,18 +115,27 @@ std::string ReadText(const Json& json, std::string_view name) {
 } // namespace
 
 std::string Write(const ProfileData& data) {
-    Json::Members locals;
-    locals.reserve(data.ProfileLocalVars.size());
-    for (const auto& [location, vars] : data.ProfileLocalVars) locals.push_back({location, VarsJson(vars)});
-    const Json root(Json::Members{
-        {"FileName", TextOrNull(data.FileName)},
-        {"FileGuid", TextOrNull(data.FileGuid)},
-        {"Version", Json(data.Version)},
-        {"DeviceId", TextOrNull(data.DeviceId)},
-        {"ProfileVars", VarsJson(data.ProfileVars)},
-        {"ProfileLocalVars", Json(std::move(locals))},
-    });
-    return root.Write(2);
+    TextWriter writer(VariableCount(data));
+    writer.Open();
+    writer.Key("FileName");
+    writer.TextOrNull(data.FileName);
+    writer.Key("FileGuid");
+    writer.TextOrNull(data.FileGuid);
+    writer.Key("Version");
+    writer.Value(ProfileValue(data.Version));
+    writer.Key("DeviceId");
+    writer.TextOrNull(data.DeviceId);
+    writer.Key("ProfileVars");
+    writer.Vars(data.ProfileVars);
+    writer.Key("ProfileLocalVars");
+    writer.Open();
+    for (const auto& [location, vars] : data.ProfileLocalVars) {
+        writer.Key(location);
+        writer.Vars(vars);
+    }
+    writer.Close();
+    writer.Close();
+    return std::move(writer).Finish();
 }
 
 std::shared_ptr<ProfileData> Read(std::string_view text) {

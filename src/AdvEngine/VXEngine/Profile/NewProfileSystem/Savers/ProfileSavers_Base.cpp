@@ -1,12 +1,12 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileSavers_Base.h"
 
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileFile.h"
 
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files/Files.h"
-#include "Engine/Services/Files/Folders.h"
 
 #include <fmt/format.h>
 
@@ -180,9 +180,7 @@ std::map<std::string, std::string> ProfileSavers_Base::GetProfileFiles() const {
 }
 
 std::shared_ptr<IProfileSavers> SaversFactory::GetProfileSavers() {
-    // TODO(platforms): take the save folder from the active platform settings (GetAppSaveDataPath) once the
-    // platform layer is in; until then the engine's data folder.
-    return std::make_shared<ProfileSavers_Base>(Engine::Folders::Data());
+    return std::make_shared<ProfileSavers_Base>(PlatformsManager::PlatformSetting().GetAppSaveDataPath());
 }
 
 } // namespace VX

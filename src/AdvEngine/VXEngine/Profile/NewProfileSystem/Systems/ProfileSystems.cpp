@@ -1,10 +1,12 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/ProfileSystems.h"
 
+#include "AdvEngine/VXEngine/Profile/NewProfileSystem/Clouds/CloudSaverFactory.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileSavers_Base.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/IProfileDataStorage.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/NullProfileChecker.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/ProfilePatcher.h"
+#include "AdvEngine/VXEngine/Profile/Old/ConvertedFactory.h"
 
 #include "Engine/Core/Log.h"
 
@@ -37,8 +39,8 @@ std::shared_ptr<ProfileSystems> ProfileSystems::Init(std::shared_ptr<IProfileDat
     _patcher = std::make_shared<ProfilePatcher>();
     _saver = SaversFactory::GetProfileSavers();
     _nullProfileChecker = std::make_shared<NullProfile::NullProfileChecker>();
-    // TODO(profiles2): take the cloud saver from CloudSaverFactory::GetCloudSavers and the converter from
-    // ConvertedFactory::GetProfileConverter()->Setup(_nullProfileChecker) once their headers are merged.
+    _cloudSaver = Profiles::Cloud::CloudSaverFactory::GetCloudSavers();
+    _converter = ConvertedFactory::GetProfileConverter()->Setup(_nullProfileChecker);
     return shared_from_this();
 }
 
@@ -73,8 +75,8 @@ void ProfileSystems::PastInit(Engine::Callback<> callback) {
 void ProfileSystems::InitSaver(Engine::Callback<std::string> callback) { _saver->Init(std::move(callback)); }
 
 void ProfileSystems::RunProfileConverter(Engine::Callback<> callback) {
-    // TODO(profiles2): when _saver->NeedConvert(), run the converter's Converted(*_saver, callback) instead.
-    callback();
+    if (!_saver->NeedConvert() || !_converter) return callback();
+    _converter->Converted(*_saver, std::move(callback));
 }
 
 void ProfileSystems::LoadProfileList(Engine::Callback<> callback) {
@@ -238,10 +240,7 @@ void ProfileSystems::CreateProfile(std::string profileName, Engine::Callback<boo
     // The profile being replaced keeps what the player did since its last save.
     const std::shared_ptr<ProfileData> previous = _dataStorage->CurrentProfileData();
     if (previous && _dataStorage->ProfileHasChanged()) {
-        bool written = false;
-        _saver->Save(*previous, previous->FileName, previous->FileGuid,
-                     [&](bool saved, const ProfileInfo&) { written = saved; });
-        if (!written) {
+        if (!WriteProfileFile(*previous)) {
             Engine::Log::Error(fmt::format("No profile \"{}\" was made: the current one, \"{}\", failed to save first",
                                            profileName, previous->FileName));
             return callback(false);
@@ -251,15 +250,12 @@ void ProfileSystems::CreateProfile(std::string profileName, Engine::Callback<boo
     const std::shared_ptr<ProfileData> data = NewProfile(profileName);
     _dataStorage->SetCurrentProfileData(data);
     _patcher->TryPatched(*data, EPatchType::PROFILE, true);
-    bool written = false;
-    _saver->Save(*data, data->FileName, data->FileGuid, [&](bool saved, const ProfileInfo& info) {
-        written = saved;
-        if (saved) _dataStorage->AddToProfileInfo(info);
-    });
-    if (!written) {
+    const std::optional<ProfileInfo> entry = WriteProfileFile(*data);
+    if (!entry) {
         _dataStorage->SetCurrentProfileData(previous);
         return callback(false);
     }
+    _dataStorage->AddToProfileInfo(*entry);
     auto self = shared_from_this();
     Queue([self, profileName, callback] {
         self->OnProfileCreated.Raise(profileName);
@@ -317,7 +313,8 @@ void ProfileSystems::Select(std::string profileName, Engine::Callback<bool> done
         const std::shared_ptr<ProfileData>& current = self->_dataStorage->CurrentProfileData();
         if (!saved) {
             // Leaving it now would lose its unsaved progress: it stays the selected profile.
-            Engine::Log::Error(fmt::format("\"{}\" stays selected: it could not be saved", current->FileName));
+            Engine::Log::Error(
+                fmt::format("\"{}\" stays selected, since its progress failed to save", current->FileName));
             return self->Queue([done] { done(false); });
         }
         if (current->FileName != profileName) return load();
@@ -370,7 +367,7 @@ bool ProfileSystems::RemoveProfile(const std::string& profileGuid, const std::st
     _dataStorage->RemoveProfilesInfo(profileGuid);
     const std::shared_ptr<ProfileData>& current = _dataStorage->CurrentProfileData();
     if (current && current->FileGuid == profileGuid) _dataStorage->SetCurrentProfileData(nullptr);
-    // TODO(profiles2): remove the cloud copy with the cloud saver's Remove(profileGuid).
+    if (_cloudSaver) _cloudSaver->Remove(profileGuid);
     auto self = shared_from_this();
     Queue([self, profileName] { self->OnProfileDeleted.Raise(profileName); });
     return true;
@@ -428,13 +425,9 @@ std::string ProfileSystems::RepairDuplicateName(const std::string& profileGuid) 
 
 void ProfileSystems::AddProfile(std::shared_ptr<ProfileData> data, bool addToInfo) {
     if (!data || !_nullProfileChecker->IsNotNullProfile(*data)) return;
-    bool written = false;
-    ProfileInfo entry;
-    _saver->Save(*data, data->FileName, data->FileGuid, [&](bool saved, const ProfileInfo& info) {
-        written = saved;
-        entry = info;
-    });
+    std::optional<ProfileInfo> written = WriteProfileFile(*data);
     if (!written) return;
+    ProfileInfo entry = std::move(*written);
 
     const std::shared_ptr<ProfileData> current = _dataStorage->CurrentProfileData();
     if (current && !current->ProfileVars.IsExist(ProfileVars::PROFILE_NAMED_VAR)) {
@@ -472,19 +465,14 @@ void ProfileSystems::SaveCurrent(Engine::Callback<bool> done) {
     _isWaitingSave = true;
     const std::shared_ptr<ProfileData> current = _dataStorage->CurrentProfileData();
     if (!_dataStorage->ProfileHasChanged() || !current || !SaverReady()) return done(true);
-    bool written = false;
-    ProfileInfo entry;
-    _saver->Save(*current, current->FileName, current->FileGuid, [&](bool saved, const ProfileInfo& info) {
-        written = saved;
-        entry = info;
-    });
-    if (!written) return done(false);
+    const std::optional<ProfileInfo> entry = WriteProfileFile(*current);
+    if (!entry) return done(false);
     const std::shared_ptr<ProfileData>& common = _dataStorage->CommonData();
     if (common && !common->ProfileVars.IsExist(ProfileVars::SELECTED_PROFILE_VAR)) {
-        ListIfMissing(entry);
-        SetSelectedName(entry.ProfileName);
+        ListIfMissing(*entry);
+        SetSelectedName(entry->ProfileName);
     }
-    // TODO(profiles2): when _dataStorage->IsProfileLoaded(), hand *current to the cloud saver's Put.
+    if (_cloudSaver && _dataStorage->IsProfileLoaded()) _cloudSaver->Put(*current);
     SaveCommon([done] { done(true); });
 }
 
@@ -498,7 +486,21 @@ void ProfileSystems::SaveCommon(Engine::Callback<> callback) {
 
 void ProfileSystems::Save(std::shared_ptr<ProfileData> data, Engine::Callback<bool, ProfileInfo> callback) {
     if (!data || !SaverReady()) return callback(false, ProfileInfo());
-    _saver->Save(*data, data->FileName, data->FileGuid, std::move(callback));
+    const std::optional<ProfileInfo> entry = WriteProfileFile(*data);
+    callback(entry.has_value(), entry.value_or(ProfileInfo(data->FileName, data->FileGuid)));
+}
+
+std::optional<ProfileInfo> ProfileSystems::WriteProfileFile(const ProfileData& data) {
+    // A profile is always written under its own id, whatever its display name says, never as the common file.
+    if (!ProfileGuids::IsGuid(data.FileGuid)) {
+        Engine::Log::Error(fmt::format("The profile \"{}\" has no file id and cannot be saved", data.FileName));
+        return {};
+    }
+    std::optional<ProfileInfo> entry;
+    _saver->Save(data, data.FileName, data.FileGuid, [&](bool saved, const ProfileInfo& info) {
+        if (saved) entry = info;
+    });
+    return entry;
 }
 
 void ProfileSystems::Load(std::string profileGuid, Engine::Callback<std::shared_ptr<ProfileData>> callback) {
@@ -525,12 +527,11 @@ void ProfileSystems::WinLoadFrom(const std::filesystem::path& fullPath) {
 // --- Cloud copies ---
 
 void ProfileSystems::SetSocialReady() {
-    // TODO(profiles2): the cloud saver's Init(true).
+    if (_cloudSaver) _cloudSaver->Init(/*isDebug=*/true);
 }
 
 void ProfileSystems::ResolveConflict(bool toCloud) {
-    // TODO(profiles2): the cloud saver's ResolveConflict(toCloud).
-    (void)toCloud;
+    if (_cloudSaver) _cloudSaver->ResolveConflict(toCloud);
 }
 
 } // namespace VX::Systems

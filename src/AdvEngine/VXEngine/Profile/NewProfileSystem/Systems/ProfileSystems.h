@@ -8,14 +8,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace VX {
+class IConvertedProfile;
 class IProfilePatcher;
 class IProfileSavers;
 } // namespace VX
+
+namespace VX::Profiles::Cloud {
+class ICloudSaver;
+}
 
 namespace VX::NullProfile {
 class INullProfileChecker;
@@ -118,6 +124,9 @@ public:
     void SetWantToSave(bool wantToSave) { _isWantToSave = wantToSave; }
 
     const std::shared_ptr<IProfileSavers>& Saver() const { return _saver; }
+    const std::shared_ptr<Profiles::Cloud::ICloudSaver>& CloudSaver() const { return _cloudSaver; }
+    /// The older-profile converter, for the start-up progress.
+    const std::shared_ptr<IConvertedProfile>& Converter() const { return _converter; }
     const std::shared_ptr<IProfilePatcher>& Patcher() const { return _patcher; }
     const std::shared_ptr<NullProfile::INullProfileChecker>& NullProfileChecker() const { return _nullProfileChecker; }
 
@@ -134,6 +143,8 @@ private:
     /// The full save; `done` learns whether the profile's file was written (true also when nothing needed writing).
     void SaveCurrent(Engine::Callback<bool> done);
     std::shared_ptr<ProfileData> NewProfile(std::string name) const;
+    /// Writes a profile under its file id; the list entry when it was written.
+    std::optional<ProfileInfo> WriteProfileFile(const ProfileData& data);
     /// A playable profile "player" that lives in memory only, listed for this run.
     void InstallInMemoryDefault();
     /// Writes "Profiles_CurrentProfile" into the common data.
@@ -148,7 +159,9 @@ private:
     void Install(const std::shared_ptr<ProfileData>& data);
 
     std::shared_ptr<IProfileSavers> _saver;
+    std::shared_ptr<Profiles::Cloud::ICloudSaver> _cloudSaver;
     std::shared_ptr<IProfilePatcher> _patcher;
+    std::shared_ptr<IConvertedProfile> _converter;
     std::shared_ptr<NullProfile::INullProfileChecker> _nullProfileChecker;
     std::shared_ptr<IProfileDataStorage> _dataStorage;
     bool _isNeedRunWatchDog = false;

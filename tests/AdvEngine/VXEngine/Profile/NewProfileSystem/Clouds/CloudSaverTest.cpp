@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Clouds/CloudSaver_Google.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Clouds/Helpers/StringCompressor.h"
+#include "AdvEngine/VXEngine/Profile/NewProfileSystem/Clouds/UICloudSaveDialogue.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileFile.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -242,4 +243,48 @@ TEST_F(CloudSaverTest, SignedOutNothingReachesTheCloud) {
     EXPECT_TRUE(cloud->IsInit());
     Upload(guid);
     EXPECT_TRUE(CloudProfile(guid));
+
+    // A copy this device wrote last is no conflict, whatever it holds.
+    Profile::SaveGlobalVar("coins", 9, false);
+    Profile::Save(Callback<>([] {}));
+    Reconcile();
+    EXPECT_EQ(cloud->ConflictCount(), 0u);
+    EXPECT_FALSE(Find("Savefiles"));
+}
+
+TEST_F(CloudSaverTest, TheGamesOwnPathMeetsTheOtherDeviceAndTakesItsCopyFromThePanel) {
+    // Each sign-in reaches the profile system's own saver, and every save of a named profile uploads it.
+    StartDevice(firstDevice);
+    SignIn();
+    Profile::SetSocialReady();
+    const std::string guid = Played("ANNA", 1);
+    const std::string spare = Played("SPARE", 0);
+    Step(10);
+    ASSERT_TRUE(CloudProfile(guid));
+
+    StartDevice(secondDevice);
+    SignIn();
+    Profile::SetSocialReady();
+    Step(30);
+    EXPECT_THAT(ListedNames(), UnorderedElementsAre("ANNA", "SPARE"));
+    bool selected = false;
+    Profile::SelectProfile("ANNA", [&selected] { selected = true; });
+    StepUntil([&] { return selected; }, 5);
+    Profile::SaveGlobalVar("coins", 5, false);
+    Profile::Save(Callback<>([] {}));
+    Profile::DeleteProfile("SPARE");
+    Step(10);
+    EXPECT_FALSE(std::filesystem::exists(EntryFile(spare)));
+    ASSERT_TRUE(CloudProfile(guid));
+    EXPECT_EQ(CloudProfile(guid)->ProfileVars.Get<int32_t>("coins"), 5) << "the newest save lands last";
+
+    StartDevice(firstDevice);
+    SignIn();
+    Profile::SetSocialReady();
+    Step(30);
+    EXPECT_THAT(ListedNames(), UnorderedElementsAre("player", "ANNA")) << "the other device deleted SPARE";
+    ASSERT_TRUE(Find("Savefiles"));
+    Find<UICloudSaveDialogue>("Savefiles")->FromCloud();
+    Step(5);
+    EXPECT_EQ(LocalProfile(guid)->ProfileVars.Get<int32_t>("coins"), 5);
 }

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileData.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
+#include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/Variable.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,13 @@ TEST(ProfileGuidsTest, NewIdsHaveTheFileIdForm) {
                              "3f2b8c1e00000000000000000000000000000", "3f2b8c1e-0000-0000-0000-00000000000/"}) {
         EXPECT_FALSE(ProfileGuids::IsGuid(text)) << text;
     }
+}
+
+TEST(VariableTest, TheTypeCodeFollowsTheValuesKind) {
+    EXPECT_EQ(Variable<bool>("a", true).VarType, VariableBase::Bool);
+    EXPECT_EQ(Variable<int32_t>("a", 1).VarType, VariableBase::Int);
+    EXPECT_EQ(Variable<float>("a", 1).VarType, VariableBase::Float);
+    EXPECT_EQ(Variable<std::string>("a", "x").VarType, VariableBase::String);
+    EXPECT_EQ(Variable<int64_t>("a", 7).VarType, VariableBase::Long);
+    EXPECT_EQ(Variable<int64_t>("a", 7).Value(), 7);
 }

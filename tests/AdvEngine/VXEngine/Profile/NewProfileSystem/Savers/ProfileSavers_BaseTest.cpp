@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Json.h"
 
+#include <limits>
+
 using namespace VX;
 using Engine::Files::WriteFault;
 using Engine::Files::WriteStep;
@@ -12,25 +14,28 @@ namespace {
 
 class ProfileSaversTest : public ProfileFixture {
 protected:
-    void SetUp() override { Launch(); }
+    void SetUp() override {
+        EnsureLaunched();
+        saver.emplace(SaveFolder());
+    }
 
     bool Save(const ProfileData& data, std::string_view fileName, std::string_view fileGuid) {
         bool result = false;
-        saver.Save(data, fileName, fileGuid, [&](bool saved, const ProfileInfo&) { result = saved; });
+        saver->Save(data, fileName, fileGuid, [&](bool saved, const ProfileInfo&) { result = saved; });
         return result;
     }
     std::shared_ptr<ProfileData> Load(std::string_view fileName) {
         std::shared_ptr<ProfileData> result;
-        saver.Load(fileName, [&](bool, std::shared_ptr<ProfileData> data) { result = std::move(data); });
+        saver->Load(fileName, [&](bool, std::shared_ptr<ProfileData> data) { result = std::move(data); });
         return result;
     }
     std::vector<ProfileInfo> List() {
         std::vector<ProfileInfo> result;
-        saver.GetProfileInfo([&](std::vector<ProfileInfo> list) { result = std::move(list); });
+        saver->GetProfileInfo([&](std::vector<ProfileInfo> list) { result = std::move(list); });
         return result;
     }
 
-    ProfileSavers_Base saver{data.Path()};
+    std::optional<ProfileSavers_Base> saver;
 };
 
 TEST_F(ProfileSaversTest, EveryKindOfVariableComesBackAsItWasStored) {
@@ -45,6 +50,8 @@ TEST_F(ProfileSaversTest, EveryKindOfVariableComesBackAsItWasStored) {
     profile.ProfileVars.Set("small long", int64_t{7});
     profile.ProfileVars.Set("wide long", int64_t{1} << 40);
     profile.ProfileVars.Set("dated text", std::string("2024-05-01T13:45:00"));
+    profile.ProfileVars.Set("bad bytes", std::string("a\xff\x01z"));
+    profile.ProfileVars.Set("not a number", std::numeric_limits<float>::quiet_NaN());
     profile.AddLocalVars("Intro_Room").Set("door_open", false);
     profile.AddLocalVars("Empty");
     ASSERT_TRUE(Save(profile, profile.FileName, profile.FileGuid));
@@ -65,6 +72,8 @@ TEST_F(ProfileSaversTest, EveryKindOfVariableComesBackAsItWasStored) {
     EXPECT_EQ(vars.Get<int64_t>("wide long"), int64_t{1} << 40) << "a wider one is kept whole";
     EXPECT_EQ(vars.Get<std::string>("dated text"), "2024-05-01T13:45:00") << "text that looks like a date";
     EXPECT_EQ(vars.Get<ProfileDate>("dated text"), *ProfileDate::ParseIso("2024-05-01T13:45:00"));
+    EXPECT_EQ(vars.Get<std::string>("bad bytes"), "a\uFFFD\x01z") << "bytes that are no UTF-8 are mended, not fatal";
+    EXPECT_TRUE(vars.IsExist("not a number"));
     EXPECT_FALSE(back->GetProfileLocalVars("Intro_Room")->Get<bool>("door_open"));
     EXPECT_NE(back->GetProfileLocalVars("Empty"), nullptr);
     EXPECT_EQ(back->FileName, "Mira");
@@ -125,18 +134,18 @@ TEST_F(ProfileSaversTest, NamesThatAreNoFileIdsTouchNoFile) {
     EXPECT_FALSE(Save(profile, profile.FileName, "/tmp/elsewhere"));
     EXPECT_FALSE(Load("../escape"));
     bool deleted = true;
-    saver.DeleteProfile("common_info", [&](bool answer) { deleted = answer; });
+    saver->DeleteProfile("common_info", [&](bool answer) { deleted = answer; });
     EXPECT_FALSE(deleted);
-    EXPECT_FALSE(std::filesystem::exists(data.Path() / "escape.pfl"));
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "escape.pfl"));
     bool called = false;
-    saver.Load("NULL", [&](bool, std::shared_ptr<ProfileData>) { called = true; });
+    saver->Load("NULL", [&](bool, std::shared_ptr<ProfileData>) { called = true; });
     EXPECT_FALSE(called);
 }
 
 TEST_F(ProfileSaversTest, DeletingAnswersFalseOnlyWhenTheFileStays) {
     const std::string gone = ProfileGuids::NewGuid();
     bool answer = false;
-    saver.DeleteProfile(gone, [&](bool deleted) { answer = deleted; });
+    saver->DeleteProfile(gone, [&](bool deleted) { answer = deleted; });
     EXPECT_TRUE(answer) << "a file already gone counts as deleted";
     EXPECT_EQ(CountLogged("DeleteProfile Not Exist"), 1);
 
@@ -144,7 +153,7 @@ TEST_F(ProfileSaversTest, DeletingAnswersFalseOnlyWhenTheFileStays) {
     const std::string stuck = ProfileGuids::NewGuid();
     std::filesystem::create_directories(FileOf(stuck) / "inside");
     ExpectError("could not be deleted");
-    saver.DeleteProfile(stuck, [&](bool deleted) { answer = deleted; });
+    saver->DeleteProfile(stuck, [&](bool deleted) { answer = deleted; });
     EXPECT_FALSE(answer);
     EXPECT_TRUE(std::filesystem::exists(FileOf(stuck)));
 }
@@ -182,11 +191,11 @@ TEST_F(ProfileSaversTest, RenameChangesTheNameInsideAndKeepsTheFile) {
     const std::string guid =
         WriteProfile("Mira", ProfileGuids::NewGuid(), [](ProfileData& p) { p.ProfileVars.Set("a", 1); });
     bool renamed = false;
-    saver.Rename(guid, "Ada", [&](bool done) { renamed = done; });
+    saver->Rename(guid, "Ada", [&](bool done) { renamed = done; });
     EXPECT_TRUE(renamed);
     EXPECT_EQ(Load(guid)->FileName, "Ada");
     EXPECT_EQ(Load(guid)->ProfileVars.Get<int>("a"), 1);
-    saver.Rename(ProfileGuids::NewGuid(), "Nobody", [&](bool done) { renamed = done; });
+    saver->Rename(ProfileGuids::NewGuid(), "Nobody", [&](bool done) { renamed = done; });
     EXPECT_FALSE(renamed);
 }
 
@@ -194,7 +203,7 @@ TEST_F(ProfileSaversTest, ProfileFilesAreHandedOutByName) {
     const std::string guid = WriteProfile("Mira");
     ProfileData common;
     ASSERT_TRUE(Save(common, "common_info", ""));
-    const auto files = saver.GetProfileFiles();
+    const auto files = saver->GetProfileFiles();
     EXPECT_EQ(files.size(), 2u);
     EXPECT_EQ(files.at(guid + ".pfl"), ReadFile(guid));
     EXPECT_TRUE(files.contains("common_info.pfl"));

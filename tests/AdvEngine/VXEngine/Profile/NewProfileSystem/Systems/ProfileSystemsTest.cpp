@@ -154,6 +154,22 @@ TEST_F(ProfileSystemsTest, ACreationThatCannotBeWrittenChangesNothing) {
     EXPECT_EQ(Profile::GetNumProfiles(), 1);
 }
 
+TEST_F(ProfileSystemsTest, ACreationThatCannotBeWrittenLeavesNoUnlistedProfile) {
+    ASSERT_EQ(StartProfiles(), 1);
+    Profile::DeleteProfile("player");
+    Step(3);
+    ASSERT_EQ(Profile::GetSelectedProfileId(), "");
+    AllowErrors("could not be saved");
+    {
+        const WriteFault fault(WriteStep::CreateTemporary);
+        EXPECT_FALSE(Create("Ada"));
+    }
+    EXPECT_EQ(Profile::GetNumProfiles(), 0);
+    EXPECT_EQ(Profile::GetSelectedProfileId(), "") << "no profile is current, as before";
+    Profile::SaveLocalVar("door_open", true, "Hall");
+    EXPECT_FALSE(Profile::IsLocalVarExist("door_open", "Hall"));
+}
+
 TEST_F(ProfileSystemsTest, AProfileThatCannotBeReadIsNotSelected) {
     ASSERT_EQ(StartProfiles(), 1);
     ASSERT_TRUE(Create("Ada"));
@@ -170,6 +186,43 @@ TEST_F(ProfileSystemsTest, AProfileThatCannotBeReadIsNotSelected) {
     EXPECT_EQ(Profile::GetSelectedProfileId(), ada);
     EXPECT_EQ(Profile::LoadGlobalVar<int>("chapter", false), 4);
     EXPECT_EQ(ReadFile(GuidOf("player")), "{ cut off");
+}
+
+TEST_F(ProfileSystemsTest, AProfileThatCannotBeSavedIsNotLeft) {
+    ASSERT_EQ(StartProfiles(), 1);
+    ASSERT_TRUE(Create("Ada"));
+    ASSERT_TRUE(Select("player"));
+    const std::string player = GuidOf("player");
+    Profile::SaveGlobalVar("chapter", 2, false);
+    RecordEvents();
+    AllowErrors("could not be saved");
+    ExpectError("stays selected");
+    {
+        const WriteFault fault(WriteStep::SyncFile);
+        EXPECT_TRUE(Select("Ada")) << "the callback still runs";
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Profile::GetSelectedProfileId(), player);
+    EXPECT_EQ(Profile::LoadGlobalVar<int>("chapter", false), 2);
+}
+
+TEST_F(ProfileSystemsTest, AnAddedProfileIsWrittenUnderItsOwnIdWhateverItsName) {
+    WriteCommon([](ProfileData& common) { common.ProfileVars.Set("Volume", 0.25f); });
+    ASSERT_EQ(StartProfiles(), 1);
+    Profile::SetProfileNamed();
+    const std::shared_ptr<ProfileData> named = CloudProfile("common_info");
+    Profile::AddProfile(named);
+    Step(3);
+    EXPECT_TRUE(std::filesystem::exists(FileOf(named->FileGuid)));
+    EXPECT_EQ(ReadProfile("common_info")->ProfileVars.Get<float>("Volume"), 0.25f);
+
+    ExpectError("has no file id", 2);
+    for (const char* guid : {"", "../common_info"}) {
+        Profile::AddProfile(CloudProfile("common_info", guid));
+        Step(3);
+    }
+    EXPECT_EQ(ReadProfile("common_info")->ProfileVars.Get<float>("Volume"), 0.25f);
+    EXPECT_EQ(Profile::GetNumProfiles(), 2);
 }
 
 TEST_F(ProfileSystemsTest, DuplicateNamesAreRepairedAtStartUpAndDeletionGoesByFileId) {
@@ -209,6 +262,22 @@ TEST_F(ProfileSystemsTest, AnAddedProfileWithAListedNameGetsANameOfItsOwn) {
     Step(3);
     EXPECT_FALSE(std::filesystem::exists(FileOf(cloud->FileGuid)));
     EXPECT_TRUE(std::filesystem::exists(FileOf(GuidOf("Mira"))));
+}
+
+TEST_F(ProfileSystemsTest, AnAdoptedProfileWhoseNameIsTakenTakesTheRepairedNameAsSelected) {
+    ASSERT_EQ(StartProfiles(), 1);
+    ASSERT_TRUE(Create("Mira"));
+    ASSERT_TRUE(Select("player"));
+    const std::shared_ptr<ProfileData> cloud = CloudProfile("Mira");
+    Profile::AddProfile(cloud);
+    Step(3);
+    EXPECT_THAT(ListedNames(), ElementsAre("Mira", "Mira_d1"));
+    EXPECT_EQ(Profile::GetSelectedProfileId(), cloud->FileGuid);
+    EXPECT_EQ(Profile::GetSelectedProfile(), "Mira_d1");
+    Profile::Save(Engine::Callback<>([] {}));
+    ASSERT_EQ(StartProfiles(/*relaunch=*/true), 1);
+    EXPECT_EQ(Profile::GetSelectedProfileId(), cloud->FileGuid);
+    EXPECT_EQ(Profile::GetSelectedProfile(), "Mira_d1");
 }
 
 TEST_F(ProfileSystemsTest, AnUnnamedCurrentProfileGivesWayToAnAddedOneUnlessItIsTheSame) {

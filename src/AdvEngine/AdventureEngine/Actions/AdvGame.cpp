@@ -1,0 +1,12 @@
+#include "AdvEngine/AdventureEngine/Actions/AdvGame.h"
+
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
+
+ENGINE_TYPE(Adv::References, Engine::Asset, advActionsManager_, advInventoryManager_);
+
+namespace Adv {
+
+Ref<References> AdvGame::GetReferences() { return Resources::Load<References>("References"); }
+
+} // namespace Adv

@@ -1,0 +1,39 @@
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+
+ENGINE_TYPE(Adv::advActionMB, Engine::Component, action_, bDisableInSingleLevelMode);
+
+namespace Adv {
+
+void advActionMB::OnCreate() { zones->push_back(this); }
+
+void advActionMB::OnDestroy() { std::erase(*zones, Ref<advActionMB>(this)); }
+
+void advActionMB::Execute() {
+    const Ref<advActionsManager> manager = advActionsManager::GetInstance();
+    if (manager && manager->LockActionsExecute()) {
+        manager->ExecuteLate(this);
+        return;
+    }
+    _Execute();
+}
+
+// The zone's sounds come with the sound manager; here the action runs.
+void advActionMB::_Execute() {
+    if (CanExecute()) action_->OnExecuted();
+}
+
+bool advActionMB::CanExecute() const {
+    if (!action_) {
+        Log::Error("advActionMB.Action = null", this);
+        return false;
+    }
+    const Ref<VX::GameManager> game = VX::GameManager::Instance();
+    if (bDisableInSingleLevelMode && game && game->IsSingleLevelMode()) return false;
+    return action_->CanExecute();
+}
+
+} // namespace Adv

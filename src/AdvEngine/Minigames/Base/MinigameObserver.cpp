@@ -1,0 +1,41 @@
+#include "AdvEngine/Minigames/Base/MinigameObserver.h"
+
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/HO/TimeCounter.h"
+#include "AdvEngine/Minigames/Base/AHOController.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+
+ENGINE_RECORD(Minigames::MinigameObserver::DifficultyList, Controllers);
+ENGINE_TYPE(Minigames::MinigameObserver, Engine::Component, Difficulties, mTimeCounter, MinigameAction, UsedInReplay);
+
+namespace Minigames {
+namespace {
+RunStatic<std::vector<Ref<MinigameObserver>>> observers;
+} // namespace
+
+const std::vector<Ref<MinigameObserver>>& MinigameObserver::mObserversList() { return *observers; }
+
+void MinigameObserver::OnCreate() {
+    observers->push_back(this);
+    if (!mTimeCounter) mTimeCounter = Owner().GetComponent<VX::TimeCounter>();
+}
+
+void MinigameObserver::OnDestroy() { std::erase(*observers, Ref<MinigameObserver>(this)); }
+
+const std::string& MinigameObserver::SceneName() const {
+    if (_SceneName.empty()) _SceneName = ScenesLoader::GetSceneName(&Owner());
+    return _SceneName;
+}
+
+Ref<AHOController> MinigameObserver::GetAHOController() const {
+    for (const DifficultyList& difficulty : Difficulties) {
+        for (const Ref<Component>& controller : difficulty.Controllers) {
+            if (controller && dynamic_cast<AHOController*>(&*controller)) {
+                return Ref<AHOController>::Unchecked(controller);
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Minigames

@@ -1,0 +1,186 @@
+#include "AdvEngine/VXEngine/Sequences/SequenceEvents.h"
+
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Effects/Fader.h"
+#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
+#include "AdvEngine/VXEngine/SceneManager/LevelLoader.h"
+#include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperation.h"
+#include "AdvEngine/VXEngine/SceneManager/RootObject.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/Sequences/SequenceMB.h"
+
+ENGINE_TYPE(VX::SequenceEvent_Fader, VX::SequenceEventBase, fader, isFadeIn);
+ENGINE_TYPE(VX::SequenceEvent_LoadCutscene, VX::SequenceEventBase, sceneName, bUnloadGameMenu);
+ENGINE_TYPE(VX::SequenceEvent_RunCutscene, VX::SequenceEventBase, cutsceneName, bFader);
+ENGINE_TYPE(VX::SequenceEvent_RunLevel, VX::SequenceEventBase, levelName, bFader, bZoom, bUnloadAllPanels);
+
+namespace VX {
+
+namespace {
+
+bool IsSingleLevelModeNow() {
+    const Ref<GameManager> game = GameManager::Instance();
+    return game && game->IsSingleLevelMode();
+}
+
+void EndOn(Ref<SequenceMB> runner, Ref<SequenceEventBase> ended) {
+    if (runner) runner->EventEnd(ended);
+}
+
+} // namespace
+
+Ref<SequenceEvent_Fader> SequenceEvent_Fader::Create(Ref<Fader> fader, bool isFadeIn) {
+    const Ref<SequenceEvent_Fader> made = CreateAsset<SequenceEvent_Fader>("SequenceEvent_Fader");
+    made->fader = fader;
+    made->isFadeIn = isFadeIn;
+    return made;
+}
+
+bool SequenceEvent_Fader::Run(Ref<SequenceMB> runner) {
+    sequence = runner;
+    if (fader) {
+        fader->Owner().SetActive(true);
+        fader->OnFadeEnd.Add(this, &SequenceEvent_Fader::OnFadeEnd);
+        fader->BeginFade(isFadeIn ? 1 : -1);
+    }
+    return false;
+}
+
+void SequenceEvent_Fader::OnFadeEnd(Ref<Fader> ended) {
+    if (ended != fader) return;
+    EndOn(sequence, this);
+    if (fader) fader->OnFadeEnd.Remove(this, &SequenceEvent_Fader::OnFadeEnd);
+}
+
+void SequenceEvent_Fader::OnDestroyEvent() {
+    if (fader) fader->OnFadeEnd.Remove(this, &SequenceEvent_Fader::OnFadeEnd);
+}
+
+Ref<SequenceEvent_LoadCutscene> SequenceEvent_LoadCutscene::Create(std::string sceneName) {
+    const Ref<SequenceEvent_LoadCutscene> made = CreateAsset<SequenceEvent_LoadCutscene>("SequenceEvent_LoadCutscene");
+    made->sceneName = std::move(sceneName);
+    made->IsSingleLevelMode = IsSingleLevelModeNow();
+    return made;
+}
+
+bool SequenceEvent_LoadCutscene::Run(Ref<SequenceMB> runner) {
+    _sequence = runner;
+    GameScenesManager::OnAllScenesUnload.Add(this, &SequenceEvent_LoadCutscene::OnAllScenesUnload);
+    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) scenes->UnloadAllScenes(bUnloadGameMenu);
+    return false;
+}
+
+void SequenceEvent_LoadCutscene::OnAllScenesUnload() {
+    GameScenesManager::OnAllScenesUnload.Remove(this, &SequenceEvent_LoadCutscene::OnAllScenesUnload);
+    // A replay keeps its menu; otherwise the menu is hidden unless it was unloaded with the scenes.
+    if (!IsSingleLevelModeNow() && !IsSingleLevelMode && !bUnloadGameMenu) {
+        if (const Ref<Adv::advGameplayMenuManager> menus = Adv::advGameplayMenuManager::Instance()) {
+            menus->SetMenuVisible(false);
+        }
+    }
+    const Ref<GameScenesManager> scenes = GameScenesManager::Instance();
+    if (!scenes) return;
+    _operationBase = scenes->LoadSceneByType(sceneName, RootObject::SceneType::Cutscene, false, false);
+    if (!_operationBase) {
+        EndOn(_sequence, this);
+        return;
+    }
+    _operationBase->OnFinishEvent.Add(this, &SequenceEvent_LoadCutscene::OnLoadFinished);
+}
+
+void SequenceEvent_LoadCutscene::OnLoadFinished() {
+    if (_operationBase) _operationBase->OnFinishEvent.Remove(this, &SequenceEvent_LoadCutscene::OnLoadFinished);
+    EndOn(_sequence, this);
+}
+
+void SequenceEvent_LoadCutscene::OnDestroyEvent() {
+    GameScenesManager::OnAllScenesUnload.Remove(this, &SequenceEvent_LoadCutscene::OnAllScenesUnload);
+    if (_operationBase) _operationBase->OnFinishEvent.Remove(this, &SequenceEvent_LoadCutscene::OnLoadFinished);
+}
+
+Ref<SequenceEvent_RunCutscene> SequenceEvent_RunCutscene::Create(std::string sceneName, bool bFader) {
+    const Ref<SequenceEvent_RunCutscene> made = CreateAsset<SequenceEvent_RunCutscene>("SequenceEvent_RunCutscene");
+    made->cutsceneName = std::move(sceneName);
+    made->bFader = bFader;
+    return made;
+}
+
+bool SequenceEvent_RunCutscene::Run(Ref<SequenceMB> runner) {
+    _cutsceneFinished = false;
+    if (const Ref<GameManager> game = GameManager::Instance()) game->StartCutscene(cutsceneName, bFader);
+    sequence = runner;
+    Adv::advCutscene::OnCutsceneEndBroadcast.Add(this, &SequenceEvent_RunCutscene::OnCutsceneEnd);
+    if (runner) runner->SetIsCutscene(true);
+    return false;
+}
+
+void SequenceEvent_RunCutscene::OnCutsceneEnd(Ref<Adv::advCutscene> cutscene, bool /*isSkip*/) {
+    if (!cutscene || cutscene->Owner().Root()->Name() != cutsceneName) return;
+    Adv::advCutscene::OnCutsceneEndBroadcast.Remove(this, &SequenceEvent_RunCutscene::OnCutsceneEnd);
+    _cutsceneFinished = true;
+}
+
+void SequenceEvent_RunCutscene::Update() {
+    if (_cutsceneFinished && sequence) sequence->EventEnd(this);
+}
+
+void SequenceEvent_RunCutscene::OnDestroyEvent() {
+    if (!_cutsceneFinished) {
+        Adv::advCutscene::OnCutsceneEndBroadcast.Remove(this, &SequenceEvent_RunCutscene::OnCutsceneEnd);
+    }
+}
+
+Ref<SequenceEvent_RunLevel> SequenceEvent_RunLevel::Create(std::string sceneName, bool bFader, bool bZoom,
+                                                           bool bUnloadAllPanels) {
+    const Ref<SequenceEvent_RunLevel> made = CreateAsset<SequenceEvent_RunLevel>("SequenceEvent_RunLevel");
+    made->levelName = std::move(sceneName);
+    made->bFader = bFader;
+    made->bZoom = bZoom;
+    made->bUnloadAllPanels = bUnloadAllPanels;
+    return made;
+}
+
+bool SequenceEvent_RunLevel::Run(Ref<SequenceMB> runner) {
+    const Ref<Adv::advAction> action = runner ? runner->ExecutedAction() : nullptr;
+    const bool actionZoom = action && action->bMoveZoom();
+    const bool afterCutscene = runner && runner->IsCutscene();
+    if (const Ref<GameManager> game = GameManager::Instance()) {
+        game->StartLevel(levelName, bFader, /*bWindowZoom=*/bZoom, actionZoom, bUnloadAllPanels,
+                         /*bStartSingleLevel=*/false, afterCutscene);
+    }
+    if (bFader) {
+        LevelLoader::OnEndFadeLoad.Add(this, &SequenceEvent_RunLevel::OnEndFadeLoad);
+    } else {
+        GameManager::OnLevelActivated.Add(this, &SequenceEvent_RunLevel::OnLevelActivated);
+    }
+    sequence = runner;
+    return false;
+}
+
+void SequenceEvent_RunLevel::OnEndFadeLoad(std::string sceneName) {
+    if (sceneName != levelName) return;
+    LevelLoader::OnEndFadeLoad.Remove(this, &SequenceEvent_RunLevel::OnEndFadeLoad);
+    Arrived();
+}
+
+void SequenceEvent_RunLevel::OnLevelActivated(Ref<RootObject> level, bool /*bZoomLevel*/) {
+    if (!level) {
+        Log::Error("SequenceEvent_RunLevel Error");
+        return;
+    }
+    if (level->Name() != levelName) return;
+    GameManager::OnLevelActivated.Remove(this, &SequenceEvent_RunLevel::OnLevelActivated);
+    Arrived();
+}
+
+void SequenceEvent_RunLevel::Arrived() { EndOn(sequence, this); }
+
+void SequenceEvent_RunLevel::OnDestroyEvent() {
+    LevelLoader::OnEndFadeLoad.Remove(this, &SequenceEvent_RunLevel::OnEndFadeLoad);
+    GameManager::OnLevelActivated.Remove(this, &SequenceEvent_RunLevel::OnLevelActivated);
+}
+
+} // namespace VX

@@ -1,0 +1,60 @@
+#include "support/GameTest.h"
+
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
+#include "Engine/Input/InputInjection.h"
+#include "Engine/UI/Text.h"
+
+using namespace VX;
+
+namespace {
+
+class Notifications : public GameTest {
+protected:
+    void SetUp() override {
+        WriteScene("Note", R"({"RootObject": {"sceneType": "Interface"}, "children": {"Canvas": {"Canvas": {},
+            "children": {"Panel": {"SystemNotification": {"TextControl": "Words:vxText", "StandTime": 6},
+                                   "children": {"Words": {"Text": {}, "vxText": {}}}}}}}})");
+        WriteScene("Start", R"({"RootObject": {"sceneType": "Interface"}})");
+        Launch("Start");
+    }
+    void Tap() {
+        InputInjection::MouseButton({640, 360}, 0, true);
+        Step();
+        InputInjection::MouseButton({640, 360}, 0, false);
+        Step();
+    }
+    static bool NoteShown() { return ScenesLoader::IsSceneLoaded("Note"); }
+};
+
+TEST_F(Notifications, ShowOneAtATimeAndCloseOnATapOnceTheyHaveStood) {
+    const Ref<NotificationManager> manager = NotificationManager::Instance();
+    manager->ShowNotification("Note", "The doll is in the diary.", /*automaticClose=*/false);
+    manager->ShowNotification("Note", "The second one waits.", /*automaticClose=*/false);
+    EXPECT_FALSE(manager->Current());
+    ASSERT_TRUE(StepUntil(NoteShown, 5));
+    EXPECT_EQ(Find<UI::Text>("Note/Canvas/Panel/Words")->GetText(), "The doll is in the diary.");
+    EXPECT_EQ(manager->Queue().size(), 1u);
+
+    // A tap in the first three seconds is ignored.
+    Tap();
+    Step(3);
+    EXPECT_TRUE(NoteShown());
+    StepSeconds(3);
+    Tap();
+    ASSERT_TRUE(StepUntil([] { return !NoteShown(); }, 5));
+    ASSERT_TRUE(StepUntil(NoteShown, 5));
+    EXPECT_EQ(Find<UI::Text>("Note/Canvas/Panel/Words")->GetText(), "The second one waits.");
+    EXPECT_TRUE(manager->Queue().empty());
+}
+
+TEST_F(Notifications, APanelThatMayCloseItselfGoesAfterItsStandTime) {
+    NotificationManager::Instance()->ShowNotification("Note", "Gone soon.", /*automaticClose=*/true);
+    ASSERT_TRUE(StepUntil(NoteShown, 5));
+    StepSeconds(5);
+    EXPECT_TRUE(NoteShown());
+    EXPECT_TRUE(StepUntil([] { return !Find("Note") && !ScenesLoader::Instance()->IsSceneToUnload("Note"); }, 3));
+    EXPECT_FALSE(NotificationManager::Instance()->Current());
+}
+
+} // namespace

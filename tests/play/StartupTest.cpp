@@ -1,0 +1,34 @@
+#include "support/GameTest.h"
+
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/Loading/Scripts/LoadingManager.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "_AddressableAssets/Common/MainMenu.h"
+
+using namespace VX;
+
+namespace {
+
+using ShippedStartup = GameTest;
+
+TEST_F(ShippedStartup, RunsThroughTheLogosAndTheLoadingPanelToTheMainMenu) {
+    int menuStarts = 0;
+    QV1::MainMenu::OnMainMenuStart.Add([&] { ++menuStarts; });
+    Launch("Boot");
+
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("LogoScene"); }, 5));
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("LoadingPanel"); }, 20));
+    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("LogoScene"); }, 2));
+    const Ref<LoadingManager> loading = LoadingManager::Instance();
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("MainMenu"); }, 20));
+    // The panel's unload has finished, not only begun.
+    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::Instance()->IsSceneToUnload("LoadingPanel"); }, 5));
+
+    EXPECT_EQ(loading->PendingCount(), 0u);
+    EXPECT_NEAR(loading->progress(), 1, 1e-5);
+    EXPECT_EQ(menuStarts, 1);
+    EXPECT_TRUE(vxApplication::IsAppLoaded());
+    EXPECT_EQ(ScenesLoader::GetLoadedScene("MainMenu")->sceneType, RootObject::SceneType::Interface);
+}
+
+} // namespace
