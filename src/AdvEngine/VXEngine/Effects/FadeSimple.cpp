@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "Engine/Graphics/Overlay.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -102,9 +103,17 @@ void FadeSimple::OnOverlay() {
     Overlay::FillRect({0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)}, _color.WithAlpha(Alpha()));
 }
 
-// TODO(session): GameManager::SetGameplayLocked(true, &Owner(), false) and, to release, (false, &Owner(), true);
-// its body is not on main.
-void FadeSimple::LockGameplayFor() {}
-void FadeSimple::ReleaseGameplay() {}
+void FadeSimple::LockGameplayFor() {
+    if (const Ref<GameManager> session = GameManager::Instance()) {
+        session->SetGameplayLocked(true, &Owner(), /*bHideCursor=*/false);
+    }
+}
+
+// Releasing what is not held changes nothing.
+void FadeSimple::ReleaseGameplay() {
+    if (const Ref<GameManager> session = GameManager::Instance()) {
+        session->SetGameplayLocked(false, &Owner(), /*bHideCursor=*/true);
+    }
+}
 
 } // namespace VX

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Effects/Fader.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Graphics/Overlay.h"
 #include "Engine/Graphics/Screen.h"
@@ -9,8 +10,11 @@ ENGINE_TYPE(VX::Fader, Engine::Component, fadeSpeed, drawDepth, alpha, fadeDir);
 namespace VX {
 namespace {
 
-// TODO(session): GameManager::SetGameplayLocked(lock, holder, true); its body is not on main.
-void LockGameplay(bool /*lock*/, Ref<SceneObject> /*holder*/) {}
+void LockGameplay(bool lock, Ref<SceneObject> holder) {
+    if (const Ref<GameManager> session = GameManager::Instance()) {
+        session->SetGameplayLocked(lock, holder, /*bHideCursor=*/true);
+    }
+}
 
 } // namespace
 

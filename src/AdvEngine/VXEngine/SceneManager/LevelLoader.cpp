@@ -1,7 +1,11 @@
 #include "AdvEngine/VXEngine/SceneManager/LevelLoader.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/ContentPacks/AdditionalContent.h"
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
+#include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
+#include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
@@ -24,17 +28,24 @@ Ref<GameScenesManager> Scenes() { return GameScenesManager::Instance(); }
 /// The change's interaction lock, one identity for every change.
 Ref<Object> Locker() { return &GameScenesManager::Instance()->Owner(); }
 
-// TODO(session): GameManager::LockGameAll and SetGameplayLocked (with GameManager::Instance()'s object as holder),
-// OnLevelUnload over GameLevels from the top down, SetZoomVisible and SetLastLevelName: their bodies are not on main.
-void LockGameAll(bool /*lock*/) {}
-void SetGameplayLocked(bool /*lock*/) {}
-void DeactivateActiveLevels() {}
-bool ShowLoadedZoom(const std::string& /*sceneName*/) { return false; }
-void SetLastLevelName(const std::string& /*sceneName*/) {}
-// TODO(app): GestureManager::ResetMouseOver and PlayerCursor::ResetCursor(""): their bodies are not on main.
-void ResetPointer() {}
-// TODO(packs): AdditionalContent::IsNeedLoadContentByScene: its body is not on main.
-bool IsMissingPackScene(const std::string& /*sceneName*/) { return false; }
+// What the change asks of the game session, holding its locks with the session manager's object.
+Ref<GameManager> Session() { return GameManager::Instance(); }
+Ref<SceneObject> Holder() { return &Session()->Owner(); }
+
+void LockGameAll(bool lock) { Session()->LockGameAll(lock, Holder()); }
+void SetGameplayLocked(bool lock) { Session()->SetGameplayLocked(lock, Holder(), /*bHideCursor=*/false); }
+bool ShowLoadedZoom(const std::string& sceneName) { return Session()->SetZoomVisible(sceneName, true); }
+void SetLastLevelName(const std::string& sceneName) { Session()->SetLastLevelName(sceneName); }
+
+/// From the top of the stack down.
+void DeactivateActiveLevels() {
+    const std::vector<Ref<RootObject>> levels = Session()->GameLevels();
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) Session()->OnLevelUnload(*level);
+}
+void ResetPointer() {
+    if (const Ref<GestureManager> gestures = GestureManager::Instance()) gestures->ResetMouseOver();
+    if (const Ref<PlayerCursor> cursor = PlayerCursor::Instance()) cursor->ResetCursor("");
+}
 
 void AllowInputMethodChange() {
     if (const Ref<vxInputManager> input = vxInputManager::Instance()) input->LockChangeState = false;
@@ -61,7 +72,6 @@ void LevelLoader::BlockAllButtonsBase() {
     ResetPointer();
     // Forced: this change holds the only interaction lock.
     InteractionLocker::SetGlobalInteraction(false, Locker(), /*forced=*/true);
-    RootObject::ForgetInterfaceBlocks();
 }
 
 void LevelLoader::UnblockAllButtonsBase() {
@@ -71,7 +81,7 @@ void LevelLoader::UnblockAllButtonsBase() {
 
 void LevelLoader::StartLoadingWithFader() {
     BlockAllButtonsBase();
-    if (IsMissingPackScene(_sceneName)) return GoToMainMenu();
+    if (AdditionalContent::IsNeedLoadContentByScene(_sceneName)) return GoToMainMenu();
     StartFade();
 }
 

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/SceneManager/ModalCanvas.h"
 
+#include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesManagementContainer.h"
 #include "Engine/Core/Lists.h"
@@ -16,9 +17,18 @@ using Engine::UI::CanvasGroup;
 /// The enabled modal canvases, in the order they were enabled.
 RunStatic<std::vector<Ref<ModalCanvas>>> modalCanvases;
 
-// TODO(startup): ButtonBase::SetLocked(locked) on the buttons below the canvas that no nested canvas holds (those
-// keep their own state); the body of ButtonBase is not on main.
-void LockButtons(SceneObject& /*canvas*/, bool /*locked*/) {}
+/// The buttons below the canvas that no nested canvas holds; those keep their own state.
+void LockButtons(SceneObject& canvas, bool locked) {
+    std::vector<Ref<ButtonBase>> buttons = canvas.GetComponentsInChildren<ButtonBase>(Inactive::Include);
+    for (const Ref<SceneObject> child : canvas.Children()) {
+        for (const Ref<Canvas> nested : child->GetComponentsInChildren<Canvas>(Inactive::Include)) {
+            for (const Ref<ButtonBase> inner : nested->Owner().GetComponentsInChildren<ButtonBase>(Inactive::Include)) {
+                Lists::RemoveFirst(buttons, inner);
+            }
+        }
+    }
+    for (const Ref<ButtonBase> button : buttons) button->SetLocked(locked);
+}
 
 } // namespace
 

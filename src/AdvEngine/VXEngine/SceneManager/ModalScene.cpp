@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/SceneManager/ModalScene.h"
 
+#include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesManagementContainer.h"
 #include "Engine/Core/Lists.h"
@@ -30,9 +31,11 @@ void Switch(Ref<Canvas> canvas, bool interactable) {
     if (canvas) ModalScene::MakeCanvasInteractableOnScene(&canvas->Owner(), interactable);
 }
 
-// TODO(startup): ButtonBase::SetButtonEnabled(enabled) on every button below the canvas, inactive ones included; the
-// body of ButtonBase is not on main.
-void EnableButtons(SceneObject& /*canvas*/, bool /*enabled*/) {}
+void EnableButtons(SceneObject& canvas, bool enabled) {
+    for (const Ref<ButtonBase> button : canvas.GetComponentsInChildren<ButtonBase>(Inactive::Include)) {
+        button->SetButtonEnabled(enabled);
+    }
+}
 
 } // namespace
 

@@ -1,18 +1,16 @@
 #include "AdvEngine/VXEngine/SceneManager/RefObjects.h"
 
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 namespace VX {
 namespace {
 
-// TODO(app): vxApplication::IsPaused(); its body is not on main.
-bool IsApplicationPaused() { return false; }
-
 /// A holder in a paused level does not count while the whole application is paused.
 bool Counts(const RefObjects::RefObject& reference) {
     const Ref<RootObject> root = reference.root;
     const bool pausedLevel = root && root->sceneType == RootObject::SceneType::GameLevel && root->bPaused;
-    return !(pausedLevel && IsApplicationPaused());
+    return !(pausedLevel && vxApplication::IsPaused());
 }
 
 } // namespace

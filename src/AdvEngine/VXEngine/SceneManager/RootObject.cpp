@@ -2,9 +2,11 @@
 
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/AnalyticsDataSender/AnalyticsSenderManager.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/PlatformUser/PlatformUserManager.h"
+#include "AdvEngine/VXEngine/PushNotification/CPushNotification.h"
 #include "AdvEngine/VXEngine/SceneManager/AnalyticsInitializer.h"
 #include "AdvEngine/VXEngine/SceneManager/ModalScene.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObjects.h"
@@ -13,7 +15,6 @@
 #include "AdvEngine/VXEngine/Test/advAutoPlay.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Content/Resources.h"
-#include "Engine/Core/Lists.h"
 #include "Engine/Services/Data/Device.h"
 #include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Platform/AnalyticsService.h"
@@ -35,8 +36,6 @@ struct StartupState {
 };
 
 RunStatic<StartupState> startup;
-/// Roots whose two-frame block of the interface still stands.
-RunStatic<std::vector<Ref<RootObject>>> blockingRoots;
 
 /// Sets the flag and answers whether it was clear, so that a step never runs twice, even when it fails.
 bool TakeOnce(bool& done) { return !std::exchange(done, true); }
@@ -68,12 +67,9 @@ void RootObject::OnCreate() {
     modal_ = Owner().GetComponent<ModalScene>();
     StaticEvents::SceneLoaded();
     ScenesLoader::Instance()->OnRootObjectsMoved(this);
-    // On a persistent host, so that it still ends the block when this scene goes at once.
-    // TODO(session): run it on GameManager::Instance() as the session's own routine once its body is on main.
-    ScenesLoader::Instance()->StartRoutine(BlockUIRoutine(this));
+    // The session's routine, so that it still ends the block when this scene goes at once.
+    if (const Ref<GameManager> session = GameManager::Instance()) session->StartRoutine(BlockUIRoutine(this));
 }
-
-void RootObject::ForgetInterfaceBlocks() { blockingRoots->clear(); }
 
 void RootObject::OnFirstFrame() { StaticEvents::SceneInitialized(this); }
 
@@ -108,8 +104,7 @@ void RootObject::InitializePlatformUser() {
 }
 
 void RootObject::InitializeCPushNotification() {
-    if (!TakeOnce(startup->isCPushNotificationsInitialize)) return;
-    // TODO(startup): CPushNotification::Initialize() once its body is on main.
+    if (TakeOnce(startup->isCPushNotificationsInitialize)) CPushNotification::Initialize();
 }
 
 void RootObject::InitializeAddressables() { AddressablesManager::Init(); }
@@ -126,10 +121,9 @@ Routine RootObject::BlockUIRoutine(Ref<RootObject> root) {
     const Ref<advAutoPlay> autoPlay = advAutoPlay::Instance();
     if (autoPlay && autoPlay->IsEnabled) co_return;
     InteractionLocker::SetGlobalInteraction(false, root, /*forced=*/false);
-    blockingRoots->push_back(root);
     co_await NextFrame();
     co_await NextFrame();
-    if (Lists::RemoveFirst(*blockingRoots, root)) InteractionLocker::SetGlobalInteraction(true, root, /*forced=*/false);
+    InteractionLocker::SetGlobalInteraction(true, root, /*forced=*/false);
 }
 
 } // namespace VX

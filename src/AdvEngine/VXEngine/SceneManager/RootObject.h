@@ -30,8 +30,6 @@ public:
 
     /// The first call in a run starts push messages; later calls do nothing.
     static void InitializeCPushNotification();
-    /// A forced interaction lock has dropped the two-frame blocks of new scenes, so they do not release them.
-    static void ForgetInterfaceBlocks();
 
 private:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperationLoad.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperationLoadAddressable.h"
@@ -28,9 +29,10 @@ bool IsOfAny(const RootObject& root, const std::vector<RootObject::SceneType>& t
     return std::ranges::find(types, root.sceneType) != types.end();
 }
 
-// TODO(startup): when advGameplayMenuManager exists and holds a comparer, call its ResetMenuComparer; its body is not
-// on main yet.
-void ResetMenuComparer() {}
+void ResetMenuComparer() {
+    const Ref<Adv::advGameplayMenuManager> menus = FindComponent<Adv::advGameplayMenuManager>(Inactive::Include);
+    if (menus && menus->mMenuComparer) menus->ResetMenuComparer();
+}
 
 } // namespace
 

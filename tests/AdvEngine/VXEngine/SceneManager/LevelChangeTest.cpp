@@ -1,5 +1,7 @@
 #include "SceneTest.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/SceneManager/LevelLoader.h"
@@ -16,6 +18,12 @@ protected:
         std::make_shared<LevelLoader>(std::move(name), fader, zoom, unloadAllPanels)->StartLoading();
     }
     static bool FadeShown() { return static_cast<bool>(FindComponent<FadeSimple>(Inactive::Include)); }
+    /// Nothing holds the interface, the gameplay or the application.
+    static void ExpectNothingLocked() {
+        EXPECT_TRUE(InteractionLocker::Enabled());
+        EXPECT_FALSE(GameManager::Instance()->IsGameplayLocked());
+        EXPECT_FALSE(vxApplication::IsPaused());
+    }
 };
 
 TEST_F(LevelChange, AFadedChangeRaisesTheSceneEventsInTheirOrder) {
@@ -36,7 +44,8 @@ TEST_F(LevelChange, AFadedChangeRaisesTheSceneEventsInTheirOrder) {
     EXPECT_EQ(LevelLoader::GetSceneCountProgress(), 0);
     EXPECT_EQ(Scenes::Active()->Name(), "Library");
     Step(2);
-    EXPECT_TRUE(InteractionLocker::Enabled());
+    ExpectNothingLocked();
+    EXPECT_EQ(GameManager::Instance()->LastLevelName(), "Library");
     EXPECT_TRUE(Root("Boot")) << "panels stay unless asked";
 }
 
@@ -83,8 +92,9 @@ TEST_F(LevelChange, AFailedFadedChangeClearsTheScreenAndFallsBackToTheMenu) {
     EXPECT_FALSE(InteractionLocker::Enabled());
     StepUntil([] { return bool(Root("MainMenu")); });
     Step(2);
-    EXPECT_TRUE(InteractionLocker::Enabled()) << "no lock is left";
+    ExpectNothingLocked();
     EXPECT_FALSE(FadeShown()) << "nor a black screen";
+    EXPECT_NE(GameManager::Instance()->LastLevelName(), "Attic");
     EXPECT_FALSE(Root("Hall"));
     EXPECT_FALSE(Root("Pause")) << "the menu comes alone";
     EXPECT_FALSE(Loader()->IsSceneToLoad("Attic"));
@@ -107,7 +117,8 @@ TEST_F(LevelChange, AFailedChangeWithoutFadeFallsBackToTheMenuOnlyWhenItUnloaded
     Step(2);
     EXPECT_FALSE(Root("Hall"));
     EXPECT_FALSE(Loader()->IsSceneToLoad("Attic"));
-    EXPECT_TRUE(InteractionLocker::Enabled());
+    ExpectNothingLocked();
+    EXPECT_NE(GameManager::Instance()->LastLevelName(), "Attic");
 }
 
 TEST_F(LevelChange, WithoutTheFadeTemplateAFadedChangeStillArrives) {
