@@ -1,5 +1,6 @@
 #include "SceneTest.h"
 
+#include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/SceneManager/ModalCanvas.h"
 #include "Engine/UI/Canvas.h"
 
@@ -51,6 +52,20 @@ TEST_F(Modality, AModalCanvasTakesTheInputAFrameLaterAndGivesItBackAtOnce) {
     Modal("Dialog")->SetEnabled(false);
     EXPECT_TRUE(Interactive("Hall"));
     EXPECT_EQ(ModalCanvas::CanvasCount(), 0);
+}
+
+TEST_F(Modality, TheButtonsBehindAreLockedButThoseOfANestedCanvasAreLeftAlone) {
+    WriteRootScene("Hall", "{}", R"({"Canvas": {"Canvas": {}, "CanvasGroup": {}, "children": {
+        "Door": {"ButtonBase": {}},
+        "Map": {"Canvas": {}, "children": {"Pin": {"ButtonBase": {}}}}}}})");
+    Start();
+    LoadAndWait("Hall");
+    LoadAndWait("Dialog", SceneType::Interface);
+    EXPECT_TRUE(Find<ButtonBase>("Hall/Canvas/Door")->Locked());
+    EXPECT_FALSE(Find<ButtonBase>("Hall/Canvas/Map/Pin")->Locked());
+
+    Modal("Dialog")->SetEnabled(false);
+    EXPECT_FALSE(Find<ButtonBase>("Hall/Canvas/Door")->Locked());
 }
 
 TEST_F(Modality, TheHigherOrderStaysInFrontAndEqualOrdersGoToTheLater) {
