@@ -79,6 +79,19 @@ TEST_F(SceneOperations, EarlierFinishHandlersComeBeforeTheNextOperationAndAProce
     EXPECT_FALSE(Root("Pause"));
 }
 
+TEST_F(SceneOperations, AFailedPackSceneLoadFinishesAsAFailureAndDropsItsRequest) {
+    WriteResource("Addressables/AddressablesSettings.json", R"({"$type": "AddressablesSettings",
+        "AddressablePackages": [{"$name": "Part1", "$type": "AddressableContentPackage",
+                                 "AddressablePackName": "Part1", "ScenesName": ["Vault"]}]})");
+    ExpectError("Fail to SceneOperationLoadAddressable: Vault");
+    AllowErrors("Vault");
+    Start();
+    const Operation load = Manager()->Load("Vault", true, false, SceneType::GameLevel, false);
+    StepUntil([&] { return load->IsDone(); }, 5);
+    EXPECT_TRUE(load->IsFail());
+    EXPECT_FALSE(Loader()->IsSceneToLoad("Vault"));
+}
+
 TEST_F(SceneOperations, APausedUnloadRunsInsideTheProceedThatFreesIt) {
     Start();
     const Ref<RootObject> hall = LoadAndWait("Hall");
