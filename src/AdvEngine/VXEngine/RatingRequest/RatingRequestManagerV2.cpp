@@ -1,5 +1,9 @@
 #include "AdvEngine/VXEngine/RatingRequest/RatingRequestManagerV2.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
@@ -20,14 +24,17 @@ RatingRequestManagerV2::RatingRequestManagerV2() {
     _onLevelLoad = [link = _link](Ref<RootObject> level) {
         if (link->manager && level) link->manager->OnLevelLoaded(level->Owner().Name());
     };
+    _onActionExecute = [link = _link](Ref<Adv::advAction> action) {
+        if (link->manager && action) link->manager->OnActionExecuted(action->ActionName());
+    };
     ScenesLoader::OnGameLevelSceneLoad.Add(_onLevelLoad);
-    // TODO(session): subscribe OnActionExecuted, with the action's ActionName, to advActionsManager::OnActionExecute
-    // once advAction's bodies are on main (reading an action needs its type's code).
+    Adv::advActionsManager::OnActionExecute.Add(_onActionExecute);
 }
 
 RatingRequestManagerV2::~RatingRequestManagerV2() {
     _link->manager = nullptr;
     ScenesLoader::OnGameLevelSceneLoad.Remove(_onLevelLoad);
+    Adv::advActionsManager::OnActionExecute.Remove(_onActionExecute);
 }
 
 void RatingRequestManagerV2::Init(Ref<GameManager> gameManager, std::vector<RatingRequestSetting> settings) {
@@ -78,8 +85,14 @@ void RatingRequestManagerV2::Close() {
 }
 
 void RatingRequestSetting::Execute() const {
-    // TODO(session): look up the action ExecuteActionName in the scene SceneName and execute its enabled zone, once
-    // the actions manager's bodies are on main and a zone can be executed through its header.
+    if (ExecuteActionName.empty()) return;
+    const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance();
+    if (!actions) return;
+    const Ref<Adv::advAction> action = actions->GetAction(SceneName, ExecuteActionName);
+    if (!action) return;
+    if (const Ref<Adv::advActionMB> zone = Adv::advActionsManager::GetActionMB(action, /*bIncludeDisabled=*/false)) {
+        zone->Execute();
+    }
 }
 
 } // namespace VX

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace Adv {
+class advAction;
+}
+
 namespace VX {
 
 class GameManager;
@@ -58,6 +62,7 @@ private:
 
     std::shared_ptr<Link> _link = std::make_shared<Link>();
     Callback<Ref<RootObject>> _onLevelLoad;
+    Callback<Ref<Adv::advAction>> _onActionExecute;
     std::vector<RatingRequestSetting> _showLevelSetting;
     std::optional<size_t> _currentSetting;
     Ref<GameManager> _owner;

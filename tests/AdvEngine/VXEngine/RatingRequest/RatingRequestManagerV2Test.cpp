@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/RatingRequest/RatingRequestManagerV2.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
@@ -42,9 +44,14 @@ TEST_F(RatingRequestManagerV2Test, APromptPointAsksOnceAtItsLevelOrAtItsAction) 
     EXPECT_FALSE(PanelShown());
     ASSERT_TRUE(manager->CurrentSetting());
     EXPECT_EQ(manager->CurrentSetting()->SceneName, "Cellar");
-    manager->OnActionExecuted("other");
+    const auto execute = [](const char* name) {
+        const Ref<Adv::advAction> action = CreateAsset<Adv::advAction>();
+        action->SetActionName(name);
+        Adv::advActionsManager::OnActionExecute.Raise(action);
+    };
+    execute("other");
     EXPECT_FALSE(manager->Settings()[1].IsShowed);
-    manager->OnActionExecuted("open_door");
+    execute("open_door");
     EXPECT_TRUE(manager->Settings()[1].IsShowed);
     EXPECT_TRUE(StepUntil(&PanelShown));
 
