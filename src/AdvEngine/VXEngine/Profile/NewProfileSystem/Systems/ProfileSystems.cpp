@@ -8,6 +8,9 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/ProfilePatcher.h"
 #include "AdvEngine/VXEngine/Profile/Old/ConvertedFactory.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+
+#include "Engine/Core/Jobs.h"
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
@@ -47,9 +50,11 @@ std::shared_ptr<ProfileSystems> ProfileSystems::Init(std::shared_ptr<IProfileDat
 bool ProfileSystems::SaverReady() const { return _saver && _saver->IsAvailable(); }
 
 void ProfileSystems::Queue(Engine::Callback<> action) {
-    // TODO(session): append to GameManager's RunOnMainThread queue once its header is merged; until then the
-    // endings run at once.
-    action();
+    // Looked for rather than asked for: the session makes the profiles while it is being made itself, and a run
+    // without a session must not start one.
+    const std::vector<Ref<GameManager>> sessions = Engine::FindComponents<GameManager>();
+    if (!sessions.empty()) return sessions.front()->RunOnMainThread.push_back(std::move(action));
+    Engine::Jobs::Later(std::move(action));
 }
 
 // --- Start-up ---

@@ -1,4 +1,5 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/ProfileSystems.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 
 #include "AdvEngine/VXEngine/Profile/ProfileFixture.h"
 
@@ -62,6 +63,30 @@ TEST_F(ProfileSystemsTest, AFirstStartMakesSavesAndSelectsThePlayerProfile) {
     ASSERT_EQ(StartProfiles(/*relaunch=*/true), 1);
     Profile::Update(20);
     EXPECT_EQ(CountLogged("Watch Dog Closed"), 1) << "only a start without a common file arms it";
+}
+
+TEST_F(ProfileSystemsTest, WithTheSessionTheEndingsComeFromItsQueueOnePerFrame) {
+    WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
+    EnsureLaunched();
+    const Engine::Ref<GameManager> game = GameManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return game->AchievementsWorker() != nullptr; }, 5)) << "the session's ready step";
+    EXPECT_EQ(Profile::GetSelectedProfile(), "player");
+    EXPECT_TRUE(std::filesystem::exists(FileOf(Profile::GetSelectedProfileId())));
+
+    RecordEvents();
+    bool created = false;
+    Profile::CreateProfile("Ada", [&](bool result) { created = result; });
+    EXPECT_TRUE(events.empty()) << "nothing inside the call";
+    EXPECT_EQ(game->RunOnMainThread.size(), 1u);
+    Step();
+    EXPECT_THAT(events, ElementsAre("Created:Ada", "Update"));
+    EXPECT_TRUE(created);
+
+    bool selected = false;
+    Profile::SelectProfile("player", [&] { selected = true; });
+    EXPECT_FALSE(selected);
+    StepUntil([&] { return selected; }, 1);
+    EXPECT_THAT(events, ElementsAre("Created:Ada", "Update", "Selected:player"));
 }
 
 TEST_F(ProfileSystemsTest, TheStoredSelectionIsLoadedAndAnUnlistedOneFallsBackToTheFirst) {
@@ -371,6 +396,7 @@ TEST_F(ProfileSystemsTest, DeletingSelectsTheFirstRemainingProfile) {
 TEST_F(ProfileSystemsTest, AFailedDeletionKeepsTheProfile) {
     ASSERT_EQ(StartProfiles(), 1);
     ASSERT_TRUE(Create("Ada"));
+    ASSERT_TRUE(Select("player"));
     const std::string ada = GuidOf("Ada");
     // A folder in the file's place: the disk refuses the deletion.
     std::filesystem::remove(FileOf(ada));
