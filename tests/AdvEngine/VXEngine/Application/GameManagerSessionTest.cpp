@@ -106,11 +106,9 @@ TEST_F(GameManagerSessionTest, OnlyTheFirstStartOfTheMenuPicksThePlatformsInputM
 }
 
 TEST_F(GameManagerSessionTest, AMobilePlayerOfflineIsOfferedCloudSavesOnce) {
-    Quit();
+    WriteScene("CloudDialogue", R"({"RootObject": {"sceneType": "Interface"}})");
     PlatformsManager::UseFactory(PlatformsManager::Target::Android);
     Network::OverrideReachability(Reachability::None);
-    WriteScene("CloudDialogue", R"({"VX.RootObject": {"sceneType": "Interface"}})");
-    Start();
 
     QV1::MainMenu::OnMainMenuStart.Raise();
     StepSeconds(2);
