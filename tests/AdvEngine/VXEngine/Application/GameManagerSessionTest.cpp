@@ -2,7 +2,7 @@
 
 #include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
-#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/RatingRequest/RatingRequestManagerV2.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
@@ -91,12 +91,24 @@ TEST_F(GameManagerSessionTest, APackageFileIsReadAndAMissingOneAnswersEmpty) {
     EXPECT_THAT(texts, ElementsAre(R"({"VersionCode": 12})", ""));
 }
 
+TEST_F(GameManagerSessionTest, OnlyTheFirstStartOfTheMenuPicksThePlatformsInputMethod) {
+    const Ref<vxInputManager> input = vxInputManager::Instance();
+    input->SetIsGamepadActive(true);
+    ASSERT_TRUE(input->IsGamepadActive());
+    QV1::MainMenu::OnMainMenuStart.Raise();
+    EXPECT_TRUE(input->IsMouseActive());
+    EXPECT_FALSE(input->IsGamepadActive());
+
+    input->SetIsGamepadActive(true);
+    QV1::MainMenu::OnMainMenuStart.Raise();
+    EXPECT_TRUE(input->IsGamepadActive());
+    EXPECT_TRUE(GameManager::IsMenuLoad());
+}
+
 TEST_F(GameManagerSessionTest, AMobilePlayerOfflineIsOfferedCloudSavesOnce) {
-    Quit();
+    WriteScene("CloudDialogue", R"({"RootObject": {"sceneType": "Interface"}})");
     PlatformsManager::UseFactory(PlatformsManager::Target::Android);
     Network::OverrideReachability(Reachability::None);
-    WriteScene("CloudDialogue", R"({"VX.RootObject": {"sceneType": "Interface"}})");
-    Start();
 
     QV1::MainMenu::OnMainMenuStart.Raise();
     StepSeconds(2);
