@@ -12,6 +12,8 @@ struct LockState {
     int enableCounter = 0;
     /// In order of locking; a locker is listed once.
     std::vector<InteractionLocker::Locker> lockers;
+    /// Dropped by a forced lock. Their own unlock is still to come, and must not lift the forced one.
+    std::vector<InteractionLocker::Locker> dropped;
     std::vector<Ref<SceneObject>> allowedObjects;
 };
 
@@ -34,18 +36,22 @@ void InteractionLocker::SetGlobalInteraction(bool isEnable, Locker locker, bool 
     LockState& lock = *state;
     if (forced) {
         lock.enableCounter = 0;
+        lock.dropped.insert(lock.dropped.end(), lock.lockers.begin(), lock.lockers.end());
         lock.lockers.clear();
     }
     const auto listed = std::ranges::find(lock.lockers, locker);
-    if (isEnable) {
+    // A holder whose lock a forced one replaced may still let go; that must not lift the forced lock.
+    const bool droppedByForce = isEnable && listed == lock.lockers.end() && std::erase(lock.dropped, locker) > 0;
+    if (isEnable && !droppedByForce) {
         lock.enableCounter = std::max(lock.enableCounter - 1, 0);
         if (listed != lock.lockers.end()) {
             lock.lockers.erase(listed);
         } else if (!forced) {
             Log::Error("Trying to unlock InteractionLocker with non registered locker " + locker.Text());
         }
-    } else {
+    } else if (!isEnable) {
         ++lock.enableCounter;
+        std::erase(lock.dropped, locker);
         if (listed == lock.lockers.end()) {
             lock.lockers.push_back(locker);
         } else if (!forced) {

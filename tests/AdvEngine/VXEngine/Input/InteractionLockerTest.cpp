@@ -89,6 +89,10 @@ TEST_F(InteractionLockerTest, AForcedLockDropsTheOtherLockers) {
     Lock(third);
     Lock(first, /*forced=*/true);
     EXPECT_EQ(InteractionLocker::EnableCounter(), 1);
+    // Those it dropped may still let go, quietly, without lifting it.
+    Unlock(second);
+    Unlock(third);
+    EXPECT_EQ(InteractionLocker::EnableCounter(), 1);
     Unlock(first);
     EXPECT_TRUE(InteractionLocker::Enabled());
     EXPECT_EQ(reports.back(), true);
