@@ -1,10 +1,12 @@
 #include "AdvEngine/VXEngine/ContentPacks/AdditionalContent.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/ContentPacks/AdditionalContentLoader.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressableContentPackage.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesSettings.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
 
 #include "Tolvane.AssetDelivery/Operations/DownloadSizeAsyncOperation.h"
 #include "Tolvane.AssetDelivery/Utils/AddressablesAssetDelivery.h"
@@ -79,9 +81,9 @@ void RelayProgress(std::string, float progress) {
 }
 
 void ShowNotification(std::string_view text) {
-    // TODO(startup): NotificationManager::Instance()->ShowLocalizedNotification(kNotificationPanel, text, false) once
-    // its body is on main.
-    Log::Info(fmt::format("{}: {}", kNotificationPanel, text));
+    if (const Ref<NotificationManager> notifications = NotificationManager::Instance()) {
+        notifications->ShowLocalizedNotification(std::string(kNotificationPanel), std::string(text), false);
+    }
 }
 
 void LoadedPart(Ref<AddressableContentPackage> pack, Callback<bool> loadEnd) {
@@ -186,8 +188,8 @@ Ref<AddressableContentPackage> AdditionalContent::GetDependentContentPackageToLo
 }
 
 bool AdditionalContent::IsProgressLocked() {
-    // TODO(session): GameManager::Instance()->LastLevelName() once its body is on main.
-    const std::optional<std::string> last;
+    const Ref<GameManager> game = GameManager::Instance();
+    const std::optional<std::string> last = game ? game->LastLevelName() : std::nullopt;
     return last && !last->empty() && GetDependentContentPackageToLoad(*last);
 }
 

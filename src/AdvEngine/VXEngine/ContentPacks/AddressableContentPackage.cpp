@@ -58,10 +58,7 @@ void AddressableContentPackage::AddItems(const std::vector<Ref<Adv::advInventory
     Items.insert(Items.end(), items.begin(), items.end());
 }
 
-void AddressableContentPackage::LoadItems(Callback<> loadEnd) const {
-    // TODO(session): LoadAll(Items, loadEnd) once advInventoryItem declares LoadFromReference.
-    loadEnd();
-}
+void AddressableContentPackage::LoadItems(Callback<> loadEnd) const { LoadAll(Items, loadEnd); }
 
 void AddressableContentPackage::LoadCollectionItems(Callback<> loadEnd) const { LoadAll(CollectionItems, loadEnd); }
 

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/ContentPacks/AdditionalContent.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressableContentPackage.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesGameCacheData.h"
@@ -42,11 +43,10 @@ float NextProgress(float progress) {
     return next >= 1 - kRoundUpWithin ? 1 : next;
 }
 
-/// The routines of a download outlive scene changes.
+/// The routines of a download run on the game-session manager, which outlives scene changes.
 Routine RunRoutine(Routine routine) {
-    // TODO(session): run on GameManager::RunCoroutine once the game-session manager is on main.
-    routine.Start();
-    return routine;
+    const Ref<GameManager> game = GameManager::Instance();
+    return game ? game->RunCoroutine(std::move(routine)) : Routine();
 }
 
 } // namespace

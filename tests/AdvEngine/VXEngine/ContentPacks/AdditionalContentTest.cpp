@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/ContentPacks/AdditionalContent.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressableContentPackage.h"
 #include "AdvEngine/VXEngine/ContentPacks/AddressablesManager.h"
@@ -9,6 +10,8 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
+#include "Engine/UI/Toggle.h"
 
 #include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Net/LoopbackServer.h"
@@ -60,6 +63,8 @@ protected:
                      "Part2_Token": {"asset": "Part2/Token", "bundle": "Part2"},
                      "Part2_Hall": {"scene": "Part2_Hall", "bundle": "Part2"}}})");
         WriteResource("Views/Key.json", R"({})");
+        WriteScene("PopUpDownload", R"({"RootObject": {"sceneType": "Interface"}})");
+        WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": []})");
         WriteResource("Addressables/AddressablesSettings.json", R"({"$type": "AddressablesSettings",
             "AddressablePackages": [
                 {"$name": "Part1", "$type": "AddressableContentPackage", "AddressablePackName": "Part1",
@@ -86,9 +91,8 @@ protected:
     void Ready() {
         Network::OverrideReachability(Reachability::LocalNetwork);
         EXPECT_TRUE(Settings::Set("packSource", server.Url("/")));
-        bool profilesReady = false;
-        Profile::Init([&] { profilesReady = true; });
-        ASSERT_TRUE(StepUntil([&] { return profilesReady; }));
+        GameManager::Instance();
+        ASSERT_TRUE(StepUntil([] { return !Profile::GetSelectedProfile().empty(); }));
         AddressablesManager::Init();
         events.clear();
         AdditionalContent::OnStartLoadHandler.Add(
@@ -109,6 +113,16 @@ protected:
         initEnded = 0;
         AdditionalContent::Init([this] { ++initEnded; });
         return initEnded;
+    }
+
+    /// Waiting in the notification queue, or shown.
+    static bool Notified(std::string_view text) {
+        const Ref<NotificationManager> notifications = NotificationManager::Instance();
+        const auto matches = [&](const NotificationInQueue& entry) {
+            return entry.sceneName == "PopUpDownload" && entry.text == text && !entry.bAutomaticClose;
+        };
+        return (notifications->Current() && matches(*notifications->Current())) ||
+               std::ranges::any_of(notifications->Queue(), matches);
     }
 
     static Ref<AddressableContentPackage> Pack(std::string_view name) {
@@ -159,9 +173,8 @@ TEST_F(AdditionalContentTest, DownloadsTheMissingPacksInOrderAndKeepsThemForLate
     ASSERT_TRUE(AwaitState("Part2", LoadContentState::Loaded));
     StepSeconds(5);
     EXPECT_THAT(events, ElementsAre("start Part1", "end Part1 ok", "start Part2", "end Part2 ok"));
-    const auto shown = [&](std::string_view text) { return CountLogged(fmt::format("PopUpDownload: {}", text)) > 0; };
-    EXPECT_TRUE(shown("Panels/ID_PopUp_AllContet")) << "the last pack of the list has arrived";
-    EXPECT_FALSE(shown("Panels/ID_PopUp_NextChapter")) << "no level waited for a pack";
+    EXPECT_TRUE(Notified("Panels/ID_PopUp_AllContet")) << "the last pack of the list has arrived";
+    EXPECT_FALSE(Notified("Panels/ID_PopUp_NextChapter")) << "no level waited for a pack";
 
     Relaunch();
     Ready();
@@ -306,15 +319,49 @@ TEST_F(AdditionalContentTest, TheRingFollowsTheDownloadInWholeMegabytesAndCloses
     EXPECT_EQ(label(), "3456/5000");
 }
 
-TEST_F(AdditionalContentTest, TheDownloadPanelClosesItsSceneWhenAllHasArrived) {
-    WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": []})");
-    WriteScene("PopUpDownload", RingScene(R"("RootObject": {"sceneType": "Interface"}, )"));
+TEST_F(AdditionalContentTest, TheLevelLastPlayedWaitsForItsPackUntilItArrives) {
     Start();
-    GameScenesManager::Instance()->LoadPanel("PopUpDownload");
-    ASSERT_TRUE(StepUntil([] { return bool(ScenesLoader::GetLoadedScene("PopUpDownload")); }));
+    GameManager::Instance()->SetLastLevelName("Part1_Hall");
+    EXPECT_TRUE(AdditionalContent::IsProgressLocked());
+    LoadScene(RingScene(), "Menu");
+    Step(2);
+    EXPECT_TRUE(Find("Menu/Panel/Blocked")->IsActiveSelf());
+    EXPECT_FALSE(Find("Menu/Panel/Free")->IsActiveSelf());
+    int unlocked = 0;
+    AdditionalContent::OnProgressUnlocked.Add([&] { ++unlocked; });
+
+    InitPacks();
+    EXPECT_TRUE(AdditionalContent::IsGameLocked());
+    ASSERT_TRUE(AwaitState("Part1", LoadContentState::Loaded));
+    EXPECT_FALSE(AdditionalContent::IsProgressLocked());
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_TRUE(Notified("Panels/ID_PopUp_NextChapter"));
+    StepSeconds(5.5);
+    EXPECT_FALSE(Find("Menu/Panel/Blocked")->IsActiveSelf()) << "the caption follows within 5 s";
+    EXPECT_TRUE(Find("Menu/Panel/Free")->IsActiveSelf());
+}
+
+TEST_F(AdditionalContentTest, TheCellularCheckboxIsOnUnlessDownloadsWaitForWifi) {
+    Start();
+    LoadScene(
+        R"({"Canvas": {}, "children": {"Cellular": {"Toggle": {}, "ButtonBase": {}, "CheckboxCellularData": {}}}})");
+    Step(2);
+    const Ref<Engine::UI::Toggle> toggle = Find<Engine::UI::Toggle>("Test/Cellular");
+    EXPECT_TRUE(toggle->IsOn()) << "the option is missing: mobile data is allowed";
+    toggle->SetIsOn(false);
+    EXPECT_TRUE(AdditionalContent::IsWifiOnly());
+    toggle->SetIsOn(true);
+    EXPECT_FALSE(AdditionalContent::IsWifiOnly());
+}
+
+TEST_F(AdditionalContentTest, TheDownloadPanelClosesItsSceneWhenAllHasArrived) {
+    WriteScene("DownloadPanel", RingScene(R"("RootObject": {"sceneType": "Interface"}, )"));
+    Start();
+    GameScenesManager::Instance()->LoadPanel("DownloadPanel");
+    ASSERT_TRUE(StepUntil([] { return bool(ScenesLoader::GetLoadedScene("DownloadPanel")); }));
     InitPacks();
     ASSERT_TRUE(AwaitState("Part2", LoadContentState::Loaded));
-    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::GetLoadedScene("PopUpDownload"); }));
+    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::GetLoadedScene("DownloadPanel"); }));
 }
 
 } // namespace

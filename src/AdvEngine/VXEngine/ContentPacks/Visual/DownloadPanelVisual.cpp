@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/ContentPacks/Visual/DownloadPanelVisual.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/ContentPacks/AdditionalContent.h"
 #include "AdvEngine/VXEngine/ContentPacks/Visual/DownloadProgressVisual.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
@@ -25,8 +26,8 @@ void DownloadPanelVisual::OnFirstFrame() { UpdateCaption(); }
 void DownloadPanelVisual::OnFrame() { UpdateCaption(Time::Delta()); }
 
 void DownloadPanelVisual::UpdateCaption() {
-    // TODO(session): GameManager::Instance()->LastLevelName() once its body is on main.
-    const std::string last;
+    const Ref<GameManager> game = GameManager::Instance();
+    const std::string last = game ? game->LastLevelName().value_or("") : std::string();
     const bool blocked = bool(AdditionalContent::GetDependentContentPackageToLoad(last));
     if (CaptionBlocked) CaptionBlocked->SetActive(blocked);
     if (CaptionNonBlocked) CaptionNonBlocked->SetActive(!blocked);
