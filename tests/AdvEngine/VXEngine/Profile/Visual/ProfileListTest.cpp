@@ -72,7 +72,10 @@ protected:
         Step(2);
     }
     static Ref<ProfileButton> Row(int index) { return Find<ProfileButton>(fmt::format("Profiles/Row{}", index)); }
-    static bool Pressable(int index) { return Row(index)->Button()->IsButtonEnabled(); }
+    /// The row's own state; a lock may hold the whole interface for a moment.
+    static bool Pressable(int index) {
+        return Find<UI::Button>(fmt::format("Profiles/Row{}", index))->IsInteractable();
+    }
 };
 
 } // namespace
@@ -122,7 +125,8 @@ TEST_F(ProfileListTest, ADeleteAsksFirstAndTheLastProfileCannotBeDeleted) {
     EXPECT_FALSE(Find("Profiles/Row0/Delete")->IsActiveSelf()) << "the selected row offers no delete";
     Find<ButtonBase>("Profiles/Row1/Delete")->Click();
     ASSERT_TRUE(StepUntil([] { return bool(Find("AskDelete")); }, 5));
-    EXPECT_EQ(Profile::GetNumProfiles(), 2);
+    Step(5);
+    EXPECT_EQ(Profile::GetNumProfiles(), 2) << "nothing is deleted before the answer";
     Find<ButtonBase>("AskDelete/Yes")->Click();
     StepUntil([] { return Profile::GetNumProfiles() == 1; }, 5);
     Step(3);

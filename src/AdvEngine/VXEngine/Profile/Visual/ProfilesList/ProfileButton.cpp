@@ -1,6 +1,5 @@
 #include "AdvEngine/VXEngine/Profile/Visual/ProfilesList/ProfileButton.h"
 
-#include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/Interface/vxText.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/Profile/Visual/ProfileEdit/ProfileEditPanel.h"
@@ -30,10 +29,9 @@ void ProfileButton::Setup(std::string profileName, bool selected) {
     if (ProfileNameLabel) ProfileNameLabel->SetText(profile);
     // Every row is set up anew, so a row that was the selected one can be pressed again.
     SetButtonEnabled(!selected, /*resetState=*/true);
-    if (DeleteButton) {
-        const bool enabled = mButtonBase && mButtonBase->IsButtonEnabled();
-        DeleteButton->SetActive(Owner().IsActiveInHierarchy() && enabled && Profile::GetNumProfiles() > 1);
-    }
+    // Enabled is the row's own state here, not whether a lock holds the interface for a moment.
+    if (DeleteButton)
+        DeleteButton->SetActive(Owner().IsActiveInHierarchy() && !selected && Profile::GetNumProfiles() > 1);
 }
 
 void ProfileButton::OnButtonClick() { Profile::SelectProfile(profile); }
