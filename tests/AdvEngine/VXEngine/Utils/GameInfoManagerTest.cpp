@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         Launch();
         ASSERT_TRUE(GameManager::Instance());
-        // The game-session manager makes the records' keeper; until it does, the test makes its own.
-        if (!GameManager::Instance()->gameInfoManager()) keeper = GameInfoManager::Create();
+        // The game-session manager makes the records' keeper when it is made.
+        ASSERT_TRUE(GameManager::Instance()->gameInfoManager());
         GameInfoManager::OnMinigameCompleted.Add([this](std::string observer, std::string scene, bool, float) {
             heard.push_back("every " + observer + "@" + scene);
         });
@@ -45,7 +45,6 @@ protected:
     }
 
     std::vector<std::string> heard;
-    std::shared_ptr<GameInfoManager> keeper;
 };
 
 TEST_F(CompletionRecords, AMinigameIsAnnouncedEveryTimeAndRecordedOnce) {

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/Loading/Scripts/LoadingManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
@@ -118,6 +120,21 @@ TEST_F(StartupScript, APreloadThatDoesNotWaitGoesOnAtOnce) {
     Step(2);
     EXPECT_EQ(manager->PendingCount(), 0u);
     EXPECT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Note"); }, 5));
+}
+
+TEST_F(StartupScript, APreloadThatTheGameplayMenuTakesGoesOn) {
+    WriteResource("Menus/Hud.json", R"({"children": {"Hint": {}}})");
+    const Ref<LoadingManager> manager =
+        Start(R"(<LoadingPreloadScene panel_name="Hud" wait_load="1" progress="1"/><LoadingAction/>)");
+    const Ref<SceneObject> comparerObject = SceneObject::Create("Comparer");
+    const Ref<Adv::MenuComparer_v2> comparer = comparerObject->AddComponent<Adv::MenuComparer_v2>();
+    comparer->Menus = {Resources::Load<SceneObject>("Menus/Hud")};
+    Adv::advGameplayMenuManager::Instance()->mMenuComparer = comparer;
+
+    Step(2);
+    EXPECT_EQ(manager->PendingCount(), 0u);
+    ASSERT_TRUE(comparer->CurrentMenu());
+    EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Hud"));
 }
 
 TEST_F(StartupScript, AStartedPanelIsAwaitedByName) {
