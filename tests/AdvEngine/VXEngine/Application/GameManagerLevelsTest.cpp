@@ -1,5 +1,7 @@
 #include "GameManagerFixture.h"
 
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
+
 using namespace VX;
 using Difficulty = GameManager::GameDifficulty;
 using testing::ElementsAre;
@@ -87,6 +89,18 @@ TEST_F(GameManagerLevelsTest, AHolderLocksGameplayWhileItLivesAndIsActive) {
     Step();
     EXPECT_FALSE(game->IsGameplayLocked());
     EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(GameManagerLevelsTest, WhileTheGameIsPausedOnlyHoldersOutsidePausedLevelsLock) {
+    LoadLevel("Hall");
+    LoadLevel("Hall_Desk", /*zoom=*/true);
+    const Ref<SceneObject> panel = &LoadRoot("Panel", R"({"sceneType": "Interface"})")->Owner();
+    game->SetGameplayLocked(true, Find("Hall"));
+    vxApplication::SetPause(SceneObject::Create("Ticket"), true);
+    Step(2);
+    EXPECT_FALSE(game->IsGameplayLocked());
+    game->SetGameplayLocked(true, panel);
+    EXPECT_TRUE(game->IsGameplayLocked());
 }
 
 TEST_F(GameManagerLevelsTest, AWhileLockEndsOnItsOwn) {

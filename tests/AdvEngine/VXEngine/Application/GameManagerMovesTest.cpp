@@ -54,8 +54,9 @@ TEST_F(GameManagerMovesTest, ALevelChangeSaysWhatKindOfMoveItIs) {
     game->CloseZoom("Hall_Desk", false);
     StepUntil([&] { return IsCurrent("Hall"); });
     game->StartLevel("Cellar", true, /*bWindowZoom=*/false, /*bZoom=*/true, true, false, false);
-    StepUntil([&] { return IsCurrent("Cellar"); });
+    StepUntil([&] { return IsCurrent("Cellar") && !game->IsGameplayLocked(); });
     EXPECT_THAT(moves, ElementsAre(Move{"Hall"}, Move{"Hall_Desk", false, true}, Move{"Cellar", true, false}));
+    EXPECT_EQ(game->LastLevelName(), "Cellar");
 }
 
 TEST_F(GameManagerMovesTest, AReplayEndsWhenItTriesToLeaveItsScenes) {
@@ -101,6 +102,7 @@ TEST_P(GameManagerNewGameTest, ANewGamePlaysTheIntroThenEntersTheFirstRoom) {
     StepUntil([&] { return IsCurrent("Intro_Room") && !game->IsGameplayLocked(); }, 20);
     EXPECT_THAT(activated, ElementsAre("Intro_Room"));
     EXPECT_TRUE(GameManager::IsObjctiveInHierarchy(Find("Intro_Room")));
+    EXPECT_EQ(game->LastLevelName(), "Intro_Room");
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedLevel, GameManagerNewGameTest, testing::Values(false, true));
