@@ -2,6 +2,7 @@
 
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Loading/Scripts/LoadingManager.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "_AddressableAssets/Common/MainMenu.h"
 
@@ -29,6 +30,21 @@ TEST_F(ShippedStartup, RunsThroughTheLogosAndTheLoadingPanelToTheMainMenu) {
     EXPECT_EQ(menuStarts, 1);
     EXPECT_TRUE(vxApplication::IsAppLoaded());
     EXPECT_EQ(ScenesLoader::GetLoadedScene("MainMenu")->sceneType, RootObject::SceneType::Interface);
+}
+
+TEST_F(ShippedStartup, WhatChangedJustBeforeQuitComesBackAtTheNextStart) {
+    Launch("Boot");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("MainMenu"); }, 30));
+    Profile::SaveGlobalVar("Lodging_CandleLit", true, false);
+    Profile::Save(); // the run's first save, written at once
+    Profile::SaveLocalVar("Letter_Read", 3, "Intro_Room");
+    Profile::Save(); // later ones wait for the timed save, which quit must not lose
+
+    Quit();
+    Launch("Boot");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("MainMenu"); }, 30));
+    EXPECT_TRUE(Profile::LoadGlobalVar<bool>("Lodging_CandleLit", false));
+    EXPECT_EQ(Profile::LoadLocalVar<int>("Letter_Read", "Intro_Room"), 3);
 }
 
 } // namespace

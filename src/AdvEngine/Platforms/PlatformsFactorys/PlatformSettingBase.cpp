@@ -22,8 +22,11 @@ RunStatic<std::string> persistentDataOverride;
 PlatformSettingBase::PlatformSettingBase(PlatformsEnum platform, PlatformSetting_Input input)
     : CurrentPlatform(platform), _inputSetting(std::move(input)) {}
 
-std::string PlatformSettingBase::GetAppSaveDataPath() {
-    return AppendCompanyAndProduct(fs::path(PersistentDataPath()).parent_path().string());
+std::string PlatformSettingBase::GetAppSaveDataPath() { return AppendCompanyAndProduct(SandboxPath()); }
+
+std::string PlatformSettingBase::SandboxPath() {
+    if (!persistentDataOverride->empty()) return fs::path(*persistentDataOverride).parent_path().string();
+    return Folders::Data().string();
 }
 
 bool PlatformSettingBase::IsCompanyNameExist(const std::string& path) {

@@ -51,6 +51,9 @@ protected:
     static std::string AppendCompanyAndProduct(std::string path, bool makeFolders = false);
     /// Makes the folder and those above it; logs a warning when it cannot.
     static void MakeFolder(const std::string& path);
+    /// The folder around the persistent-data folder, as on a phone. Without an override it is the run's own data
+    /// folder, so that a run never writes beside it.
+    static std::string SandboxPath();
 
     PlatformSetting_Input _inputSetting;
 };

@@ -18,8 +18,7 @@ PlatformSettingAndroid::PlatformSettingAndroid()
 PlatformSettingIos::PlatformSettingIos() : PlatformSettingBase(PlatformsEnum::iOS, {Input::Touch}) {}
 
 std::string PlatformSettingIos::GetAppSaveDataPath() {
-    // The documents folder is the persistent-data folder itself.
-    const std::string documents = (fs::path(PersistentDataPath()).parent_path() / "Documents").string();
+    const std::string documents = (fs::path(SandboxPath()) / "Documents").string();
     MakeFolder(documents);
     return AppendCompanyAndProduct(documents, /*makeFolders=*/true);
 }
