@@ -38,8 +38,6 @@ struct ContentState {
     std::shared_ptr<PackBatch> realLockedBatch;
     bool isGameLocked = false;
     Ref<AddressableContentPackage> loadPackage;
-    /// Flags of downloads that ended during a replay, whose writes would go to the temporary data.
-    std::vector<std::string> flagsAfterReplay;
 };
 
 RunStatic<ContentState> content;
@@ -55,23 +53,11 @@ bool IsPackFlagSet(const Ref<AddressableContentPackage>& pack) {
     return Profile::IsGlobalVarExist(AdditionalContent::GetPartNameByAddressablePackage(pack), true);
 }
 
-void StoreFlagsAfterReplay() {
-    if (Profile::TempProfileMode()) return;
-    Profile::OnProfileTempModeSwitch.Remove(Callback<std::string>(&StoreFlagsAfterReplay));
-    for (const std::string& flag : std::exchange(content->flagsAfterReplay, {})) {
-        Profile::SaveGlobalVar(flag, true, true);
-    }
-    Profile::Save(Callback<>([] {}));
-}
-
-/// A replay hides the common data, so a flag earned then is stored once the replay is over.
+/// A replay hides the common data behind its temporary data, which is thrown away: the flag goes to both.
 void StorePackFlag(const Ref<AddressableContentPackage>& pack) {
     const std::string flag = AdditionalContent::GetPartNameByAddressablePackage(pack);
-    if (!Profile::TempProfileMode()) return Profile::SaveGlobalVar(flag, true, true);
-    if (content->flagsAfterReplay.empty()) {
-        Profile::OnProfileTempModeSwitch.Add(Callback<std::string>(&StoreFlagsAfterReplay));
-    }
-    content->flagsAfterReplay.push_back(flag);
+    Profile::SaveCommonVarPastReplay(flag, true);
+    if (Profile::TempProfileMode()) Profile::SaveGlobalVar(flag, true, true);
 }
 
 void RelayProgress(std::string, float progress) {

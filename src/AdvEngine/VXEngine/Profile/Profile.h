@@ -58,6 +58,14 @@ public:
         const Systems::IProfileDataStorage* storage = Storage();
         return storage ? storage->LoadGlobalVar<T>(varName, bCommon) : ProfileValue::Default<T>();
     }
+    /// Stores into the data shared by all profiles even while a replay hides it, for what the replay's temporary data
+    /// would lose (a finished download). Nothing when that data is missing.
+    template <class T> static void SaveCommonVarPastReplay(std::string_view varName, const T& varValue) {
+        Systems::IProfileDataStorage* storage = Storage();
+        if (!storage || !storage->CommonData()) return;
+        storage->CommonData()->ProfileVars.Set(varName, varValue);
+        storage->MarkProfileHasChanged();
+    }
     static void DeleteGlobalVar(std::string_view varName, bool bCommon);
     static bool IsGlobalVarExist(std::string_view varName, bool bCommon);
 

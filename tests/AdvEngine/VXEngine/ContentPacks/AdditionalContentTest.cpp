@@ -232,8 +232,8 @@ TEST_F(AdditionalContentTest, ADownloadEndingDuringAReplayIsKeptInTheRealCommonD
     InitPacks();
     Profile::SetTempProfileMode(true);
     ASSERT_TRUE(WaitUntil([&] { return !events.empty() && events.back() == "end Part1 ok"; }));
-    Profile::SetTempProfileMode(false);
-    EXPECT_TRUE(Flagged("Part1"));
+    EXPECT_TRUE(Flagged("Part1")) << "the replay sees it too";
+    // A quit in the middle of the replay keeps it.
     Relaunch();
     Ready();
     EXPECT_TRUE(Flagged("Part1")) << "and saved";
