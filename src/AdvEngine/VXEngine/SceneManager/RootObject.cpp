@@ -16,7 +16,6 @@
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Services/Data/Device.h"
-#include "Engine/Services/Files/Settings.h"
 #include "Engine/Services/Platform/AnalyticsService.h"
 
 ENGINE_ENUM(VX::RootObject::SceneType, Any, GameLevel, Interface, Cutscene, Singletons);
@@ -111,8 +110,6 @@ void RootObject::InitializeAddressables() { AddressablesManager::Init(); }
 
 Routine RootObject::WaitAndInitAnalyticsSender() {
     co_await Seconds(2);
-    // A build with no analytics server has nobody to sign in with, and every sign-in would end in an error.
-    if (Settings::Text("analyticsServer").empty()) co_return;
     AnalyticsSenderManager::Init();
     AnalyticsSenderManager::Auth(Callback<bool>(&SetAnalyticsBase));
 }

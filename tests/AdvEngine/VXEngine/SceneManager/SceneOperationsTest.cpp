@@ -166,3 +166,21 @@ TEST_F(SceneOperations, AFadeOverRootsWithoutEffectsFinishesAFrameAfterItRuns) {
 }
 
 } // namespace
+
+namespace {
+
+using QuitDuringUnload = SceneTest;
+
+TEST_F(QuitDuringUnload, AnUnloadStillUnderWayWhenTheGameQuitsLeavesNothingBehind) {
+    for (int frames = 0; frames < 3; ++frames) {
+        Start();
+        LoadAndWait("Hall");
+        LoadAndWait("Pause", SceneType::Interface);
+        Manager()->UnloadByName("Hall", /*force=*/true);
+        Manager()->UnloadAllScenes(/*isUnloadMenu=*/true);
+        Step(frames);
+        Quit();
+    }
+}
+
+} // namespace
