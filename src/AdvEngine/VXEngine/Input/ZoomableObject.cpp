@@ -1,17 +1,45 @@
 #include "AdvEngine/VXEngine/Input/ZoomableObject.h"
 
+#include "Engine/Graphics/Camera.h"
+
 #include <glm/common.hpp>
 
 ENGINE_TYPE(VX::ZoomableObject, VX::GestureObjectBase, ZoomSpeed, MinZoom, MaxZoom);
 
 namespace VX {
 
-void ZoomableObject::ZoomIn(float pinchDelta, Vec2 /*startPosition*/, Vec2 position) {
-    SetZoom(Owner().LocalScale() - Vec3(ZoomSpeed * pinchDelta), position);
+namespace {
+
+/// The first enabled camera that draws the object's layer, one of its own scene first.
+Ref<Camera> RenderCamera(SceneObject& object) {
+    const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
+    Ref<Camera> other;
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera->CullingMask().Contains(object.Layer() % 32)) continue;
+        if (camera->Owner().Root() == object.Root()) return camera;
+        if (!other) other = camera;
+    }
+    return other;
 }
 
-void ZoomableObject::ZoomOut(float pinchDelta, Vec2 /*startPosition*/, Vec2 position) {
-    SetZoom(Owner().LocalScale() + Vec3(ZoomSpeed * pinchDelta), position);
+} // namespace
+
+bool ZoomableObject::ZoomStart(Vec2 /*startPosition*/, Vec2 /*position*/) { return true; }
+
+void ZoomableObject::ZoomEnd(Vec2 /*startPosition*/, Vec2 /*position*/) {}
+
+void ZoomableObject::ZoomIn(float pinchDelta, Vec2 startPosition, Vec2 /*position*/) {
+    SetZoom(Owner().LocalScale() - Vec3(ZoomSpeed * pinchDelta), ZoomCentre(startPosition));
+}
+
+void ZoomableObject::ZoomOut(float pinchDelta, Vec2 startPosition, Vec2 /*position*/) {
+    SetZoom(Owner().LocalScale() + Vec3(ZoomSpeed * pinchDelta), ZoomCentre(startPosition));
+}
+
+Vec2 ZoomableObject::ZoomCentre(Vec2 startPosition) {
+    if (!mCamera) mCamera = RenderCamera(Owner());
+    if (!mCamera) return startPosition;
+    return Vec2(mCamera->ScreenToWorld(Vec3(startPosition, 0)));
 }
 
 void ZoomableObject::SetZoom(Vec3 scale, Vec2 zoomPosition) {
