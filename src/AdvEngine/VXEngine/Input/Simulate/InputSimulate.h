@@ -17,11 +17,12 @@ public:
 
     static constexpr Engine::Vec2 vOriginalScreenSize{1280, 720};
 
-    /// Start position, position, finger.
-    static inline Engine::StaticEvent<Vec3, Vec3, int> OnSimpleTouch;
-    static inline Engine::StaticEvent<Vec3, Vec3, int> OnTouchBegin;
-    static inline Engine::StaticEvent<Vec3, Vec3, int> OnTouchEnd;
-    static inline Engine::StaticEvent<Vec3, Vec3, int> OnTouchMove;
+    /// Start position, position (screen pixels, as the touch hub takes them), finger. The touch bridge forwards them
+    /// as the hub's tap, move start, move and move end.
+    static inline Engine::StaticEvent<Engine::Vec2, Engine::Vec2, int> OnSimpleTouch;
+    static inline Engine::StaticEvent<Engine::Vec2, Engine::Vec2, int> OnTouchBegin;
+    static inline Engine::StaticEvent<Engine::Vec2, Engine::Vec2, int> OnTouchEnd;
+    static inline Engine::StaticEvent<Engine::Vec2, Engine::Vec2, int> OnTouchMove;
     /// A pointer move started.
     static inline Engine::StaticEvent<std::shared_ptr<InputSimulateBase>> OnCursorMove;
     /// Started (false) or stopped (true).

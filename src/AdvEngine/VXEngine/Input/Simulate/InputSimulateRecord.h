@@ -59,11 +59,11 @@ private:
     void OnFrame() override;
     /// Opens the file; false, with the error logged, when it cannot.
     bool Begin(const std::string& name);
-    void AddRecord(int32_t type, Vec3 start, Vec3 position);
-    void HandleSimpleTouch(Vec3 start, Vec3 position, int finger);
-    void HandleMoveStart(Vec3 start, Vec3 position, int finger);
-    void HandleMove(Vec3 start, Vec3 position, int finger);
-    void HandleMoveEnd(Vec3 start, Vec3 position, int finger);
+    void AddRecord(int32_t type, Engine::Vec2 start, Engine::Vec2 position);
+    void HandleSimpleTouch(Engine::Vec2 start, Engine::Vec2 position, int finger);
+    void HandleMoveStart(Engine::Vec2 start, Engine::Vec2 position, int finger);
+    void HandleMove(Engine::Vec2 start, Engine::Vec2 position, int finger);
+    void HandleMoveEnd(Engine::Vec2 start, Engine::Vec2 position, int finger);
 
     std::string sName;
     float fTimer = 0;
