@@ -9,7 +9,8 @@ namespace VX {
 void DebugInfo::AddPs4Log(const std::string& text, const std::string& colour) { Log::Info("[" + colour + "] " + text); }
 
 void DebugInfo::OnFrame() {
-    if (initialized_) InputSimulateRecord::UpdateInput(true);
+    // Its drawing counts only on the overlay pass, which the debug overlay makes.
+    if (initialized_) InputSimulateRecord::UpdateInput(false);
 }
 
 } // namespace VX

@@ -39,6 +39,8 @@ public:
 
     /// Runs it when due and the application has focus; marks it to finish at once when its end is due too.
     void Run() override;
+    /// Then the finish handler, once.
+    void Finish() override;
     void UpdateProgress() override {}
 
     /// Called once, when it has finished.

@@ -18,7 +18,7 @@ public:
     /// Its progress, 0 to 1.
     float simulateMoveTimer = 0;
 
-    /// Stamps the operation after the end of the one queued before it, and queues it.
+    /// Queues the operation. Its delay counts from the end of the one before it, or from now when none is pending.
     void RunOperation(std::shared_ptr<VX::SceneOperationBase> operation) override;
     void HandleOnCompletingEvent(std::shared_ptr<VX::SceneOperationBase> operation) override;
 
@@ -28,6 +28,8 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    // Simulated input needs no scene of its own.
+    void OnFirstFrame() override {}
     void OnFrame() override;
     Engine::Routine RunDueAtEndOfFrames();
     /// Runs every operation at the head of the queue that is due; stops at the first that is not.
@@ -37,7 +39,5 @@ private:
     void FinishCursorMove();
 
     std::deque<std::shared_ptr<InputSimulateBase>> pending_;
-    /// The end stamp of the last operation queued, from which the next one's delay counts.
-    float lastEndStamp_ = 0;
     bool runnerStarted_ = false;
 };

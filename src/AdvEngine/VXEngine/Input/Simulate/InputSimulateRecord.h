@@ -59,6 +59,9 @@ private:
     void OnFrame() override;
     /// Opens the file; false, with the error logged, when it cannot.
     bool Begin(const std::string& name);
+    /// The level's name, else the last loaded scene's that is not the singletons'; empty when there is none.
+    static std::string ChooseName();
+    void SubscribeHub(bool subscribe);
     void AddRecord(int32_t type, Engine::Vec2 start, Engine::Vec2 position);
     void HandleSimpleTouch(Engine::Vec2 start, Engine::Vec2 position, int finger);
     void HandleMoveStart(Engine::Vec2 start, Engine::Vec2 position, int finger);
@@ -70,7 +73,7 @@ private:
     float fTimerAll = 0;
     Vec3 vPrevMousePos{0, 0, 0};
     bool bFreeMove = true;
-    /// The file written when the recorder goes; created at the start so that a bad folder is seen at once.
+    /// The file written when the recorder goes; made at the start, so that a bad folder is seen at once.
     std::optional<std::filesystem::path> mWriter;
     std::vector<Record> mData;
 };
