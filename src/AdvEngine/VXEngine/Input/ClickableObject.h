@@ -67,6 +67,11 @@ protected:
     void ProcessZoneOver(bool over) override;
 
 private:
+    /// The object lies where touches are allowed.
+    bool IsInAllowedZone() const;
+    /// The zone icon, if any, shows its press.
+    void NotifyZoneIcon();
+
     bool inverseHitZone_ = false;
     Ref<Cursor> cursor_;
 };

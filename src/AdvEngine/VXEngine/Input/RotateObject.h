@@ -71,9 +71,9 @@ public:
     /// One tweened step; a step the bounds block reverses the direction and is tried once the other way.
     void RotateByDirection(int direction);
     /// Starts a drag rotation at a screen position; false when refused.
-    bool RotateByDragStart(Vec3 position, bool clickClick);
+    bool RotateByDragStart(Vec2 position, bool clickClick);
     /// Turns with the pointer's angle around the object's screen centre.
-    void RotateByDrag(Vec3 position);
+    void RotateByDrag(Vec2 position);
     /// Turns at once by the bounded angles; the rotate event reports the requested ones.
     void RotateByAngle(Vec3 angles);
     /// Ends a drag rotation: aligns, or ends at once.
@@ -88,21 +88,22 @@ public:
     virtual void RotateEndEvent();
 
 protected:
-    void OnDisable() override;
     /// Seconds of every tweened turn: the longest step over speed of the axes that move.
     float StepDuration() const;
-    /// Tweens the local rotation there, raising nothing; `onDone` runs at the end.
-    void TweenLocalTo(Vec3 euler, Callback<> onDone);
+    /// The local rotation as Euler degrees, each axis in 0..360.
+    Vec3 EulerAngles() const;
     /// The hit tester's camera, else the main one.
     Ref<Camera> DragCamera() const;
 
     bool isRotation_ = false;
 
+    void HoldGameplayLock(bool hold);
+
 private:
     void FinishStep();
     void FinishAlign();
-    void ReleaseLock();
-    Vec2 ScreenCentre() const;
+    /// The unit direction from the object's screen centre to the point; zero when it is on the centre.
+    Vec2 DirectionTo(Vec2 position, const Camera& camera) const;
 
     bool clickClick_ = false;
     Vec2 start_{0, 0};

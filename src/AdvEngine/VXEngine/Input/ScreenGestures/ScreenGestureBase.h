@@ -20,11 +20,11 @@ public:
     public:
         MCA_Point(Vec2 point, float size);
         bool IsInside(Vec2 point) const;
+        Vec2 Point() const { return point_; }
         Rect GetBounds() const { return bounds_; }
 
     private:
         Vec2 point_;
-        bool isEnable_ = true;
         Rect bounds_;
     };
 
