@@ -194,7 +194,7 @@ void PlayerCursor::SetGamepadCursor(bool gamepad) {
     ResetCursor();
 }
 
-bool PlayerCursor::ShouldDraw() const {
+bool PlayerCursor::IsDrawn() const {
     if (state->isHided || !state->cursor) return false;
     if (HardwareCursor() && !gamepadCursor_) return false;
     const Ref<vxInputManager> input = InputManager();
@@ -202,7 +202,7 @@ bool PlayerCursor::ShouldDraw() const {
 }
 
 void PlayerCursor::OnOverlay() {
-    if (!ShouldDraw()) return;
+    if (!IsDrawn()) return;
     state->cursor->Draw(Vec2(vxInputManager::Instance()->GetMousePosition()));
 }
 

@@ -66,6 +66,9 @@ public:
     void SetHideTimer(float seconds);
     const std::optional<HideTimer>& SettedHideTimer() const { return hideTimer_; }
 
+    /// The game draws the cursor itself now: not hidden, no system cursor showing it, the mouse or the gamepad in use.
+    bool IsDrawn() const;
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -75,7 +78,6 @@ private:
     static void UpdateVisibility();
     void CheckHideTimer();
     void ApplySystemCursor();
-    bool ShouldDraw() const;
     void HandleGamepadActivated(bool active);
     void HandleFocus(bool focused);
     void HandleProfileSelected(std::string name);
