@@ -107,7 +107,16 @@ void PlayerCursor::OnFrame() {
 void PlayerCursor::UpdateVisibility() {
     const bool before = state->isHided;
     state->isHided = CheckHide();
-    if (state->isHided != before) OnCursorHide.Raise(state->isHided);
+    if (state->isHided != before) HiddenChanged();
+}
+
+// A hidden pointer hides the system cursor too, where that is what shows it.
+void PlayerCursor::HiddenChanged() {
+    if (state->isHided) Mouse::SetCursorVisible(false);
+    if (!state->isHided && !App::IsShuttingDown()) {
+        if (const Ref<PlayerCursor> cursor = Instance()) cursor->ApplySystemCursor();
+    }
+    OnCursorHide.Raise(state->isHided);
 }
 
 // The timer's own hiding lasts until the pointer moves, so it is looked at only while nothing else hides it.
@@ -125,13 +134,14 @@ void PlayerCursor::CheckHideTimer() {
         hideTimer_->timer = hideTimer_->startTimer;
         state->isHided = false;
     }
-    if (state->isHided != before) OnCursorHide.Raise(state->isHided);
+    if (state->isHided != before) HiddenChanged();
 }
 
 void PlayerCursor::SetHideTimer(float seconds) {
     if (seconds == 0) {
         hideTimer_.reset();
         state->isHided = false;
+        ApplySystemCursor();
         return;
     }
     const Ref<vxInputManager> input = InputManager();
@@ -171,7 +181,7 @@ void PlayerCursor::ResetCursor(const std::string& /*name*/) {
 }
 
 void PlayerCursor::ApplySystemCursor() {
-    if (!HardwareCursor() || gamepadCursor_) {
+    if (!HardwareCursor() || gamepadCursor_ || state->isHided) {
         Mouse::SetCursorVisible(false);
         ApplyHardwareTexture(nullptr);
         return;

@@ -76,6 +76,7 @@ private:
     void OnFrame() override;
     void OnOverlay() override;
     static void UpdateVisibility();
+    static void HiddenChanged();
     void CheckHideTimer();
     void ApplySystemCursor();
     void HandleGamepadActivated(bool active);

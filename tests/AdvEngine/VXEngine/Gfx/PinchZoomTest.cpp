@@ -47,15 +47,16 @@ TEST_F(PinchZoomTest, TheScreenTakesItsDraggableAndStaysOnTheScreen) {
 }
 
 TEST_F(PinchZoomTest, PinchStepsAreClampedAndResetZoomsOut) {
-    zoomable->ZoomOut(100, {}, {640, 360});
+    zoomable->ZoomOut(100, {640, 360}, {640, 360});
     EXPECT_NEAR(Scale().x, 1.3f, 1e-5);
-    zoomable->ZoomOut(1000, {}, {640, 360});
+    zoomable->ZoomOut(1000, {640, 360}, {640, 360});
     EXPECT_EQ(Scale(), Vec3(2));
-    zoomable->ZoomIn(50, {}, {640, 360});
+    zoomable->ZoomIn(50, {640, 360}, {640, 360});
     EXPECT_NEAR(Scale().y, 1.85f, 1e-5);
 
-    // Zoomed in around a point off the centre, the object moves so that the point stays put, and within bounds.
-    zoomable->ZoomOut(50, {}, {900, 500});
+    // Zoomed in around a point off the centre, where the pinch began, the object moves so that the point stays put,
+    // and within bounds.
+    zoomable->ZoomOut(50, {900, 500}, {900, 500});
     const Vec3 position = Find("Test/PinchZoom")->Position();
     EXPECT_NEAR(position.x, 900 + 2 / 1.85f * (640 - 900), 0.01);
     EXPECT_NEAR(position.y, 500 + 2 / 1.85f * (360 - 500), 0.01);

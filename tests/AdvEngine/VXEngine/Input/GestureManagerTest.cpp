@@ -124,7 +124,8 @@ TEST_F(GestureManagerTest, TheCursorHidesWhileAnyHolderAsksOutsideThePause) {
     Step();
     EXPECT_FALSE(PlayerCursor::IsVisible());
     EXPECT_FALSE(PlayerCursor::IsHided());
-    EXPECT_TRUE(Mouse::IsCursorVisible());
+    // Without the hardware option the game draws its own pointer, so the system's stays hidden.
+    EXPECT_FALSE(Mouse::IsCursorVisible());
     EXPECT_THAT(hides, testing::ElementsAre(true, false, true, false));
 }
 
