@@ -31,10 +31,18 @@ constexpr std::array kCheats{CheatsManager::ItemGrantingCheat,
                              "qxjzv",
                              "facts"};
 
+/// The typed keys of the three cheats whose names are words of their own; the others are typed as they are named.
+std::string KeysFor(std::string_view name) {
+    if (name == CheatsManager::ItemGrantingCheat) return "qxk";
+    if (name == "debug") return "zvj";
+    if (name == "facts") return "kjq";
+    return std::string(name);
+}
+
 } // namespace
 
 void CheatsManager::OnCreate() {
-    for (const char* name : kCheats) RegisterCheat(name);
+    for (const char* name : kCheats) AddCheat(name, KeysFor(name), false, true);
 }
 
 void CheatsManager::RegisterCheat(const std::string& name, bool bOn) {
