@@ -1,12 +1,22 @@
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 
-ENGINE_TYPE(VX::DragableObject, VX::GestureObjectBase, ReturnBack, HideCursorIcon, allowClickClick);
+#include "AdvEngine/VXEngine/Effects/vxEffect.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Physics/Rigidbody2D.h"
+
+ENGINE_TYPE(VX::DragableObject, VX::GestureObjectBase, ReturnBack, ReturnSmoothly, ReturnBackEffect, CursorCentering,
+            CursorPoint, LongTouchBeforeDrag, HideChilds, AttachToCursor, ClickRadius, DragSensitivity, direction,
+            Restriction, ScrollBounds, SnapOnGrid, GridSize, cursor_, HideCursorIcon, allowClickClick,
+            DisableClickClickOnTouchscreen, TakeForMove, SortingOffset, RigidBodySpeed, mAllowRigidBody);
+ENGINE_ENUM(VX::DragableObject::directionStyle, None, HorizontalMove, VerticalMove);
+ENGINE_ENUM(VX::DragableObject::RestrictionStyle, None, Horizontal, Vertical);
 
 namespace VX {
 
 namespace {
 
 RunStatic<std::vector<Ref<DragableObject>>> dragables;
+RunStatic<std::vector<Ref<IDropHandler>>> dropBroadcast;
 
 } // namespace
 
@@ -15,22 +25,21 @@ std::vector<Ref<DragableObject>> DragableObject::mDragableList() {
     return *dragables;
 }
 
+std::vector<Ref<IDropHandler>>& DragableObject::OnDropBroadcast() { return *dropBroadcast; }
+
 void DragableObject::OnCreate() { dragables->push_back(this); }
-
+void DragableObject::OnEnable() { GestureObjectBase::OnEnable(); }
+void DragableObject::OnDisable() { GestureObjectBase::OnDisable(); }
 void DragableObject::OnDestroy() { std::erase(*dragables, Ref<DragableObject>(this)); }
+void DragableObject::OnFrame() {}
 
-bool DragableObject::DragStart() {
-    if (dragStarted_ || !IsActiveAndEnabled()) return false;
-    dragStarted_ = true;
-    returnBackOnce_ = ReturnBack;
-    backPosition_ = Owner().LocalPosition();
-    return true;
+void DragableObject::ProcessZoneOver(bool over) { GestureObjectBase::ProcessZoneOver(over); }
+void DragableObject::MoveObject(Vec3 /*position*/) {}
+bool DragableObject::DragStart(Vec3 /*position*/, Vec3 /*startPosition*/, bool /*clickClick*/, bool /*manual*/) {
+    return false;
 }
-
-void DragableObject::DragEnd() {
-    if (!dragStarted_) return;
-    dragStarted_ = false;
-    if (returnBackOnce_) Owner().SetLocalPosition(backPosition_);
-}
+void DragableObject::DragMove(Vec3 /*position*/) {}
+void DragableObject::DragEnd() {}
+bool DragableObject::DragDrop(Ref<DropZone> /*zone*/) { return false; }
 
 } // namespace VX

@@ -1,12 +1,10 @@
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 
-#include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/Input/AllowTouchZone.h"
+#include "AdvEngine/VXEngine/Input/DisableTouchZone.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
-#include "AdvEngine/VXEngine/Input/PlayerCursor.h"
-#include "AdvEngine/VXEngine/Input/ZoomableObject.h"
-#include "AdvEngine/VXEngine/Input/vxInputManager.h"
-
-#include <algorithm>
+#include "AdvEngine/VXEngine/Input/DropZone.h"
+#include "AdvEngine/VXEngine/Input/GestureObjectBase.h"
 
 ENGINE_TYPE(VX::GestureManager, Engine::Component);
 
@@ -21,17 +19,12 @@ RunStatic<Ref<GestureManager>> existing;
 Ref<GestureManager> GestureManager::IfExists() { return *existing; }
 
 void GestureManager::OnCreate() { *existing = this; }
-
-// A focus change or the cursor hiding or showing ends the hover.
-void GestureManager::OnEnable() {
-    vxApplication::OnGameFocused.Add(this, &GestureManager::ResetMouseOver);
-    PlayerCursor::OnCursorHide.Add(this, &GestureManager::ResetMouseOver);
-}
-
-void GestureManager::OnDisable() {
-    vxApplication::OnGameFocused.Remove(this, &GestureManager::ResetMouseOver);
-    PlayerCursor::OnCursorHide.Remove(this, &GestureManager::ResetMouseOver);
-}
+void GestureManager::OnEnable() {}
+void GestureManager::OnFirstFrame() {}
+void GestureManager::OnDisable() {}
+void GestureManager::OnDestroy() { SingletonMB::OnDestroy(); }
+void GestureManager::OnFrame() {}
+void GestureManager::OnLateFrame() {}
 
 void GestureManager::AddGestureObject(Ref<GestureObjectBase> object) {
     if (std::ranges::find(gestureObjects_, object) != gestureObjects_.end()) return;
@@ -42,22 +35,34 @@ void GestureManager::AddGestureObject(Ref<GestureObjectBase> object) {
 void GestureManager::RemoveGestureObject(Ref<GestureObjectBase> object) {
     if (!object) return;
     if (object == overZone_) ResetMouseOver();
-    if (const Ref<DragableObject> dragable = object.As<DragableObject>()) {
-        for (const auto& [finger, captured] : std::map(capturedObjects_)) {
-            if (captured == object) DragEnd(dragable, finger);
-        }
-    }
     std::erase(gestureObjects_, object);
-    if (zoomObject_ == object) zoomObject_ = nullptr;
 }
 
-// Priority descending, stable so that equal priorities keep their order of registration.
-void GestureManager::OnLateFrame() {
-    if (!gestureObjectsListIsDirty_) return;
-    gestureObjectsListIsDirty_ = false;
-    std::erase_if(gestureObjects_, [](const Ref<GestureObjectBase>& object) { return !object; });
-    std::ranges::stable_sort(gestureObjects_, std::greater(),
-                             [](const Ref<GestureObjectBase>& object) { return object->Priority(); });
+namespace {
+
+/// Appends unless present; true when it did.
+template <class T> bool AddOnce(std::vector<Ref<T>>& list, Ref<T> entry) {
+    if (!entry || std::ranges::find(list, entry) != list.end()) return false;
+    list.push_back(entry);
+    return true;
+}
+
+} // namespace
+
+void GestureManager::AddAllowTouchZone(Ref<AllowTouchZone> zone) { AddOnce(allowTouchZones_, zone); }
+void GestureManager::RemoveAllowTouchZone(Ref<AllowTouchZone> zone) { std::erase(allowTouchZones_, zone); }
+void GestureManager::AddDisabledZone(Ref<DisableTouchZone> zone) { AddOnce(disableTouchZones_, zone); }
+void GestureManager::RemoveDisabledZone(Ref<DisableTouchZone> zone) { std::erase(disableTouchZones_, zone); }
+
+void GestureManager::AddDropZone(Ref<DropZone> zone) {
+    if (AddOnce(dropZones_, zone)) dropZonesListIsDirty_ = true;
+}
+
+void GestureManager::RemoveDropZone(Ref<DropZone> zone) { std::erase(dropZones_, zone); }
+
+void GestureManager::ResetMouseOver() {
+    const Ref<GestureObjectBase> over = std::exchange(overZone_, nullptr);
+    if (over) over->ZoneOver(false);
 }
 
 void GestureManager::SetOverZone(Ref<GestureObjectBase> object) {
@@ -67,46 +72,14 @@ void GestureManager::SetOverZone(Ref<GestureObjectBase> object) {
     if (object) object->ZoneOver(true);
 }
 
-void GestureManager::ResetMouseOver() {
-    const Ref<GestureObjectBase> over = std::exchange(overZone_, nullptr);
-    if (over) over->ZoneOver(false);
-}
-
-bool GestureManager::HidesCursor(const DragableObject& object) {
-    const Ref<vxInputManager> input = vxInputManager::Instance();
-    return object.HideCursorIcon && input && (input->IsMouseActive() || input->IsGamepadActive());
-}
-
-bool GestureManager::DragStart(Ref<DragableObject> object, int finger) {
-    if (!object || capturedObjects_.contains(finger) || IsObjectCaptured(object)) return false;
-    // Asked first: making the input manager on this first use would release the capture.
-    const bool hideCursor = HidesCursor(*object);
-    if (!object->DragStart()) return false;
+bool GestureManager::DragStart(Ref<DragableObject> object, int finger, Vec2 position, Vec2 startPosition,
+                               bool clickClick, bool manual) {
+    if (!object || capturedObjects_.contains(finger)) return false;
+    if (!object->DragStart(Vec3(position, 0), Vec3(startPosition, 0), clickClick, manual)) return false;
     capturedObjects_[finger] = object;
-    if (hideCursor) PlayerCursor::SetVisible(false, &object->Owner());
     return true;
 }
 
-void GestureManager::DragEnd(Ref<DragableObject> object, int finger) {
-    const auto captured = capturedObjects_.find(finger);
-    if (!object || captured == capturedObjects_.end() || captured->second != object) return;
-    capturedObjects_.erase(captured);
-    const bool hidCursor = HidesCursor(*object);
-    object->DragEnd();
-    if (object && hidCursor) PlayerCursor::SetVisible(true, &object->Owner());
-}
-
-bool GestureManager::IsObjectCaptured(Ref<GestureObjectBase> object) const {
-    return std::ranges::any_of(capturedObjects_, [&](const auto& entry) { return entry.second == object; });
-}
-
-int GestureManager::GetCapturedCount() const { return static_cast<int>(capturedObjects_.size()); }
-
-void GestureManager::UncaptureAllObjects() {
-    for (const auto& [finger, captured] : std::map(capturedObjects_)) {
-        if (const Ref<DragableObject> dragable = captured.As<DragableObject>()) DragEnd(dragable, finger);
-    }
-    capturedObjects_.clear();
-}
+void GestureManager::UncaptureAllObjects() { capturedObjects_.clear(); }
 
 } // namespace VX

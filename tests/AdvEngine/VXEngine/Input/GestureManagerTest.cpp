@@ -81,16 +81,16 @@ TEST_F(GestureManagerTest, TheHoverEndsOnResetFocusAndRemoval) {
 TEST_F(GestureManagerTest, UncapturingEndsEveryDragWithoutADrop) {
     const Ref<DragableObject> item = Find<DragableObject>("Test/Item");
     const Ref<DragableObject> fixed = Find<DragableObject>("Test/Fixed");
-    EXPECT_TRUE(manager->DragStart(item, 0));
-    EXPECT_FALSE(manager->DragStart(fixed, 0)) << "one object per finger";
-    EXPECT_TRUE(manager->DragStart(fixed, 1));
+    EXPECT_TRUE(manager->DragStart(item, 0, {}, {}, false, false));
+    EXPECT_FALSE(manager->DragStart(fixed, 0, {}, {}, false, false)) << "one object per finger";
+    EXPECT_TRUE(manager->DragStart(fixed, 1, {}, {}, false, false));
     Find("Test/Item")->SetLocalPosition({100, 50, 0});
     Find("Test/Fixed")->SetLocalPosition({30, 40, 0});
     EXPECT_EQ(manager->GetCapturedCount(), 2);
 
     manager->UncaptureAllObjects();
     EXPECT_EQ(manager->GetCapturedCount(), 0);
-    EXPECT_FALSE(item->DragStarted());
+    EXPECT_FALSE(item->DragStarted);
     EXPECT_EQ(Find("Test/Item")->LocalPosition(), Vec3(0)) << "returned to where it started";
     EXPECT_EQ(Find("Test/Fixed")->LocalPosition(), Vec3(30, 40, 0));
     EXPECT_EQ(DragableObject::mDragableList().size(), 2u);
@@ -133,7 +133,7 @@ TEST_F(GestureManagerTest, ACarriedItemHidesTheMouseCursorUntilItIsLetGo) {
     const Ref<vxInputManager> input = vxInputManager::Instance();
     input->SetCurrentInputMethod(vxInputManager::InputMethod::Mouse);
     ASSERT_TRUE(input->IsMouseActive());
-    EXPECT_TRUE(manager->DragStart(Find<DragableObject>("Test/Item"), 0));
+    EXPECT_TRUE(manager->DragStart(Find<DragableObject>("Test/Item"), 0, {}, {}, false, false));
     EXPECT_TRUE(PlayerCursor::IsHided());
     manager->UncaptureAllObjects();
     EXPECT_FALSE(PlayerCursor::IsHided());
