@@ -63,6 +63,10 @@ public:
     /// Where hints and automatic play aim at `target`.
     static Vec3 GetHintPosition(Ref<SceneObject> target);
 
+    /// Inverted by InverseHitZone: every touch outside the colliders hits, at distance 0.
+    bool HitTest(Vec2 position, float radius, float& distance, bool& inside) override;
+    using GestureObjectBase::HitTest;
+
 protected:
     void ProcessZoneOver(bool over) override;
 

@@ -6,7 +6,7 @@ namespace VX {
 
 /// Lays a clickable's clicks and hover changes open as events that content binds, whether or not this component is
 /// enabled.
-class ClickableObjectEventsContayner : public Component, public IClickableObjectClickHandler {
+class ClickableObjectEventsContayner : public Component, public IClickableObjectClickHandler, public IZoneOverHandler {
 public:
     using ClickHandler = BasicCallback<bool, Ref<ClickableObject>>;
     using ZoneOverHandler = BasicCallback<bool, Ref<GestureObjectBase>, bool>;
@@ -19,7 +19,7 @@ public:
     BoolEvent<Ref<GestureObjectBase>, bool> OnZoneOver;
 
     bool ClickedHandler(Ref<ClickableObject> obj) override;
-    bool ZoneOver(Ref<GestureObjectBase> obj, bool over);
+    bool ZoneOver(Ref<GestureObjectBase> obj, bool over) override;
 
 private:
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "AdvEngine/VXEngine/Input/ZoomableObject.h"
 
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
+
 #include "Engine/Graphics/Camera.h"
 
 #include <glm/common.hpp>
@@ -7,22 +9,6 @@
 ENGINE_TYPE(VX::ZoomableObject, VX::GestureObjectBase, ZoomSpeed, MinZoom, MaxZoom);
 
 namespace VX {
-
-namespace {
-
-/// The first enabled camera that draws the object's layer, one of its own scene first.
-Ref<Camera> RenderCamera(SceneObject& object) {
-    const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
-    Ref<Camera> other;
-    for (const Ref<Camera>& camera : cameras) {
-        if (!camera->CullingMask().Contains(object.Layer() % 32)) continue;
-        if (camera->Owner().Root() == object.Root()) return camera;
-        if (!other) other = camera;
-    }
-    return other;
-}
-
-} // namespace
 
 bool ZoomableObject::ZoomStart(Vec2 /*startPosition*/, Vec2 /*position*/) { return true; }
 
@@ -37,7 +23,7 @@ void ZoomableObject::ZoomOut(float pinchDelta, Vec2 startPosition, Vec2 /*positi
 }
 
 Vec2 ZoomableObject::ZoomCentre(Vec2 startPosition) {
-    if (!mCamera) mCamera = RenderCamera(Owner());
+    if (!mCamera) mCamera = CameraUtilities::FindObjectRenderCamera(&Owner());
     if (!mCamera) return startPosition;
     return Vec2(mCamera->ScreenToWorld(Vec3(startPosition, 0)));
 }

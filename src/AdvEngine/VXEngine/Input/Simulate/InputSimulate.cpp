@@ -38,7 +38,13 @@ void PlacePointer(Vec3 position) {
 void SwitchBridge(bool simulate) {
     const Ref<VX::TouchManager> bridge = VX::TouchManager::Instance();
     if (!bridge) return;
-    (void)simulate; // HOOK
+    if (simulate) {
+        bridge->UnsubscribeGestureSource();
+        bridge->SubscribeSimulateInput();
+    } else {
+        bridge->UnsubscribeSimulateInput();
+        bridge->SubscribeGestureSource();
+    }
 }
 
 } // namespace

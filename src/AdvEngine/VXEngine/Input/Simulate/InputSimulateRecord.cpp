@@ -4,7 +4,9 @@
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Debug/DebugInfo.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulate.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesManagementContainer.h"
 #include "Engine/Input/Keyboard.h"
@@ -236,7 +238,19 @@ void InputSimulateRecord::AddRecord(int32_t type, Vec2 start, Vec2 position) {
 }
 
 void InputSimulateRecord::SubscribeHub(bool subscribe) {
-    (void)subscribe; // HOOK
+    const Ref<VX::vxInputTouchEventsProvider> hub = VX::TouchManager::TouchEventsProvider();
+    if (!hub) return;
+    if (subscribe) {
+        hub->OnSimpleTouch.Add(this, &InputSimulateRecord::HandleSimpleTouch);
+        hub->OnTouchMoveStart.Add(this, &InputSimulateRecord::HandleMoveStart);
+        hub->OnTouchMove.Add(this, &InputSimulateRecord::HandleMove);
+        hub->OnTouchMoveEnd.Add(this, &InputSimulateRecord::HandleMoveEnd);
+    } else {
+        hub->OnSimpleTouch.Remove(this, &InputSimulateRecord::HandleSimpleTouch);
+        hub->OnTouchMoveStart.Remove(this, &InputSimulateRecord::HandleMoveStart);
+        hub->OnTouchMove.Remove(this, &InputSimulateRecord::HandleMove);
+        hub->OnTouchMoveEnd.Remove(this, &InputSimulateRecord::HandleMoveEnd);
+    }
 }
 
 void InputSimulateRecord::HandleSimpleTouch(Vec2 start, Vec2 position, int /*finger*/) {
