@@ -161,7 +161,7 @@ void InputSimulate::Queue(std::shared_ptr<InputSimulateBase> operation) {
 }
 
 void InputSimulate::CreateSimulationCursorMove(Vec3 position, float duration) {
-    if (!CanQueue() || !bSimulateCursorMoving) return;
+    if (!bSimulateCursorMoving || !CanQueue()) return;
     const Vec3 from = PointerPosition();
     const Vec3 to = RecalPosition(CutPositions(position));
     const float length =
