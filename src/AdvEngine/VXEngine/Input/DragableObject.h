@@ -195,12 +195,19 @@ private:
     void SetChildsVisible(bool visible);
     void MoveCursor(Vec3 position);
     void DestroyCursor();
+    void ReleaseEffectLocks();
     void ReturnEffectFinished();
-    void ReturnEffectDone(Ref<SceneObject> effect);
+    void BackEffectFinished();
     Vec3 PointerWorld(Vec3 position);
 
     Ref<VX::Cursor> cursor_;
     bool clickClick_ = false;
+    /// Sorting is raised once per carry, however the starts and ends interleave.
+    bool sortRaised_ = false;
+    /// Interface images raised to the top, with the sibling index each had.
+    std::vector<std::pair<Ref<SceneObject>, int>> raisedSiblings_;
+    /// The return effect's copy on this object, while it plays.
+    Ref<vxEffect> returnEffect_;
     bool isLockInputThisClass_ = false;
     bool isDragEnding_ = false;
     bool isReturning_ = false;

@@ -117,6 +117,8 @@ public:
     bool IsObjectCaptured(Ref<GestureObjectBase> object) const;
     /// Some draggable of that object name is being dragged.
     bool IsObjectCaptured(std::string_view name) const;
+    /// The hint text for an item that does not fit, and the effect at the zone when there is one.
+    static void ShowWrongItemHint(Ref<SceneObject> zone);
 
     // Pinch and hover.
     Ref<ZoomableObject> ZoomObject() const { return zoomObject_; }
@@ -171,8 +173,6 @@ private:
     bool IsDragContinue(Ref<DragableObject> object) const;
     Vec3 DropPoint(Ref<DragableObject> object, std::optional<Vec2> dropPosition) const;
     void WrongUse(const std::vector<Ref<DropZone>>& candidates, Ref<DragableObject> object);
-    /// The hint text and the effect at the zone for an item that does not fit.
-    static void ShowWrongItemHint(Ref<SceneObject> zone);
     /// Tries a drag or a turn of each object under the point, the first success ending the search.
     void StartDragOrRotate(Vec2 startPosition, Vec2 position, int finger);
     void Drag_ClickClick();

@@ -1,5 +1,8 @@
 #include "AdvEngine/VXEngine/Input/GestureObjectBase.h"
 
+#include "AdvEngine/VXEngine/Input/Cursor.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/HitTester.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
@@ -85,7 +88,10 @@ void GestureObjectBase::ZoneOver(bool over) {
 }
 
 void GestureObjectBase::ProcessZoneOver(bool over) {
-    if (over) return;
+    if (over) {
+        ShowOverCursor(overCursor_);
+        return;
+    }
     // At quit the cursor may already be gone, and must not be made again.
     if (!App::IsShuttingDown()) {
         if (const Ref<PlayerCursor> cursor = PlayerCursor::Instance()) cursor->ResetCursor();
@@ -93,9 +99,18 @@ void GestureObjectBase::ProcessZoneOver(bool over) {
     DestroyGamepadIcon();
 }
 
+void GestureObjectBase::ShowOverCursor(Ref<Cursor> cursor) {
+    if (!cursor || App::IsShuttingDown()) return;
+    const Ref<GamepadManager> gamepad = GamepadManager::Instance();
+    if (!gamepad || !gamepad->IsGamepadEnabled()) {
+        if (const Ref<PlayerCursor> pointer = PlayerCursor::Instance()) pointer->SetCursor(cursor);
+        return;
+    }
+    if (cursor->GamepadIcon()) gamepadIcon_ = GamepadZoneIcon::Create(cursor->GamepadIcon(), &Owner(), Vec3(0));
+}
+
 void GestureObjectBase::DestroyGamepadIcon() {
-    if (const Ref<Component> icon = gamepadIcon_.As<Component>()) Destroy(&icon->Owner());
-    gamepadIcon_ = nullptr;
+    if (const Ref<GamepadZoneIcon> icon = std::exchange(gamepadIcon_, nullptr)) Destroy(&icon->Owner());
 }
 
 void GestureObjectBase::Highlight(bool over) {

@@ -102,9 +102,10 @@ protected:
     void OnDisable() override;
     /// The default hover reaction: the over-cursor, or the gamepad's zone icon.
     virtual void ProcessZoneOver(bool over);
+    /// Shows `cursor` as the pointer, or with the gamepad on, its zone icon at this object.
+    void ShowOverCursor(Ref<Cursor> cursor);
     /// Drops the gamepad zone icon, if there is one.
     void DestroyGamepadIcon();
-    void SetGamepadIcon(Ref<GamepadZoneIcon> icon) { gamepadIcon_ = icon; }
 
 private:
     void BuildHitTester();

@@ -1,6 +1,7 @@
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
+#include "AdvEngine/VXEngine/Input/Simulate/InputSimulate.h"
 #include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
 #include "Engine/Input/Gestures.h"
 #include "Engine/Input/Mouse.h"
@@ -171,9 +172,20 @@ void TouchManager::HandleSwipeEnd(Vec2 start, Vec2 position, int finger) {
     Forward([&](auto& hub) { hub.TouchMoveEnd(start, position, finger); });
 }
 
-void TouchManager::SubscribeSimulateInput() {}
+void TouchManager::SubscribeSimulateInput() {
+    UnsubscribeSimulateInput();
+    InputSimulate::OnSimpleTouch.Add(this, &TouchManager::HandleSimpleTap);
+    InputSimulate::OnTouchBegin.Add(this, &TouchManager::HandleSwipeStart);
+    InputSimulate::OnTouchMove.Add(this, &TouchManager::HandleSwipe);
+    InputSimulate::OnTouchEnd.Add(this, &TouchManager::HandleSwipeEnd);
+}
 
-void TouchManager::UnsubscribeSimulateInput() {}
+void TouchManager::UnsubscribeSimulateInput() {
+    InputSimulate::OnSimpleTouch.Remove(this, &TouchManager::HandleSimpleTap);
+    InputSimulate::OnTouchBegin.Remove(this, &TouchManager::HandleSwipeStart);
+    InputSimulate::OnTouchMove.Remove(this, &TouchManager::HandleSwipe);
+    InputSimulate::OnTouchEnd.Remove(this, &TouchManager::HandleSwipeEnd);
+}
 
 int TouchManager::GetTouchCount() { return static_cast<int>(Touches::All().size()); }
 

@@ -36,10 +36,11 @@ protected:
     void SetUp() override {
         WriteResource("Application.json", R"({"vxApplicationParams": {}})");
         LoadScene(R"({"children": {
-            "Low": {"HoverLog": {"Priority": 1}},
-            "High": {"HoverLog": {"Priority": 5}},
-            "Item": {"DragableObject": {"Priority": 3}, "children": {"Part": {}}},
-            "Fixed": {"DragableObject": {"ReturnBack": false}}}})");
+            "Camera": {"position": [640, 360, -10], "Camera": {}},
+            "Low": {"BoxCollider2D": {}, "HoverLog": {"Priority": 1}},
+            "High": {"BoxCollider2D": {}, "HoverLog": {"Priority": 5}},
+            "Item": {"BoxCollider2D": {}, "DragableObject": {"Priority": 3}, "children": {"Part": {}}},
+            "Fixed": {"BoxCollider2D": {}, "DragableObject": {"ReturnBack": false}}}})");
         // As the start-up makes them; focus reaches the game through the application object.
         manager = GestureManager::Instance();
         vxInputManager::Instance();
@@ -83,16 +84,15 @@ TEST_F(GestureManagerTest, UncapturingEndsEveryDragWithoutADrop) {
     const Ref<DragableObject> fixed = Find<DragableObject>("Test/Fixed");
     EXPECT_TRUE(manager->DragStart(item, 0, {}, {}, false, false));
     EXPECT_FALSE(manager->DragStart(fixed, 0, {}, {}, false, false)) << "one object per finger";
-    EXPECT_TRUE(manager->DragStart(fixed, 1, {}, {}, false, false));
+    EXPECT_FALSE(manager->DragStart(fixed, 1, {}, {}, false, false)) << "a finger drag holds the screen";
     Find("Test/Item")->SetLocalPosition({100, 50, 0});
-    Find("Test/Fixed")->SetLocalPosition({30, 40, 0});
-    EXPECT_EQ(manager->GetCapturedCount(), 2);
+    EXPECT_EQ(manager->GetCapturedCount(), 1);
 
     manager->UncaptureAllObjects();
     EXPECT_EQ(manager->GetCapturedCount(), 0);
     EXPECT_FALSE(item->DragStarted);
+    EXPECT_FALSE(fixed->DragStarted);
     EXPECT_EQ(Find("Test/Item")->LocalPosition(), Vec3(0)) << "returned to where it started";
-    EXPECT_EQ(Find("Test/Fixed")->LocalPosition(), Vec3(30, 40, 0));
     EXPECT_EQ(DragableObject::mDragableList().size(), 2u);
 }
 
