@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-ENGINE_TYPE(VX::ClickableObjectEventsContayner, Engine::Component, clickableObject);
+ENGINE_TYPE(VX::ClickableObjectEventsContayner, Engine::Component, clickableObject, OnClick, OnZoneOver);
 
 namespace VX {
 

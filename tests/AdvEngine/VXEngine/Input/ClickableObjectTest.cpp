@@ -52,6 +52,8 @@ protected:
         yes = Find<ClickAnswer>("Test/Yes");
         no = Find<ClickAnswer>("Test/No");
         yes->answer = true;
+        // The hit testers are built before the first frame.
+        Step();
     }
 
     Ref<ClickableObject> door;
