@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Debug/DebugInfo.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/Cursor.h"
@@ -12,6 +13,7 @@
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Input/InputInjection.h"
 #include "support/InputDriver.h"
 
@@ -61,6 +63,11 @@ protected:
         GestureManager::Instance();
         TouchManager::Instance();
         input = vxInputManager::Instance();
+        // The session selects the profile, which resets the cursor, as a changed hardware option may ask.
+        bool selected = false;
+        Profile::OnProfileSelected.Add([&selected](std::string) { selected = true; });
+        GameManager::Instance();
+        ASSERT_TRUE(StepUntil([&selected] { return selected; }));
         Step();
     }
 
@@ -106,12 +113,12 @@ TEST_F(GestureKindsFramesTest, AFingerRestingOnTheBellIsALongTouchUntilItLifts) 
     EXPECT_FALSE(bell->IsLongTouch);
     EXPECT_THAT(log, testing::ElementsAre("start", "end"));
 
-    // Moving the finger ends the long touch with no end event.
+    // Moving the finger ends the long touch too: the recogniser reports its end as the swipe begins.
     InputInjection::FingerDown(0, kBell);
     StepSeconds(1);
     hands.Swipe({kBell, kBell + Vec2(60, 0), kBell + Vec2(100, 0)});
     EXPECT_FALSE(bell->IsLongTouch);
-    EXPECT_THAT(log, testing::ElementsAre("start", "end", "start"));
+    EXPECT_THAT(log, testing::ElementsAre("start", "end", "start", "end"));
 }
 
 TEST_F(GestureKindsFramesTest, TheWheelReachesTheFirstWheelAreaWhereverThePointerIs) {
@@ -163,6 +170,8 @@ TEST_F(GestureKindsFramesTest, ThePointerShowsEachObjectsCursorAndHidesOnRequest
 // F12 records the hand; the recording, replayed on the same room, leaves it as the hand did.
 TEST_F(GestureKindsFramesTest, ARecordingReplaysToTheSameResult) {
     DebugInfo::Instance()->Initialize();
+    // No level is loaded, so the name typed into the panel is kept.
+    InputSimulateRecord::SetRecordName("Hall");
     hands.PressKey(Key::F12);
     ASSERT_TRUE(InputSimulateRecord::CurrentRecord());
     hands.Tap(kDoor);
@@ -180,8 +189,11 @@ TEST_F(GestureKindsFramesTest, ARecordingReplaysToTheSameResult) {
     EXPECT_EQ(taps, 2);
     EXPECT_NEAR(heading, 105, 1);
 
-    const std::filesystem::path file = *InputSimulateRecord::RecordPath("Test");
+    const std::filesystem::path file = *InputSimulateRecord::RecordPath("Hall");
     ASSERT_TRUE(std::filesystem::exists(file));
+    // The room as it was before the hand came.
+    DestroyNow(Find("Test"));
+    Step();
     LoadScene(kRoom);
     Step();
     ASSERT_EQ(Find<TapCounter>("Test/Door")->taps, 0);
