@@ -9,6 +9,8 @@
 #include "AdvEngine/VXEngine/Input/MouseWheelScrollObject.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Input/RotateObject.h"
+#include "AdvEngine/VXEngine/Input/ScreenGestures/TouchLocker.h"
+#include "AdvEngine/VXEngine/Input/ScreenGestures/TransformOverChecker.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulate.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
@@ -207,6 +209,32 @@ TEST_F(GestureKindsFramesTest, ARecordingReplaysToTheSameResult) {
     EXPECT_EQ(Find<TapCounter>("Test/Door")->taps, taps);
     EXPECT_NEAR(Heading(), heading, 1);
     EXPECT_FALSE(InputSimulate::IsRunning());
+}
+
+TEST_F(GestureKindsFramesTest, ATouchLockerBlocksTapsUntilTheFrameAfterItGoes) {
+    const Ref<SceneObject> locker = SceneObject::Create("Locker");
+    locker->AddComponent<TouchLocker>();
+    hands.Tap(kDoor);
+    EXPECT_EQ(Find<TapCounter>("Test/Door")->taps, 0);
+    locker->SetActive(false);
+    hands.Tap(kDoor);
+    EXPECT_EQ(Find<TapCounter>("Test/Door")->taps, 1);
+}
+
+TEST_F(GestureKindsFramesTest, AnOverlapIsReportedWhenItBeginsAndWhenItEnds) {
+    LoadScene(R"({"children": {
+        "Key": {"position": [200, 200], "BoxCollider2D": {"Size": [40, 40]}, "DragableObject": {},
+                "TransformOverChecker": {}}}})",
+              "Hand");
+    Find<TransformOverChecker>("Hand/Key")->TargetObject = Find("Test/Door");
+    std::vector<bool> reports;
+    Find<TransformOverChecker>("Hand/Key")->OnZoneOver.Add([&](bool over) { reports.push_back(over); });
+    Step(2);
+    Find("Hand/Key")->SetPosition(Vec3(kDoor, 0));
+    Step(3);
+    Find("Hand/Key")->SetPosition({700, 100, 0});
+    Step(3);
+    EXPECT_THAT(reports, testing::ElementsAre(true, false));
 }
 
 } // namespace
