@@ -4,6 +4,7 @@
 #include "AdvEngine/VXEngine/Debug/DebugInfo.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/Cursor.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/LongTouchObject.h"
 #include "AdvEngine/VXEngine/Input/MouseWheelScrollObject.h"
@@ -235,6 +236,23 @@ TEST_F(GestureKindsFramesTest, AnOverlapIsReportedWhenItBeginsAndWhenItEnds) {
     Find("Hand/Key")->SetPosition({700, 100, 0});
     Step(3);
     EXPECT_THAT(reports, testing::ElementsAre(true, false));
+}
+
+TEST_F(GestureKindsFramesTest, TheGamepadMarksTheZoneUnderItsCursorAndPressesTheMark) {
+    input->SetCurrentInputMethod(vxInputManager::InputMethod::Gamepad);
+    ASSERT_TRUE(input->IsGamepadActive());
+    input->SetMousePosition(Vec3(kDoor, 0));
+    Step(2);
+    const Ref<ClickableObject> door = Find<ClickableObject>("Test/Door");
+    const Ref<GamepadZoneIcon> mark = door->GamepadIcon();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->Owner().Parent(), Ref<SceneObject>(&door->Owner()));
+    door->GetClickAction();
+    EXPECT_EQ(mark->ClickCount(), 1);
+    EXPECT_EQ(Find<TapCounter>("Test/Door")->taps, 1);
+    input->SetMousePosition({640, 700, 0});
+    Step(2);
+    EXPECT_FALSE(mark);
 }
 
 } // namespace
