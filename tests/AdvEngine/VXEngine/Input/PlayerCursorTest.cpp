@@ -158,4 +158,14 @@ TEST_F(PlayerCursorTest, ACursorIsASquareOfItsShareOfTheScreenWidth) {
     EXPECT_FLOAT_EQ(shifted.y, 120);
 }
 
+TEST_F(PlayerCursorTest, ASceneChoosesItsDefaultCursor) {
+    LoadScene(R"({"DefaultCursorSelector": {"DefaultCursor": "Input/Cursors#Magnifier"}})");
+    EXPECT_EQ(PlayerCursor::GetCursor()->CursorName(), "Magnifier");
+    cursor->SetCursor("Hand");
+    cursor->ResetCursor();
+    EXPECT_EQ(PlayerCursor::GetCursor()->CursorName(), "Magnifier");
+    cursor->SetGamepadCursor(true);
+    EXPECT_EQ(PlayerCursor::GetCursor()->CursorName(), "Gamepad");
+}
+
 } // namespace
