@@ -14,6 +14,23 @@ using namespace VX;
 
 namespace {
 
+/// Draws a cursor at the middle of the screen on every overlay pass, as the pointer cursor does.
+class CursorPainter : public Component {
+public:
+    Ref<Cursor> cursor;
+
+private:
+    void OnOverlay() override {
+        if (cursor) cursor->Draw({640, 360});
+    }
+};
+
+} // namespace
+
+ENGINE_TYPE(CursorPainter, Engine::Component);
+
+namespace {
+
 class PlayerCursorTest : public GameTest {
 protected:
     void SetUp() override {
@@ -166,6 +183,23 @@ TEST_F(PlayerCursorTest, ASceneChoosesItsDefaultCursor) {
     EXPECT_EQ(PlayerCursor::GetCursor()->CursorName(), "Magnifier");
     cursor->SetGamepadCursor(true);
     EXPECT_EQ(PlayerCursor::GetCursor()->CursorName(), "Gamepad");
+}
+
+TEST_F(PlayerCursorTest, AnAnimatedCursorCyclesItsFramesAsItIsDrawn) {
+    const Ref<Cursor> animated = CreateAsset<Cursor>("Candle");
+    animated->SetAnimated(true);
+    animated->SetAnimSpeed(0.1f);
+    const Ref<Texture> frame = CursorsManager::GetDefaultCursor()->Texture();
+    animated->SetAnimTextures({frame, frame, frame});
+    SceneObject::Create("Painter")->AddComponent<CursorPainter>()->cursor = animated;
+    std::vector<int> frames;
+    for (int step = 0; step < 16; ++step) {
+        Step();
+        if (frames.empty() || frames.back() != animated->CurrentAnimFrame())
+            frames.push_back(animated->CurrentAnimFrame());
+    }
+    // A frame lasts 0.1 s: three frames of the fixed clock.
+    EXPECT_THAT(frames, testing::ElementsAre(0, 1, 2, 0, 1, 2));
 }
 
 } // namespace
