@@ -116,7 +116,7 @@ FilterSettings FiltersOf(const Camera& camera) {
         const Component& component = owner.ComponentAt(i);
         if (!component.IsEnabled()) continue;
         if (const auto* brightness = dynamic_cast<const BrightnessFilter*>(&component)) {
-            settings.brightness *= brightness->Value * BrightnessFilter::Shared();
+            settings.brightness *= brightness->Value * (brightness->FollowShared ? BrightnessFilter::Shared() : 1.0f);
             settings.any = true;
         } else if (const auto* adjust = dynamic_cast<const ColorAdjustFilter*>(&component)) {
             settings.offset += adjust->Offset;

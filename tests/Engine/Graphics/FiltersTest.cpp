@@ -27,6 +27,10 @@ TEST_F(Filters, BrightnessOwnAndSharedThenColourOffset) {
     shot = Snapshot();
     EXPECT_TRUE(SameColor(shot->Pixel(80, 45), {0.5f, 0.25f * 128 / 255.0f + 0.25f, 0.25f, 1}));
 
+    // A filter that stops following the shared value keeps only its own.
+    Find<BrightnessFilter>("Test/Camera")->FollowShared = false;
+    EXPECT_TRUE(SameColor(PixelAt(80, 45), {0.75f, 0.5f * 128 / 255.0f + 0.25f, 0.25f, 1}));
+
     Find<ColorAdjustFilter>("Test/Camera")->SetEnabled(false);
     Find<BrightnessFilter>("Test/Camera")->SetEnabled(false);
     EXPECT_TRUE(SameColor(PixelAt(80, 45), {1, 128 / 255.0f, 0, 1}));

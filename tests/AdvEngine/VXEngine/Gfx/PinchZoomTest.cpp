@@ -20,7 +20,7 @@ class PinchZoomTest : public GameTest {
 protected:
     void SetUp() override {
         LoadScene(kPinchZoom);
-        Step();
+        Step(2); // The screen takes its bounds a frame after its first.
         zoomable = Find<ZoomableObject>("Test/PinchZoom");
         Find<ZoomableScreenNew>("Test/PinchZoom")->OnZoomScreen.Add([this](auto, float current, float previous, Vec2) {
             steps.emplace_back(current, previous);
