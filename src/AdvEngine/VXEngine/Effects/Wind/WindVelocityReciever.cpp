@@ -39,8 +39,10 @@ void WindVelocityReciever::ChangeVelocityOfParticle(ParticleSystem& system) {
     std::copy_n(particles->begin(), alive, live.begin());
 }
 
+// An animation without the parameter still speeds up in the wind.
 void WindVelocityReciever::ChangeVelocityOfAnimator(Animator& animator) {
-    animator.SetFloat("WindSpeed", Velocity);
+    static const int windSpeedId = Animator::StringToHash("WindSpeed");
+    if (animator.HasParameter(windSpeedId)) animator.SetFloat(windSpeedId, Velocity);
     animator.Speed = std::abs(Velocity * AnimationSpeedMultiplier * kAnimationSpeedPerVelocity) + 1;
 }
 
