@@ -5,7 +5,7 @@
 
 ENGINE_TYPE(Engine::BrightnessFilter, Engine::Component, Value, FollowShared);
 ENGINE_TYPE(Engine::ColorAdjustFilter, Engine::Component, Offset);
-ENGINE_TYPE(Engine::BlurFilter, Engine::Component, Size);
+ENGINE_TYPE(Engine::BlurFilter, Engine::Component, Size, Spread);
 
 namespace Engine {
 namespace {

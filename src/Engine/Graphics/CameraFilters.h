@@ -25,10 +25,14 @@ public:
     float Offset = 0;
 };
 
-/// A blur of Size pixels' radius at 1280 x 720, scaled with the screen.
+/// A blur of Size x Spread pixels' radius at 1280 x 720, scaled with the screen.
 class BlurFilter : public Component {
 public:
     float Size = 0;
+    /// Pixels of radius per unit of Size, so that code ramping Size in its own units gets the width content wants.
+    float Spread = 1;
+
+    float Radius() const { return Size * Spread; }
 };
 
 } // namespace Engine

@@ -122,7 +122,7 @@ FilterSettings FiltersOf(const Camera& camera) {
             settings.offset += adjust->Offset;
             settings.any = true;
         } else if (const auto* blur = dynamic_cast<const BlurFilter*>(&component)) {
-            settings.blur = std::max(settings.blur, blur->Size);
+            settings.blur = std::max(settings.blur, blur->Radius());
             settings.any = true;
         }
     }

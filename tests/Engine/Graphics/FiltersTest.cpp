@@ -38,7 +38,8 @@ TEST_F(Filters, BrightnessOwnAndSharedThenColourOffset) {
 
 TEST_F(Filters, BlurSoftensEdgesAndStaysInsideItsViewport) {
     LoadScene(R"({"children": {
-      "Camera": {"position": [80, 45, -10], "Camera": {"Size": 45, "Viewport": [0, 0, 0.5, 1]}, "BlurFilter": {"Size": 64}},
+      "Camera": {"position": [80, 45, -10], "Camera": {"Size": 45, "Viewport": [0, 0, 0.5, 1]},
+                 "BlurFilter": {"Size": 16, "Spread": 4}},
       "Right": {"position": [80, 45, -10], "Camera": {"Size": 45, "Viewport": [0.5, 0, 0.5, 1], "Depth": 1}},
       "Square": {"position": [80, 45], "scale": [2, 4, 1], "SpriteRenderer": {"Sprite": "White"}}}})");
     const Ref<Texture> shot = Snapshot();
