@@ -7,6 +7,7 @@
 #include "AdvEngine/VXEngine/Gfx/vxCamera.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/ZoomableObject.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomDisabler.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 
@@ -135,6 +136,34 @@ TEST_F(vxCameraAspect, TheAspectScaleFitsThePictureToTheScreen) {
         EXPECT_FLOAT_EQ(camera->Scale.x, aspect.scale.x);
         EXPECT_FLOAT_EQ(camera->Scale.y, aspect.scale.y);
     }
+}
+
+} // namespace
+
+namespace {
+
+using ZoomDisablerTest = GameTest;
+
+TEST_F(ZoomDisablerTest, ItZoomsAPlacedViewOutAndGivesThePinchBackOnlyIfItTookIt) {
+    LoadScene(R"({"children": {"View": {"position": [640, 360, 0], "scale": 2,
+        "BoxCollider2D": {"Size": [1280, 720]}, "DragableObject": {}, "ZoomableObject": {
+            "ZoomSpeed": 0.003, "MinZoom": [1, 1, 1], "MaxZoom": [2, 2, 2]},
+        "MovableScreen": {}, "ZoomableScreen": {}, "ZoomParent": {}},
+        "Disabler": {"active": false, "ZoomDisabler": {"FadeTime": 0.5}}}})");
+    Step(2);
+    const Ref<ZoomableObject> zoomable = Find<ZoomableObject>("Test/View");
+    Find("Test/Disabler")->SetActive(true);
+    EXPECT_FALSE(zoomable->IsEnabled());
+    StepSeconds(0.7);
+    EXPECT_EQ(Find("Test/View")->LocalScale(), Vec3(1));
+    Find("Test/Disabler")->SetActive(false);
+    EXPECT_TRUE(zoomable->IsEnabled());
+
+    // Already off before it ran: it leaves it off.
+    zoomable->SetEnabled(false);
+    Find("Test/Disabler")->SetActive(true);
+    Find("Test/Disabler")->SetActive(false);
+    EXPECT_FALSE(zoomable->IsEnabled());
 }
 
 } // namespace
