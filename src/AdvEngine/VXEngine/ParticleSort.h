@@ -9,5 +9,5 @@ public:
     int SortingOrder = 0;
 
 private:
-    void OnCreate() override;
+    void OnFirstFrame() override;
 };
