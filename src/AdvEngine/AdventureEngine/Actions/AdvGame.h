@@ -2,6 +2,10 @@
 
 #include "AdvEngine/Game.h"
 
+namespace VX {
+class CursorsManager;
+}
+
 namespace Adv {
 
 class advActionsManager;
@@ -12,10 +16,12 @@ class References : public Engine::Asset {
 public:
     Ref<advActionsManager> actionsManager() const { return advActionsManager_; }
     Ref<advInventoryManager> inventoryManager() const { return advInventoryManager_; }
+    Ref<VX::CursorsManager> cursorsManager() const { return advCursorsManager_; }
 
 private:
     Ref<advActionsManager> advActionsManager_;
     Ref<advInventoryManager> advInventoryManager_;
+    Ref<VX::CursorsManager> advCursorsManager_;
 };
 
 /// Where the game's references are found.

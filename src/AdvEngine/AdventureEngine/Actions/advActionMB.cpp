@@ -3,6 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Input/GestureManager.h"
 
 ENGINE_TYPE(Adv::advActionMB, Engine::Component, action_, bDisableInSingleLevelMode);
 
@@ -35,5 +36,8 @@ bool advActionMB::CanExecute() const {
     if (bDisableInSingleLevelMode && game && game->IsSingleLevelMode()) return false;
     return action_->CanExecute();
 }
+
+// The same hint as the gesture manager's, shown at this zone.
+void advActionMB::OnWrongItemUse(Ref<DragableObject> /*dragable*/) { GestureManager::ShowWrongItemHint(&Owner()); }
 
 } // namespace Adv

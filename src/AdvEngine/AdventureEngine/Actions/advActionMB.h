@@ -2,6 +2,10 @@
 
 #include "AdvEngine/Game.h"
 
+namespace VX {
+class DragableObject;
+}
+
 namespace Adv {
 
 class advAction;
@@ -22,6 +26,8 @@ public:
     void _Execute();
     /// An action is bound, the zone is not switched off for replays while one runs, and the action can run.
     bool CanExecute() const;
+    /// The zone's answer to an item dropped on it that it does not take: the wrong-item hint and its effect.
+    void OnWrongItemUse(Ref<DragableObject> dragable);
 
     /// Zones switched off while a single level is replayed.
     bool bDisableInSingleLevelMode = false;

@@ -17,6 +17,11 @@ public:
 
     /// Registers a cheat, off unless said otherwise; the first registration of a name wins. Names are lower-cased.
     void RegisterCheat(const std::string& name, bool bOn = false);
+    /// Registers a cheat that typing `keys` (lower-case letters) switches: with `reset` typing them again switches it
+    /// off, without it they only ever switch it on. The first registration of a name wins.
+    void AddCheat(const std::string& name, const std::string& keys, bool bOn, bool reset);
+    /// The key sequence of a cheat; empty when it has none.
+    std::string KeysOf(const std::string& name) const;
     /// True when a cheat of that name (in any case) is registered and on.
     bool GetCheatOn(const std::string& name) const;
     /// Switches a registered cheat, raising OnCheat when its state changes; false for an unknown name.
@@ -25,8 +30,19 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
+    /// One matching step of every typed sequence, in a frame in which some key went down.
+    void CheckTyped();
+
+    /// The typed sequence of a cheat and how much of it has been matched.
+    struct Watcher {
+        std::string keys;
+        size_t stage = 0;
+        bool reset = true;
+    };
 
     OrderedMap<std::string, bool> cheats_;
+    OrderedMap<std::string, Watcher> watchers_;
 };
 
 } // namespace VX

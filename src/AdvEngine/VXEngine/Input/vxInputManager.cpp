@@ -4,8 +4,10 @@
 #include "Engine/Input/Mouse.h"
 
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
+#include "AdvEngine/VXEngine/Input/Simulate/InputSimulate.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 
 ENGINE_TYPE(VX::vxInputManager, Engine::Component);
@@ -22,6 +24,9 @@ void UncaptureAll() {
 
 Vec3 SystemMouse() { return {Mouse::Position(), 0}; }
 
+/// While simulated input plays, the device in use stays as it is and the pointer is the stored one.
+bool SimulationRuns() { return InputSimulate::IsRunning(); }
+
 } // namespace
 
 bool vxInputManager::IsMouseAvailable() { return Input().IsMouseAvailable(); }
@@ -29,6 +34,8 @@ bool vxInputManager::IsMouseAvailable() { return Input().IsMouseAvailable(); }
 bool vxInputManager::IsGamepadAvailable() { return Input().IsGamepadAvailable(); }
 
 bool vxInputManager::IsTouchAvailable() { return Input().IsTouchAvailable(); }
+
+bool vxInputManager::IsKeyboardAvailable() { return Input().IsKeyboardAvailable(); }
 
 void vxInputManager::OnEnable() {
     vxApplication::OnGameFocused.Add(this, &vxInputManager::HandleFocus);
@@ -72,16 +79,26 @@ void vxInputManager::MouseActivationSteps() {
     if (!IsMouseActive()) mousePosMouseDeactivated_ = SystemMouse();
     OnMouseActivateChanged.Raise(IsMouseActive());
     const bool gamepadWanted = !IsMouseActive();
-    if (gamepadWanted == isGamepadActive_) return;
-    isGamepadActive_ = gamepadWanted;
-    GamepadActivationSteps();
+    if (gamepadWanted != isGamepadActive_) {
+        isGamepadActive_ = gamepadWanted;
+        GamepadActivationSteps();
+    }
+    if (IsMouseActive()) SetIsGamepadArrowsSelect(false);
 }
 
 void vxInputManager::GamepadActivationSteps() {
     OnGamepadActivated.Raise(IsGamepadActive());
-    if (!isMouseActive_ || IsPointerInputMethodsAvailable() == !isGamepadActive_) return;
-    isMouseActive_ = !isGamepadActive_;
-    MouseActivationSteps();
+    if (isMouseActive_ && IsPointerInputMethodsAvailable() != !isGamepadActive_) {
+        isMouseActive_ = !isGamepadActive_;
+        MouseActivationSteps();
+    }
+    if (!isGamepadActive_) SetIsGamepadArrowsSelect(false);
+}
+
+void vxInputManager::SetIsGamepadArrowsSelect(bool select) {
+    if (select == isGamepadArrowsSelect_ || (select && !GamepadArrowsAvailable)) return;
+    isGamepadArrowsSelect_ = select;
+    OnGamepadArrowsActivated.Raise(select);
 }
 
 bool vxInputManager::IsTouchActive() {
@@ -107,14 +124,16 @@ void vxInputManager::SetCurrentInputMethod(InputMethod method) {
         if (!IsGamepadAvailable() || IsGamepadActive()) return;
         SetIsMouseActive(false);
         SetIsGamepadActive(true);
+        PlayerCursor::SetIsHided(false);
         break;
     case InputMethod::Mouse:
-        if (!IsMouseAvailable()) return;
+        if (!IsMouseAvailable() || (IsMouseActive() && !IsTouchActive())) return;
         SetIsMouseActive(true);
         SetIsGamepadActive(false);
+        PlayerCursor::SetIsHided(false);
         break;
     case InputMethod::Touch:
-        if (!IsTouchAvailable()) return;
+        if (!IsTouchAvailable() || IsTouchActive()) return;
         SetIsMouseActive(false);
         SetIsGamepadActive(false);
         break;
@@ -124,11 +143,30 @@ void vxInputManager::SetCurrentInputMethod(InputMethod method) {
 
 void vxInputManager::OnFrame() { UpdateInputSource(); }
 
-// Gamepad buttons are not looked at here: that is the gamepad layer's part.
 void vxInputManager::UpdateInputSource() {
-    if (LockChangeState) return;
-    if (IsGamepadAvailable()) CheckMouseActivity();
+    if (LockChangeState || SimulationRuns()) return;
+    const bool gamepadUsed = CheckGamepadActivity();
+    if (IsGamepadAvailable() && !CheckMouseActivity() && gamepadUsed) {
+        const Ref<GamepadManager> gamepad = GamepadManager::Instance();
+        if (gamepad && gamepad->TryActivateGamepadArrows()) {
+            SetIsGamepadArrowsSelect(true);
+        } else if (gamepad && gamepad->TryActivateGamepadAxis()) {
+            SetIsGamepadArrowsSelect(false);
+        }
+    }
     if (isMouseActive_) mousePosition_ = SystemMouse();
+}
+
+// Any button of the gamepad takes it up, where the game allows gamepads.
+bool vxInputManager::CheckGamepadActivity() {
+    if (!vxApplication::IsGamepadEnabled() || !IsGamepadAvailable()) return false;
+    const Ref<GamepadManager> gamepad = GamepadManager::Instance();
+    if (!gamepad || !gamepad->CheckActivity()) return false;
+    if (!isGamepadActive_) {
+        SetIsGamepadActive(true);
+        SetIsMouseActive(false);
+    }
+    return true;
 }
 
 // In touch mode moving the mouse alone never selects it; in gamepad mode it does.
@@ -139,9 +177,10 @@ bool vxInputManager::CheckMouseActivity() {
         return false;
     }
     if (IsMouseActive() || IsTouchActive()) return true;
-    mousePosMouseDeactivated_ = mouse;
     SetIsMouseActive(true);
     SetIsGamepadActive(false);
+    PlayerCursor::SetIsHided(false);
+    mousePosMouseDeactivated_ = mouse;
     return true;
 }
 
@@ -149,7 +188,9 @@ void vxInputManager::HandleFocus(bool focused) {
     if (focused) mousePosMouseDeactivated_ = SystemMouse();
 }
 
-Vec3 vxInputManager::GetMousePosition() const { return isMouseActive_ ? SystemMouse() : mousePosition_; }
+Vec3 vxInputManager::GetMousePosition() const {
+    return isMouseActive_ && !SimulationRuns() ? SystemMouse() : mousePosition_;
+}
 
 Vec3 vxInputManager::SetMousePosition(Vec3 position) {
     const bool moved = glm::dot(position - mousePosMouseDeactivated_, position - mousePosMouseDeactivated_) >= 1e-10f;
@@ -170,6 +211,7 @@ void vxInputManager::HandlePressedTouch() {
 void vxInputManager::HandlePressedMouse() {
     SetIsMouseActive(true);
     SetIsGamepadActive(false);
+    PlayerCursor::SetIsHided(false);
 }
 
 } // namespace VX

@@ -20,7 +20,8 @@ class advActionTest : public GameManagerFixture {
 protected:
     void SetUp() override {
         WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",
-                                             "AdvInventoryManager": "Inventory"})");
+                                             "AdvInventoryManager": "Inventory",
+                                             "AdvCursorsManager": "Input/Cursors"})");
         WriteResource("Inventory.json", R"({"$type": "Adv.advInventoryManager", "SerializedItems": [
             {"$type": "Adv.advInventoryItem", "$name": "Key", "Name": "Key"},
             {"$type": "Adv.advInventoryItem", "$name": "Map", "Name": "Map", "totalCount": 3}]})");

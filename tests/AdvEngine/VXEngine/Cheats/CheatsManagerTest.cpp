@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
+#include "support/InputDriver.h"
 
 using namespace VX;
 
@@ -38,6 +39,32 @@ TEST_F(CheatsManagerTest, TheFirstRegistrationOfANameWins) {
     cheats->RegisterCheat("lantern", false);
     EXPECT_TRUE(cheats->GetCheatOn("LANTERN"));
     EXPECT_EQ(cheats->Cheats().size(), 19u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheatsManagerTest, TypingACheatsKeysSwitchesIt) {
+    const Ref<CheatsManager> cheats = CheatsManager::Instance();
+    InputDriver keys([this] { Step(); });
+    const auto type = [&](std::initializer_list<Key> letters) {
+        for (const Key key : letters) keys.PressKey(key);
+    };
+    EXPECT_EQ(cheats->KeysOf("Debug"), "zvj");
+    type({Key::Z, Key::V, Key::J});
+    EXPECT_TRUE(cheats->GetCheatOn("debug"));
+    // A wrong key starts the sequence over.
+    type({Key::Z, Key::V, Key::X, Key::J});
+    EXPECT_TRUE(cheats->GetCheatOn("debug"));
+    type({Key::Z, Key::V, Key::J});
+    EXPECT_FALSE(cheats->GetCheatOn("debug"));
+    // Without reset, typing it again keeps it on.
+    cheats->AddCheat("Lamp", "lmp", false, false);
+    type({Key::L, Key::M, Key::P, Key::L, Key::M, Key::P});
+    EXPECT_TRUE(cheats->GetCheatOn("lamp"));
+    const std::vector<std::pair<std::string, bool>> expected{{"debug", true}, {"debug", false}, {"lamp", true}};
+    EXPECT_EQ(raised_, expected);
 }
 
 } // namespace

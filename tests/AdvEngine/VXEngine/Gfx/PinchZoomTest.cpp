@@ -55,14 +55,14 @@ TEST_F(PinchZoomTest, TheSessionsPinchObjectLosesToEveryOtherTargetAndStaysOnThe
 }
 
 TEST_F(PinchZoomTest, ZoomStepsReachTheCamerasAndAreClamped) {
-    zoomable->ZoomOut(100, {}, {640, 360});
+    zoomable->ZoomOut(100, {640, 360}, {640, 360});
     EXPECT_NEAR(camera->PinchZoom, 1.3f, 1e-5);
     EXPECT_NEAR(camera->ScaleSummary.x, 1.3f * camera->Scale.x, 1e-5);
-    zoomable->ZoomOut(1000, {}, {900, 500});
+    zoomable->ZoomOut(1000, {900, 500}, {900, 500});
     EXPECT_EQ(pinch->Owner().LocalScale(), Vec3(2));
     EXPECT_EQ(camera->PinchZoom, 2);
     EXPECT_EQ(Position(), Vec3(640, 360, 0)) << "the session's object does not move toward the zoom centre";
-    zoomable->ZoomIn(50, {}, {640, 360});
+    zoomable->ZoomIn(50, {640, 360}, {640, 360});
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_NEAR(steps.back().first, 1.85f, 1e-5);
     EXPECT_FLOAT_EQ(steps.back().second, 2);
@@ -72,14 +72,14 @@ TEST_F(PinchZoomTest, APanMadeWhileZoomedInIsUndoneWhenTheViewZoomsOut) {
     std::vector<Vec3> pans;
     pinch->MyMovableScreen->OnMoveScreenByZoom.Add(
         [&pans](Ref<MovableScreenNew> screen) { pans.push_back(screen->Owner().Position()); });
-    zoomable->ZoomOut(1000, {}, {640, 360});
+    zoomable->ZoomOut(1000, {640, 360}, {640, 360});
     // Panned as far as the doubled area allows, the camera follows by half.
     pinch->Owner().SetPosition({640 + 400, 360 - 300, 0});
     camera->MyMovableScreen_OnMoveScreen(pinch->MyMovableScreen);
     EXPECT_EQ(camera->Translate, Vec3(200, -150, 0));
 
     // At zoom 1.25 the area reaches an eighth of the picture past each edge: the pan is pulled back to that.
-    zoomable->ZoomIn(250, {}, {640, 360});
+    zoomable->ZoomIn(250, {640, 360}, {640, 360});
     EXPECT_NEAR(Position().x, 640 + 0.125f * 1280, 0.01);
     EXPECT_NEAR(Position().y, 360 - 0.125f * 720, 0.01);
     EXPECT_NEAR(camera->Translate.x, 0.5f * 0.125f * 1280, 0.01);
@@ -100,7 +100,7 @@ TEST_F(PinchZoomTest, AScreenPlacedInASceneKeepsTheZoomCentreWhereItIs) {
         "MovableScreenNew": {}, "ZoomableScreenNew": {}, "ZoomParentNew": {}}}})");
     Step(2);
     const Ref<ZoomableObject> view = Find<ZoomableObject>("Test/View");
-    view->ZoomOut(1000, {}, {900, 500});
+    view->ZoomOut(1000, {900, 500}, {900, 500});
     const Vec3 position = Find("Test/View")->Position();
     EXPECT_NEAR(position.x, 900 + 2 * (640 - 900), 0.01);
     EXPECT_NEAR(position.y, 500 + 2 * (360 - 500), 0.01);

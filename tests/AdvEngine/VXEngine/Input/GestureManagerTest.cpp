@@ -36,10 +36,11 @@ protected:
     void SetUp() override {
         WriteResource("Application.json", R"({"vxApplicationParams": {}})");
         LoadScene(R"({"children": {
-            "Low": {"HoverLog": {"Priority": 1}},
-            "High": {"HoverLog": {"Priority": 5}},
-            "Item": {"DragableObject": {"Priority": 3}, "children": {"Part": {}}},
-            "Fixed": {"DragableObject": {"ReturnBack": false}}}})");
+            "Camera": {"position": [640, 360, -10], "Camera": {}},
+            "Low": {"BoxCollider2D": {}, "HoverLog": {"Priority": 1}},
+            "High": {"BoxCollider2D": {}, "HoverLog": {"Priority": 5}},
+            "Item": {"BoxCollider2D": {}, "DragableObject": {"Priority": 3}, "children": {"Part": {}}},
+            "Fixed": {"BoxCollider2D": {}, "DragableObject": {"ReturnBack": false}}}})");
         // As the start-up makes them; focus reaches the game through the application object.
         manager = GestureManager::Instance();
         vxInputManager::Instance();
@@ -81,18 +82,17 @@ TEST_F(GestureManagerTest, TheHoverEndsOnResetFocusAndRemoval) {
 TEST_F(GestureManagerTest, UncapturingEndsEveryDragWithoutADrop) {
     const Ref<DragableObject> item = Find<DragableObject>("Test/Item");
     const Ref<DragableObject> fixed = Find<DragableObject>("Test/Fixed");
-    EXPECT_TRUE(manager->DragStart(item, 0));
-    EXPECT_FALSE(manager->DragStart(fixed, 0)) << "one object per finger";
-    EXPECT_TRUE(manager->DragStart(fixed, 1));
+    EXPECT_TRUE(manager->DragStart(item, 0, {}, {}, false, false));
+    EXPECT_FALSE(manager->DragStart(fixed, 0, {}, {}, false, false)) << "one object per finger";
+    EXPECT_FALSE(manager->DragStart(fixed, 1, {}, {}, false, false)) << "a finger drag holds the screen";
     Find("Test/Item")->SetLocalPosition({100, 50, 0});
-    Find("Test/Fixed")->SetLocalPosition({30, 40, 0});
-    EXPECT_EQ(manager->GetCapturedCount(), 2);
+    EXPECT_EQ(manager->GetCapturedCount(), 1);
 
     manager->UncaptureAllObjects();
     EXPECT_EQ(manager->GetCapturedCount(), 0);
-    EXPECT_FALSE(item->DragStarted());
+    EXPECT_FALSE(item->DragStarted);
+    EXPECT_FALSE(fixed->DragStarted);
     EXPECT_EQ(Find("Test/Item")->LocalPosition(), Vec3(0)) << "returned to where it started";
-    EXPECT_EQ(Find("Test/Fixed")->LocalPosition(), Vec3(30, 40, 0));
     EXPECT_EQ(DragableObject::mDragableList().size(), 2u);
 }
 
@@ -124,7 +124,8 @@ TEST_F(GestureManagerTest, TheCursorHidesWhileAnyHolderAsksOutsideThePause) {
     Step();
     EXPECT_FALSE(PlayerCursor::IsVisible());
     EXPECT_FALSE(PlayerCursor::IsHided());
-    EXPECT_TRUE(Mouse::IsCursorVisible());
+    // Without the hardware option the game draws its own pointer, so the system's stays hidden.
+    EXPECT_FALSE(Mouse::IsCursorVisible());
     EXPECT_THAT(hides, testing::ElementsAre(true, false, true, false));
 }
 
@@ -132,7 +133,7 @@ TEST_F(GestureManagerTest, ACarriedItemHidesTheMouseCursorUntilItIsLetGo) {
     const Ref<vxInputManager> input = vxInputManager::Instance();
     input->SetCurrentInputMethod(vxInputManager::InputMethod::Mouse);
     ASSERT_TRUE(input->IsMouseActive());
-    EXPECT_TRUE(manager->DragStart(Find<DragableObject>("Test/Item"), 0));
+    EXPECT_TRUE(manager->DragStart(Find<DragableObject>("Test/Item"), 0, {}, {}, false, false));
     EXPECT_TRUE(PlayerCursor::IsHided());
     manager->UncaptureAllObjects();
     EXPECT_FALSE(PlayerCursor::IsHided());
