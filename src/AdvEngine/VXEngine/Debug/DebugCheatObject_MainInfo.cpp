@@ -6,9 +6,10 @@ ENGINE_TYPE(VX::DebugCheatObject_MainInfo, Engine::Component);
 
 namespace VX {
 
+// While a recording runs the key's check draws the panel itself.
 void DebugCheatObject_MainInfo::OnOverlay() {
     InputSimulateRecord::UpdateInput(true);
-    InputSimulateRecord::GuiDraw();
+    if (!InputSimulateRecord::CurrentRecord()) InputSimulateRecord::GuiDraw();
 }
 
 } // namespace VX
