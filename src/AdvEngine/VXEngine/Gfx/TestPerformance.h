@@ -41,4 +41,5 @@ private:
     TestResolution nativeResolution;
     bool nativeFullScreen = false;
     float fps_ = 0;
+    bool measured_ = false;
 };

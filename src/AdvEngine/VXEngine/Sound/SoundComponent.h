@@ -69,6 +69,8 @@ private:
     void PlayLooped(float position);
     void PlayOneShot(float position);
     void TrackCompletion();
+    /// Stops and lets go of the source: removed when it is this object's, else stopped through the manager.
+    void StopSource();
     void Finish();
     std::string Describe();
 

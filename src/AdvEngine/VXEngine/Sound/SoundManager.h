@@ -72,7 +72,8 @@ public:
     void StopAllSounds();
     /// With the flag the playlists also forget their current track.
     void StopAllMusics(bool bStopPlayLists);
-    /// Fades every music out over unscaled seconds, then stops them all.
+    /// Fades every music out over unscaled seconds, then stops them all. Runs on the manager; the handle can be
+    /// awaited.
     Routine StopAllMusicsWithFade(float fadeTime, bool bStopPlayLists);
     void StopAll();
 
@@ -104,6 +105,12 @@ public:
     const std::vector<SoundInfo>& Musics() const { return musics; }
     const std::vector<std::shared_ptr<SoundPlayWithDelay>>& DelayedSounds() const { return delayedSounds; }
     static int PauseCount() { return *_refPause; }
+    /// The current level's name; empty when no level is active.
+    static std::string CurrentLevelName();
+    /// The wall clock in ticks of 100 ns, as remembered delays are saved.
+    static int64_t NowTicks();
+    /// What is left of `delay` after the whole seconds passed since `startTicks`; 0 once it is over.
+    static float RemainingDelay(float delay, int64_t startTicks);
 
     // Read by the video players and the option widgets.
     float current_music_volume = 1;
@@ -134,6 +141,7 @@ private:
     void HandleAllLevelsDeactivated();
 
     Routine PlayMusicWithFadeRoutine(Ref<AudioSource> source, float fadeTime);
+    Routine FadeOutMusics(float fadeTime, bool bStopPlayLists);
     Routine PlayMusicWithCrossFadeRoutine(Ref<AudioSource> source, float delayBySeconds, bool loop, float volume);
     Routine CrossFadeSounds();
     /// The last step of a crossfade: the new level's sounds at full volume, the old background ones destroyed and the
