@@ -58,13 +58,16 @@ void MusicComponent::PlayMe() {
     if (RememberDelay && delay > 0) mStartTime = SoundManager::NowTicks();
 }
 
+void MusicComponent::OnFrame() { lastTime_ = source ? source->Time() : 0; }
+
 // The music is not stopped here: the manager drops it when its source stops or goes with the scene.
 void MusicComponent::OnDisable() {
     if (!source || !source->Clip()) return;
     if (RememberDelay && delay > 0)
         Profile::SaveLocalVar(DelayVar(), SoundManager::RemainingDelay(delay, mStartTime), SceneName());
     const double length = source->Clip()->Length();
-    const float position = length > 0 ? static_cast<float>(source->Time() / length) : 0;
+    const float time = source->IsPlaying() || source->IsPaused() ? source->Time() : lastTime_;
+    const float position = length > 0 ? static_cast<float>(time / length) : 0;
     Profile::SaveLocalVar(PositionVar(), position, SceneName());
 }
 

@@ -35,6 +35,7 @@ public:
 private:
     void OnFirstFrame() override;
     void OnDisable() override;
+    void OnFrame() override;
 
     std::string PositionVar() const;
     std::string DelayVar() const;
@@ -44,6 +45,9 @@ private:
     /// The volume the source was authored with, so that a replay is not scaled twice.
     float sourceVolume_ = 1;
     bool sourceVolumeKnown_ = false;
+    /// The source's time in the last frame: deactivating the object may stop the source before this component hears
+    /// of it.
+    float lastTime_ = 0;
     std::string _SceneName;
 };
 

@@ -48,6 +48,7 @@ void SoundComponent::OnDisable() { Deactivate(); }
 
 void SoundComponent::OnFrame() {
     if (bStartPlaying) TrackCompletion();
+    lastTime_ = source ? source->Time() : 0;
 }
 
 // --- Playing ---
@@ -170,8 +171,9 @@ void SoundComponent::Deactivate() {
                               SceneName());
     }
     const double length = source->Clip()->Length();
+    const float time = source->IsPlaying() || source->IsPaused() ? source->Time() : lastTime_;
     const auto [variable, location] = PositionKey();
-    Profile::SaveLocalVar(variable, length > 0 ? static_cast<float>(source->Time() / length) : 0.0f, location);
+    Profile::SaveLocalVar(variable, length > 0 ? static_cast<float>(time / length) : 0.0f, location);
     if (looped || Removable) StopMe();
     bSoundDisabled = true;
 }

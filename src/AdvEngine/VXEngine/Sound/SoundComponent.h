@@ -77,6 +77,9 @@ private:
     int64_t mStartTime = 0;
     Ref<AudioSource> source;
     float fPrevPlayTime = 0;
+    /// The source's time in the last frame: deactivating the object may stop its own source before this component
+    /// hears of it.
+    float lastTime_ = 0;
     std::string _SceneName;
     bool bSoundDisabled = false;
 };
