@@ -18,14 +18,13 @@ void MoviePlayerNative::Init(Ref<BoxCollider> /*collider*/) {
     mPlayer->OnPrepared.Add(this, &MoviePlayerNative::HandlePrepared);
     mPlayer->OnStarted.Add(this, &MoviePlayerNative::HandleStarted);
     mPlayer->OnError.Add(this, &MoviePlayerNative::HandleError);
+    mPlayer->OnEnded.Add(this, &MoviePlayerNative::HandleEnded);
     bInited = true;
 }
 
 std::string MoviePlayerNative::VideoPath() const { return {}; }
 
-void MoviePlayerNative::SetVideoPath(const std::string& path) {
-    if (mPlayer) mPlayer->SetClip(VideoClip::LoadResource(path));
-}
+void MoviePlayerNative::SetVideoPath(const std::string& path) { SetClip(VideoClip::LoadResource(path)); }
 
 int MoviePlayerNative::ScaleMode() const { return mPlayer ? static_cast<int>(mPlayer->Aspect) : 0; }
 
@@ -49,7 +48,10 @@ void MoviePlayerNative::SetMuted(bool muted) {
 Ref<VideoClip> MoviePlayerNative::Clip() const { return mPlayer ? mPlayer->Clip() : nullptr; }
 
 void MoviePlayerNative::SetClip(Ref<VideoClip> clip) {
-    if (mPlayer) mPlayer->SetClip(clip);
+    if (!mPlayer) return;
+    CancelPreparing();
+    failed_ = false;
+    mPlayer->SetClip(clip);
 }
 
 void MoviePlayerNative::Prepare() {
@@ -66,6 +68,10 @@ void MoviePlayerNative::Play() {
     // Without a clip nothing would ever be prepared, and whoever waits for the video would wait for ever.
     if (!mPlayer || !mPlayer->Clip()) {
         Log::Error("MoviePlayerNative: no video clip to play", this);
+        return;
+    }
+    if (failed_) {
+        Log::Error("MoviePlayerNative: the video " + mPlayer->Clip()->Name() + " cannot be played", this);
         return;
     }
     CancelPreparing();
@@ -107,8 +113,18 @@ void MoviePlayerNative::HandlePrepared() { InvokeVideoPrepare(); }
 
 void MoviePlayerNative::HandleStarted() { InvokeVideoStart(); }
 
-// The engine's player has logged what is wrong with the file; the play that waited for it is over.
+// The engine's player has logged what is wrong with the file.
 void MoviePlayerNative::HandleError(std::string /*error*/) {
+    failed_ = true;
+    GiveUp();
+}
+
+// Raised also when the player gives up on a clip.
+void MoviePlayerNative::HandleEnded() {
+    if (mPreparing) GiveUp();
+}
+
+void MoviePlayerNative::GiveUp() {
     if (!mPreparing) return;
     Log::Error("MoviePlayerNative: the video could not be prepared", this);
     CancelPreparing();

@@ -45,10 +45,15 @@ private:
     void HandlePrepared();
     void HandleStarted();
     void HandleError(std::string error);
+    void HandleEnded();
+    /// The play that waited for preparation is over; logged when the clip let it down.
+    void GiveUp();
     void CancelPreparing();
 
     Ref<VideoPlayer> mPlayer;
     bool mPreparing = false;
+    /// The clip could not be prepared; a new clip clears it.
+    bool failed_ = false;
     Routine preparing_;
 };
 
