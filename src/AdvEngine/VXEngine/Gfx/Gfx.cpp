@@ -51,9 +51,9 @@ private:
                 return;
             }
         }
-        // A picture cut short is worse than none.
+        // A picture cut short is worse than none; whatever else stands at that path is not ours.
         std::error_code ignored;
-        std::filesystem::remove(fileName, ignored);
+        if (std::filesystem::is_regular_file(fileName, ignored)) std::filesystem::remove(fileName, ignored);
         Log::Error(fmt::format("Could not write screenshot {}", fileName));
     }
 
