@@ -61,3 +61,15 @@ TEST_F(GfxTest, TheFullScreenChoiceIsTrueUntilSaved) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GfxTest, AScreenshotTakenJustBeforeQuitIsWrittenWhole) {
+    Launch();
+    const std::filesystem::path path = data.Path() / "last.ppm";
+    Gfx::TakeScreenshotFromCamera(RedCamera(), 64, 64, path.string(), Gfx::Format::PPM);
+    Quit();
+    EXPECT_EQ(std::filesystem::file_size(path), std::string("P6\n64 64\n255\n").size() + 64 * 64 * 3);
+}
+
+} // namespace
