@@ -1,5 +1,6 @@
 #include "SoundTest.h"
 
+#include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/Sound/EventSound.h"
 
 using namespace Engine;
@@ -58,6 +59,21 @@ TEST_F(EventSoundTest, AHoverSoundPlaysOnceAsThePointerEntersTheGroup) {
     exit("Panel", {});
     enter("Panel/Outer");
     EXPECT_EQ(manager->Sounds().size(), 2u);
+}
+
+TEST_F(EventSoundTest, AForcedSoundPlaysOnlyOnceTheButtonWasDisabled) {
+    Start();
+    LoadScene(R"({"Button": {}, "ButtonBase": {},
+                  "EventSound": {"sound": "Sounds/Beep", "ForceAudioPlay": true, "LinkSoundToChild": false}})",
+              "Gate");
+    Step();
+    const Ref<EventSound> sound = SoundOn("Gate");
+    sound->Click();
+    EXPECT_TRUE(manager->Sounds().empty());
+    Find<ButtonBase>("Gate")->SetButtonEnabled(false);
+    sound->Click();
+    sound->Click();
+    EXPECT_EQ(manager->Sounds().size(), 1u);
 }
 
 } // namespace
