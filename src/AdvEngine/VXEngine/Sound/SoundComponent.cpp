@@ -57,6 +57,8 @@ void SoundComponent::PlayMe() {
     if (ContainerOfSounds) sound = ContainerOfSounds->GetSoundClip();
     if (!sound) {
         Log::Error("SoundComponent.sound == null" + Describe());
+        // Whoever waits for this sound's end goes on.
+        Finish();
         return;
     }
     if (Once) {
@@ -126,6 +128,7 @@ void SoundComponent::PlayOneShot(float position) {
     source = manager ? manager->PlaySound(sound, delay, /*loop=*/false, volume, outputAudioMixerGroup) : nullptr;
     if (!source) {
         Log::Error("Не удалось запустить звук: sound == null" + Describe());
+        Finish();
         return;
     }
     if (position > 0) source->SetTime(position * static_cast<float>(sound->Length()));

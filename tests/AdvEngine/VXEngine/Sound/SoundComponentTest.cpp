@@ -99,7 +99,7 @@ TEST_F(SoundComponentTest, AContainerTakesItsClipsInTurn) {
     }
 }
 
-TEST_F(SoundComponentTest, NoClipIsReported) {
+TEST_F(SoundComponentTest, NoClipIsReportedAndCountsAsEnded) {
     Start();
     ExpectError("SoundComponent.sound == null; Scene: Gate_Yard; Object: Rain");
     ExpectError("SoundContainer.sounds is not selected!");
@@ -107,6 +107,8 @@ TEST_F(SoundComponentTest, NoClipIsReported) {
                                         "SoundContainer": {}}})");
     Step();
     EXPECT_FALSE(Find<SoundComponent>("Gate_Yard/Rain")->IsPlaying());
+    // Whoever waits for its end goes on.
+    EXPECT_TRUE(Find<SoundComponent>("Gate_Yard/Rain")->IsSoundCompleted());
 }
 
 } // namespace
