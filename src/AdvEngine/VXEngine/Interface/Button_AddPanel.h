@@ -27,6 +27,8 @@ public:
     bool SyncLoad = false;
 
     void OnButtonClick() override;
+    /// A load it began has not finished yet.
+    bool IsLoading() const { return bCallBlocked; }
     /// Whether a fade-out object of that scene is playing or ready to play.
     static bool IsFadeOut(Ref<RootObject> root);
 
