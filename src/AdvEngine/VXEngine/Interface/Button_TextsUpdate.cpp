@@ -3,6 +3,7 @@
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "Engine/Core/Json.h"
 #include "Engine/UI/Localization.h"
+#include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
 
 ENGINE_TYPE(VX::Button_TextsUpdate, VX::ButtonHandler, ButtonText, SourceResource);
@@ -33,10 +34,7 @@ void Button_TextsUpdate::OnButtonClick() {
 Routine Button_TextsUpdate::Update() {
     // The label shows the work for a frame before the game stalls on the files.
     co_await NextFrame();
-    if (ImportTexts()) {
-        UI::Localization::Reload();
-        UI::Localization::LocalizeAll();
-    }
+    if (ImportTexts()) ShowNewTexts();
     OnTextsUpdated();
 }
 
@@ -54,6 +52,14 @@ bool Button_TextsUpdate::ImportTexts() {
         }
     }
     return true;
+}
+
+void Button_TextsUpdate::ShowNewTexts() {
+    UI::Localization::Reload();
+    // A label shows its term again only when the term or the language changed, so each is told to, hidden ones too.
+    for (const Ref<UI::Localize>& label : FindComponents<UI::Localize>(Inactive::Include)) {
+        label->OnLocalize(/*force=*/true);
+    }
 }
 
 void Button_TextsUpdate::OnTextsUpdated() {

@@ -30,6 +30,7 @@ private:
     Routine Update();
     /// Reads every text source again; the present texts stay when one cannot be read.
     static bool ImportTexts();
+    static void ShowNewTexts();
     void OnTextsUpdated();
 
     bool isTextsUpdating = false;
