@@ -56,10 +56,8 @@ void vxText::SetText(const std::string& text) {
 void vxText::SetLocalizedText(const std::string& termId) {
     Bind();
     if (termId.empty()) return SetText({});
-    if (!local) {
-        Log::Error(Owner().Name() + ": Localize component == null!", this);
-        return;
-    }
+    // Labels made by code often carry no localiser; they still show the term's text, in the current language.
+    if (!local) return SetText(UI::Localization::Translate(termId));
     local->SetTerm(termId);
     local->OnLocalize(/*force=*/true);
 }

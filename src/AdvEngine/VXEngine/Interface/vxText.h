@@ -27,7 +27,8 @@ public:
     std::string GetText();
     /// Does nothing without a text component.
     void SetText(const std::string& text);
-    /// Shows the localized text of a term; an empty term empties the text.
+    /// Shows the localized text of a term, through the localiser when there is one, so that it follows the language;
+    /// an empty term empties the text.
     void SetLocalizedText(const std::string& termId);
     Rgba GetColor();
     void SetColor(Rgba colour);

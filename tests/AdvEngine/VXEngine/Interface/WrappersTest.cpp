@@ -36,8 +36,10 @@ TEST_F(Wrappers, TextWrapperPrefersInterfaceTextAndMissesNothingWithoutOne) {
     bare->SetLocalizedText("");
     both->SetLocalizedText("");
     EXPECT_EQ(both->GetText(), "");
-    ExpectError("Bare: Localize component == null!");
-    bare->SetLocalizedText("Menu/Options");
+    // Without a localiser the term's text is shown as it is now.
+    const Ref<vxText> world = vxText::Create(Find("Test/World"));
+    world->SetLocalizedText("Menu/Options");
+    EXPECT_EQ(world->GetText(), "Options");
     EXPECT_EQ(vxText::FindTextInChildren(Find("Test"), true), Find("Test/Both"));
 }
 
