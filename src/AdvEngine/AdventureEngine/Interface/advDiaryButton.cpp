@@ -12,7 +12,8 @@ void advDiaryButton::OnButtonClick() {
     const Ref<GameManager> game = GameManager::Instance();
     if (!game || game->IsGameplayLocked() || game->IsButtonsLocked() || PlayerCursor::IsHided()) return;
     const std::string chapter = game->GetCurrentChapterName();
-    if (chapter != "NULL") GameScenesManager::Instance()->LoadPanel(PanelPrefix + chapter);
+    // Outside a level there is no chapter, and so no diary to open.
+    if (!chapter.empty() && chapter != "NULL") GameScenesManager::Instance()->LoadPanel(PanelPrefix + chapter);
     if (const Ref<PlayerCursor> cursor = PlayerCursor::Instance()) cursor->ResetCursor();
 }
 
