@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Effects/BrightnessEffect.h"
 
+#include "AdvEngine/VXEngine/Interface/Options/BrightnessSelector.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Graphics/CameraFilters.h"
 
@@ -8,6 +9,14 @@ ENGINE_TYPE(VX::BrightnessEffect, Engine::Component, DefaultBrightness);
 namespace VX {
 
 std::string BrightnessEffect::SaveName() { return std::string(BRIGHTNESS_VAR) + std::string(VARS_LOCATION); }
+
+void BrightnessEffect::OnEnable() {
+    BrightnessSelector::OnBrightnessValueChanged.Add(this, &BrightnessEffect::OnBrightnessValueChanged);
+}
+
+void BrightnessEffect::OnDisable() {
+    BrightnessSelector::OnBrightnessValueChanged.Remove(this, &BrightnessEffect::OnBrightnessValueChanged);
+}
 
 void BrightnessEffect::OnFirstFrame() { StartRoutine(UpdateNextFrame()); }
 

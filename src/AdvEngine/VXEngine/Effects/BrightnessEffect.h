@@ -22,6 +22,8 @@ public:
     static std::string SaveName();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
     Routine UpdateNextFrame();
 };

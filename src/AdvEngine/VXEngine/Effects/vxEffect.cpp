@@ -3,15 +3,17 @@
 #include "AdvEngine/VXEngine/Effects/CanvasFadeBase.h"
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
 #include "AdvEngine/VXEngine/Singleton/CoroutineManager.h"
+#include "AdvEngine/VXEngine/Sound/SoundComponent.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Graphics/SpriteAnimator.h"
+#include "Engine/Media/AudioSource.h"
 #include "Engine/Motion/Animator.h"
 #include "Engine/Motion/ParticleSystem.h"
 #include "Engine/Motion/Timeline.h"
 #include "Engine/Motion/TweenAnimation.h"
 
 ENGINE_TYPE(VX::vxEffect, Engine::Component, FadeSimplePrefab, place, animator, spriteAnimator, particle, FadeSimple,
-            tweens, canvas_fades, playableDirector, OnEvent, OnAnimationCompleteEvent);
+            tweens, canvas_fades, soundComponent, playableDirector, OnEvent, OnAnimationCompleteEvent);
 
 namespace VX {
 namespace {
@@ -70,6 +72,18 @@ void vxEffect::InitializeVariables() {
     }
     if (tweens.empty()) tweens = object.GetComponents<TweenAnimation>();
     if (canvas_fades.empty()) canvas_fades = object.GetComponents<CanvasFadeBase>();
+    FindSound(object);
+}
+
+// A bare audio source becomes a sound component with its clip and volume, so that it plays through the manager.
+void vxEffect::FindSound(SceneObject& object) {
+    FindOnObject(object, soundComponent);
+    if (soundComponent) return;
+    const Ref<AudioSource> source = object.GetComponent<AudioSource>();
+    if (!source) return;
+    soundComponent = object.AddComponent<SoundComponent>();
+    soundComponent->sound = source->Clip();
+    soundComponent->volume = source->Volume;
 }
 
 bool vxEffect::HasAnyPart() const {
@@ -146,6 +160,7 @@ void vxEffect::StartEffect() {
     for (const Ref<CanvasFadeBase> fade : canvas_fades) {
         if (fade) fade->StartEffect();
     }
+    if (soundComponent) soundComponent->PlayMe();
 }
 
 void vxEffect::StopEffect() {
@@ -158,6 +173,7 @@ void vxEffect::StopEffect() {
     for (const Ref<CanvasFadeBase> fade : canvas_fades) {
         if (fade) fade->StopEffect();
     }
+    if (soundComponent) soundComponent->StopMe();
 }
 
 void vxEffect::DestroyAll() {
@@ -168,12 +184,16 @@ void vxEffect::DestroyAll() {
     tweens.clear();
     for (Ref<CanvasFadeBase>& fade : canvas_fades) DestroyPart(fade);
     canvas_fades.clear();
+    DestroyPart(soundComponent);
     if (FadeSimple) FadeSimple->RemoveAfterComplete();
     FadeSimple = nullptr;
     Destroy(this);
 }
 
-bool vxEffect::IsSoundsComplete() const { return true; }
+bool vxEffect::IsSoundsComplete() const {
+    if (!soundComponent || !soundComponent->IsEnabled() || soundComponent->looped) return true;
+    return !soundComponent->playWhenStart || soundComponent->IsSoundCompleted();
+}
 
 void vxEffect::CopyComponent(Component& destination, const Component& source) {
     if (&destination.GetType() != &source.GetType()) return;
@@ -225,6 +245,7 @@ Ref<vxEffect> vxEffect::ApplyForObject(Ref<SceneObject> target) {
     for (const Ref<CanvasFadeBase> fade : canvas_fades) {
         if (fade) copy->canvas_fades.push_back(Ref<CanvasFadeBase>::Unchecked(Engine::CopyComponent(*fade, *target)));
     }
+    CopyPart(soundComponent, *target, copy->soundComponent);
     target->SetName(name);
     copy->InitializeVariables();
     return copy;

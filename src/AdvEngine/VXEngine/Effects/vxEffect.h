@@ -75,6 +75,7 @@ protected:
     virtual Routine CheckAnimation(AnimationDelegate callback);
     void Complete(const AnimationDelegate& callback);
     bool HasAnyPart() const;
+    void FindSound(SceneObject& object);
 
     bool bInitialized = false;
     bool _bIgnoreTimeScale = false;

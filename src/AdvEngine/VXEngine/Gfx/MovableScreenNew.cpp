@@ -1,6 +1,7 @@
 #include "AdvEngine/VXEngine/Gfx/MovableScreenNew.h"
 
 #include "AdvEngine/VXEngine/Gfx/ZoomableScreenNew.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Physics/Collider2D.h"
@@ -30,6 +31,7 @@ void MovableScreenNew::OnCreate() {
     }
     EnableDrag();
     initPos = Owner().Position();
+    mCamera = CameraUtilities::FindObjectRenderCamera(&Owner());
 }
 
 void MovableScreenNew::OnFirstFrame() { StartRoutine(InitializeNextFrame()); }
@@ -42,6 +44,10 @@ Routine MovableScreenNew::InitializeNextFrame() {
 void MovableScreenNew::OnEnable() {
     if (!MyDragable) MyDragable = Owner().GetComponent<DragableObject>();
     EnableDrag();
+    if (MyDragable) {
+        MyDragable->OnDragStart.Add(this, &MovableScreenNew::HandleDragStart);
+        MyDragable->OnDragMove.Add(this, &MovableScreenNew::HandleDragMove);
+    }
     if (const Ref<ZoomableScreenNew> zoomable = Owner().GetComponent<ZoomableScreenNew>()) {
         followedZoom_ = zoomable;
         zoomable->OnZoomScreen.Add(this, &MovableScreenNew::HandleZoomScreen);
@@ -50,7 +56,11 @@ void MovableScreenNew::OnEnable() {
 }
 
 void MovableScreenNew::OnDisable() {
-    if (MyDragable) MyDragable->SetEnabled(false);
+    if (MyDragable) {
+        MyDragable->OnDragStart.Remove(this, &MovableScreenNew::HandleDragStart);
+        MyDragable->OnDragMove.Remove(this, &MovableScreenNew::HandleDragMove);
+        MyDragable->SetEnabled(false);
+    }
     if (followedZoom_) followedZoom_->OnZoomScreen.Remove(this, &MovableScreenNew::HandleZoomScreen);
     followedZoom_ = nullptr;
 }
@@ -66,6 +76,8 @@ void MovableScreenNew::NightVisionEnabled(bool enabled) {
 
 void MovableScreenNew::Initialize() {
     isInitialized_ = true;
+    // The view moves with the finger itself, not ahead of it.
+    if (MyDragable) MyDragable->DragOffsetInScreen = {0, 0, 0};
     if (!MyBoxCollider) return;
     const Bounds bounds = MyBoxCollider->WorldBounds();
     posMin = bounds.min;

@@ -38,6 +38,10 @@ Routine MovableScreen::InitializeNextFrame() {
 void MovableScreen::OnEnable() {
     if (!MyDragable) MyDragable = Owner().GetComponent<DragableObject>();
     EnableDrag();
+    if (MyDragable) {
+        MyDragable->OnDragStart.Add(this, &MovableScreen::HandleDragStart);
+        MyDragable->OnDragMove.Add(this, &MovableScreen::HandleDragMove);
+    }
     if (const Ref<ZoomableScreen> zoomable = Owner().GetComponent<ZoomableScreen>()) {
         followedZoom_ = zoomable;
         zoomable->OnZoomScreen.Add(this, &MovableScreen::HandleZoomScreen);
@@ -46,7 +50,11 @@ void MovableScreen::OnEnable() {
 }
 
 void MovableScreen::OnDisable() {
-    if (MyDragable) MyDragable->SetEnabled(false);
+    if (MyDragable) {
+        MyDragable->OnDragStart.Remove(this, &MovableScreen::HandleDragStart);
+        MyDragable->OnDragMove.Remove(this, &MovableScreen::HandleDragMove);
+        MyDragable->SetEnabled(false);
+    }
     if (followedZoom_) followedZoom_->OnZoomScreen.Remove(this, &MovableScreen::HandleZoomScreen);
     followedZoom_ = nullptr;
 }
@@ -62,6 +70,8 @@ void MovableScreen::NightVisionEnabled(bool enabled) {
 
 void MovableScreen::Initialize() {
     isInitialized_ = true;
+    // The view moves with the finger itself, not ahead of it.
+    if (MyDragable) MyDragable->DragOffsetInScreen = {0, 0, 0};
     if (!MyBoxCollider) return;
     const Bounds bounds = MyBoxCollider->WorldBounds();
     posMin = bounds.min;

@@ -56,6 +56,8 @@ struct PartCase {
 const PartCase kPartCases[] = {
     {"nothing", R"({"vxEffect": {}})", false, 1, 1},
     {"an animator without controller", R"({"vxEffect": {}, "Animator": {}})", false, 1, 1},
+    {"a long sound, which is never awaited", R"({"vxEffect": {}, "AudioSource": {"Clip": "sounds/ambience/Lodging"}})",
+     true, 1, 1},
     {"a tween of half a second",
      R"({"vxEffect": {}, "TweenAnimation": {"Kind": "Move", "EndValue": [100, 0, 0], "Duration": 0.5}})", false, 15,
      16},

@@ -7,6 +7,7 @@
 #include "AdvEngine/VXEngine/Effects/FadeinObject.h"
 #include "AdvEngine/VXEngine/Effects/SharedInteractionComponent.h"
 #include "AdvEngine/VXEngine/Effects/vxEffectComponents.h"
+#include "AdvEngine/VXEngine/Interface/Options/BrightnessSelector.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Layers.h"
 #include "Engine/Graphics/Camera.h"
@@ -209,6 +210,8 @@ TEST_F(ScreenFilters, BrightnessTakesTheDefaultUntilThePlayerHasChosen) {
     EXPECT_EQ(filter->Offset, 0) << "a frame after its start";
     Step();
     EXPECT_FLOAT_EQ(filter->Offset, 0.1f);
+    BrightnessSelector::OnBrightnessValueChanged.Raise(-0.2f);
+    EXPECT_FLOAT_EQ(filter->Offset, -0.2f) << "the option reaches the filter at once";
 }
 
 } // namespace

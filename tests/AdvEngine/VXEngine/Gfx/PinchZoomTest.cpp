@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/InputDriver.h"
 
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Gfx/MovableScreenNew.h"
@@ -33,6 +34,13 @@ protected:
     }
 
     Vec3 Position() const { return pinch->Owner().Position(); }
+    /// Where it was made, give or take the rounding of the collider's bounds.
+    void ExpectCentred() const {
+        EXPECT_NEAR(Position().x, 640, 1e-3);
+        EXPECT_NEAR(Position().y, 360, 1e-3);
+        EXPECT_NEAR(camera->Translate.x, 0, 1e-3);
+        EXPECT_NEAR(camera->Translate.y, 0, 1e-3);
+    }
 
     Ref<ZoomParentNew> pinch;
     Ref<ZoomableObject> zoomable;
@@ -91,6 +99,27 @@ TEST_F(PinchZoomTest, APanMadeWhileZoomedInIsUndoneWhenTheViewZoomsOut) {
     EXPECT_EQ(camera->PinchZoom, 1);
     ASSERT_EQ(pans.size(), 3u) << "one for each zoom step";
     EXPECT_EQ(pans.back(), Vec3(640, 360, 0));
+}
+
+TEST_F(PinchZoomTest, AFingerPansTheZoomedViewOnlyAsFarAsThePictureGoes) {
+    InputDriver hand{[this] { Step(); }};
+    // At zoom 1 the view cannot move at all.
+    hand.Swipe({{640, 360}, {700, 330}, {760, 300}, {800, 280}});
+    ExpectCentred();
+
+    zoomable->ZoomOut(1000, {640, 360}, {640, 360});
+    Step();
+    hand.Swipe({{640, 360}, {700, 330}, {760, 300}, {800, 280}});
+    EXPECT_GT(Position().x, 660) << "the view follows the finger";
+    EXPECT_LT(Position().y, 350);
+    EXPECT_NEAR(camera->Translate.x, 0.5f * (Position().x - 640), 0.01);
+    // A long swipe stops at the picture's edge: half the doubled area either way.
+    hand.Swipe({{200, 600}, {600, 400}, {1000, 200}, {1200, 100}, {1270, 10}});
+    EXPECT_LE(Position().x, 640 + 640.0f + 0.01f);
+    EXPECT_GE(Position().y, 360 - 360.0f - 0.01f);
+
+    pinch->ResetZoom();
+    ExpectCentred();
 }
 
 TEST_F(PinchZoomTest, AScreenPlacedInASceneKeepsTheZoomCentreWhereItIs) {
