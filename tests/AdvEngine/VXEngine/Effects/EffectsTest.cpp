@@ -8,6 +8,9 @@
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SceneManager/LoadingFader.h"
+#include "AdvEngine/VXEngine/SceneManager/RootObject.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/UI/Canvas.h"
 
@@ -160,6 +163,27 @@ TEST_F(Effects, ACanvasFadeWithADelayMovesAtOnceAtHalfPaceAndSwitchesItsObjectOf
     StepUntil([&] { return !Find("Test/Panel")->IsActiveSelf(); }, 1.1);
     EXPECT_EQ(group->Alpha, 0);
     EXPECT_TRUE(fade->IsFinished());
+}
+
+TEST_F(Effects, APanelFadesOutWithTheShippedFadeAndItsUnloadWaitsForIt) {
+    LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "children": {
+        "Paper": {"CanvasGroup": {}, "FadeoutObject": {"FadeEffect": "@Effects/PanelFadeOut"}}}})",
+              "Diary_Gate");
+    Step();
+    const Ref<RootObject> root = ScenesLoader::GetLoadedScene("Diary_Gate");
+    ASSERT_TRUE(root);
+    bool complete = false;
+    LoadingFader::OnFadeoutComplete.Add([&complete] { complete = true; });
+    ASSERT_EQ(LoadingFader::Instance()->StartFadeoutEffectForObject(root).size(), 1u);
+    StepSeconds(0.15);
+    const float alpha = Find<UI::CanvasGroup>("Diary_Gate/Paper")->Alpha;
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 1);
+    EXPECT_FALSE(complete);
+    StepUntil([&complete] { return complete; }, 0.3);
+    EXPECT_EQ(Find<UI::CanvasGroup>("Diary_Gate/Paper")->Alpha, 0);
+    Step();
+    EXPECT_FALSE(Find<vxEffect>("Diary_Gate/Paper")) << "the played copy is removed, the object stays";
 }
 
 using EffectsSaved = ProfileFixture;
