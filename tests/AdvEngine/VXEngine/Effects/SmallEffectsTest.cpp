@@ -12,8 +12,10 @@
 #include "AdvEngine/VXEngine/MovesLocker.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Input/InputInjection.h"
 #include "Engine/Motion/Animator.h"
 #include "Engine/Motion/ParticleSystem.h"
+#include "Engine/Motion/Timeline.h"
 
 using namespace VX;
 
@@ -130,6 +132,23 @@ TEST_F(SmallEffectsSaved, AFlashShowsTheStrongVariantForThreeCountedMeetingsThen
     // The first start comes within a few seconds of the class's first use, so it is shown but not counted.
     EXPECT_EQ(shown, (std::vector<std::string>{"strong", "strong", "strong", "strong", "plain"}));
     EXPECT_EQ(Profile::LoadLocalVar<int32_t>("FlashingEffect", "Gate_Yard"), 3);
+}
+
+TEST_F(SmallEffects, ATimelineWaitsWhileTheGameHasNoFocus) {
+    WriteResource("Long.json", R"({"$type": "TimelineAsset", "Duration": 10})");
+    LoadScene(R"({"children": {"Scene": {"Timeline": {"Asset": "Long"}, "PlayableDirectiorFocusController": {}}}})");
+    Step();
+    const Ref<Timeline> timeline = Find<Timeline>("Test/Scene");
+    ASSERT_TRUE(timeline->IsPlaying());
+    InputInjection::Focus(false);
+    Step();
+    EXPECT_FALSE(timeline->IsPlaying());
+    const double held = timeline->Time();
+    StepSeconds(1);
+    EXPECT_EQ(timeline->Time(), held);
+    InputInjection::Focus(true);
+    Step();
+    EXPECT_TRUE(timeline->IsPlaying());
 }
 
 TEST_F(SmallEffects, TheEffectsCameraDrawsAboveEveryOther) {
