@@ -6,6 +6,8 @@
 #include "Engine/Services/Platform/PushService.h"
 #include "_AddressableAssets/Common/MainMenu.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 ENGINE_ENUM(VX::CPushNotification::ePNType, None, OurGames, OpenLink, ShowPopup);
@@ -32,6 +34,16 @@ std::optional<ePNType> ParseKind(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return static_cast<ePNType>(number);
+}
+
+/// Pushed links come from outside: only web addresses go to the desktop, as one argument and never through a shell.
+void OpenPushedLink(const std::string& link) {
+    if (link.empty()) return;
+    if (!CPushNotification::IsAllowedLink(link)) {
+        Log::Warning("CPushNotification: a pushed link that is no http or https address is ignored");
+        return;
+    }
+    Desktop::OpenUrl(link);
 }
 
 std::string ValueOr(const CPushNotification::MessageData& data, std::string_view key) {
@@ -61,10 +73,21 @@ void CPushNotification::OnMessageReceived(MessageData data) {
     if (!kind) return;
     state->eTypePN = *kind;
     state->dataPN = std::move(data);
-    CheckPN();
+    СheckPN();
 }
 
-void CPushNotification::CheckPN() {
+bool CPushNotification::IsAllowedLink(std::string_view link) {
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+    if (std::ranges::any_of(link, isControl)) return false;
+    const auto startsWith = [&](std::string_view scheme) {
+        return link.size() > scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), link.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+void CPushNotification::СheckPN() {
     if (!state->loadMainMenu) return;
     const MessageData data = state->dataPN.value_or(MessageData());
     switch (state->eTypePN) {
@@ -74,9 +97,7 @@ void CPushNotification::CheckPN() {
                                     /*sync=*/false);
         }
         break;
-    case ePNType::OpenLink:
-        if (const std::string link = ValueOr(data, key_pnLink); !link.empty()) Desktop::OpenUrl(link);
-        break;
+    case ePNType::OpenLink: OpenPushedLink(ValueOr(data, key_pnLink)); break;
     case ePNType::ShowPopup:
         state->locKeyCaption.clear();
         state->locKeyBody.clear();
@@ -93,7 +114,7 @@ void CPushNotification::CheckPN() {
 
 void CPushNotification::MainMenuStart() {
     state->loadMainMenu = true;
-    CheckPN();
+    СheckPN();
 }
 
 const std::string& CPushNotification::locKeyCaption() { return state->locKeyCaption; }

@@ -2,7 +2,6 @@
 
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SystemNotification/SystemNotification.h"
-#include "Engine/Input/Mouse.h"
 
 ENGINE_TYPE(VX::NotificationManager, Engine::Component);
 
@@ -25,27 +24,31 @@ void NotificationManager::OnAutomaticCloseNotification(const std::string& sceneN
     if (currentNotification && currentNotification->sceneName == sceneName) currentNotification.reset();
 }
 
+void NotificationManager::OnEnable() {
+    // TOUCH-HUB: subscribed to the touch event hub's tap.
+}
+
+void NotificationManager::OnDisable() {}
+
 void NotificationManager::OnFrame() {
     if (!currentNotification && !NotificationsQueue.empty()) {
         currentNotification = NotificationsQueue.front();
         NotificationsQueue.erase(NotificationsQueue.begin());
-        const NotificationInQueue& shown = *currentNotification;
-        if (shown.bLocalized) {
-            SystemNotification::ShowLocalizedText(shown.text, shown.sceneName, shown.bAutomaticClose);
-        } else {
-            SystemNotification::ShowText(shown.text, shown.sceneName, shown.bAutomaticClose);
-        }
-        NotificationLocked = kTapLockSeconds;
+        Show(*currentNotification);
     }
     if (NotificationLocked > 0) NotificationLocked -= Time::Delta();
-
-    // A tap is a press anywhere on the screen that ends in this frame.
-    const bool held = Mouse::IsPrimaryHeld();
-    if (pointerWasHeld_ && !held) OnSimpleTouch();
-    pointerWasHeld_ = held;
 }
 
-void NotificationManager::OnSimpleTouch() {
+void NotificationManager::Show(const NotificationInQueue& notification) {
+    if (notification.bLocalized) {
+        SystemNotification::ShowLocalizedText(notification.text, notification.sceneName, notification.bAutomaticClose);
+    } else {
+        SystemNotification::ShowText(notification.text, notification.sceneName, notification.bAutomaticClose);
+    }
+    NotificationLocked = kTapLockSeconds;
+}
+
+void NotificationManager::OnSimpleTouch(Vec2 /*startPosition*/, Vec2 /*position*/, int /*finger*/) {
     if (NotificationLocked > 0 || !currentNotification) return;
     if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) {
         scenes->UnloadByName(currentNotification->sceneName, /*force=*/false);

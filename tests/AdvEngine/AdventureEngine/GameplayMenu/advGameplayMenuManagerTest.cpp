@@ -16,8 +16,8 @@ protected:
         Launch();
         const Ref<SceneObject> hud = SceneObject::Create("Hud");
         comparer = hud->AddComponent<MenuComparer_v2>();
-        comparer->Menus = {Resources::Load<SceneObject>("Menus/Adventure"),
-                           Resources::Load<SceneObject>("Menus/Minigame")};
+        comparer->menuList = {Resources::Load<SceneObject>("Menus/Adventure"),
+                              Resources::Load<SceneObject>("Menus/Minigame")};
         menus = advGameplayMenuManager::Instance();
         menus->mMenuComparer = comparer;
         level = LoadScene(R"({"RootObject": {}})", "Gate_Yard")->GetComponent<VX::RootObject>();
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(GameplayMenus, ALevelShowsItsMenuAndIsRemembered) {
-    const std::string adventure = comparer->Menus[0]->Name();
+    const std::string adventure = comparer->menuList[0]->Name();
     ASSERT_TRUE(comparer->GetMenuByName(adventure));
     EXPECT_FALSE(comparer->GetMenuByName("Nothing"));
 
@@ -59,7 +59,7 @@ TEST_F(GameplayMenus, HidingRaisesOnlyWhenTheStateChanges) {
 }
 
 TEST_F(GameplayMenus, AResetForgetsTheComparerAndTheLevels) {
-    menus->ShowGameplayMenu(comparer->Menus[0]->Name(), level, false, true, nullptr, false,
+    menus->ShowGameplayMenu(comparer->menuList[0]->Name(), level, false, true, nullptr, false,
                             advGameplayMenuManager::MenuMode::Adventure);
     menus->ResetMenuComparer();
     EXPECT_FALSE(menus->mMenuComparer);

@@ -82,7 +82,7 @@ TEST_F(GameScenesManagerTest, ANameThatTheGameplayMenuKnowsShowsThatMenuAndLoads
     Start();
     const Ref<SceneObject> menus = SceneObject::Create("Menus");
     const Ref<Adv::MenuComparer_v2> comparer = menus->AddComponent<Adv::MenuComparer_v2>();
-    comparer->Menus = {Resources::Load<SceneObject>("HUD_Main")};
+    comparer->menuList = {Resources::Load<SceneObject>("HUD_Main")};
     menus->AddComponent<Adv::advGameplayMenuManager>()->mMenuComparer = comparer;
 
     EXPECT_EQ(Manager()->LoadPanel("HUD_Main"), nullptr);

@@ -128,7 +128,7 @@ TEST_F(StartupScript, APreloadThatTheGameplayMenuTakesGoesOn) {
         Start(R"(<LoadingPreloadScene panel_name="Hud" wait_load="1" progress="1"/><LoadingAction/>)");
     const Ref<SceneObject> comparerObject = SceneObject::Create("Comparer");
     const Ref<Adv::MenuComparer_v2> comparer = comparerObject->AddComponent<Adv::MenuComparer_v2>();
-    comparer->Menus = {Resources::Load<SceneObject>("Menus/Hud")};
+    comparer->menuList = {Resources::Load<SceneObject>("Menus/Hud")};
     Adv::advGameplayMenuManager::Instance()->mMenuComparer = comparer;
 
     Step(2);
