@@ -43,6 +43,8 @@ void UIObjectZoom::AddZoomableObject(Ref<UI::RectTransform> rect) {
         button->SetInteractable(false);
     }
     ZoomableObjects.push_back({rect, button, ShowEyeEffect(rect)});
+    // Over the marker, so that the marker never takes the tap.
+    copy->SetAsLastSibling();
     if (button) StartRoutine(EnableButtonLater(button));
 }
 
