@@ -57,4 +57,15 @@ TEST_F(Notifications, APanelThatMayCloseItselfGoesAfterItsStandTime) {
     EXPECT_FALSE(NotificationManager::Instance()->Current());
 }
 
+TEST_F(Notifications, TheDownloadNoteShowsItsTranslatedWords) {
+    NotificationManager::Instance()->ShowLocalizedNotification("PopUpDownload", "Panels/ID_PopUp_AllContet",
+                                                               /*automaticClose=*/false);
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("PopUpDownload"); }, 5));
+    Step();
+    EXPECT_EQ(Find<UI::Text>("PopUpDownload/Canvas/Slip/Words")->GetText(),
+              "Every chapter is here now, to the last page of the register.");
+    StepSeconds(4);
+    EXPECT_TRUE(ScenesLoader::IsSceneLoaded("PopUpDownload")) << "it waits for a tap";
+}
+
 } // namespace
