@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-/// Resources of a small gameplay menu for tests that need the HUD: a root with a canvas and an event system, and the
-/// comparer that names the menu templates.
+/// Resources of a small gameplay menu for tests that need the HUD: a root with a camera, a canvas and an event system,
+/// and the comparer that names the menu templates.
 namespace GameplayMenuContent {
 
 /// Written as "Interface/Nativeui/" + the root's name.
 inline constexpr std::string_view kHudRoot = R"({"children": {
+    "Camera": {"Camera": {"Clear": "Nothing", "CullingMask": [], "Depth": 5}},
     "Canvas": {"Canvas": {}, "RectTransform": {}},
     "Events": {"EventSystem": {}, "PointerInputModule": {}}}})";
 

@@ -60,7 +60,7 @@ void CPushNotification::OnDependencies(bool available) {
     Services::Push().OnMessage.Add(&OnMessageReceived);
     Services::Push().OnToken.Add(&OnTokenReceived);
     QV1::MainMenu::OnMainMenuStart.Add(&MainMenuStart);
-    Services::Push().Subscribe(topic, nullptr);
+    Services::Push().Subscribe(topic, [](bool done) { LogTaskCompletion(done, "SubscribeAsync"); });
     state->isSetUp = true;
 }
 
@@ -74,6 +74,11 @@ void CPushNotification::OnMessageReceived(MessageData data) {
     state->eTypePN = *kind;
     state->dataPN = std::move(data);
     СheckPN();
+}
+
+bool CPushNotification::LogTaskCompletion(bool completed, const std::string& operation) {
+    if (!completed) Log::Warning("CPushNotification: " + operation + " did not complete");
+    return completed;
 }
 
 bool CPushNotification::IsAllowedLink(std::string_view link) {

@@ -41,6 +41,8 @@ public:
     /// The kind of the message still waiting for the main menu.
     static ePNType PendingType();
 
+    /// Whether a request to the service completed; a failure is logged and goes no further.
+    static bool LogTaskCompletion(bool completed, const std::string& operation);
     /// Whether a pushed link may be opened: an http or https address without control characters.
     static bool IsAllowedLink(std::string_view link);
 

@@ -7,6 +7,7 @@
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
+#include "Engine/Graphics/Camera.h"
 
 using namespace Adv;
 
@@ -100,9 +101,14 @@ TEST_F(GameplayMenus, HidingRaisesOnlyWhenTheStateChangesButByCameraAlways) {
     menus->SetMenuVisible(false);
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(menus->GetGameplayMenuRoot()->IsActiveSelf());
+    menus->SetMenuVisible(true);
+    const Ref<Camera> camera = menus->GetGameplayMenuRoot()->GetComponentInChildren<Camera>();
+    menus->SetMenuVisible2(false);
+    EXPECT_FALSE(camera->IsEnabled());
     menus->SetMenuVisible2(true);
     menus->SetMenuVisible2(true);
-    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_EQ(changes, 5);
 }
 
 TEST_F(GameplayMenus, TheHideInterfaceCheatScalesTheHudAway) {
