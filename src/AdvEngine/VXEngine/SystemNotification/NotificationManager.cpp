@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
 
+#include "AdvEngine/VXEngine/Achievements/AchievementNotification.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SystemNotification/SystemNotification.h"
 
@@ -12,12 +13,17 @@ constexpr float kTapLockSeconds = 3;
 } // namespace
 
 void NotificationManager::ShowNotification(const std::string& sceneName, const std::string& text, bool automaticClose) {
-    NotificationsQueue.push_back({sceneName, text, automaticClose, /*bLocalized=*/false});
+    NotificationsQueue.push_back({sceneName, text, nullptr, automaticClose, /*bLocalized=*/false});
+}
+
+void NotificationManager::ShowNotification(const std::string& sceneName, Ref<Achievement> achievement,
+                                           bool automaticClose) {
+    NotificationsQueue.push_back({sceneName, "", achievement, automaticClose, /*bLocalized=*/false});
 }
 
 void NotificationManager::ShowLocalizedNotification(const std::string& sceneName, const std::string& textId,
                                                     bool automaticClose) {
-    NotificationsQueue.push_back({sceneName, textId, automaticClose, /*bLocalized=*/true});
+    NotificationsQueue.push_back({sceneName, textId, nullptr, automaticClose, /*bLocalized=*/true});
 }
 
 void NotificationManager::OnAutomaticCloseNotification(const std::string& sceneName) {
@@ -40,6 +46,11 @@ void NotificationManager::OnFrame() {
 }
 
 void NotificationManager::Show(const NotificationInQueue& notification) {
+    if (notification.achievement) {
+        AchievementNotification::ShowAchievement(notification.achievement, notification.sceneName,
+                                                 notification.bAutomaticClose);
+        return;
+    }
     if (notification.bLocalized) {
         SystemNotification::ShowLocalizedText(notification.text, notification.sceneName, notification.bAutomaticClose);
     } else {

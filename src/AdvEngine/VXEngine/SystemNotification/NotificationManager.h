@@ -8,10 +8,14 @@
 
 namespace VX {
 
+class Achievement;
+
 /// A notification waiting to be shown: a panel scene and its text or localisation term.
 struct NotificationInQueue {
     std::string sceneName;
     std::string text;
+    /// Announced by its own panel when set; the text is then empty.
+    Ref<Achievement> achievement;
     bool bAutomaticClose = false;
     bool bLocalized = false;
 };
@@ -24,6 +28,8 @@ public:
     void ShowNotification(const std::string& sceneName, const std::string& text, bool automaticClose);
     /// Queues a localisation term.
     void ShowLocalizedNotification(const std::string& sceneName, const std::string& textId, bool automaticClose);
+    /// Queues an achievement, announced by its panel; a tap may close it at once.
+    void ShowNotification(const std::string& sceneName, Ref<Achievement> achievement, bool automaticClose);
     /// Forgets the shown notification when it is that scene's: the panel has closed itself.
     void OnAutomaticCloseNotification(const std::string& sceneName);
     /// A tap: closes the shown notification once its lock has run down.
