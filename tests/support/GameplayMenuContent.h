@@ -14,7 +14,7 @@ namespace GameplayMenuContent {
 /// Written as "Interface/Nativeui/" + the root's name.
 inline constexpr std::string_view kHudRoot = R"({"children": {
     "Camera": {"Camera": {"Clear": "Nothing", "CullingMask": [], "Depth": 5}},
-    "Canvas": {"Canvas": {}, "RectTransform": {}},
+    "Canvas": {"Canvas": {"Mode": "ScreenCamera", "WorldCamera": "../Camera"}, "RectTransform": {}},
     "Events": {"EventSystem": {}, "PointerInputModule": {}}}})";
 
 /// The resource "MenuComparer", showing its menus under the root of that name; menus are resource names.

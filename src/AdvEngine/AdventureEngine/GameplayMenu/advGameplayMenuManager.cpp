@@ -13,6 +13,7 @@
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/UI/Canvas.h"
 
 ENGINE_ENUM(Adv::advGameplayMenuManager::MenuMode, Adventure, Minigame, HO);
 ENGINE_TYPE(Adv::advGameplayMenuManager, Engine::Component);
@@ -135,7 +136,13 @@ void advGameplayMenuManager::SetMenuVisible2(bool visible) {
     if (!root) return;
     OnBeforeVisibleChanged.Raise(visible);
     InventoryEffect::SetEffectActive(visible);
-    if (const Ref<Camera> camera = root->GetComponentInChildren<Camera>()) camera->SetEnabled(visible);
+    const Ref<Camera> camera = root->GetComponentInChildren<Camera>();
+    if (!camera) return;
+    camera->SetEnabled(visible);
+    // A canvas whose camera is off would fall back to drawing over the screen; it goes with its camera.
+    for (const Ref<UI::Canvas>& canvas : root->GetComponentsInChildren<UI::Canvas>(Inactive::Include)) {
+        if (canvas->WorldCamera == camera) canvas->SetEnabled(visible);
+    }
 }
 
 void advGameplayMenuManager::SetInventory(Ref<advInventoryManager> inventory, bool visible) {

@@ -8,6 +8,7 @@
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/UI/Canvas.h"
 
 using namespace Adv;
 
@@ -105,6 +106,8 @@ TEST_F(GameplayMenus, HidingRaisesOnlyWhenTheStateChangesButByCameraAlways) {
     const Ref<Camera> camera = menus->GetGameplayMenuRoot()->GetComponentInChildren<Camera>();
     menus->SetMenuVisible2(false);
     EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_FALSE(menus->GetGameplayMenuRoot()->GetComponentInChildren<UI::Canvas>()->IsEnabled())
+        << "the canvas would otherwise go on drawing over the screen";
     menus->SetMenuVisible2(true);
     menus->SetMenuVisible2(true);
     EXPECT_TRUE(camera->IsEnabled());
