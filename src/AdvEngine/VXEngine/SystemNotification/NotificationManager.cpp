@@ -3,6 +3,7 @@
 #include "AdvEngine/VXEngine/Achievements/AchievementNotification.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SystemNotification/SystemNotification.h"
+#include "Engine/Input/Mouse.h"
 
 ENGINE_TYPE(VX::NotificationManager, Engine::Component);
 
@@ -30,9 +31,7 @@ void NotificationManager::OnAutomaticCloseNotification(const std::string& sceneN
     if (currentNotification && currentNotification->sceneName == sceneName) currentNotification.reset();
 }
 
-void NotificationManager::OnEnable() {
-    // TOUCH-HUB: subscribed to the touch event hub's tap.
-}
+void NotificationManager::OnEnable() { pointerWasHeld_ = Mouse::IsPrimaryHeld(); }
 
 void NotificationManager::OnDisable() {}
 
@@ -43,6 +42,11 @@ void NotificationManager::OnFrame() {
         Show(*currentNotification);
     }
     if (NotificationLocked > 0) NotificationLocked -= Time::Delta();
+
+    // A tap is a press anywhere on the screen that ends in this frame.
+    const bool held = Mouse::IsPrimaryHeld();
+    if (pointerWasHeld_ && !held) OnSimpleTouch(Mouse::Position(), Mouse::Position(), 0);
+    pointerWasHeld_ = held;
 }
 
 void NotificationManager::Show(const NotificationInQueue& notification) {

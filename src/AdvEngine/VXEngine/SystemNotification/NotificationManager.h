@@ -49,6 +49,7 @@ private:
     std::vector<NotificationInQueue> NotificationsQueue;
     std::optional<NotificationInQueue> currentNotification;
     float NotificationLocked = 0;
+    bool pointerWasHeld_ = false;
 };
 
 } // namespace VX

@@ -86,4 +86,15 @@ TEST_F(Notifications, AnAchievementPanelClosesItselfAndLetsTheNextOneIn) {
     EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Medal"));
 }
 
+TEST_F(Notifications, AnAchievementGoesAtTheFirstTap) {
+    WriteScene("Medal", R"({"RootObject": {"sceneType": "Interface"}, "AchievementNotification": {}})");
+    WriteResource("Achievements/Lamp.json", R"({"$type": "VX.Achievement"})");
+    NotificationManager::Instance()->ShowNotification("Medal", Resources::Load<Achievement>("Achievements/Lamp"),
+                                                      /*automaticClose=*/false);
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Medal"); }, 5));
+    Tap();
+    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Medal"); }, 5));
+    EXPECT_FALSE(NotificationManager::Instance()->Current());
+}
+
 } // namespace
