@@ -2,8 +2,9 @@
 
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
+#include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
 
-ENGINE_TYPE(Adv::References, Engine::Asset, advActionsManager_, advInventoryManager_);
+ENGINE_TYPE(Adv::References, Engine::Asset, advActionsManager_, advInventoryManager_, tutorialsManager_);
 
 namespace Adv {
 

@@ -2,6 +2,10 @@
 
 #include "AdvEngine/Game.h"
 
+namespace VX {
+class TutorialsManager;
+}
+
 namespace Adv {
 
 class advActionsManager;
@@ -12,10 +16,13 @@ class References : public Engine::Asset {
 public:
     Ref<advActionsManager> actionsManager() const { return advActionsManager_; }
     Ref<advInventoryManager> inventoryManager() const { return advInventoryManager_; }
+    Ref<VX::TutorialsManager> tutorialsManager() const { return tutorialsManager_; }
 
 private:
     Ref<advActionsManager> advActionsManager_;
     Ref<advInventoryManager> advInventoryManager_;
+    /// Loaded with the references, so it registers itself.
+    Ref<VX::TutorialsManager> tutorialsManager_;
 };
 
 /// Where the game's references are found.
