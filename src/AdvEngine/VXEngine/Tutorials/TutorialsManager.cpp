@@ -26,8 +26,9 @@ void TutorialsManager::OnDestroy() {
 
 Ref<TutorialsManager> TutorialsManager::GetInstance() {
     if (*_instance) return *_instance;
-    // Fetching the references loads the manager they name, which registers itself.
-    Log::Error("Не задан Tutorial Manager", Adv::AdvGame::GetReferences());
+    // Loading the references loads the manager they name, which registers itself.
+    const Ref<Adv::References> references = Adv::AdvGame::GetReferences();
+    if (!*_instance) Log::Error("Не задан Tutorial Manager", references);
     return *_instance;
 }
 
