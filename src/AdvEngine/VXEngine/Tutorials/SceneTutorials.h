@@ -25,7 +25,7 @@ public:
     std::vector<std::string> TutorialNames;
     float StartDelay = 1;
 
-    /// Schedules the first startable listed tutorial; true when one was scheduled.
+    /// Schedules the first startable listed tutorial; true when one was scheduled, or one is already pending.
     bool TryStartTutorial();
     void BeginTutorial();
     void OnShowQuestion();
@@ -38,21 +38,25 @@ public:
     virtual void OnDragStart(Ref<DragableObject> dragable);
     virtual void OnDragEnd(Ref<DragableObject> dragable);
     void OnGamepadActivated(bool active);
-    void OnLongTouchStart(Vec3 startPosition, Vec3 position, int fingerIndex);
+    void OnLongTouchStart(Vec2 startPosition, Vec2 position, int fingerIndex);
     void OnSceneUnload(Ref<RootObject> root);
     void GameManager_OnZoomLoaded(Ref<SceneObject> zoomObject);
     void OnZoomClose(Ref<RootObject> root, std::shared_ptr<SceneOperationBase> operation);
     void OnTutorialClose(Ref<Tutorial> tutorial);
+
+    bool IsStartPending() const { return delayedStart_.IsRunning(); }
 
 private:
     void OnFirstFrame() override;
     void OnDestroy() override;
     Routine DelayedStart(std::string name, float delay);
     bool IsListed(const std::string& name) const;
+    bool CanStart(const std::string& name) const;
 
     bool mSubscribed = false;
     bool sceneEventsSubscribed_ = false;
     Ref<SceneObject> currentZoom;
+    Routine delayedStart_;
 };
 
 } // namespace VX
