@@ -11,16 +11,28 @@
 #include <fmt/format.h>
 
 /// A run whose references name a tutorials manager with the tutorials "Lodging" (stages Lamp, Letter, Door, each with
-/// Next, Close and Skip buttons) and "Gate" (stage Diary), on a profile that is loaded.
+/// Next, Close and Skip buttons), "Gate" (stage Diary) and "Yard" (stages that follow the action "Drawer" of the
+/// location "Gate_Yard"), on a profile that is loaded.
 class TutorialsFixture : public GameTest {
 protected:
     TutorialsFixture() {
         WriteScene("Boot", R"({"RootObject": {"sceneType": "Interface"}})");
         WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
         WriteResource("CameraFadeSimple.json", R"({"FadeSimple": {"FadeInTime": 0.2, "FadeOutTime": 0.2}})");
-        WriteResource("References.json", R"({"$type": "References", "TutorialsManager": "Tutorials/Manager"})");
-        WriteResource("Tutorials/Manager.json",
-                      R"({"$type": "TutorialsManager", "Tutorials": ["Tutorials/Lodging", "Tutorials/Gate"]})");
+        WriteResource("References.json", R"({"$type": "References", "TutorialsManager": "Tutorials/Manager",
+                                             "AdvActionsManager": "Actions"})");
+        WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
+            {"$type": "Adv.advAction", "$name": "Drawer", "_name": "Drawer", "_sceneName": "Gate_Yard"}]})");
+        WriteResource("Tutorials/Manager.json", R"({"$type": "TutorialsManager",
+            "Tutorials": ["Tutorials/Lodging", "Tutorials/Gate", "Tutorials/Yard"]})");
+        // The yard's stages: open the drawer (until it is), then a word once it has opened.
+        WriteResource("Tutorials/Yard.json", R"({"$type": "Tutorial", "_tutotialName": "Yard", "TutorialStages": [
+            {"$type": "TutorialStage", "_stageName": "Yard_Open", "_stagePrefab": "@Tutorials/Yard_Open"},
+            {"$type": "TutorialStage", "_stageName": "Yard_Opened", "_stagePrefab": "@Tutorials/Yard_Opened"}]})");
+        WriteResource("Tutorials/Yard_Open.json", R"({"template": "Tutorials/Stage",
+            "TutorialObject": {"UseAction": {"ActionName": "Drawer", "ActionState": "NotExecuted"}}})");
+        WriteResource("Tutorials/Yard_Opened.json", R"({"template": "Tutorials/Stage",
+            "TutorialObject": {"UseAction": {"ActionName": "Drawer", "ActionState": "OnActionFinish"}}})");
         WriteResource("Tutorials/Lodging.json", R"({"$type": "Tutorial", "_tutotialName": "Lodging", "TutorialStages": [
             {"$type": "TutorialStage", "$name": "Lamp", "_stageName": "Lodging_Lamp", "_stagePrefab": "@Tutorials/Stage"},
             {"$type": "TutorialStage", "$name": "Letter", "_stageName": "Lodging_Letter", "_stagePrefab": "@Tutorials/Stage"},
