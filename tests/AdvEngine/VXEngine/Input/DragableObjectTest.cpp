@@ -24,6 +24,8 @@ namespace {
 class DropLog : public Component, public IDropZoneHandler {
 public:
     bool Accept = true;
+    /// The item stays in hand after the drop, as an item that is used up bit by bit does.
+    bool KeepInHand = false;
     std::vector<std::string> offered;
     /// When this zone was last offered a drop, counting the offers of all zones.
     int order = 0;
@@ -32,6 +34,7 @@ public:
         static int offers = 0;
         offered.push_back(dragable->Name());
         order = ++offers;
+        if (KeepInHand) dragable->DragContinue = true;
         return Accept;
     }
 
@@ -41,7 +44,7 @@ private:
 
 } // namespace
 
-ENGINE_TYPE(DropLog, Engine::Component, Accept);
+ENGINE_TYPE(DropLog, Engine::Component, Accept, KeepInHand);
 
 namespace {
 
@@ -313,6 +316,24 @@ TEST_F(DragableObjectTest, OnTouchTheZoneThePointLiesInComesFirstWithTheMouseThe
     hand.Tap(kTap);
     ASSERT_EQ(ledgeDrops->offered.size(), 2u);
     EXPECT_LT(drops->order, ledgeDrops->order);
+}
+
+TEST_F(DragableObjectTest, AnItemAHandlerKeepsInHandIsCarriedOnAfterTheDrop) {
+    drops->KeepInHand = true;
+    MouseDragTo(kChest);
+    EXPECT_THAT(drops->offered, testing::ElementsAre("Key"));
+    EXPECT_TRUE(key->DragStarted);
+    EXPECT_TRUE(key->IsClickClick()) << "now carried as by a tap";
+    EXPECT_EQ(KeySorting(), 1005);
+    InputInjection::MouseMove(kFloor);
+    Step();
+    EXPECT_PRED2(Near, KeyAt(), kFloor - kNudge) << "it follows the pointer";
+
+    drops->KeepInHand = false;
+    hand.Click(kChest);
+    EXPECT_FALSE(key->DragStarted);
+    EXPECT_EQ(KeySorting(), 5);
+    ExpectNothingHeld();
 }
 
 // Bad input in the middle of a drag ends it and leaves nothing held.
