@@ -336,6 +336,21 @@ TEST_F(DragableObjectTest, AnItemAHandlerKeepsInHandIsCarriedOnAfterTheDrop) {
     ExpectNothingHeld();
 }
 
+TEST_F(DragableObjectTest, OnTouchATakenItemRidesOnTheNextTouchAndDropsWhereItEnds) {
+    key->TakeForMove = true;
+    hand.Tap(kKey);
+    ASSERT_TRUE(key->IsClickClick());
+    InputInjection::FingerDown(0, kChest);
+    Step(2);
+    EXPECT_FALSE(key->IsClickClick()) << "the finger holds it now";
+    EXPECT_PRED2(Near, KeyAt(), kChest) << "centred under the finger";
+    InputInjection::FingerUp(0, kChest);
+    Step();
+    EXPECT_THAT(drops->offered, testing::ElementsAre("Key"));
+    EXPECT_PRED2(Near, KeyAt(), kKey);
+    ExpectNothingHeld();
+}
+
 // Bad input in the middle of a drag ends it and leaves nothing held.
 
 TEST_F(DragableObjectTest, ASecondFingerEndsAFingerDrag) {
