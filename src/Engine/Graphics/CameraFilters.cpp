@@ -3,9 +3,9 @@
 #include "Engine/Core/Declare.h"
 #include "Engine/Core/RunStatic.h"
 
-ENGINE_TYPE(Engine::BrightnessFilter, Engine::Component, Value);
+ENGINE_TYPE(Engine::BrightnessFilter, Engine::Component, Value, FollowShared);
 ENGINE_TYPE(Engine::ColorAdjustFilter, Engine::Component, Offset);
-ENGINE_TYPE(Engine::BlurFilter, Engine::Component, Size);
+ENGINE_TYPE(Engine::BlurFilter, Engine::Component, Size, Spread);
 
 namespace Engine {
 namespace {

@@ -116,13 +116,13 @@ FilterSettings FiltersOf(const Camera& camera) {
         const Component& component = owner.ComponentAt(i);
         if (!component.IsEnabled()) continue;
         if (const auto* brightness = dynamic_cast<const BrightnessFilter*>(&component)) {
-            settings.brightness *= brightness->Value * BrightnessFilter::Shared();
+            settings.brightness *= brightness->Value * (brightness->FollowShared ? BrightnessFilter::Shared() : 1.0f);
             settings.any = true;
         } else if (const auto* adjust = dynamic_cast<const ColorAdjustFilter*>(&component)) {
             settings.offset += adjust->Offset;
             settings.any = true;
         } else if (const auto* blur = dynamic_cast<const BlurFilter*>(&component)) {
-            settings.blur = std::max(settings.blur, blur->Size);
+            settings.blur = std::max(settings.blur, blur->Radius());
             settings.any = true;
         }
     }

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Interface/MainMenu.h"
 
 namespace QV1 {
 
-/// On the main menu scene: marks the application loaded and tells the game the menu has started.
-class MainMenu : public Component {
-public:
-    /// Raised when the main menu scene starts.
-    static inline StaticEvent<> OnMainMenuStart;
-
-private:
-    void OnCreate() override;
-    void OnFirstFrame() override;
-};
+/// The main menu's hook is the framework's; the game's scripts reach it by this name too.
+using MainMenu = VX::MainMenu;
 
 } // namespace QV1

@@ -27,6 +27,10 @@ TEST_F(Filters, BrightnessOwnAndSharedThenColourOffset) {
     shot = Snapshot();
     EXPECT_TRUE(SameColor(shot->Pixel(80, 45), {0.5f, 0.25f * 128 / 255.0f + 0.25f, 0.25f, 1}));
 
+    // A filter that stops following the shared value keeps only its own.
+    Find<BrightnessFilter>("Test/Camera")->FollowShared = false;
+    EXPECT_TRUE(SameColor(PixelAt(80, 45), {0.75f, 0.5f * 128 / 255.0f + 0.25f, 0.25f, 1}));
+
     Find<ColorAdjustFilter>("Test/Camera")->SetEnabled(false);
     Find<BrightnessFilter>("Test/Camera")->SetEnabled(false);
     EXPECT_TRUE(SameColor(PixelAt(80, 45), {1, 128 / 255.0f, 0, 1}));
@@ -34,7 +38,8 @@ TEST_F(Filters, BrightnessOwnAndSharedThenColourOffset) {
 
 TEST_F(Filters, BlurSoftensEdgesAndStaysInsideItsViewport) {
     LoadScene(R"({"children": {
-      "Camera": {"position": [80, 45, -10], "Camera": {"Size": 45, "Viewport": [0, 0, 0.5, 1]}, "BlurFilter": {"Size": 64}},
+      "Camera": {"position": [80, 45, -10], "Camera": {"Size": 45, "Viewport": [0, 0, 0.5, 1]},
+                 "BlurFilter": {"Size": 16, "Spread": 4}},
       "Right": {"position": [80, 45, -10], "Camera": {"Size": 45, "Viewport": [0.5, 0, 0.5, 1], "Depth": 1}},
       "Square": {"position": [80, 45], "scale": [2, 4, 1], "SpriteRenderer": {"Sprite": "White"}}}})");
     const Ref<Texture> shot = Snapshot();

@@ -4,6 +4,9 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
+#include "AdvEngine/VXEngine/Sound/SoundComponent.h"
+#include "AdvEngine/VXEngine/Sound/SoundManager.h"
+#include "Engine/Media/AudioSource.h"
 
 ENGINE_TYPE(Adv::advActionMB, Engine::Component, action_, bDisableInSingleLevelMode);
 
@@ -22,9 +25,17 @@ void advActionMB::Execute() {
     _Execute();
 }
 
-// The zone's sounds come with the sound manager; here the action runs.
 void advActionMB::_Execute() {
-    if (CanExecute()) action_->OnExecuted();
+    if (!CanExecute()) return;
+    PlaySounds();
+    action_->OnExecuted();
+}
+
+void advActionMB::PlaySounds() {
+    const Ref<AudioSource> source = Owner().GetComponent<AudioSource>();
+    const Ref<VX::SoundManager> sounds = VX::SoundManager::Instance();
+    if (source && sounds) sounds->PlaySound(source->Clip(), 0, source->Loop, source->Volume, source->MixerGroup);
+    for (const Ref<VX::SoundComponent>& sound : Owner().GetComponents<VX::SoundComponent>()) sound->PlayMe();
 }
 
 bool advActionMB::CanExecute() const {

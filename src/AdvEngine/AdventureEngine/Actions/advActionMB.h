@@ -35,6 +35,8 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    /// The zone's audio source, through the sound manager, and its sound components.
+    void PlaySounds();
 
     Ref<advAction> action_;
     static inline RunStatic<std::vector<Ref<advActionMB>>> zones;

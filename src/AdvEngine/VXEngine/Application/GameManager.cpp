@@ -31,6 +31,7 @@
 #include "_AddressableAssets/Common/MainMenu.h"
 
 ENGINE_TYPE(VX::GameManager, Engine::Component);
+ENGINE_ENUM(VX::GameManager::GameDifficulty, Casual, Hard, Expert);
 
 namespace VX {
 

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Effects/FadeObjectBase.h"
 
+#include "AdvEngine/VXEngine/Effects/SharedInteractionComponent.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 
 ENGINE_TYPE(VX::FadeObjectBase, Engine::Component, FadeEffect, FadeAnimatorController);
@@ -21,9 +22,15 @@ Ref<vxEffect> FadeObjectBase::StartEffect() {
     return currEffect;
 }
 
+// The lock is taken here and the base end step gives it back at once: a subclass that keeps it keeps the buttons off.
 void FadeObjectBase::EffectEnded() {
+    DisableInteractions();
     AnimationEnd();
     if (currEffect) currEffect->DestroyAll();
 }
+
+void FadeObjectBase::DisableInteractions() { SharedInteractionComponent::LockScene(Owner(), this); }
+
+void FadeObjectBase::EnableInteractions() { SharedInteractionComponent::UnlockScene(Owner(), this); }
 
 } // namespace VX

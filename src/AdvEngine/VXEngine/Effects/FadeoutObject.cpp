@@ -24,6 +24,7 @@ void FadeoutObject::OnCreate() { Init(); }
 void FadeoutObject::OnDestroy() { Lists::RemoveFirst(*fadeOutList, Ref<FadeoutObject>(this)); }
 
 void FadeoutObject::AnimationEnd() {
+    EnableInteractions();
     if (!_operation) return;
     if (const Ref<CoroutineManager> host = CoroutineManager::Instance()) host->AddCoroutine(this, ProceedNextFrame());
 }

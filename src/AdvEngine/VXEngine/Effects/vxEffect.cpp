@@ -1,16 +1,19 @@
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 
+#include "AdvEngine/VXEngine/Effects/CanvasFadeBase.h"
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
 #include "AdvEngine/VXEngine/Singleton/CoroutineManager.h"
+#include "AdvEngine/VXEngine/Sound/SoundComponent.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Graphics/SpriteAnimator.h"
+#include "Engine/Media/AudioSource.h"
 #include "Engine/Motion/Animator.h"
 #include "Engine/Motion/ParticleSystem.h"
 #include "Engine/Motion/Timeline.h"
 #include "Engine/Motion/TweenAnimation.h"
 
 ENGINE_TYPE(VX::vxEffect, Engine::Component, FadeSimplePrefab, place, animator, spriteAnimator, particle, FadeSimple,
-            tweens, playableDirector, OnEvent, OnAnimationCompleteEvent);
+            tweens, canvas_fades, soundComponent, playableDirector, OnEvent, OnAnimationCompleteEvent);
 
 namespace VX {
 namespace {
@@ -28,7 +31,7 @@ template <class T> void DestroyPart(Ref<T>& part) {
 }
 
 template <class T> void CopyPart(Ref<T> part, SceneObject& target, Ref<T>& copy) {
-    if (part) copy = Ref<T>::Unchecked(CopyComponent(*part, target));
+    if (part) copy = Ref<T>::Unchecked(Engine::CopyComponent(*part, target));
 }
 
 } // namespace
@@ -68,10 +71,24 @@ void vxEffect::InitializeVariables() {
         FadeSimple = fade->GetComponentInChildren<VX::FadeSimple>(Inactive::Include);
     }
     if (tweens.empty()) tweens = object.GetComponents<TweenAnimation>();
+    if (canvas_fades.empty()) canvas_fades = object.GetComponents<CanvasFadeBase>();
+    FindSound(object);
+}
+
+// A bare audio source becomes a sound component with its clip and volume, so that it plays through the manager.
+void vxEffect::FindSound(SceneObject& object) {
+    FindOnObject(object, soundComponent);
+    if (soundComponent) return;
+    const Ref<AudioSource> source = object.GetComponent<AudioSource>();
+    if (!source) return;
+    soundComponent = object.AddComponent<SoundComponent>();
+    soundComponent->sound = source->Clip();
+    soundComponent->volume = source->Volume;
 }
 
 bool vxEffect::HasAnyPart() const {
-    return animator || spriteAnimator || playableDirector || particle || FadeSimple || !tweens.empty();
+    return animator || spriteAnimator || playableDirector || particle || FadeSimple || !tweens.empty() ||
+           !canvas_fades.empty() || soundComponent;
 }
 
 bool vxEffect::IsAnimationsComplete() const {
@@ -86,9 +103,12 @@ bool vxEffect::IsAnimationsComplete() const {
     if (particle && particle->IsAlive(/*withChildren=*/true)) return false;
     // An effect's fade counts as done once it is at its darkest.
     if (FadeSimple && !FadeSimple->FadeInCompleted()) return false;
-    return std::ranges::none_of(tweens, [](Ref<TweenAnimation> tween) {
+    const bool tweening = std::ranges::any_of(tweens, [](Ref<TweenAnimation> tween) {
         return tween && tween->IsValid() && tween->HasTween() && !tween->IsComplete();
     });
+    if (tweening) return false;
+    // A canvas fade that never ran is not finished either.
+    return std::ranges::all_of(canvas_fades, [](Ref<CanvasFadeBase> fade) { return !fade || fade->IsFinished(); });
 }
 
 Routine vxEffect::WaitForAnimation(AnimationDelegate callback) {
@@ -137,6 +157,10 @@ void vxEffect::StartEffect() {
             tween->Build(/*play=*/true);
         }
     }
+    for (const Ref<CanvasFadeBase> fade : canvas_fades) {
+        if (fade) fade->StartEffect();
+    }
+    if (soundComponent) soundComponent->PlayMe();
 }
 
 void vxEffect::StopEffect() {
@@ -146,6 +170,10 @@ void vxEffect::StopEffect() {
     for (const Ref<TweenAnimation> tween : tweens) {
         if (tween && tween->IsValid()) tween->SetEnabled(false);
     }
+    for (const Ref<CanvasFadeBase> fade : canvas_fades) {
+        if (fade) fade->StopEffect();
+    }
+    if (soundComponent) soundComponent->StopMe();
 }
 
 void vxEffect::DestroyAll() {
@@ -154,9 +182,22 @@ void vxEffect::DestroyAll() {
     DestroyPart(particle);
     for (Ref<TweenAnimation>& tween : tweens) DestroyPart(tween);
     tweens.clear();
+    for (Ref<CanvasFadeBase>& fade : canvas_fades) DestroyPart(fade);
+    canvas_fades.clear();
+    DestroyPart(soundComponent);
     if (FadeSimple) FadeSimple->RemoveAfterComplete();
     FadeSimple = nullptr;
     Destroy(this);
+}
+
+bool vxEffect::IsSoundsComplete() const {
+    if (!soundComponent || !soundComponent->IsEnabled() || soundComponent->looped) return true;
+    return !soundComponent->playWhenStart || soundComponent->IsSoundCompleted();
+}
+
+void vxEffect::CopyComponent(Component& destination, const Component& source) {
+    if (&destination.GetType() != &source.GetType()) return;
+    CopyFields(source.GetType(), destination, source);
 }
 
 void vxEffect::SetIgnoreTimeScale(bool ignore) {
@@ -165,6 +206,9 @@ void vxEffect::SetIgnoreTimeScale(bool ignore) {
     if (animator) animator->UnscaledTime = ignore;
     for (const Ref<TweenAnimation> tween : tweens) {
         if (tween) tween->IgnoreTimeScale = ignore;
+    }
+    for (const Ref<CanvasFadeBase> fade : canvas_fades) {
+        if (fade) fade->IgnoreTimeScale = ignore;
     }
     if (FadeSimple) FadeSimple->IgnoreTimeScale = ignore;
 }
@@ -194,10 +238,14 @@ Ref<vxEffect> vxEffect::ApplyForObject(Ref<SceneObject> target) {
     copy->FadeSimplePrefab = FadeSimplePrefab;
     for (const Ref<TweenAnimation> tween : tweens) {
         if (!tween) continue;
-        const auto tweenCopy = Ref<TweenAnimation>::Unchecked(CopyComponent(*tween, *target));
+        const auto tweenCopy = Ref<TweenAnimation>::Unchecked(Engine::CopyComponent(*tween, *target));
         copy->tweens.push_back(tweenCopy);
         if (tweenCopy->IsValid()) tweenCopy->Build(/*play=*/true);
     }
+    for (const Ref<CanvasFadeBase> fade : canvas_fades) {
+        if (fade) copy->canvas_fades.push_back(Ref<CanvasFadeBase>::Unchecked(Engine::CopyComponent(*fade, *target)));
+    }
+    CopyPart(soundComponent, *target, copy->soundComponent);
     target->SetName(name);
     copy->InitializeVariables();
     return copy;

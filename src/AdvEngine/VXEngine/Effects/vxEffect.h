@@ -13,10 +13,13 @@ class TweenAnimation;
 
 namespace VX {
 
+class CanvasFadeBase;
 class FadeSimple;
+class SoundComponent;
 
-/// Gathers the animation parts on its object (animator, sprite animator, timeline, particles, tweens and a simple
-/// fade), starts or stops them together, and tells callers when all of them have ended.
+/// Gathers the parts on its object (animator, sprite animator, timeline, particles, tweens, canvas fades, a simple
+/// fade and a sound), starts or stops them together, and tells callers when all the visible ones have ended. The
+/// sound is started with the rest but never awaited.
 class vxEffect : public Engine::Component {
 public:
     using AnimationDelegate = Callback<>;
@@ -32,6 +35,8 @@ public:
     Ref<Engine::ParticleSystem> particle;
     Ref<VX::FadeSimple> FadeSimple;
     std::vector<Ref<Engine::TweenAnimation>> tweens;
+    std::vector<Ref<CanvasFadeBase>> canvas_fades;
+    Ref<VX::SoundComponent> soundComponent;
     Ref<Engine::Timeline> playableDirector;
 
     /// A copy of the template under the parent, active and with its parts found.
@@ -54,10 +59,14 @@ public:
     void SetFloat(int id, float value);
     /// Copies the effect and its parts onto another object and answers the copy.
     Ref<vxEffect> ApplyForObject(Ref<SceneObject> target);
+    /// Sets every authored field of `destination` to that of `source`, a component of the same kind.
+    static void CopyComponent(Component& destination, const Component& source);
     void OnEvent() { OnAnimationEvent.Raise(); }
     void OnAnimationCompleteEvent() { OnAnimationComplete.Raise(); }
 
     virtual bool IsAnimationsComplete() const;
+    /// False only while a sound that is not looped and plays when started has not yet played to its end.
+    virtual bool IsSoundsComplete() const;
     /// Finds the parts, once.
     void InitializeVariables();
 
@@ -66,6 +75,7 @@ protected:
     virtual Routine CheckAnimation(AnimationDelegate callback);
     void Complete(const AnimationDelegate& callback);
     bool HasAnyPart() const;
+    void FindSound(SceneObject& object);
 
     bool bInitialized = false;
     bool _bIgnoreTimeScale = false;

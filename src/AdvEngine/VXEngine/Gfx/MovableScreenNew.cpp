@@ -1,12 +1,14 @@
 #include "AdvEngine/VXEngine/Gfx/MovableScreenNew.h"
 
+#include "AdvEngine/VXEngine/Gfx/ZoomableScreenNew.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Physics/Collider2D.h"
 
-ENGINE_TYPE(VX::MovableScreenNew, Engine::Component, IsScreenMoveLocked);
+ENGINE_TYPE(VX::MovableScreenNew, Engine::Component, IsScreenMoveLocked, InitializeOnEnable, MyBoxCollider, MyDragable);
 
 namespace VX {
-
 namespace {
 
 /// How far the covered range [low, high] must move along one axis to hold [min, max] again.
@@ -19,33 +21,89 @@ float Correction(float min, float max, float low, float high) {
 } // namespace
 
 void MovableScreenNew::OnCreate() {
-    myBoxCollider_ = Owner().GetComponent<BoxCollider2D>();
-    myDragable_ = Owner().GetComponent<DragableObject>();
-    if (myDragable_) {
-        myDragable_->SetDontCheckHit(true);
-        myDragable_->SetPriority(-1000);
-        myDragable_->ReturnBack = false;
-        myDragable_->SetEnabled(!IsScreenMoveLocked);
+    if (!MyBoxCollider) MyBoxCollider = Owner().GetComponent<BoxCollider2D>();
+    if (!MyDragable) MyDragable = Owner().GetComponent<DragableObject>();
+    if (MyDragable) {
+        // Every other touch target wins against the full-screen pan.
+        MyDragable->SetDontCheckHit(true);
+        MyDragable->SetPriority(-1000);
+        MyDragable->ReturnBack = false;
     }
-    initPos_ = Owner().Position();
+    EnableDrag();
+    initPos = Owner().Position();
+    mCamera = CameraUtilities::FindObjectRenderCamera(&Owner());
 }
 
-void MovableScreenNew::OnFirstFrame() { Initialize(); }
+void MovableScreenNew::OnFirstFrame() { StartRoutine(InitializeNextFrame()); }
+
+Routine MovableScreenNew::InitializeNextFrame() {
+    co_await NextFrame();
+    Initialize();
+}
+
+void MovableScreenNew::OnEnable() {
+    if (!MyDragable) MyDragable = Owner().GetComponent<DragableObject>();
+    EnableDrag();
+    if (MyDragable) {
+        MyDragable->OnDragStart.Add(this, &MovableScreenNew::HandleDragStart);
+        MyDragable->OnDragMove.Add(this, &MovableScreenNew::HandleDragMove);
+    }
+    if (const Ref<ZoomableScreenNew> zoomable = Owner().GetComponent<ZoomableScreenNew>()) {
+        followedZoom_ = zoomable;
+        zoomable->OnZoomScreen.Add(this, &MovableScreenNew::HandleZoomScreen);
+    }
+    if (!isInitialized_ && InitializeOnEnable) Initialize();
+}
+
+void MovableScreenNew::OnDisable() {
+    if (MyDragable) {
+        MyDragable->OnDragStart.Remove(this, &MovableScreenNew::HandleDragStart);
+        MyDragable->OnDragMove.Remove(this, &MovableScreenNew::HandleDragMove);
+        MyDragable->SetEnabled(false);
+    }
+    if (followedZoom_) followedZoom_->OnZoomScreen.Remove(this, &MovableScreenNew::HandleZoomScreen);
+    followedZoom_ = nullptr;
+}
+
+void MovableScreenNew::EnableDrag() {
+    if (MyDragable) MyDragable->SetEnabled(!IsScreenMoveLocked && !nightVision_);
+}
+
+void MovableScreenNew::NightVisionEnabled(bool enabled) {
+    nightVision_ = enabled;
+    EnableDrag();
+}
 
 void MovableScreenNew::Initialize() {
     isInitialized_ = true;
-    if (!myBoxCollider_) return;
-    const Bounds bounds = myBoxCollider_->WorldBounds();
-    posMin_ = bounds.min;
-    posMax_ = bounds.max;
+    // The view moves with the finger itself, not ahead of it.
+    if (MyDragable) MyDragable->DragOffsetInScreen = {0, 0, 0};
+    if (!MyBoxCollider) return;
+    const Bounds bounds = MyBoxCollider->WorldBounds();
+    posMin = bounds.min;
+    posMax = bounds.max;
+    OnMoveScreenInitialized.Raise(this);
 }
 
 void MovableScreenNew::CheckBounds() {
-    if (!myBoxCollider_) return;
-    const Bounds bounds = myBoxCollider_->WorldBounds();
-    const Vec3 correction{Correction(posMin_.x, posMax_.x, bounds.min.x, bounds.max.x),
-                          Correction(posMin_.y, posMax_.y, bounds.min.y, bounds.max.y), 0};
+    if (!MyBoxCollider) return;
+    const Bounds bounds = MyBoxCollider->WorldBounds();
+    const Vec3 correction{Correction(posMin.x, posMax.x, bounds.min.x, bounds.max.x),
+                          Correction(posMin.y, posMax.y, bounds.min.y, bounds.max.y), 0};
     Owner().SetPosition(Owner().Position() + correction);
+}
+
+void MovableScreenNew::HandleDragStart(Ref<DragableObject> /*dragable*/) {
+    if (!isInitialized_) Initialize();
+}
+
+void MovableScreenNew::HandleDragMove(Ref<DragableObject> /*dragable*/) {
+    CheckBounds();
+    OnMoveScreenByPlayer.Raise(this);
+}
+
+void MovableScreenNew::HandleZoomScreen(Ref<ZoomableScreenNew> /*screen*/, float current, float previous, Vec2 centre) {
+    ZoomMove(current, previous, centre);
 }
 
 void MovableScreenNew::ZoomMove(float current, float previous, Vec2 centre) {
@@ -53,6 +111,12 @@ void MovableScreenNew::ZoomMove(float current, float previous, Vec2 centre) {
     const Vec3 position = Owner().Position();
     const Vec2 moved = centre + (current / previous) * (Vec2(position) - centre);
     Owner().SetPosition({moved, position.z});
+    CheckBounds();
+    OnMoveScreenByZoom.Raise(this);
+}
+
+void MovableScreenNew::KeepBoundsAfterZoom() {
+    if (!isInitialized_) Initialize();
     CheckBounds();
     OnMoveScreenByZoom.Raise(this);
 }

@@ -2,14 +2,19 @@
 
 #include "AdvEngine/VXEngine/Gfx/MovableScreenNew.h"
 #include "AdvEngine/VXEngine/Gfx/ZoomableScreenNew.h"
+#include "AdvEngine/VXEngine/Gfx/vxCamera.h"
 
-ENGINE_TYPE(VX::ZoomParentNew, Engine::Component, MyZoomableScreen, MyMovableScreen);
+ENGINE_TYPE(VX::ZoomParentNew, Engine::Component, MyCameras, MyZoomableScreen, MyMovableScreen);
 
 namespace VX {
 
-void ZoomParentNew::OnCreate() {
+void ZoomParentNew::FindScreens() {
     if (!MyZoomableScreen) MyZoomableScreen = Owner().GetComponent<ZoomableScreenNew>();
     if (!MyMovableScreen) MyMovableScreen = Owner().GetComponent<MovableScreenNew>();
+}
+
+void ZoomParentNew::OnCreate() {
+    FindScreens();
     InitPosition = Owner().LocalPosition();
     InitScale = Owner().LocalScale();
 }
@@ -17,6 +22,14 @@ void ZoomParentNew::OnCreate() {
 void ZoomParentNew::OnEnable() {
     Owner().SetLocalPosition(InitPosition);
     Owner().SetLocalScale(InitScale);
+    FindScreens();
+    if (MyZoomableScreen) MyZoomableScreen->SetEnabled(true);
+    if (MyMovableScreen) MyMovableScreen->SetEnabled(true);
+}
+
+void ZoomParentNew::OnDisable() {
+    if (MyZoomableScreen) MyZoomableScreen->SetEnabled(false);
+    if (MyMovableScreen) MyMovableScreen->SetEnabled(false);
 }
 
 void ZoomParentNew::ResetZoom() {

@@ -5,6 +5,7 @@
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Interface/GestureButton.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/ExecuteEvents.h"
@@ -35,6 +36,17 @@ const UI::ColourBlock* FirstColours(const std::vector<Ref<UI::Button>>& list) {
 std::vector<Ref<ButtonBase>>& ButtonBase::GetButtonsList() { return *buttons; }
 
 void ButtonBase::OnCreate() { Initialize(); }
+
+void ButtonBase::OnEnable() { StartRoutine(RegisterIconsWhenAllowed()); }
+
+void ButtonBase::OnDisable() {}
+
+Routine ButtonBase::RegisterIconsWhenAllowed() {
+    co_await NextFrame();
+    co_await Until([this] { return InteractionAllows(Owner()); });
+}
+
+void ButtonBase::InitGesture() { mGestureHandler = Owner().GetOrAddComponent<GestureButton>(); }
 
 void ButtonBase::OnFirstFrame() { OnStartButton.Raise(this); }
 

@@ -14,6 +14,8 @@ class Toggle;
 
 namespace VX {
 
+class GestureButton;
+
 /// Gathers the interface buttons and toggles of its object (and of its children) and turns their raw clicks and value
 /// changes into its own events, behind a lock and a once-per-frame guard. Button behaviours (ButtonHandler) on the
 /// same object listen to these events.
@@ -23,6 +25,9 @@ class ButtonBase : public Component,
                    public UI::SelectHandler,
                    public UI::DeselectHandler {
 public:
+    using StartHandler = Callback<Ref<ButtonBase>>;
+    using ButtonEnableHandler = Callback<Ref<ButtonBase>, bool>;
+
     bool incButtonChild = true;
     bool AlwaysClickAllow = false;
 
@@ -58,6 +63,9 @@ public:
     void MarkButtonPressedAtThisFrame() { _alreadyPressed = true; }
     bool IsNotPressedAtThisFrame() const { return !_alreadyPressed; }
     static std::vector<Ref<ButtonBase>>& GetButtonsList();
+    /// Finds or adds the pointer relay of the object.
+    void InitGesture();
+    Ref<GestureButton> GestureHandler() const { return mGestureHandler; }
 
     void OnPointerEnter(UI::PointerEventData& event) override;
     void OnPointerExit(UI::PointerEventData& event) override;
@@ -66,11 +74,15 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
     void OnRawClick();
     void OnRawToggle(bool isOn);
+    /// Registers with the gamepad's icons once the interface lets this button be used.
+    Routine RegisterIconsWhenAllowed();
 
     bool mInitialized = false;
     bool _alreadyPressed = false;
@@ -78,6 +90,7 @@ private:
     std::vector<Ref<UI::Toggle>> m_toggles;
     std::vector<Ref<UI::Dropdown>> m_dropdowns;
     Ref<UI::Image> m_image;
+    Ref<GestureButton> mGestureHandler;
     bool mLocked = false;
 };
 

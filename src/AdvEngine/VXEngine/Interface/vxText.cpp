@@ -12,14 +12,25 @@ namespace VX {
 Ref<vxText> vxText::Create(Ref<SceneObject> object) {
     if (!object) return nullptr;
     const Ref<vxText> text = object->AddComponent<vxText>();
-    text->Bind();
+    text->Initialize();
     return text;
+}
+
+Ref<SceneObject> vxText::FindTextInChildren(Ref<SceneObject> parent, bool includeInactive) {
+    if (!parent) return nullptr;
+    const Inactive inactive = includeInactive ? Inactive::Include : Inactive::Skip;
+    if (const Ref<UI::Text> text = parent->GetComponentInChildren<UI::Text>(inactive)) return &text->Owner();
+    if (const Ref<UI::WorldText> text = parent->GetComponentInChildren<UI::WorldText>(inactive)) return &text->Owner();
+    return nullptr;
 }
 
 void vxText::OnCreate() { Bind(); }
 
 void vxText::Bind() {
-    if (bInitialized) return;
+    if (!bInitialized) Initialize();
+}
+
+void vxText::Initialize() {
     bInitialized = true;
     labelRichUI = Owner().GetComponent<UI::Text>();
     labelRichWorld = Owner().GetComponent<UI::WorldText>();
@@ -35,18 +46,61 @@ std::string vxText::GetText() {
 
 void vxText::SetText(const std::string& text) {
     Bind();
-    if (labelRichUI) labelRichUI->SetText(text);
-    if (labelRichWorld) labelRichWorld->SetText(text);
+    if (labelRichUI) {
+        labelRichUI->SetText(text);
+    } else if (labelRichWorld) {
+        labelRichWorld->SetText(text);
+    }
 }
 
 void vxText::SetLocalizedText(const std::string& termId) {
     Bind();
-    if (local) {
-        local->SetTerm(termId);
-        local->OnLocalize(/*force=*/true);
-        return;
+    if (termId.empty()) return SetText({});
+    // Labels made by code often carry no localiser; they still show the term's text, in the current language.
+    if (!local) return SetText(UI::Localization::Translate(termId));
+    local->SetTerm(termId);
+    local->OnLocalize(/*force=*/true);
+}
+
+Rgba vxText::GetColor() {
+    Bind();
+    if (labelRichUI) return labelRichUI->Color();
+    if (labelRichWorld) return labelRichWorld->Color();
+    return {0, 0, 0, 1};
+}
+
+void vxText::SetColor(Rgba colour) {
+    Bind();
+    if (labelRichUI) {
+        labelRichUI->SetColor(colour);
+    } else if (labelRichWorld) {
+        labelRichWorld->SetColor(colour);
     }
-    SetText(UI::Localization::Translate(termId));
+}
+
+float vxText::GetFontSize() {
+    Bind();
+    if (labelRichUI) return labelRichUI->FontSize;
+    if (labelRichWorld) return labelRichWorld->FontSize;
+    return 0;
+}
+
+void vxText::SetFontSize(float size) {
+    Bind();
+    if (labelRichUI) {
+        labelRichUI->FontSize = size;
+    } else if (labelRichWorld) {
+        labelRichWorld->FontSize = size;
+    }
+}
+
+void vxText::SetAutoScaleEnabled(bool enabled) {
+    Bind();
+    if (labelRichUI) {
+        labelRichUI->AutoSize = enabled;
+    } else if (labelRichWorld) {
+        labelRichWorld->AutoSize = enabled;
+    }
 }
 
 } // namespace VX

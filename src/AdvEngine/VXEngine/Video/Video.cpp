@@ -1,6 +1,8 @@
 #include "AdvEngine/VXEngine/Video/Video.h"
 
 #include "AdvEngine/VXEngine/Singleton/CoroutineManager.h"
+#include "AdvEngine/VXEngine/Sound/SoundManager.h"
+#include "AdvEngine/VXEngine/Video/MoviePlayerNative.h"
 #include "Engine/Media/VideoPlayer.h"
 
 ENGINE_TYPE(VX::Video, Engine::Component, PlayOnStart, StartDelayInSeconds, HideWhenNotPlaying, keepAspect, VideoPath);
@@ -22,20 +24,26 @@ void Video::OnFirstFrame() {
 }
 
 void Video::CreatePlayer() {
-    mPlayer = Owner().GetOrAddComponent<VideoPlayer>();
-    mPlayer->OnPrepared.Add(this, &Video::HandlePrepared);
-    mPlayer->OnStarted.Add(this, &Video::HandleStarted);
+    mPlayer = Owner().GetOrAddComponent<MoviePlayerNative>();
+    if (!mPlayer->isInited()) mPlayer->Init(nullptr);
+    mPlayer->OnVideoPrepare.Add(this, &Video::HandlePrepared);
+    mPlayer->OnVideoStart.Add(this, &Video::HandleStarted);
 }
 
 void Video::LoadBuildInAsset() {
     CreatePlayer();
-    mPlayer->SetClipName("Video/" + VideoPath);
+    mPlayer->SetVideoPath("Video/" + VideoPath);
     SetPlayingSetting();
     TryPlay();
 }
 
 void Video::SetPlayingSetting() {
-    mPlayer->Aspect = keepAspect ? VideoAspect::FitInside : VideoAspect::Stretch;
+    mPlayer->SetScaleMode(static_cast<int>(keepAspect ? VideoAspect::FitInside : VideoAspect::Stretch));
+    // A video's sound is one of the game's effects: at their volume, and silent while they are off.
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) {
+        mPlayer->SetVolume(sound->sound_volume);
+        mPlayer->SetMuted(!sound->bSoundOn);
+    }
     initialized = true;
 }
 

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class VideoPlayer;
-}
-
 namespace VX {
 
-/// Plays one video clip of the resources ("Video/" and VideoPath) on the engine's video player, and lets others wait
-/// for its end.
+class MoviePlayer;
+
+/// Plays one video clip of the resources ("Video/" and VideoPath) through the platform's movie player, at the sound
+/// effects' volume, and lets others wait for its end.
 class Video : public Component {
 public:
     using VideoEndHandler = Callback<>;
@@ -40,7 +38,7 @@ public:
     bool IsInitialized() const { return initialized; }
     bool IsPlay() const { return isPlay_; }
     bool IsPause() const { return isPause_; }
-    Ref<VideoPlayer> Player() const { return mPlayer; }
+    Ref<MoviePlayer> Player() const { return mPlayer; }
 
 private:
     void OnCreate() override;
@@ -56,7 +54,7 @@ private:
     void HandleStarted();
     Routine EndWait(VideoEndHandler handler);
 
-    Ref<VideoPlayer> mPlayer;
+    Ref<MoviePlayer> mPlayer;
     bool initialized = false;
     bool WaitStart = false;
     bool isPlay_ = false;

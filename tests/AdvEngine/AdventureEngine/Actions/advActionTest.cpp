@@ -9,6 +9,9 @@
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/Sound/SoundManager.h"
+
+#include "../../../Engine/Media/SoundFiles.h"
 
 using namespace Adv;
 using testing::ElementsAre;
@@ -141,6 +144,21 @@ TEST_F(advActionTest, AZoneUsedWhileActionsAreLockedRunsOnceTheyAreLetGo) {
     hall->FindChild("Note")->SetActive(false);
     EXPECT_FALSE(advActionsManager::GetActionMB(Action("Note"), false));
     EXPECT_EQ(advActionsManager::GetActionMB(Action("Note"), true), note);
+}
+
+TEST_F(advActionTest, AZonePlaysItsSoundsAsItsActionRuns) {
+    WriteResource("Sounds/Drawer.wav", SoundFiles::ToneWave(0.5));
+    LoadScene(R"({"RootObject": {}, "children": {
+        "Note": {"advActionMB": {"Action": "Actions#Note"}, "AudioSource": {"Clip": "Sounds/Drawer", "PlayOnEnable": false},
+                 "SoundComponent": {"sound": "Sounds/Drawer", "playWhenStart": false}}}})",
+              "Hall");
+    const Ref<VX::SoundManager> sounds = VX::SoundManager::Instance();
+    Find<advActionMB>("Hall/Note")->Execute();
+    EXPECT_EQ(sounds->Sounds().size(), 2u);
+    EXPECT_THAT(log, ElementsAre("execute Note", "finish Note"));
+    // Done once, the zone is silent.
+    Find<advActionMB>("Hall/Note")->Execute();
+    EXPECT_EQ(sounds->Sounds().size(), 2u);
 }
 
 } // namespace

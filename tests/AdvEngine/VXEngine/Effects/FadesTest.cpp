@@ -1,3 +1,4 @@
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
 #include "AdvEngine/VXEngine/Effects/Fader.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
@@ -105,6 +106,37 @@ TEST_F(Fades, AnEffectCompletesWhenItsPartsHaveEndedAndNeverInsideTheCall) {
     StepSeconds(0.3);
     EXPECT_FALSE(done);
     StepUntil([&done] { return done; }, 0.5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Fades, FadesAndFadersHoldTheGameplayLockOnlyWhileTheyRun) {
+    const Ref<GameManager> session = GameManager::Instance();
+    const Ref<FadeSimple> fade = SceneObject::Create("Fade")->AddComponent<FadeSimple>();
+    fade->FadeIn(/*lockGameplay=*/true, /*ignoreTimescale=*/true);
+    EXPECT_TRUE(session->IsGameplayLocked());
+    StepUntil([&fade] { return fade->FadeInCompleted(); }, 1);
+    EXPECT_FALSE(session->IsGameplayLocked()) << "released at the darkest";
+    fade->FadeOut(/*lockGameplay=*/false, /*ignoreTimescale=*/true);
+    EXPECT_FALSE(session->IsGameplayLocked());
+
+    // An effect's darkening locks as it plays; the fader from its creation until it is clear again.
+    const Ref<Fader> fader = Fader::Create();
+    EXPECT_TRUE(session->IsGameplayLocked());
+    StepSeconds(0.5);
+    EXPECT_TRUE(session->IsGameplayLocked()) << "held at black";
+    fader->BeginFade(-1);
+    StepUntil([&fader] { return !fader; }, 1);
+    EXPECT_FALSE(session->IsGameplayLocked());
+
+    // Killing a fade mid-way gives its lock back too.
+    const Ref<FadeSimple> killed = SceneObject::Create("Killed")->AddComponent<FadeSimple>();
+    killed->FadeIn(/*lockGameplay=*/true, /*ignoreTimescale=*/false);
+    Step();
+    killed->Kill();
+    EXPECT_FALSE(session->IsGameplayLocked());
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "AdvEngine/Game.h"
+#include "Engine/UI/EventHandlers.h"
+
+namespace VX {
+
+/// Tells listeners when the pointer enters or leaves its object.
+class GestureButton : public Component, public UI::PointerEnterHandler, public UI::PointerExitHandler {
+public:
+    using ZoneOverHandler = Callback<Ref<SceneObject>, bool>;
+
+    Event<Ref<SceneObject>, bool> OnZoneOverEvent;
+
+    void AddZoneOverListener(ZoneOverHandler handler) { OnZoneOverEvent.Add(std::move(handler)); }
+    void RemoveZoneOverListener(const ZoneOverHandler& handler) { OnZoneOverEvent.Remove(handler); }
+    void OnPointerEnter(UI::PointerEventData& event) override;
+    void OnPointerExit(UI::PointerEventData& event) override;
+};
+
+} // namespace VX

@@ -1,0 +1,43 @@
+#include "AdvEngine/VXEngine/Interface/SmallComponents.h"
+
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Interface/Options/GamepadInUse.h"
+#include "Engine/UI/Toggle.h"
+
+ENGINE_TYPE(VX::SetToggleGroupAllowSwitchOn, Engine::Component);
+ENGINE_TYPE(VX::ObjectDestroyer, Engine::Component, DestroySelf);
+ENGINE_TYPE(VX::GamepadObjectActivator, Engine::Component, MouseObject, GamepadObject, SetState);
+
+namespace VX {
+
+void SetToggleGroupAllowSwitchOn::OnFirstFrame() {
+    if (const Ref<UI::ToggleGroup> group = Owner().GetComponent<UI::ToggleGroup>()) group->AllowSwitchOff = false;
+}
+
+void ObjectDestroyer::DestroySelf() { Destroy(&Owner()); }
+
+void GamepadObjectActivator::OnFirstFrame() {
+    SetState();
+    vxInputManager::OnGamepadActivated.Add(this, &GamepadObjectActivator::OnGamepadActivate);
+}
+
+void GamepadObjectActivator::OnDestroy() {
+    vxInputManager::OnGamepadActivated.Remove(this, &GamepadObjectActivator::OnGamepadActivate);
+}
+
+void GamepadObjectActivator::OnGamepadActivate(bool /*active*/) { SetState(); }
+
+void GamepadObjectActivator::SetState() {
+    const bool gamepad = IsGamepadInUse();
+    // The variant that stays shown goes through a disable and an enable, as the variants expect.
+    if (MouseObject) {
+        MouseObject->SetActive(false);
+        if (!gamepad) MouseObject->SetActive(true);
+    }
+    if (GamepadObject) {
+        GamepadObject->SetActive(false);
+        if (gamepad) GamepadObject->SetActive(true);
+    }
+}
+
+} // namespace VX

@@ -1,0 +1,4 @@
+#include "AdvEngine/VXEngine/Video/CSwitchVideoPlayer.h"
+
+ENGINE_TYPE(VX::CSwitchVideoPlayer, Engine::Component, fVolume, quad, lumaObject, chromaObject, needUpdateAspect,
+            mKeepAspect, bCanPlay);

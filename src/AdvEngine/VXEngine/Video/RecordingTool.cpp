@@ -1,0 +1,3 @@
+#include "AdvEngine/VXEngine/Video/RecordingTool.h"
+
+ENGINE_TYPE(VX::RecordingTool, Engine::Component);
