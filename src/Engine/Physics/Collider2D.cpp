@@ -100,6 +100,9 @@ bool Collider2D::OverlapCircle(Vec2 center, float radius) const {
         return glm::dot(gap, gap) <= reach * reach;
     }
     if (shape.points.size() < 3) return false;
+    // Far from the box round the polygon, nothing of it is near: the common answer, found without its edges.
+    const Vec2 outside = glm::max(Vec2(bounds_.min) - center, center - Vec2(bounds_.max));
+    if (outside.x > radius || outside.y > radius) return false;
     if (PolygonContains(shape.points, center)) return true;
     for (size_t i = 0, j = shape.points.size() - 1; i < shape.points.size(); j = i++) {
         if (DistanceSquaredToSegment(center, shape.points[i], shape.points[j]) <= radius * radius) return true;

@@ -4,6 +4,7 @@
 
 namespace VX {
 class CursorsManager;
+class TutorialsManager;
 }
 
 namespace Adv {
@@ -17,11 +18,14 @@ public:
     Ref<advActionsManager> actionsManager() const { return advActionsManager_; }
     Ref<advInventoryManager> inventoryManager() const { return advInventoryManager_; }
     Ref<VX::CursorsManager> cursorsManager() const { return advCursorsManager_; }
+    Ref<VX::TutorialsManager> tutorialsManager() const { return tutorialsManager_; }
 
 private:
     Ref<advActionsManager> advActionsManager_;
     Ref<advInventoryManager> advInventoryManager_;
     Ref<VX::CursorsManager> advCursorsManager_;
+    /// Loaded with the references, so it registers itself.
+    Ref<VX::TutorialsManager> tutorialsManager_;
 };
 
 /// Where the game's references are found.

@@ -21,6 +21,12 @@ public:
 
     /// The name of the top object of the observer's scene, found once.
     const std::string& SceneName() const;
+    /// "AdventureMenu", with "_Wide" on a wide screen when the game asks for wide menus.
+    std::string GetMenuName() const;
+    /// A frame after a stage starts: the HUD in hidden-object mode, without the inventory.
+    Routine ShowHOMenu();
+    /// When the scene is finished: the HUD back in adventure mode, with the inventory.
+    void ShowAdventureMenu();
 
 private:
     mutable std::string _SceneName;

@@ -9,6 +9,7 @@ class Camera;
 namespace Adv {
 
 class advInventoryItem;
+class advInventoryManager;
 class ReceiveItemSettings;
 
 /// The base of the inventory views in the scenes: it shows items as the player receives them.
@@ -21,8 +22,19 @@ public:
     /// The items shown, in the order they came.
     const std::vector<Ref<advInventoryItem>>& ShownItems() const { return shownItems_; }
 
+    /// Every strip of the loaded scenes, in creation order.
+    static const std::vector<Ref<advInventoryVisual_Base>>& mAdvInventoryVisualList();
+    /// Switches the strip to another inventory; nothing when it already shows that one.
+    void SetNewInventory(Ref<advInventoryManager> inventory);
+    Ref<advInventoryManager> Inventory() const { return inventory_; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
 private:
     std::vector<Ref<advInventoryItem>> shownItems_;
+    Ref<advInventoryManager> inventory_;
 };
 
 } // namespace Adv

@@ -1,8 +1,11 @@
 #include "AdvEngine/AdventureEngine/Tutorials/advTutorialPanel.h"
 
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Interface/vxText.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Utf16.h"
 
 ENGINE_TYPE(Adv::advTutorialPanel, Engine::Component, text, textObject, tweenObject, tutorialStandTimeMin,
             tutorialLenghtMin, tutorialStandTimeMax, tutorialLenghtMax);
@@ -10,7 +13,8 @@ ENGINE_TYPE(Adv::advTutorialPanel, Engine::Component, text, textObject, tweenObj
 namespace Adv {
 namespace {
 constexpr float kPendingSeconds = 99999;
-RunStatic<Ref<SceneObject>> hintPrefabLoaded;
+// The panel template, loaded on first use and kept for the run.
+RunStatic<Ref<SceneObject>> HintPrefabLoaded;
 } // namespace
 
 Ref<advTutorialPanel> advTutorialPanel::Create() {
@@ -20,8 +24,8 @@ Ref<advTutorialPanel> advTutorialPanel::Create() {
         Log::Error("ShowTutorialPanel: Can't get gameplay menu root for tutorial panel!");
         return nullptr;
     }
-    if (!*hintPrefabLoaded) *hintPrefabLoaded = Resources::Load<SceneObject>("UIRoot_HINTNative");
-    const Ref<SceneObject> object = Instantiate(*hintPrefabLoaded);
+    if (!*HintPrefabLoaded) *HintPrefabLoaded = Resources::Load<SceneObject>("UIRoot_HINTNative");
+    const Ref<SceneObject> object = *HintPrefabLoaded ? Instantiate(*HintPrefabLoaded) : nullptr;
     if (!object) {
         Log::Error("ShowTutorialPanel: Can't create object for tutorial panel from prefab!");
         return nullptr;
@@ -32,32 +36,46 @@ Ref<advTutorialPanel> advTutorialPanel::Create() {
         Log::Error("ShowTutorialPanel: prefab for tutorial panel must contains <advTutorialPanel> component!");
         return nullptr;
     }
+    panel->Initialize();
     return panel;
 }
 
-void advTutorialPanel::OnCreate() {
+void advTutorialPanel::Initialize() {
     if (!textObject) {
-        Log::Error("advTutorialPanel: textObject == null. Select in prefab!");
-        return;
+        Log::Error("advTutorialPanel: textObject == null. Select in prefab!", this);
+    } else if (!MyText) {
+        MyText = vxText::Create(textObject);
     }
-    MyText = vxText::Create(textObject);
+    if (subscribed_) return;
+    Collection::OnItemNotificationBroadcast.Add(this, &advTutorialPanel::HandleItemNotification);
+    subscribed_ = true;
 }
 
-float advTutorialPanel::SetText(const std::string& _text, bool bPending) {
-    text = _text;
-    _isPending = bPending;
+void advTutorialPanel::OnDestroy() {
+    Collection::OnItemNotificationBroadcast.Remove(this, &advTutorialPanel::HandleItemNotification);
+}
+
+void advTutorialPanel::HandleItemNotification(Ref<CollectionItem> /*item*/) { Close(); }
+
+float advTutorialPanel::SetText(const std::string& textId, bool pending) {
+    text = textId;
+    _isPending = pending;
     if (!MyText) return 0;
     MyText->SetLocalizedText(text);
-    tutorialTime = bPending ? kPendingSeconds : StandTime();
-    StopAllRoutines();
-    StartRoutine(TimeCount());
+    tutorialTime = pending ? kPendingSeconds : GetTutorialStandTime();
+    TimeCountCoroutine.Stop();
+    TimeCountCoroutine = StartRoutine(TimeCount());
     return tutorialTime;
 }
 
-float advTutorialPanel::StandTime() const {
-    const float length = MyText ? static_cast<float>(MyText->GetText().size()) : static_cast<float>(tutorialLenghtMin);
-    const float fraction = std::clamp(
-        (length - tutorialLenghtMin) / static_cast<float>(tutorialLenghtMax - tutorialLenghtMin), 0.0f, 1.0f);
+float advTutorialPanel::GetTutorialStandTime() const {
+    const int64_t length = MyText ? UI::Utf16Length(MyText->GetText()) : tutorialLenghtMin;
+    // Equal limits make a step: the shortest time up to the limit, the longest above it.
+    const float fraction = tutorialLenghtMax == tutorialLenghtMin
+                               ? (length > tutorialLenghtMin ? 1.0f : 0.0f)
+                               : std::clamp(static_cast<float>(length - tutorialLenghtMin) /
+                                                static_cast<float>(tutorialLenghtMax - tutorialLenghtMin),
+                                            0.0f, 1.0f);
     return tutorialStandTimeMin + (tutorialStandTimeMax - tutorialStandTimeMin) * fraction;
 }
 
@@ -65,13 +83,15 @@ Routine advTutorialPanel::TimeCount() {
     co_await EndOfFrame();
     float counter = tutorialTime;
     while (counter > 0) {
-        counter -= Time::Delta();
+        if (!vxApplication::IsPaused()) counter -= Time::Delta();
         co_await NextFrame();
     }
     Close();
 }
 
 void advTutorialPanel::Close() {
+    Collection::OnItemNotificationBroadcast.Remove(this, &advTutorialPanel::HandleItemNotification);
+    subscribed_ = false;
     const Ref<UI::Button> button = tweenObject ? tweenObject->GetComponent<UI::Button>() : nullptr;
     if (button && button->IsEnabled()) {
         button->SetEnabled(false);

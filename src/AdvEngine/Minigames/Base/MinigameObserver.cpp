@@ -15,6 +15,15 @@ RunStatic<std::vector<Ref<MinigameObserver>>> observers;
 
 const std::vector<Ref<MinigameObserver>>& MinigameObserver::mObserversList() { return *observers; }
 
+Ref<MinigameObserver> MinigameObserver::GetActiveObserver() {
+    for (const Ref<MinigameObserver>& observer : *observers) {
+        if (observer && observer->bActivated && observer->bWinnable && !observer->bWon && !observer->bSkipped) {
+            return observer;
+        }
+    }
+    return nullptr;
+}
+
 void MinigameObserver::OnCreate() {
     observers->push_back(this);
     if (!mTimeCounter) mTimeCounter = Owner().GetComponent<VX::TimeCounter>();

@@ -32,6 +32,10 @@ public:
     Ref<Adv::advActionMB> MinigameAction;
     bool UsedInReplay = false;
     bool bSkipped = false;
+    /// The minigame has been activated and its win may now run.
+    bool bActivated = false;
+    bool bWinnable = false;
+    bool bWon = false;
 
     /// The name of the top object of the observer's scene, found once.
     const std::string& SceneName() const;
@@ -41,6 +45,8 @@ public:
 
     /// Every live observer, in creation order.
     static const std::vector<Ref<MinigameObserver>>& mObserversList();
+    /// The first observer that is activated and winnable, neither won nor skipped; none when no minigame runs.
+    static Ref<MinigameObserver> GetActiveObserver();
 
 private:
     void OnCreate() override;

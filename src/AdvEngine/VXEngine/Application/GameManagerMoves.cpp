@@ -149,9 +149,9 @@ void GameManager::ZoomFadeInEnded(Ref<SceneObject> zoom) { OnZoomFadeInEnded.Rai
 void GameManager::ZoomFadeOut(Ref<SceneObject> zoom) { OnZoomFadeOut.Raise(zoom); }
 
 float GameManager::ShowTutorialPanel(const std::string& textID, bool pendingHint) {
-    if (!TutorialPanel || TutorialPanel->isClosing()) {
+    if (!TutorialPanel || TutorialPanel->IsClosing()) {
         TutorialPanel = Adv::advTutorialPanel::Create();
-    } else if (TutorialPanel->isPending() && !pendingHint) {
+    } else if (TutorialPanel->IsPending() && !pendingHint) {
         // A pending hint is not replaced by an ordinary text.
         return 0;
     }
@@ -173,11 +173,11 @@ float GameManager::ShowTutorialPanel(const std::string& textID, int count, bool 
 }
 
 void GameManager::CloseTutorialPanel() {
-    if (TutorialPanel && !TutorialPanel->isClosing()) TutorialPanel->Close();
+    if (TutorialPanel && !TutorialPanel->IsClosing()) TutorialPanel->Close();
 }
 
 Ref<Adv::advTutorialPanel> GameManager::GetTutorialPanel() {
-    return TutorialPanel && !TutorialPanel->isClosing() ? TutorialPanel : nullptr;
+    return TutorialPanel && !TutorialPanel->IsClosing() ? TutorialPanel : nullptr;
 }
 
 Ref<ZoomParentNew> GameManager::CreatePinchZoom() {

@@ -10,6 +10,10 @@ class CollectionItem;
 /// state.
 class Collection : public Asset {
 public:
+    using ItemNotificationHandler = Callback<Ref<CollectionItem>>;
+    /// Raised when a collect notification shows, with its item.
+    static inline StaticEvent<Ref<CollectionItem>> OnItemNotificationBroadcast;
+
     std::vector<Ref<CollectionItem>> Items;
 
     const std::string& CollectionName() const { return _name; }

@@ -15,6 +15,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Motion/Tween.h"
+#include "Engine/Motion/TweenAnimation.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/UI/Image.h"
 
@@ -86,12 +87,20 @@ void DragableObject::OnDisable() {
         Tweens::Complete(Ref<SceneObject>(&Owner()), /*withCallbacks=*/false);
         Owner().SetLocalPosition(back_position);
     }
+    const bool effectPlaying = returnEffect_ || isBackEffectPlaying_;
+    // A return effect stops where it is: it would go on moving the item once it is enabled again.
+    if (const Ref<vxEffect> effect = std::exchange(returnEffect_, nullptr)) {
+        for (const Ref<TweenAnimation>& tween : effect->tweens) {
+            if (tween) tween->Kill();
+        }
+        effect->StopEffect();
+        effect->DestroyAll();
+    }
     if (isDragEnding_) {
         Owner().SetLocalPosition(back_position);
         isDragEnding_ = false;
         DragEnded();
     }
-    const bool effectPlaying = returnEffect_ || isBackEffectPlaying_;
     isBackEffectPlaying_ = false;
     if (effectPlaying) LockInputMethod(false);
     SetGameplayLocked(false);

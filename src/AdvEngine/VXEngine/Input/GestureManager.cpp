@@ -10,6 +10,7 @@
 #include "AdvEngine/VXEngine/Input/GestureComparers.h"
 #include "AdvEngine/VXEngine/Input/GestureModules.h"
 #include "AdvEngine/VXEngine/Input/GestureParams.h"
+#include "AdvEngine/VXEngine/Input/HitTester.h"
 #include "AdvEngine/VXEngine/Input/LongTouchObject.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Input/RotateObject.h"
@@ -18,6 +19,7 @@
 #include "AdvEngine/VXEngine/Input/ZoomableObject.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
+#include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Input/Mouse.h"
@@ -52,11 +54,23 @@ bool IsOfKind(const Ref<GestureObjectBase>& object, GestureManager::ObjectSelect
     return false;
 }
 
-/// The scene of the object is paused; an object outside any scene root never is.
-bool IsScenePaused(const GestureObjectBase& object) {
-    const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&object.Owner());
-    return root && vxApplication::IsPause(root);
-}
+/// Whether the scenes of the objects are paused, asked once a scene; an object outside any scene root never is.
+class ScenePauses {
+public:
+    bool IsPaused(const GestureObjectBase& object) {
+        const Ref<SceneObject> top = object.Owner().Root();
+        if (top != lastTop_) {
+            lastTop_ = top;
+            const Ref<RootObject> root = top ? top->GetComponent<RootObject>() : nullptr;
+            lastPaused_ = root && vxApplication::IsPause(root);
+        }
+        return lastPaused_;
+    }
+
+private:
+    Ref<SceneObject> lastTop_;
+    bool lastPaused_ = false;
+};
 
 std::string LockerText(const Ref<Object>& locker) {
     if (!locker.IsSet()) return {};
@@ -185,10 +199,12 @@ std::vector<Ref<GestureObjectBase>> GestureManager::SelectObjects(Vec2 position,
     const bool inDisabled = IsTouchInDisabledZones(position, strong);
     const bool zoneOk = !inDisabled && (allowTouchZones_.empty() || IsTouchInAllowZone(position));
     const float radius = GetTouchRadius();
+    const HitTester::QueryScope sameQuery;
+    ScenePauses scenes;
     // Over a copy: a hit test may change the registrations.
     for (const Ref<GestureObjectBase>& object : std::vector(gestureObjects_)) {
         if (!object) continue;
-        if ((paused || IsScenePaused(*object)) && !object->WorkOnPause()) continue;
+        if ((paused || scenes.IsPaused(*object)) && !object->WorkOnPause()) continue;
         if (object->AllowTouchDisabledZones() ? strong : !zoneOk) continue;
         float distance = 0;
         bool inside = false;

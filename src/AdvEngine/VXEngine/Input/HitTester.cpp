@@ -15,6 +15,63 @@ namespace {
 
 std::string RootName(const SceneObject& object) { return object.Root() ? object.Root()->Name() : std::string(); }
 
+/// A touch seen through one camera: its world point and its radius in world units.
+struct TouchInWorld {
+    Ref<Camera> camera;
+    Vec2 screen{0, 0};
+    float screenRadius = 0;
+    Vec2 point{0, 0};
+    float radius = 0;
+};
+
+/// What the open scope has worked out already: the touch in the world of each camera asked so far, and the last
+/// circle query.
+struct CircleQuery {
+    int scopes = 0;
+    std::vector<TouchInWorld> touches;
+    bool valid = false;
+    Vec2 center{0, 0};
+    float radius = 0;
+    std::vector<Ref<Collider2D>> found;
+};
+
+RunStatic<CircleQuery> circleQuery;
+
+/// Turning a screen point into the world inverts the camera's matrices, the dearest step of a hit test.
+TouchInWorld SeeTouch(const Ref<Camera>& camera, Vec2 screen, float screenRadius) {
+    CircleQuery& query = *circleQuery;
+    if (query.scopes > 0) {
+        for (const TouchInWorld& seen : query.touches) {
+            if (seen.camera == camera && seen.screen == screen && seen.screenRadius == screenRadius) return seen;
+        }
+    }
+    TouchInWorld touch{camera, screen, screenRadius, Vec2(camera->ScreenToWorld(Vec3(screen, 0))), 0};
+    if (screenRadius > 0) {
+        touch.radius =
+            glm::distance(camera->ScreenToWorld(Vec3(0, 0, 0)), camera->ScreenToWorld(Vec3(screenRadius, 0, 0)));
+    }
+    if (query.scopes > 0) query.touches.push_back(touch);
+    return touch;
+}
+
+/// The colliders that the engine's query sees round the point: at most a hundred, so one beyond them is missed.
+bool AmongOverlapping(const Ref<Collider2D>& collider, Vec2 center, float radius) {
+    CircleQuery& query = *circleQuery;
+    if (query.scopes == 0) {
+        // Alone, the collider's own test answers first: most colliders lie nowhere near.
+        if (!collider->OverlapCircle(center, radius)) return false;
+        const std::vector<Ref<Collider2D>> found = Physics2D::OverlapCircleAll(center, radius);
+        return std::ranges::find(found, collider) != found.end();
+    }
+    if (!query.valid || query.center != center || query.radius != radius) {
+        query.found = Physics2D::OverlapCircleAll(center, radius);
+        query.center = center;
+        query.radius = radius;
+        query.valid = true;
+    }
+    return std::ranges::find(query.found, collider) != query.found.end();
+}
+
 } // namespace
 
 HitTester::HitTester(Ref<SceneObject> object, Ref<GestureObjectBase> owner, Ref<Camera> camera)
@@ -27,6 +84,15 @@ HitTester::HitTester(Ref<SceneObject> object, Ref<GestureObjectBase> owner, Ref<
                    object);
     }
     if (!MyCamera) MyCamera = CameraUtilities::FindObjectRenderCamera(object);
+}
+
+HitTester::QueryScope::QueryScope() { ++circleQuery->scopes; }
+
+HitTester::QueryScope::~QueryScope() {
+    if (--circleQuery->scopes > 0) return;
+    circleQuery->valid = false;
+    circleQuery->found.clear();
+    circleQuery->touches.clear();
 }
 
 Ref<Camera> HitTester::FindCamera(std::string_view missing) {
@@ -67,16 +133,14 @@ bool HitTester::HitTest2D(Ref<Collider2D> collider, Vec2 position, float radius,
     inside = false;
     const Ref<Camera> camera = FindCamera({});
     if (!camera || !collider) return false;
-    const Vec2 world = Vec2(camera->ScreenToWorld(Vec3(position, 0)));
+    const TouchInWorld touch = SeeTouch(camera, position, radius);
+    const Vec2 world = touch.point;
     if (collider->OverlapPoint(world)) {
         inside = true;
     } else {
         if (radius <= 0) return false;
-        const float worldRadius =
-            glm::distance(camera->ScreenToWorld(Vec3(0, 0, 0)), camera->ScreenToWorld(Vec3(radius, 0, 0)));
-        // The query sees at most a hundred colliders, so one beyond them is missed.
-        const std::vector<Ref<Collider2D>> near = Physics2D::OverlapCircleAll(world, worldRadius);
-        if (std::ranges::find(near, collider) == near.end()) return false;
+        const float worldRadius = touch.radius;
+        if (!AmongOverlapping(collider, world, worldRadius)) return false;
     }
     distance = glm::distance(world, Vec2(collider->WorldBounds().Center()));
     return true;

@@ -21,6 +21,16 @@ public:
     /// A missing camera means the one that draws `object`, searched again whenever it is gone.
     HitTester(Ref<SceneObject> object, Ref<GestureObjectBase> owner, Ref<Camera> camera);
 
+    /// While one lives, the circle query round a touch is asked once for every tester, not once each: for a
+    /// selection, during which nothing moves.
+    class QueryScope {
+    public:
+        QueryScope();
+        ~QueryScope();
+        QueryScope(const QueryScope&) = delete;
+        QueryScope& operator=(const QueryScope&) = delete;
+    };
+
     std::vector<Ref<Collider3D>> MyColliders3D;
     std::vector<Ref<Collider2D>> MyColliders2D;
     Ref<Camera> MyCamera;

@@ -4,10 +4,14 @@ ENGINE_TYPE(VX::ProgressBase, Engine::Component);
 
 namespace VX {
 
-void ProgressBase::OnCreate() { myTransform = &Owner(); }
+void ProgressBase::OnFirstFrame() { MyTransform(); }
 
-void ProgressBase::SetProgress(float value) {
-    if (myTransform) myTransform->SetLocalScale({value, 1, 1});
+Ref<SceneObject> ProgressBase::MyTransform() {
+    // A caller may set the progress before the bar's first frame; it then finds its object here.
+    if (!myTransform) myTransform = &Owner();
+    return myTransform;
 }
+
+void ProgressBase::SetProgress(float value) { MyTransform()->SetLocalScale({value, 1, 1}); }
 
 } // namespace VX

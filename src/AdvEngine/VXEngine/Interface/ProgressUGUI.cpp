@@ -6,10 +6,15 @@ ENGINE_TYPE(VX::ProgressUGUI, VX::ProgressBase);
 
 namespace VX {
 
-void ProgressUGUI::OnCreate() { progressSprite = Owner().GetComponent<UI::Image>(); }
+void ProgressUGUI::OnFirstFrame() { ProgressSprite(); }
+
+Ref<UI::Image> ProgressUGUI::ProgressSprite() {
+    if (!progressSprite) progressSprite = Owner().GetComponent<UI::Image>();
+    return progressSprite;
+}
 
 void ProgressUGUI::SetProgress(float value) {
-    if (progressSprite) progressSprite->SetFillAmount(value);
+    if (const Ref<UI::Image> sprite = ProgressSprite()) sprite->SetFillAmount(value);
 }
 
 } // namespace VX

@@ -14,7 +14,8 @@ public:
     void SetProgress(float value) override;
 
 private:
-    void OnCreate() override;
+    void OnFirstFrame() override;
+    Ref<UI::Image> ProgressSprite();
 
     Ref<UI::Image> progressSprite;
 };

@@ -6,6 +6,8 @@
 #include "Engine/Services/Platform/PushService.h"
 #include "_AddressableAssets/Common/MainMenu.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 ENGINE_ENUM(VX::CPushNotification::ePNType, None, OurGames, OpenLink, ShowPopup);
@@ -34,6 +36,16 @@ std::optional<ePNType> ParseKind(const std::string& text) {
     return static_cast<ePNType>(number);
 }
 
+/// Pushed links come from outside: only web addresses go to the desktop, as one argument and never through a shell.
+void OpenPushedLink(const std::string& link) {
+    if (link.empty()) return;
+    if (!CPushNotification::IsAllowedLink(link)) {
+        Log::Warning("CPushNotification: a pushed link that is no http or https address is ignored");
+        return;
+    }
+    Desktop::OpenUrl(link);
+}
+
 std::string ValueOr(const CPushNotification::MessageData& data, std::string_view key) {
     const std::string* value = data.Find(key);
     return value ? *value : std::string();
@@ -48,7 +60,7 @@ void CPushNotification::OnDependencies(bool available) {
     Services::Push().OnMessage.Add(&OnMessageReceived);
     Services::Push().OnToken.Add(&OnTokenReceived);
     QV1::MainMenu::OnMainMenuStart.Add(&MainMenuStart);
-    Services::Push().Subscribe(topic, nullptr);
+    Services::Push().Subscribe(topic, [](bool done) { LogTaskCompletion(done, "SubscribeAsync"); });
     state->isSetUp = true;
 }
 
@@ -61,10 +73,26 @@ void CPushNotification::OnMessageReceived(MessageData data) {
     if (!kind) return;
     state->eTypePN = *kind;
     state->dataPN = std::move(data);
-    CheckPN();
+    СheckPN();
 }
 
-void CPushNotification::CheckPN() {
+bool CPushNotification::LogTaskCompletion(bool completed, const std::string& operation) {
+    if (!completed) Log::Warning("CPushNotification: " + operation + " did not complete");
+    return completed;
+}
+
+bool CPushNotification::IsAllowedLink(std::string_view link) {
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+    if (std::ranges::any_of(link, isControl)) return false;
+    const auto startsWith = [&](std::string_view scheme) {
+        return link.size() > scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), link.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+void CPushNotification::СheckPN() {
     if (!state->loadMainMenu) return;
     const MessageData data = state->dataPN.value_or(MessageData());
     switch (state->eTypePN) {
@@ -74,9 +102,7 @@ void CPushNotification::CheckPN() {
                                     /*sync=*/false);
         }
         break;
-    case ePNType::OpenLink:
-        if (const std::string link = ValueOr(data, key_pnLink); !link.empty()) Desktop::OpenUrl(link);
-        break;
+    case ePNType::OpenLink: OpenPushedLink(ValueOr(data, key_pnLink)); break;
     case ePNType::ShowPopup:
         state->locKeyCaption.clear();
         state->locKeyBody.clear();
@@ -93,7 +119,7 @@ void CPushNotification::CheckPN() {
 
 void CPushNotification::MainMenuStart() {
     state->loadMainMenu = true;
-    CheckPN();
+    СheckPN();
 }
 
 const std::string& CPushNotification::locKeyCaption() { return state->locKeyCaption; }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace VX {
 
@@ -27,8 +28,11 @@ public:
 
     static void OnTokenReceived(std::string token);
     static void OnMessageReceived(MessageData data);
-    /// Acts on the pending message, once the main menu has started.
-    static void CheckPN();
+    /// Acts on the pending message, once the main menu has started. A link is opened only when it is an http or
+    /// https address; the message is cleared either way.
+    static void СheckPN();
+    /// The same, under a name that can be typed.
+    static void CheckPN() { СheckPN(); }
     static void MainMenuStart();
 
     static const std::string& locKeyCaption();
@@ -36,6 +40,11 @@ public:
     static bool IsSetUp();
     /// The kind of the message still waiting for the main menu.
     static ePNType PendingType();
+
+    /// Whether a request to the service completed; a failure is logged and goes no further.
+    static bool LogTaskCompletion(bool completed, const std::string& operation);
+    /// Whether a pushed link may be opened: an http or https address without control characters.
+    static bool IsAllowedLink(std::string_view link);
 
 private:
     static void OnDependencies(bool available);

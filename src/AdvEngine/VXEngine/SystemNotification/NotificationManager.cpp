@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
 
+#include "AdvEngine/VXEngine/Achievements/AchievementNotification.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SystemNotification/SystemNotification.h"
 #include "Engine/Input/Mouse.h"
@@ -13,39 +14,56 @@ constexpr float kTapLockSeconds = 3;
 } // namespace
 
 void NotificationManager::ShowNotification(const std::string& sceneName, const std::string& text, bool automaticClose) {
-    NotificationsQueue.push_back({sceneName, text, automaticClose, /*bLocalized=*/false});
+    NotificationsQueue.push_back({sceneName, text, nullptr, automaticClose, /*bLocalized=*/false});
+}
+
+void NotificationManager::ShowNotification(const std::string& sceneName, Ref<Achievement> achievement,
+                                           bool automaticClose) {
+    NotificationsQueue.push_back({sceneName, "", achievement, automaticClose, /*bLocalized=*/false});
 }
 
 void NotificationManager::ShowLocalizedNotification(const std::string& sceneName, const std::string& textId,
                                                     bool automaticClose) {
-    NotificationsQueue.push_back({sceneName, textId, automaticClose, /*bLocalized=*/true});
+    NotificationsQueue.push_back({sceneName, textId, nullptr, automaticClose, /*bLocalized=*/true});
 }
 
 void NotificationManager::OnAutomaticCloseNotification(const std::string& sceneName) {
     if (currentNotification && currentNotification->sceneName == sceneName) currentNotification.reset();
 }
 
+void NotificationManager::OnEnable() { pointerWasHeld_ = Mouse::IsPrimaryHeld(); }
+
+void NotificationManager::OnDisable() {}
+
 void NotificationManager::OnFrame() {
     if (!currentNotification && !NotificationsQueue.empty()) {
         currentNotification = NotificationsQueue.front();
         NotificationsQueue.erase(NotificationsQueue.begin());
-        const NotificationInQueue& shown = *currentNotification;
-        if (shown.bLocalized) {
-            SystemNotification::ShowLocalizedText(shown.text, shown.sceneName, shown.bAutomaticClose);
-        } else {
-            SystemNotification::ShowText(shown.text, shown.sceneName, shown.bAutomaticClose);
-        }
-        NotificationLocked = kTapLockSeconds;
+        Show(*currentNotification);
     }
     if (NotificationLocked > 0) NotificationLocked -= Time::Delta();
 
     // A tap is a press anywhere on the screen that ends in this frame.
     const bool held = Mouse::IsPrimaryHeld();
-    if (pointerWasHeld_ && !held) OnSimpleTouch();
+    if (pointerWasHeld_ && !held) OnSimpleTouch(Mouse::Position(), Mouse::Position(), 0);
     pointerWasHeld_ = held;
 }
 
-void NotificationManager::OnSimpleTouch() {
+void NotificationManager::Show(const NotificationInQueue& notification) {
+    if (notification.achievement) {
+        AchievementNotification::ShowAchievement(notification.achievement, notification.sceneName,
+                                                 notification.bAutomaticClose);
+        return;
+    }
+    if (notification.bLocalized) {
+        SystemNotification::ShowLocalizedText(notification.text, notification.sceneName, notification.bAutomaticClose);
+    } else {
+        SystemNotification::ShowText(notification.text, notification.sceneName, notification.bAutomaticClose);
+    }
+    NotificationLocked = kTapLockSeconds;
+}
+
+void NotificationManager::OnSimpleTouch(Vec2 /*startPosition*/, Vec2 /*position*/, int /*finger*/) {
     if (NotificationLocked > 0 || !currentNotification) return;
     if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) {
         scenes->UnloadByName(currentNotification->sceneName, /*force=*/false);

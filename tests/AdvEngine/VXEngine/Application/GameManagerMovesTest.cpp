@@ -1,4 +1,5 @@
 #include "GameManagerFixture.h"
+#include "support/GameplayMenuContent.h"
 
 #include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
@@ -147,10 +148,10 @@ protected:
         WriteResource("Localization/English.json", R"({"Tutorial/ID_Zoom": "Tap to look closer.",
             "Tutorial/ID_Zoom_0": "Tap.", "Tutorial/ID_Zoom_1": "Look.", "Tutorial/ID_Zoom_2": "Closer.",
             "Hint/ID_Drawer": "The drawer.", "Hint/ID_Door": "The door."})");
+        WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
+        WriteResource("MenuComparer.json", GameplayMenuContent::Comparer("Hud", {}));
         Start();
-        const Ref<SceneObject> menu =
-            LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "MenuComparer_v2": {}})", "GameplayMenu");
-        Adv::advGameplayMenuManager::Instance()->mMenuComparer = menu->GetComponent<Adv::MenuComparer_v2>();
+        Adv::advGameplayMenuManager::Instance()->LoadComparerMenu();
     }
 
     std::string Shown() {

@@ -5,6 +5,7 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/DropZone.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
@@ -13,6 +14,7 @@
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Input/InputInjection.h"
+#include "Engine/Physics/Collider2D.h"
 
 using namespace VX;
 
@@ -23,9 +25,13 @@ class DropLog : public Component, public IDropZoneHandler {
 public:
     bool Accept = true;
     std::vector<std::string> offered;
+    /// When this zone was last offered a drop, counting the offers of all zones.
+    int order = 0;
 
     bool DropHandler(Ref<DragableObject> dragable, Ref<DropZone> /*zone*/) override {
+        static int offers = 0;
         offered.push_back(dragable->Name());
+        order = ++offers;
         return Accept;
     }
 
@@ -45,7 +51,9 @@ constexpr std::string_view kRoom = R"({"children": {
     "Shelf": {"position": [200, 200, 0], "children": {
         "Key": {"BoxCollider2D": {"Size": [60, 60]}, "DragableObject": {},
                 "SpriteRenderer": {"SortingOrder": 5}, "children": {"Glint": {}}}}},
-    "Chest": {"position": [900, 200, 0], "BoxCollider2D": {"Size": [200, 200]}, "DropZone": {}, "DropLog": {}}}})";
+    "Chest": {"position": [900, 200, 0], "BoxCollider2D": {"Size": [200, 200]}, "DropZone": {}, "DropLog": {}},
+    // Carries whatever it is applied to back to its parent's origin in half a second.
+    "ReturnHome": {"TweenAnimation": {"EndValue": [0, 0, 0], "Duration": 0.5, "AutoPlay": false}, "vxEffect": {}}}})";
 
 constexpr Vec2 kKey{200, 200};
 constexpr Vec2 kChest{900, 200};
@@ -207,6 +215,104 @@ TEST_F(DragableObjectTest, ASecondTapTakeIsRefusedWithAnError) {
     EXPECT_FALSE(key->DragStart(Vec3(kKey, 0), Vec3(kKey, 0), /*clickClick=*/true, /*manual=*/false));
     key->RestoreParent();
     key->DragEnd();
+}
+
+TEST_F(DragableObjectTest, AReturnEffectHoldsTheGameplayUntilItHasBroughtTheItemHome) {
+    key->ReturnBackEffect = Find<vxEffect>("Test/ReturnHome");
+    MouseDragTo(kFloor);
+    EXPECT_TRUE(GameManager::Instance()->IsGameplayLocked());
+    EXPECT_TRUE(input->LockChangeState);
+    EXPECT_THAT(events, testing::ElementsAre("start", "end")) << "the drag is over only once the item is home";
+    StepSeconds(0.7);
+    EXPECT_PRED2(Near, KeyAt(), kKey);
+    EXPECT_THAT(events, testing::ElementsAre("start", "end", "ended"));
+    EXPECT_FALSE(input->LockChangeState);
+    EXPECT_FALSE(key->Owner().GetComponent<vxEffect>()) << "the effect's copy is gone";
+    ExpectNothingHeld();
+}
+
+TEST_F(DragableObjectTest, DisablingTheItemDuringItsReturnEffectLetsGoOfTheLocks) {
+    key->ReturnBackEffect = Find<vxEffect>("Test/ReturnHome");
+    MouseDragTo(kFloor);
+    StepSeconds(0.1);
+    key->Owner().SetActive(false);
+    key->Owner().SetActive(true);
+    Step();
+    EXPECT_PRED2(Near, KeyAt(), kKey) << "it jumps home";
+    EXPECT_THAT(events, testing::ElementsAre("start", "end", "ended"));
+    EXPECT_FALSE(input->LockChangeState);
+    StepSeconds(0.7);
+    EXPECT_THAT(events, testing::ElementsAre("start", "end", "ended")) << "and ends once";
+    ExpectNothingHeld();
+}
+
+TEST_F(DragableObjectTest, WithHalfSensitivityTheItemCoversHalfOfEachStep) {
+    key->DragSensitivity = 0.5f;
+    MouseDragTo(kFloor, /*release=*/false);
+    EXPECT_PRED2(Near, KeyAt(), (kKey + kFloor) / 2.0f);
+    InputInjection::MouseButton(kFloor + kNudge, 0, false);
+    Step();
+}
+
+struct RestrictionCase {
+    DragableObject::RestrictionStyle restriction;
+    float degrees;
+    bool allowed;
+};
+
+class DragableRestrictionTest : public DragableObjectTest, public testing::WithParamInterface<RestrictionCase> {};
+
+TEST_P(DragableRestrictionTest, ATouchDragStartsOnlyTheAllowedWay) {
+    const RestrictionCase drag = GetParam();
+    key->Restriction = drag.restriction;
+    const float radians = drag.degrees * 3.14159265f / 180;
+    const Vec2 towards = kKey + Vec2(std::cos(radians), std::sin(radians)) * 100.0f;
+    EXPECT_EQ(key->CheckRestriction(kKey, towards), drag.allowed);
+
+    // The same through the hand: a refused start leaves the item where it lies.
+    InputInjection::FingerDown(0, kKey);
+    Step();
+    InputInjection::FingerMove(0, towards);
+    Step();
+    EXPECT_EQ(key->DragStarted, drag.allowed);
+    InputInjection::FingerUp(0, towards);
+    Step();
+    ExpectNothingHeld();
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, DragableRestrictionTest,
+                         testing::Values(RestrictionCase{DragableObject::RestrictionStyle::Horizontal, 90, false},
+                                         RestrictionCase{DragableObject::RestrictionStyle::Horizontal, 60, true},
+                                         RestrictionCase{DragableObject::RestrictionStyle::Horizontal, 180, true},
+                                         RestrictionCase{DragableObject::RestrictionStyle::Vertical, 10, false},
+                                         RestrictionCase{DragableObject::RestrictionStyle::Vertical, 170, false},
+                                         RestrictionCase{DragableObject::RestrictionStyle::Vertical, 17.6f, true},
+                                         RestrictionCase{DragableObject::RestrictionStyle::Vertical, 162.4f, true},
+                                         RestrictionCase{DragableObject::RestrictionStyle::None, 90, true}));
+
+TEST_F(DragableObjectTest, OnTouchTheZoneThePointLiesInComesFirstWithTheMouseTheHighestPriority) {
+    // A second zone of higher priority, its left edge 3 pixels right of where the tap will land in the chest.
+    constexpr Vec2 kTap{990, 200};
+    const Ref<SceneObject> ledge = SceneObject::Create("Ledge", Find("Test"));
+    ledge->SetPosition({kTap.x + 3 + 50, kTap.y, 0});
+    ledge->AddComponent<BoxCollider2D>()->SetSize({100, 200});
+    ledge->AddComponent<DropZone>()->SetPriority(5);
+    const Ref<DropLog> ledgeDrops = ledge->AddComponent<DropLog>();
+    ledgeDrops->Accept = false;
+    drops->Accept = false;
+    Step(2);
+
+    // The mouse drops the item, whose box reaches both zones: the priority decides.
+    MouseDragTo({kTap.x - 10, kTap.y});
+    ASSERT_EQ(drops->offered.size(), 1u);
+    ASSERT_EQ(ledgeDrops->offered.size(), 1u);
+    EXPECT_LT(ledgeDrops->order, drops->order);
+
+    // A tap drops it at the tap, inside the chest and only near the ledge: inside comes first.
+    hand.Tap(kKey);
+    hand.Tap(kTap);
+    ASSERT_EQ(ledgeDrops->offered.size(), 2u);
+    EXPECT_LT(drops->order, ledgeDrops->order);
 }
 
 // Bad input in the middle of a drag ends it and leaves nothing held.

@@ -4,11 +4,14 @@
 #include "AdvEngine/VXEngine/Debug/DebugInfo.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/Cursor.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/LongTouchObject.h"
 #include "AdvEngine/VXEngine/Input/MouseWheelScrollObject.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Input/RotateObject.h"
+#include "AdvEngine/VXEngine/Input/ScreenGestures/TouchLocker.h"
+#include "AdvEngine/VXEngine/Input/ScreenGestures/TransformOverChecker.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulate.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
@@ -207,6 +210,49 @@ TEST_F(GestureKindsFramesTest, ARecordingReplaysToTheSameResult) {
     EXPECT_EQ(Find<TapCounter>("Test/Door")->taps, taps);
     EXPECT_NEAR(Heading(), heading, 1);
     EXPECT_FALSE(InputSimulate::IsRunning());
+}
+
+TEST_F(GestureKindsFramesTest, ATouchLockerBlocksTapsUntilTheFrameAfterItGoes) {
+    const Ref<SceneObject> locker = SceneObject::Create("Locker");
+    locker->AddComponent<TouchLocker>();
+    hands.Tap(kDoor);
+    EXPECT_EQ(Find<TapCounter>("Test/Door")->taps, 0);
+    locker->SetActive(false);
+    hands.Tap(kDoor);
+    EXPECT_EQ(Find<TapCounter>("Test/Door")->taps, 1);
+}
+
+TEST_F(GestureKindsFramesTest, AnOverlapIsReportedWhenItBeginsAndWhenItEnds) {
+    LoadScene(R"({"children": {
+        "Key": {"position": [200, 200], "BoxCollider2D": {"Size": [40, 40]}, "DragableObject": {},
+                "TransformOverChecker": {}}}})",
+              "Hand");
+    Find<TransformOverChecker>("Hand/Key")->TargetObject = Find("Test/Door");
+    std::vector<bool> reports;
+    Find<TransformOverChecker>("Hand/Key")->OnZoneOver.Add([&](bool over) { reports.push_back(over); });
+    Step(2);
+    Find("Hand/Key")->SetPosition(Vec3(kDoor, 0));
+    Step(3);
+    Find("Hand/Key")->SetPosition({700, 100, 0});
+    Step(3);
+    EXPECT_THAT(reports, testing::ElementsAre(true, false));
+}
+
+TEST_F(GestureKindsFramesTest, TheGamepadMarksTheZoneUnderItsCursorAndPressesTheMark) {
+    input->SetCurrentInputMethod(vxInputManager::InputMethod::Gamepad);
+    ASSERT_TRUE(input->IsGamepadActive());
+    input->SetMousePosition(Vec3(kDoor, 0));
+    Step(2);
+    const Ref<ClickableObject> door = Find<ClickableObject>("Test/Door");
+    const Ref<GamepadZoneIcon> mark = door->GamepadIcon();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->Owner().Parent(), Ref<SceneObject>(&door->Owner()));
+    door->GetClickAction();
+    EXPECT_EQ(mark->ClickCount(), 1);
+    EXPECT_EQ(Find<TapCounter>("Test/Door")->taps, 1);
+    input->SetMousePosition({640, 700, 0});
+    Step(2);
+    EXPECT_FALSE(mark);
 }
 
 } // namespace

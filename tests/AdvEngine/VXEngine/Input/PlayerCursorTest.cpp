@@ -14,6 +14,23 @@ using namespace VX;
 
 namespace {
 
+/// Draws a cursor at the middle of the screen on every overlay pass, as the pointer cursor does.
+class CursorPainter : public Component {
+public:
+    Ref<Cursor> cursor;
+
+private:
+    void OnOverlay() override {
+        if (cursor) cursor->Draw({640, 360});
+    }
+};
+
+} // namespace
+
+ENGINE_TYPE(CursorPainter, Engine::Component);
+
+namespace {
+
 class PlayerCursorTest : public GameTest {
 protected:
     void SetUp() override {
@@ -156,6 +173,33 @@ TEST_F(PlayerCursorTest, ACursorIsASquareOfItsShareOfTheScreenWidth) {
     const Rect shifted = CursorsManager::GetCursor("Quill")->DrawRect({100, 600}, {1280, 720});
     EXPECT_FLOAT_EQ(shifted.x, 100);
     EXPECT_FLOAT_EQ(shifted.y, 120);
+}
+
+TEST_F(PlayerCursorTest, ASceneChoosesItsDefaultCursor) {
+    LoadScene(R"({"DefaultCursorSelector": {"DefaultCursor": "Input/Cursors#Magnifier"}})");
+    EXPECT_EQ(PlayerCursor::GetCursor()->CursorName(), "Magnifier");
+    cursor->SetCursor("Hand");
+    cursor->ResetCursor();
+    EXPECT_EQ(PlayerCursor::GetCursor()->CursorName(), "Magnifier");
+    cursor->SetGamepadCursor(true);
+    EXPECT_EQ(PlayerCursor::GetCursor()->CursorName(), "Gamepad");
+}
+
+TEST_F(PlayerCursorTest, AnAnimatedCursorCyclesItsFramesAsItIsDrawn) {
+    const Ref<Cursor> animated = CreateAsset<Cursor>("Candle");
+    animated->SetAnimated(true);
+    animated->SetAnimSpeed(0.1f);
+    const Ref<Texture> frame = CursorsManager::GetDefaultCursor()->Texture();
+    animated->SetAnimTextures({frame, frame, frame});
+    SceneObject::Create("Painter")->AddComponent<CursorPainter>()->cursor = animated;
+    std::vector<int> frames;
+    for (int step = 0; step < 16; ++step) {
+        Step();
+        if (frames.empty() || frames.back() != animated->CurrentAnimFrame())
+            frames.push_back(animated->CurrentAnimFrame());
+    }
+    // A frame lasts 0.1 s: three frames of the fixed clock.
+    EXPECT_THAT(frames, testing::ElementsAre(0, 1, 2, 0, 1, 2));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/VXEngine/Input/EventSystemManager.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
@@ -128,6 +129,32 @@ TEST_F(vxInputManagerTest, TheEventSystemOfTheLatestLiveSceneIsTheEnabledOne) {
     DestroyNow(Find("First"));
     EXPECT_TRUE(second->IsEnabled());
     EXPECT_EQ(EventSystemManager::Instance()->Objects().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Any button takes the gamepad up; holding the cross selects with arrows where the scene allows it, the stick goes
+// back to the cursor.
+TEST_F(vxInputManagerTest, TheGamepadsButtonsTakeItUp) {
+    GamepadManager::Instance();
+    VirtualGamepad pad;
+    Step(2);
+    hands.PressPad(pad, "A");
+    EXPECT_EQ(Mode(), "gamepad");
+    input->GamepadArrowsAvailable = true;
+    pad.Press("DPadUp");
+    Step(2);
+    EXPECT_EQ(Mode(), "gamepad arrows");
+    pad.Release("DPadUp");
+    pad.Set("LeftStickX", 1);
+    Step(2);
+    EXPECT_EQ(Mode(), "gamepad");
+    pad.Set("LeftStickX", 0);
+    Step();
+    hands.Tap({300, 300});
+    EXPECT_EQ(Mode(), "touch");
 }
 
 } // namespace

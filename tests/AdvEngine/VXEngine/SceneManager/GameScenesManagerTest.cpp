@@ -1,4 +1,5 @@
 #include "SceneTest.h"
+#include "support/GameplayMenuContent.h"
 
 #include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
@@ -79,14 +80,13 @@ TEST_F(GameScenesManagerTest, ADedicatedLoadWithNothingBeforeItStartsAtOnce) {
 
 TEST_F(GameScenesManagerTest, ANameThatTheGameplayMenuKnowsShowsThatMenuAndLoadsNoScene) {
     WriteResource("HUD_Main.json", R"({"children": {"Bar": {}}})");
+    WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
+    WriteResource("MenuComparer.json", GameplayMenuContent::Comparer("Hud", {"HUD_Main"}));
     Start();
-    const Ref<SceneObject> menus = SceneObject::Create("Menus");
-    const Ref<Adv::MenuComparer_v2> comparer = menus->AddComponent<Adv::MenuComparer_v2>();
-    comparer->Menus = {Resources::Load<SceneObject>("HUD_Main")};
-    menus->AddComponent<Adv::advGameplayMenuManager>()->mMenuComparer = comparer;
+    Adv::advGameplayMenuManager::Instance()->LoadComparerMenu();
 
     EXPECT_EQ(Manager()->LoadPanel("HUD_Main"), nullptr);
-    EXPECT_TRUE(comparer->CurrentMenu());
+    EXPECT_TRUE(Adv::MenuComparer_v2::CurrentMenu());
     EXPECT_EQ(Manager()->DedicatedLoad("HUD_Main", SceneType::Interface, "Boot", false, true, false), nullptr);
     EXPECT_FALSE(Loader()->IsSceneToLoad("HUD_Main"));
 }

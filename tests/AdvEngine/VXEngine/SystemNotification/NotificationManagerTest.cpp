@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "AdvEngine/VXEngine/Achievements/Achievement.h"
+#include "AdvEngine/VXEngine/Achievements/AchievementNotification.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
 #include "Engine/Input/InputInjection.h"
@@ -54,6 +56,44 @@ TEST_F(Notifications, APanelThatMayCloseItselfGoesAfterItsStandTime) {
     StepSeconds(5);
     EXPECT_TRUE(NoteShown());
     EXPECT_TRUE(StepUntil([] { return !Find("Note") && !ScenesLoader::Instance()->IsSceneToUnload("Note"); }, 3));
+    EXPECT_FALSE(NotificationManager::Instance()->Current());
+}
+
+TEST_F(Notifications, TheDownloadNoteShowsItsTranslatedWords) {
+    NotificationManager::Instance()->ShowLocalizedNotification("PopUpDownload", "Panels/ID_PopUp_AllContet",
+                                                               /*automaticClose=*/false);
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("PopUpDownload"); }, 5));
+    Step();
+    EXPECT_EQ(Find<UI::Text>("PopUpDownload/Canvas/Slip/Words")->GetText(),
+              "Every chapter is here now, to the last page of the register.");
+    StepSeconds(4);
+    EXPECT_TRUE(ScenesLoader::IsSceneLoaded("PopUpDownload")) << "it waits for a tap";
+}
+
+TEST_F(Notifications, AnAchievementPanelClosesItselfAndLetsTheNextOneIn) {
+    WriteScene("Medal",
+               R"({"RootObject": {"sceneType": "Interface"}, "AchievementNotification": {"StandTimeAndroid": 2}})");
+    WriteResource("Achievements/Lamp.json", R"({"$type": "VX.Achievement"})");
+    const Ref<Achievement> lamp = Resources::Load<Achievement>("Achievements/Lamp");
+    const Ref<NotificationManager> manager = NotificationManager::Instance();
+    manager->ShowNotification("Medal", lamp, /*automaticClose=*/true);
+    manager->ShowNotification("Note", "After the medal.", /*automaticClose=*/false);
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Medal"); }, 5));
+    EXPECT_EQ(AchievementNotification::SelectedAchievement(), lamp);
+    EXPECT_LE(manager->LockedSeconds(), 0) << "an achievement sets no tap lock";
+    EXPECT_FALSE(NoteShown());
+    ASSERT_TRUE(StepUntil(NoteShown, 5));
+    EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Medal"));
+}
+
+TEST_F(Notifications, AnAchievementGoesAtTheFirstTap) {
+    WriteScene("Medal", R"({"RootObject": {"sceneType": "Interface"}, "AchievementNotification": {}})");
+    WriteResource("Achievements/Lamp.json", R"({"$type": "VX.Achievement"})");
+    NotificationManager::Instance()->ShowNotification("Medal", Resources::Load<Achievement>("Achievements/Lamp"),
+                                                      /*automaticClose=*/false);
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Medal"); }, 5));
+    Tap();
+    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Medal"); }, 5));
     EXPECT_FALSE(NotificationManager::Instance()->Current());
 }
 

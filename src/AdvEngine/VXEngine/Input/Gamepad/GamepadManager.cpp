@@ -25,6 +25,14 @@ template <size_t N> bool AnyHeldBothWays(const InputPlayer& player, const char* 
 
 } // namespace
 
+void GamepadManager::OnCreate() {
+    if (!vxApplication::IsGamepadEnabled()) {
+        Owner().SetActive(false);
+        return;
+    }
+    InputMap::Load(InputMapResource);
+}
+
 void GamepadManager::OnEnable() {
     vxInputManager::OnGamepadActivated.Add(this, &GamepadManager::HandleGamepadActivated);
 }

@@ -29,7 +29,12 @@ public:
     /// The virtual cursor may not move.
     bool CursorMoveLocked = false;
 
+    /// The resource of the buttons' and sticks' actions.
+    static constexpr const char* InputMapResource = "Gamepad/InputMap";
+
 private:
+    /// Without the application's leave to use gamepads the manager stays switched off.
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void HandleGamepadActivated(bool active);

@@ -1,10 +1,14 @@
 #include "support/GameTest.h"
 
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
+#include "AdvEngine/Platforms/UserReportSystem.h"
 #include "AdvEngine/VXEngine/Cheats/MobileCheatActivator.h"
 #include "AdvEngine/VXEngine/Input/ScreenGestures/ScreenGestureBase.h"
+#include "AdvEngine/VXEngine/Input/ScreenGestures/ScreenGestureManager.h"
 #include "AdvEngine/VXEngine/Input/ScreenGestures/Touch_SwipeTwoFingers.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/InputInjection.h"
+#include "_AddressableAssets/Common/MainMenu.h"
 
 using namespace VX;
 
@@ -138,6 +142,24 @@ TEST_F(ScreenGestureBaseTest, TwoFingersSwipingTogetherQuicklyGiveTheirSide) {
     swipe({600, 600}, {800, 600}, {0, -260}, {0, -260}, 6);
     EXPECT_THAT(host->swipes, testing::ElementsAre(ESwipeSides::Right, ESwipeSides::Down));
     EXPECT_EQ(Touch_SwipeTwoFingers::GetSwipeDirection({0, 0}), ESwipeSides::Down);
+}
+
+// On a touch platform each main-menu start brings a fresh report path, and tracing it opens the report form.
+TEST_F(ScreenGestureBaseTest, TheReportPathOpensTheReportFormOnTouchPlatforms) {
+    EXPECT_FALSE(ScreenGestureManager::IsAvailable());
+    PlatformsManager::UseFactory(PlatformsManager::Target::Android);
+    ASSERT_TRUE(ScreenGestureManager::IsAvailable());
+    const Ref<ScreenGestureManager> gestures = ScreenGestureManager::Instance();
+    QV1::MainMenu::OnMainMenuStart.Raise();
+    ASSERT_TRUE(gestures->userReportGesture);
+    const std::shared_ptr<ScreenGestureBase> first = gestures->userReportGesture;
+    QV1::MainMenu::OnMainMenuStart.Raise();
+    EXPECT_NE(gestures->userReportGesture, first);
+    // The form's panel belongs to the platform services; here it is missing.
+    AllowErrors("UserReport");
+    Trace(UserReportScreenGesture::PathPoints());
+    EXPECT_TRUE(UserReportSystem::Instance()->IsKeyOrGestStart());
+    EXPECT_FALSE(UserReportSystem::Instance()->IsKeyOrGestStart()) << "read once";
 }
 
 } // namespace

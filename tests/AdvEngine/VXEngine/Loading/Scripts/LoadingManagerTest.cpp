@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/GameplayMenuContent.h"
 
 #include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
@@ -124,16 +125,15 @@ TEST_F(StartupScript, APreloadThatDoesNotWaitGoesOnAtOnce) {
 
 TEST_F(StartupScript, APreloadThatTheGameplayMenuTakesGoesOn) {
     WriteResource("Menus/Hud.json", R"({"children": {"Hint": {}}})");
+    WriteResource("Interface/Nativeui/Root.json", GameplayMenuContent::kHudRoot);
+    WriteResource("MenuComparer.json", GameplayMenuContent::Comparer("Root", {"Menus/Hud"}));
     const Ref<LoadingManager> manager =
         Start(R"(<LoadingPreloadScene panel_name="Hud" wait_load="1" progress="1"/><LoadingAction/>)");
-    const Ref<SceneObject> comparerObject = SceneObject::Create("Comparer");
-    const Ref<Adv::MenuComparer_v2> comparer = comparerObject->AddComponent<Adv::MenuComparer_v2>();
-    comparer->Menus = {Resources::Load<SceneObject>("Menus/Hud")};
-    Adv::advGameplayMenuManager::Instance()->mMenuComparer = comparer;
+    Adv::advGameplayMenuManager::Instance()->LoadComparerMenu();
 
     Step(2);
     EXPECT_EQ(manager->PendingCount(), 0u);
-    ASSERT_TRUE(comparer->CurrentMenu());
+    ASSERT_TRUE(Adv::MenuComparer_v2::CurrentMenu());
     EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Hud"));
 }
 

@@ -1,0 +1,3 @@
+#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer.h"
+
+ENGINE_TYPE(MenuComparer, Engine::Component);

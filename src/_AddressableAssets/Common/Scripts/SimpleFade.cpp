@@ -1,0 +1,3 @@
+#include "_AddressableAssets/Common/Scripts/SimpleFade.h"
+
+ENGINE_TYPE(SimpleFade, Engine::Component);
