@@ -6,12 +6,14 @@
 #include "AdvEngine/VXEngine/Effects/CanvasFadeBase.h"
 #include "AdvEngine/VXEngine/Effects/EffectCompleted.h"
 #include "AdvEngine/VXEngine/Effects/FadeSimple.h"
+#include "AdvEngine/VXEngine/Effects/FadeinObject.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/LoadingFader.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Motion/Animator.h"
 #include "Engine/UI/Canvas.h"
 
 using namespace VX;
@@ -26,6 +28,10 @@ protected:
             "Sheet#A", "Sheet#B", "Sheet#A", "Sheet#B", "Sheet#A", "Sheet#B"]})");
         WriteResource("Pause.json", R"({"$type": "TimelineAsset", "Duration": 0.5})");
         WriteResource("Darken.json", R"({"FadeSimple": {}})");
+        WriteResource("Swing.json", R"({"$type": "AnimationClip", "Length": 0.5,
+            "Curves": [{"Field": "LocalPosition", "Keys": [[0, 0, 0], [0.5, 10, 0]]}]})");
+        WriteResource("Swinging.json", R"({"$type": "AnimatorController",
+            "Layers": [{"States": [{"Name": "Swing", "Clip": "Swing"}]}]})");
         Launch();
     }
 
@@ -59,6 +65,7 @@ struct PartCase {
 const PartCase kPartCases[] = {
     {"nothing", R"({"vxEffect": {}})", false, 1, 1},
     {"an animator without controller", R"({"vxEffect": {}, "Animator": {}})", false, 1, 1},
+    {"an animation of half a second", R"({"vxEffect": {}, "Animator": {"Controller": "Swinging"}})", false, 15, 16},
     {"a long sound, which is never awaited", R"({"vxEffect": {}, "AudioSource": {"Clip": "sounds/ambience/Lodging"}})",
      true, 1, 1},
     {"a tween of half a second",
@@ -184,6 +191,19 @@ TEST_F(Effects, APanelFadesOutWithTheShippedFadeAndItsUnloadWaitsForIt) {
     EXPECT_EQ(Find<UI::CanvasGroup>("Diary_Gate/Paper")->Alpha, 0);
     Step();
     EXPECT_FALSE(Find<vxEffect>("Diary_Gate/Paper")) << "the played copy is removed, the object stays";
+}
+
+TEST_F(Effects, AFadeInObjectWithItsOwnControllerPlaysItAndLeavesTheEffectInPlace) {
+    WriteResource("DoorFade.json", R"({"vxEffect": {}, "Animator": {}})");
+    LoadScene(R"({"RootObject": {}, "children": {
+        "Door": {"FadeinObject": {"FadeEffect": "@DoorFade", "FadeAnimatorController": "Swinging"}}}})",
+              "Gate_Door");
+    StepSeconds(1);
+    const Ref<vxEffect> played = Find<FadeinObject>("Gate_Door/Door")->CurrEffect();
+    ASSERT_TRUE(played);
+    EXPECT_EQ(&played->Owner(), Find("Gate_Door/Door").Get()) << "copied onto the fade object";
+    EXPECT_TRUE(played->animator->Controller);
+    EXPECT_NEAR(Find("Gate_Door/Door")->LocalPosition().x, 10, 0.01) << "the controller's animation played";
 }
 
 using EffectsSaved = ProfileFixture;
