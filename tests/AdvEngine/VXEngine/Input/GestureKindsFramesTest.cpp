@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Debug/DebugCheatObject_MainInfo.h"
 #include "AdvEngine/VXEngine/Debug/DebugInfo.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/Cursor.h"
@@ -253,6 +254,34 @@ TEST_F(GestureKindsFramesTest, TheGamepadMarksTheZoneUnderItsCursorAndPressesThe
     input->SetMousePosition({640, 700, 0});
     Step(2);
     EXPECT_FALSE(mark);
+}
+
+// The panel's own clicks are not the player's: one started with "Record" drops its first record, one stopped with
+// "Stop" its last. F12 keeps everything.
+TEST_F(GestureKindsFramesTest, ThePanelLeavesItsOwnClicksOutOfTheRecording) {
+    SceneObject::Create("Overlay")->AddComponent<DebugCheatObject_MainInfo>();
+    InputSimulateRecord::SetRecordName("Panel");
+    // In screen points from the bottom left: the panel's toggle, then its second and third rows.
+    constexpr Vec2 kToggle{330, 710};
+    constexpr Vec2 kRecord{370, 670};
+    constexpr Vec2 kStop{370, 650};
+    hands.Click(kToggle);
+    ASSERT_TRUE(InputSimulateRecord::IsGuiOpen());
+    hands.Click(kRecord);
+    ASSERT_TRUE(InputSimulateRecord::CurrentRecord());
+    Step(2);
+    hands.Tap(kDoor);
+    Step(2);
+    hands.Click(kStop);
+    ASSERT_FALSE(InputSimulateRecord::CurrentRecord());
+    const auto records = InputSimulateRecord::ReadRecords(*InputSimulateRecord::RecordPath("Panel"));
+    ASSERT_TRUE(records && !records->empty());
+    const auto isAt = [](const InputSimulateRecord::Record& record, int type, Vec2 at) {
+        return record.type == type && glm::distance(record.position, at) < 1;
+    };
+    EXPECT_FALSE(isAt(records->front(), 6, kRecord)) << "the pointer resting on Record";
+    EXPECT_TRUE(std::ranges::any_of(*records, [&](const auto& record) { return isAt(record, 1, kDoor); }));
+    EXPECT_FALSE(std::ranges::any_of(*records, [&](const auto& record) { return isAt(record, 1, kStop); }));
 }
 
 } // namespace
