@@ -37,15 +37,6 @@ std::vector<Ref<ButtonBase>>& ButtonBase::GetButtonsList() { return *buttons; }
 
 void ButtonBase::OnCreate() { Initialize(); }
 
-void ButtonBase::OnEnable() { StartRoutine(RegisterIconsWhenAllowed()); }
-
-void ButtonBase::OnDisable() {}
-
-Routine ButtonBase::RegisterIconsWhenAllowed() {
-    co_await NextFrame();
-    co_await Until([this] { return InteractionAllows(Owner()); });
-}
-
 void ButtonBase::InitGesture() { mGestureHandler = Owner().GetOrAddComponent<GestureButton>(); }
 
 void ButtonBase::OnFirstFrame() { OnStartButton.Raise(this); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/IClickHandler.h"
 #include "Engine/UI/EventHandlers.h"
 
 #include <vector>
@@ -23,7 +24,8 @@ class ButtonBase : public Component,
                    public UI::PointerEnterHandler,
                    public UI::PointerExitHandler,
                    public UI::SelectHandler,
-                   public UI::DeselectHandler {
+                   public UI::DeselectHandler,
+                   public IClickHandler {
 public:
     using StartHandler = Callback<Ref<ButtonBase>>;
     using ButtonEnableHandler = Callback<Ref<ButtonBase>, bool>;
@@ -43,7 +45,7 @@ public:
     void Initialize();
     void Click();
     void OnClick() { Click(); }
-    virtual void GetClickAction() { Click(); }
+    void GetClickAction() override { Click(); }
     bool IsButtonEnabled();
     bool IsButtonActive() const;
 
@@ -74,15 +76,11 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
     void OnRawClick();
     void OnRawToggle(bool isOn);
-    /// Registers with the gamepad's icons once the interface lets this button be used.
-    Routine RegisterIconsWhenAllowed();
 
     bool mInitialized = false;
     bool _alreadyPressed = false;

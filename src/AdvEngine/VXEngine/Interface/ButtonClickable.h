@@ -1,14 +1,12 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Input/ClickableObject.h"
 
 namespace VX {
 
-class ClickableObject;
-
 /// A three-state sprite button on a clickable object of a scene, such as the close button of a zoom: normal, hovered
 /// (Active) and pressed, each shown by its own object.
-class ButtonClickable : public Component {
+class ButtonClickable : public Component, public IClickableObjectClickHandler, public IZoneOverHandler {
 public:
     enum class ButtonState : int32_t { Normal = 0, Active = 1, Pressed = 2 };
 
@@ -26,8 +24,8 @@ public:
     void Click();
     virtual void SetButtonEnabled(bool enable, bool reset);
 
-    virtual bool ZoneOver(Ref<ClickableObject> object, bool over);
-    virtual bool ClickedHandler(Ref<ClickableObject> object);
+    bool ZoneOver(Ref<GestureObjectBase> object, bool over) override;
+    bool ClickedHandler(Ref<ClickableObject> object) override;
     void OnTouchStart(Vec2 startPosition, Vec2 position, int finger);
     void OnTouchUp(Vec2 startPosition, Vec2 position, int finger);
 

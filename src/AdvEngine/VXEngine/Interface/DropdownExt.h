@@ -5,11 +5,9 @@
 
 namespace VX {
 
-/// A drop-down that also answers the gamepad's virtual cursor: a click of that cursor on an open list's option
-/// chooses it.
+/// The drop-down of the game's panels. Without a gamepad cursor in the game, a click is the base drop-down's own.
 class DropdownExt : public UI::Dropdown {
 public:
-    void OnPointerClick(UI::PointerEventData& event) override;
     /// For scenes that bind the value change to the log.
     void ItemValueChanged(int index);
 };

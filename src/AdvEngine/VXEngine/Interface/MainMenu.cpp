@@ -4,6 +4,7 @@
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
+#include "AdvEngine/VXEngine/Cheats/MobileCheatActivator.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Interface/vxText.h"
@@ -31,11 +32,15 @@ void MainMenu::OnCreate() {
     }
     *firstLoad = false;
     vxApplication::SetIsAppLoaded(true);
+    _mobileCheatActivator = std::make_shared<MobileCheatActivator>();
+    _mobileCheatActivator->OnActivateEvent.Add(this, &MainMenu::OnMobileCheatActivate);
 }
 
 void MainMenu::OnEnable() {
     Profile::OnProfileSelected.Add(this, &MainMenu::OnProfileSelected);
-    if (const Ref<CheatsManager> cheats = CheatsManager::Instance()) cheats->RegisterCheat(DebugCheat, false);
+    if (const Ref<CheatsManager> cheats = CheatsManager::Instance()) {
+        cheats->AddCheat(DebugCheat, DebugCheatKeys, /*bOn=*/false, /*reset=*/true);
+    }
 }
 
 void MainMenu::OnDisable() { Profile::OnProfileSelected.Remove(this, &MainMenu::OnProfileSelected); }
@@ -62,7 +67,10 @@ void MainMenu::Start() {
     OnMainMenuStart.Raise();
 }
 
-void MainMenu::OnFrame() {}
+void MainMenu::OnFrame() {
+    if (!_mobileCheatActivator) return;
+    if (vxInputManager::IsTouchAvailable() || App::IsEditor()) _mobileCheatActivator->UpdateIt(Time::Delta());
+}
 
 void MainMenu::SetProfileName(const std::string& name) {
     if (ProfileLabel) ProfileLabel->SetText(name);

@@ -7,6 +7,7 @@
 ENGINE_TYPE(VX::SetToggleGroupAllowSwitchOn, Engine::Component);
 ENGINE_TYPE(VX::ObjectDestroyer, Engine::Component, DestroySelf);
 ENGINE_TYPE(VX::GamepadObjectActivator, Engine::Component, MouseObject, GamepadObject, SetState);
+ENGINE_TYPE(VX::ZoneTouchLocker, Engine::Component);
 
 namespace VX {
 
@@ -39,5 +40,20 @@ void GamepadObjectActivator::SetState() {
         if (gamepad) GamepadObject->SetActive(true);
     }
 }
+
+void ZoneTouchLocker::OnCreate() { MyClickable = Owner().GetComponent<ClickableObject>(); }
+
+// Above every zone of ordinary priority; a zone that already ranks higher keeps its own.
+void ZoneTouchLocker::OnEnable() {
+    if (!MyClickable) return;
+    if (MyClickable->Priority() < LockPriority) MyClickable->SetPriority(LockPriority);
+    MyClickable->OnClickedHandlers.push_back(Ref<IClickableObjectClickHandler>(this));
+}
+
+void ZoneTouchLocker::OnDisable() {
+    if (MyClickable) std::erase(MyClickable->OnClickedHandlers, Ref<IClickableObjectClickHandler>(this));
+}
+
+bool ZoneTouchLocker::ClickedHandler(Ref<ClickableObject> /*object*/) { return true; }
 
 } // namespace VX

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Input/ClickableObject.h"
 
 #include <vector>
 
 // Single-purpose components of interface and scene objects.
 
 namespace VX {
-
-class ClickableObject;
 
 /// Keeps one toggle of its group on from the start.
 class SetToggleGroupAllowSwitchOn : public Component {
@@ -37,11 +35,11 @@ private:
 };
 
 /// Makes its clickable zone swallow every tap, above anything else under it.
-class ZoneTouchLocker : public Component {
+class ZoneTouchLocker : public Component, public IClickableObjectClickHandler {
 public:
     static constexpr int LockPriority = 100000;
 
-    virtual bool ClickedHandler(Ref<ClickableObject> object);
+    bool ClickedHandler(Ref<ClickableObject> object) override;
 
 private:
     void OnCreate() override;

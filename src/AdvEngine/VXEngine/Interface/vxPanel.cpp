@@ -3,6 +3,7 @@
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
+#include "AdvEngine/VXEngine/Sound/SoundManager.h"
 
 ENGINE_TYPE(VX::vxPanel, Engine::Component, SetPause, SetPauseAll, IsModal, BlackScreen, Blur, UncaptureAllItems);
 
@@ -15,6 +16,7 @@ void vxPanel::OnEnable() {
     if (const Ref<PlayerCursor> cursor = PlayerCursor::Instance()) cursor->ResetCursor();
     if (!SetPauseAll) return;
     vxApplication::StopTime(true);
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PauseAll(true);
 }
 
 void vxPanel::OnDisable() {
@@ -22,6 +24,7 @@ void vxPanel::OnDisable() {
     vxApplication::SetPause(this, false);
     if (!SetPauseAll) return;
     vxApplication::StopTime(false);
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PauseAll(false);
 }
 
 void vxPanel::OnFirstFrame() { StartRoutine(Start()); }

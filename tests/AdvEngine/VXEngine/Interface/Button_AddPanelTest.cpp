@@ -65,15 +65,17 @@ TEST_F(AddPanel, ASingleScenePanelIsNotAskedForTwiceWhilePending) {
 }
 
 TEST_F(AddPanel, APanelShownAsTheGameplayMenuLeavesTheButtonFree) {
-    // The gameplay menu's comparer shows "Options" itself: the load yields no operation to wait for.
-    LoadScene(R"({"children": {"Comparer": {"MenuComparer_v2": {"Menus": ["../Options"]}},
+    // The gameplay menu's comparer takes "Options" as one of its menus: the load yields no operation to wait for.
+    // This comparer has no menu root to show it in, and says so.
+    ExpectError("rootSceneName is not selected!");
+    ExpectError("mParentOfMenu == null!");
+    LoadScene(R"({"children": {"Comparer": {"MenuComparer_v2": {"menuList": ["../Options"]}},
                                 "Options": {"active": false, "Canvas": {}}}})",
               "Menus");
     Adv::advGameplayMenuManager::Instance()->mMenuComparer = Find<Adv::MenuComparer_v2>("Menus/Comparer");
     const Ref<Button_AddPanel> button = LoadDesk(R"(, "UnloadAllScenes": true)");
     Find<UI::Button>("Desk/Open")->OnClick.Raise();
     EXPECT_FALSE(button->IsLoading());
-    EXPECT_TRUE(Find<Adv::MenuComparer_v2>("Menus/Comparer")->CurrentMenu());
     ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Desk"); }, 5));
     Step(3);
     EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Options"));

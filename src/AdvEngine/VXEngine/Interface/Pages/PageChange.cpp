@@ -3,9 +3,11 @@
 #include "AdvEngine/AdventureEngine/Diary/Diary_CaseFiles_Private.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
+#include "AdvEngine/VXEngine/Interface/UIObjectZoom.h"
 #include "AdvEngine/VXEngine/Interface/vxText.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/Sound/EventSound.h"
 #include "Engine/Input/Gestures.h"
 #include "Engine/UI/Canvas.h"
 
@@ -38,6 +40,8 @@ std::string PageChange::CollectionName() const { return _currCollection ? _currC
 void PageChange::OnCreate() { PageCounterText = vxText::Create(PageCounter); }
 
 void PageChange::OnFirstFrame() {
+    if (ButtonPrev) SoundPrev = ButtonPrev->GetComponent<EventSound>();
+    if (ButtonNext) SoundNext = ButtonNext->GetComponent<EventSound>();
     if (!CaseFilesPrivate && Owner().Parent()) {
         CaseFilesPrivate = Owner().Parent()->GetComponent<Adv::Diary_CaseFiles_Private>();
     }
@@ -78,9 +82,11 @@ void PageChange::PrevManual() { Turn(-1, SoundPrev); }
 
 void PageChange::NextManual() { Turn(+1, SoundNext); }
 
-void PageChange::Turn(int by, Ref<EventSound> /*sound*/) {
+void PageChange::Turn(int by, Ref<EventSound> sound) {
     const int before = CurrentPage();
     SetCurrentPage(before + by);
+    // At the first or the last page the turn stays silent.
+    if (CurrentPage() != before && sound) sound->Play();
 }
 
 void PageChange::WheelScrollObject_OnScroll(Ref<MouseWheelScrollObject> /*object*/, float delta) {
@@ -98,6 +104,8 @@ bool PageChange::SwipeRefused(const Gesture& gesture) {
     const Ref<GameManager> game = GameManager::Instance();
     if (!game || game->IsGameplayLocked()) return true;
     if (gesture.length <= MinSwipeLength) return true;
+    const Ref<UIObjectZoom> zoom = Owner().GetComponentInParents<UIObjectZoom>(Inactive::Include);
+    if (zoom && zoom->IsZoomOn()) return true;
     if (CaseFilesPrivate && CaseFilesPrivate->PlayerContainer &&
         CaseFilesPrivate->PlayerContainer->IsActiveInHierarchy()) {
         return true;

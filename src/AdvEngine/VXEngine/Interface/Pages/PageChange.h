@@ -13,11 +13,11 @@ class CanvasGroup;
 namespace Adv {
 class Diary_CaseFiles_Private;
 }
+class EventSound;
 
 namespace VX {
 
 class Collection;
-class EventSound;
 class MouseWheelScrollObject;
 class vxText;
 

@@ -5,6 +5,7 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/Sound/SoundManager.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Engine/UI/Text.h"
@@ -145,6 +146,25 @@ TEST_F(OptionWidgets, TheFullScreenBoxShowsAndSwitchesTheWindowMode) {
     EXPECT_TRUE(Screen::IsFullScreen());
     input.Click(kFullscreen);
     EXPECT_FALSE(Screen::IsFullScreen());
+}
+
+TEST_F(OptionWidgets, TheMusicAndSoundBoxesShowAndSwitchTheSoundManager) {
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    sound->SetMusicOn(true);
+    sound->SetSoundOn(false);
+    LoadScene(R"({"Canvas": {}, "children": {
+        "Events": {"EventSystem": {}, "PointerInputModule": {}},
+        "Music": {"RectTransform": {"AnchoredPosition": [-100, 0], "SizeDelta": [60, 60]}, "Image": {}, "Toggle": {},
+                  "ButtonBase": {}, "CheckboxMusic": {}},
+        "Sound": {"RectTransform": {"AnchoredPosition": [100, 0], "SizeDelta": [60, 60]}, "Image": {}, "Toggle": {},
+                  "ButtonBase": {}, "CheckboxSound": {}}}})");
+    Step(3);
+    EXPECT_TRUE(Find<UI::Toggle>("Test/Music")->IsOn());
+    EXPECT_FALSE(Find<UI::Toggle>("Test/Sound")->IsOn());
+    input.Click({540, 360});
+    input.Click({740, 360});
+    EXPECT_FALSE(sound->IsMusicOn());
+    EXPECT_TRUE(sound->IsSoundOn());
 }
 
 TEST_F(OptionWidgets, AScrollbarSenderFiresNearItsTargetOnlyOnARealChange) {
