@@ -1,10 +1,14 @@
 #include "support/GameTest.h"
+#include "support/InputDriver.h"
 
 #include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenu.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advMenuZone.h"
 #include "AdvEngine/Platforms/NotificationDialog.h"
+#include "AdvEngine/VXEngine/Input/ClickableObject.h"
+#include "AdvEngine/VXEngine/Input/GestureManager.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
@@ -14,7 +18,41 @@ using namespace Adv;
 
 namespace {
 
+/// Counts the taps that reach the clickable on its object.
+class FloorTaps : public Component, public IClickableObjectClickHandler {
+public:
+    int taps = 0;
+    bool ClickedHandler(Ref<ClickableObject> /*obj*/) override { return ++taps > 0; }
+
+private:
+    void OnEnable() override { Owner().GetComponent<ClickableObject>()->OnClickedHandlers.push_back(this); }
+};
+
+} // namespace
+
+ENGINE_TYPE(FloorTaps, Engine::Component);
+
+namespace {
+
 using ShippedMenus = GameTest;
+
+TEST_F(ShippedMenus, ATapOnAHudControlDoesNotReachTheRoomBehind) {
+    LoadScene(R"({"RootObject": {}, "advMenuSelector": {"MenuName": "AdventureMenu"}, "children": {
+        "Camera": {"position": [640, 360, -10], "Camera": {"CullingMask": ["Default"]}},
+        "Floor": {"position": [640, 360], "BoxCollider2D": {"Size": [1280, 720]},
+                  "ClickableObject": {"Cursor": "Input/Cursors#Hand"}, "FloorTaps": {}}}})",
+              "Gate_Yard");
+    GestureManager::Instance();
+    TouchManager::Instance();
+    Step(3);
+    InputDriver hand{[this] { Step(); }};
+    const Ref<FloorTaps> floor = Find<FloorTaps>("Gate_Yard/Floor");
+    hand.Tap({88, 80});
+    hand.Tap({640, 60});
+    EXPECT_EQ(floor->taps, 0) << "the hint lamp and the inventory strip cover the room";
+    hand.Tap({640, 400});
+    EXPECT_EQ(floor->taps, 1);
+}
 
 TEST_F(ShippedMenus, ALevelShowsTheShippedHudInEveryMode) {
     LoadScene(R"({"RootObject": {}, "advMenuSelector": {"MenuName": "AdventureMenu"}})", "Gate_Yard");
