@@ -33,11 +33,6 @@ std::string PanelName(const std::string& menuName) {
 
 } // namespace
 
-void advGameplayMenuManager::OnCreate() {
-    SingletonMB::OnCreate();
-    // The zone controller belongs to gamepad navigation; it is added once that exists in this build.
-}
-
 void advGameplayMenuManager::OnFirstFrame() {
     subscribed_ = true;
     GameManager::OnLevelDeactivated.Add(this, &advGameplayMenuManager::HandleLevelDeactivated);

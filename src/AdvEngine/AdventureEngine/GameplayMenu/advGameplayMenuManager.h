@@ -42,6 +42,7 @@ public:
     static inline StaticEvent<bool> OnMenuShowHandler;
 
     Ref<MenuComparer_v2> mMenuComparer;
+    /// The controller of the levels' own back zones, where the front end provides one.
     Ref<qvBackZoneDisabler> mZoneController;
 
     /// Shows the named menu for a level (the current level when none) in a mode; see the class comment.
@@ -85,7 +86,6 @@ public:
 private:
     enum class Switch { Adventure, Minigame, HO };
 
-    void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
     void SetMode(Switch target, bool bReload, const char* operation);

@@ -1,5 +1,6 @@
 #include "AdvEngine/Minigames/Hatching/SpriteMaskUIToWorld.h"
 
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesManagementContainer.h"
@@ -13,20 +14,6 @@ ENGINE_TYPE(SpriteMaskUIToWorld, Engine::Component, Source);
 using namespace Engine;
 
 namespace {
-
-/// The camera that draws an object: the first under its own scene root whose mask holds its layer, else any such.
-Ref<Camera> RenderCamera(const SceneObject& object) {
-    const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
-    const Ref<SceneObject> root = object.Root();
-    const auto draws = [&](const Ref<Camera>& camera) { return camera->CullingMask().Contains(object.Layer()); };
-    for (const Ref<Camera>& camera : cameras) {
-        if (draws(camera) && camera->Owner().Root() == root) return camera;
-    }
-    for (const Ref<Camera>& camera : cameras) {
-        if (draws(camera)) return camera;
-    }
-    return nullptr;
-}
 
 Ref<VX::RootObject> LatestGameLevel() {
     const std::vector<Ref<VX::RootObject>>& loaded = VX::ScenesManagementContainer::LoadedScenes();
@@ -76,8 +63,8 @@ void SpriteMaskUIToWorld::CreateTarget() {
     if (!Target) return;
     Target->Owner().SetLayer(level->Owner().Layer());
     Source->Owner().SetActive(false);
-    UICamera = RenderCamera(Owner());
-    GameCamera = RenderCamera(Target->Owner());
+    UICamera = VX::CameraUtilities::FindObjectRenderCamera(&Owner());
+    GameCamera = VX::CameraUtilities::FindObjectRenderCamera(&Target->Owner());
 }
 
 void SpriteMaskUIToWorld::OnFrame() {

@@ -1,9 +1,10 @@
 #include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
 
 #include "AdvEngine/VXEngine/Achievements/AchievementNotification.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
+#include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SystemNotification/SystemNotification.h"
-#include "Engine/Input/Mouse.h"
 
 ENGINE_TYPE(VX::NotificationManager, Engine::Component);
 
@@ -31,9 +32,15 @@ void NotificationManager::OnAutomaticCloseNotification(const std::string& sceneN
     if (currentNotification && currentNotification->sceneName == sceneName) currentNotification.reset();
 }
 
-void NotificationManager::OnEnable() { pointerWasHeld_ = Mouse::IsPrimaryHeld(); }
+void NotificationManager::OnEnable() {
+    touches_ = TouchManager::TouchEventsProvider();
+    if (touches_) touches_->OnSimpleTouch.Add(this, &NotificationManager::OnSimpleTouch);
+}
 
-void NotificationManager::OnDisable() {}
+void NotificationManager::OnDisable() {
+    if (touches_) touches_->OnSimpleTouch.Remove(this, &NotificationManager::OnSimpleTouch);
+    touches_ = nullptr;
+}
 
 void NotificationManager::OnFrame() {
     if (!currentNotification && !NotificationsQueue.empty()) {
@@ -42,11 +49,6 @@ void NotificationManager::OnFrame() {
         Show(*currentNotification);
     }
     if (NotificationLocked > 0) NotificationLocked -= Time::Delta();
-
-    // A tap is a press anywhere on the screen that ends in this frame.
-    const bool held = Mouse::IsPrimaryHeld();
-    if (pointerWasHeld_ && !held) OnSimpleTouch(Mouse::Position(), Mouse::Position(), 0);
-    pointerWasHeld_ = held;
 }
 
 void NotificationManager::Show(const NotificationInQueue& notification) {

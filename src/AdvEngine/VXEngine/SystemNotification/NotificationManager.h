@@ -9,6 +9,7 @@
 namespace VX {
 
 class Achievement;
+class vxInputTouchEventsProvider;
 
 /// A notification waiting to be shown: a panel scene and its text or localisation term.
 struct NotificationInQueue {
@@ -49,7 +50,8 @@ private:
     std::vector<NotificationInQueue> NotificationsQueue;
     std::optional<NotificationInQueue> currentNotification;
     float NotificationLocked = 0;
-    bool pointerWasHeld_ = false;
+    /// The hub whose taps close the shown notification.
+    Ref<vxInputTouchEventsProvider> touches_;
 };
 
 } // namespace VX

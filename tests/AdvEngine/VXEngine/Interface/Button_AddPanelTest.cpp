@@ -5,6 +5,7 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/UI/Button.h"
 #include "support/GameTest.h"
+#include "support/GameplayMenuContent.h"
 #include "support/InputDriver.h"
 
 #include <fmt/format.h>
@@ -65,17 +66,15 @@ TEST_F(AddPanel, ASingleScenePanelIsNotAskedForTwiceWhilePending) {
 }
 
 TEST_F(AddPanel, APanelShownAsTheGameplayMenuLeavesTheButtonFree) {
-    // The gameplay menu's comparer takes "Options" as one of its menus: the load yields no operation to wait for.
-    // This comparer has no menu root to show it in, and says so.
-    ExpectError("rootSceneName is not selected!");
-    ExpectError("mParentOfMenu == null!");
-    LoadScene(R"({"children": {"Comparer": {"MenuComparer_v2": {"menuList": ["../Options"]}},
-                                "Options": {"active": false, "Canvas": {}}}})",
-              "Menus");
-    Adv::advGameplayMenuManager::Instance()->mMenuComparer = Find<Adv::MenuComparer_v2>("Menus/Comparer");
+    // The gameplay menu's comparer shows "Options" itself: the load yields no operation to wait for.
+    WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
+    WriteResource("Menus/Options.json", R"({"Canvas": {}})");
+    WriteResource("MenuComparer.json", GameplayMenuContent::Comparer("Hud", {"Menus/Options"}));
     const Ref<Button_AddPanel> button = LoadDesk(R"(, "UnloadAllScenes": true)");
+    Adv::advGameplayMenuManager::Instance()->LoadComparerMenu();
     Find<UI::Button>("Desk/Open")->OnClick.Raise();
     EXPECT_FALSE(button->IsLoading());
+    EXPECT_TRUE(Adv::MenuComparer_v2::CurrentMenu());
     ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Desk"); }, 5));
     Step(3);
     EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Options"));

@@ -2,6 +2,7 @@
 
 #include "AdvEngine/VXEngine/Achievements/Achievement.h"
 #include "AdvEngine/VXEngine/Achievements/AchievementNotification.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
 #include "Engine/Input/InputInjection.h"
@@ -19,6 +20,8 @@ protected:
                                    "children": {"Words": {"Text": {}, "vxText": {}}}}}}}})");
         WriteScene("Start", R"({"RootObject": {"sceneType": "Interface"}})");
         Launch("Start");
+        // Taps reach the queue through the touch bridge, which the start-up scene makes in the game.
+        TouchManager::Instance();
     }
     void Tap() {
         InputInjection::MouseButton({640, 360}, 0, true);
@@ -43,11 +46,14 @@ TEST_F(Notifications, ShowOneAtATimeAndCloseOnATapOnceTheyHaveStood) {
     Step(3);
     EXPECT_TRUE(NoteShown());
     StepSeconds(3);
+    const Ref<SceneObject> first = Find("Note");
     Tap();
-    ASSERT_TRUE(StepUntil([] { return !NoteShown(); }, 5));
+    // The first fades out while the second comes in.
+    ASSERT_TRUE(StepUntil([&] { return !first; }, 5));
     ASSERT_TRUE(StepUntil(NoteShown, 5));
     EXPECT_EQ(Find<UI::Text>("Note/Canvas/Panel/Words")->GetText(), "The second one waits.");
     EXPECT_TRUE(manager->Queue().empty());
+    EXPECT_EQ(manager->Current()->text, "The second one waits.");
 }
 
 TEST_F(Notifications, APanelThatMayCloseItselfGoesAfterItsStandTime) {

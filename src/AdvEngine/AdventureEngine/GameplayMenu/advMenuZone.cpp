@@ -1,0 +1,3 @@
+#include "AdvEngine/AdventureEngine/GameplayMenu/advMenuZone.h"
+
+ENGINE_TYPE(Adv::advMenuZone, VX::DisableTouchZone);
