@@ -5,7 +5,7 @@
 namespace VX {
 class CursorsManager;
 class TutorialsManager;
-}
+} // namespace VX
 
 namespace Adv {
 

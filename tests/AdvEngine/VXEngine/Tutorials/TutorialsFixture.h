@@ -20,7 +20,7 @@ protected:
         WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
         WriteResource("CameraFadeSimple.json", R"({"FadeSimple": {"FadeInTime": 0.2, "FadeOutTime": 0.2}})");
         WriteResource("References.json", R"({"$type": "References", "TutorialsManager": "Tutorials/Manager",
-                                             "AdvActionsManager": "Actions"})");
+                                             "AdvActionsManager": "Actions", "AdvCursorsManager": "Input/Cursors"})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Drawer", "_name": "Drawer", "_sceneName": "Gate_Yard"}]})");
         WriteResource("Tutorials/Manager.json", R"({"$type": "TutorialsManager",
