@@ -2,6 +2,10 @@
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/Input/GestureManager.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/Tutorials/SceneTutorial.h"
 #include "AdvEngine/VXEngine/Tutorials/SceneTutorials.h"
@@ -115,6 +119,37 @@ TEST_F(SceneTutorialTest, AZoomWindowPutsTheListsTutorialAsideUntilItCloses) {
     GameManager::OnZoomClose.Raise(zoom->GetComponent<RootObject>(), nullptr);
     StepSeconds(1);
     EXPECT_EQ(Shown(), "Lodging_Letter");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneTutorialTest, DraggingTheItemAStageNamesClosesItUnlessTheStageWaitsForAnAction) {
+    Profile::SaveGlobalVar("InteractiveHelp", true, false);
+    const Ref<Adv::advInventoryManager> inventory = Adv::advInventoryManager::GetInstance();
+    Adv::advInventoryManager::AddPlayerItem(inventory->GetItem("Key", false));
+    LoadScene(
+        R"({"RootObject": {"sceneType": "GameLevel"}, "SceneTutorial": {"TutorialName": "Keys", "StartDelay": 0.5},
+        "children": {"Camera": {"position": [640, 360, -10], "Camera": {}},
+                     "Key": {"position": [200, 200], "BoxCollider2D": {"Size": [60, 60]}, "DragableObject": {}}}})",
+        "Gate_Yard");
+    GestureManager::Instance();
+    TouchManager::Instance();
+    vxApplication::Instance();
+    StepSeconds(1);
+    ASSERT_EQ(Shown(), "Keys_Carry");
+
+    // Waiting for an action, the stage stays open whatever is carried.
+    StageOf("Keys", 0)->StageTemplate()->UseAction.CloseByAction = "Drawer";
+    InputDriver hand([this] { Step(); });
+    hand.MouseDrag({200, 200}, {600, 400});
+    EXPECT_EQ(Shown(), "Keys_Carry");
+
+    StageOf("Keys", 0)->StageTemplate()->UseAction.CloseByAction.clear();
+    hand.MouseDrag({200, 200}, {600, 400});
+    EXPECT_TRUE(Flag("Keys_Carry_done"));
+    EXPECT_EQ(Shown(), "Keys_Door");
 }
 
 } // namespace
