@@ -9,6 +9,7 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/Tutorials/SceneTutorial.h"
 #include "AdvEngine/VXEngine/Tutorials/SceneTutorials.h"
+#include "Engine/Input/InputInjection.h"
 #include "support/InputDriver.h"
 
 using namespace VX;
@@ -150,6 +151,26 @@ TEST_F(SceneTutorialTest, DraggingTheItemAStageNamesClosesItUnlessTheStageWaitsF
     hand.MouseDrag({200, 200}, {600, 400});
     EXPECT_TRUE(Flag("Keys_Carry_done"));
     EXPECT_EQ(Shown(), "Keys_Door");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneTutorialTest, ALongTouchMovesAListsTutorialOnFromAStageThatAsksForOne) {
+    Profile::SaveGlobalVar("InteractiveHelp", true, false);
+    StageOf("Lodging", 0)->StageTemplate()->CloseByLongTap = true;
+    LoadYard(R"("SceneTutorials": {"TutorialNames": ["Lodging"], "StartDelay": 0.5})");
+    GestureManager::Instance();
+    TouchManager::Instance();
+    StepSeconds(1);
+    ASSERT_EQ(Shown(), "Lodging_Lamp");
+    InputInjection::FingerDown(0, {640, 360});
+    StepSeconds(1);
+    InputInjection::FingerUp(0, {640, 360});
+    Step();
+    EXPECT_TRUE(Flag("Lodging_Lamp_done"));
+    EXPECT_EQ(Shown(), "Lodging_Letter");
 }
 
 } // namespace
