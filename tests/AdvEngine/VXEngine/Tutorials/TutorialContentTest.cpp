@@ -13,7 +13,7 @@ namespace {
 
 class TutorialContentTest : public GameTest {};
 
-TEST_F(TutorialContentTest, TheShippedTutorialsAndHintPanelLoad) {
+TEST_F(TutorialContentTest, TheShippedTutorialsQuestionAndHintPanelLoad) {
     Launch();
     const Ref<TutorialsManager> manager = TutorialsManager::GetInstance();
     ASSERT_TRUE(manager);
@@ -29,6 +29,11 @@ TEST_F(TutorialContentTest, TheShippedTutorialsAndHintPanelLoad) {
     const Ref<Adv::advTutorialPanel> panel = hint->GetComponent<Adv::advTutorialPanel>();
     ASSERT_TRUE(panel && panel->textObject && panel->tweenObject);
     EXPECT_TRUE(panel->tweenObject->GetComponent<UI::Button>());
+
+    Scenes::LoadNow("Question");
+    const Ref<SceneObject> question = Scenes::FindObject("Question");
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(question->FindDescendant("Yes") && question->FindDescendant("No"));
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 
 /// A run whose references name a tutorials manager with the tutorials "Lodging" (stages Lamp, Letter, Door, each with
 /// Next, Close and Skip buttons), "Gate" (stage Diary) and "Yard" (stages that follow the action "Drawer" of the
-/// location "Gate_Yard"), on a profile that is loaded.
+/// location "Gate_Yard") and "Keys" (a stage for carrying the inventory item "Key", then another), on a profile that
+/// is loaded.
 class TutorialsFixture : public GameTest {
 protected:
     TutorialsFixture() {
@@ -20,11 +21,20 @@ protected:
         WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
         WriteResource("CameraFadeSimple.json", R"({"FadeSimple": {"FadeInTime": 0.2, "FadeOutTime": 0.2}})");
         WriteResource("References.json", R"({"$type": "References", "TutorialsManager": "Tutorials/Manager",
-                                             "AdvActionsManager": "Actions", "AdvCursorsManager": "Input/Cursors"})");
+                                             "AdvActionsManager": "Actions", "AdvCursorsManager": "Input/Cursors",
+                                             "AdvInventoryManager": "Inventory"})");
+        WriteResource("Inventory.json", R"({"$type": "Adv.advInventoryManager", "SerializedItems": [
+            {"$type": "Adv.advInventoryItem", "$name": "Key", "Name": "Key"}]})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Drawer", "_name": "Drawer", "_sceneName": "Gate_Yard"}]})");
         WriteResource("Tutorials/Manager.json", R"({"$type": "TutorialsManager",
-            "Tutorials": ["Tutorials/Lodging", "Tutorials/Gate", "Tutorials/Yard"]})");
+            "Tutorials": ["Tutorials/Lodging", "Tutorials/Gate", "Tutorials/Yard", "Tutorials/Keys"]})");
+        // Carry the key once it is yours; a drag of it closes the first stage.
+        WriteResource("Tutorials/Keys.json", R"({"$type": "Tutorial", "_tutotialName": "Keys", "TutorialStages": [
+            {"$type": "TutorialStage", "_stageName": "Keys_Carry", "_stagePrefab": "@Tutorials/Keys_Carry"},
+            {"$type": "TutorialStage", "_stageName": "Keys_Door", "_stagePrefab": "@Tutorials/Stage"}]})");
+        WriteResource("Tutorials/Keys_Carry.json",
+                      R"({"template": "Tutorials/Stage", "TutorialObject": {"InventoryItemName": "Key"}})");
         // The yard's stages: open the drawer (until it is), then a word once it has opened.
         WriteResource("Tutorials/Yard.json", R"({"$type": "Tutorial", "_tutotialName": "Yard", "TutorialStages": [
             {"$type": "TutorialStage", "_stageName": "Yard_Open", "_stagePrefab": "@Tutorials/Yard_Open"},
