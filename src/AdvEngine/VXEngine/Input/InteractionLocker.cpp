@@ -12,8 +12,6 @@ struct LockState {
     int enableCounter = 0;
     /// In order of locking; a locker is listed once.
     std::vector<InteractionLocker::Locker> lockers;
-    /// Dropped by a forced lock. Their own unlock is still to come, and must not lift the forced one.
-    std::vector<InteractionLocker::Locker> dropped;
     std::vector<Ref<SceneObject>> allowedObjects;
 };
 
@@ -32,26 +30,24 @@ std::string InteractionLocker::Locker::Text() const {
     return object_ ? object_->ToString() : "(destroyed)";
 }
 
+// The count moves on every call, whatever the list holds: a forced lock is how a level change clears whatever was
+// left held, and the unlocks of those it dropped still count down.
 void InteractionLocker::SetGlobalInteraction(bool isEnable, Locker locker, bool forced) {
     LockState& lock = *state;
     if (forced) {
         lock.enableCounter = 0;
-        lock.dropped.insert(lock.dropped.end(), lock.lockers.begin(), lock.lockers.end());
         lock.lockers.clear();
     }
     const auto listed = std::ranges::find(lock.lockers, locker);
-    // A holder whose lock a forced one replaced may still let go; that must not lift the forced lock.
-    const bool droppedByForce = isEnable && listed == lock.lockers.end() && std::erase(lock.dropped, locker) > 0;
-    if (isEnable && !droppedByForce) {
+    if (isEnable) {
         lock.enableCounter = std::max(lock.enableCounter - 1, 0);
         if (listed != lock.lockers.end()) {
             lock.lockers.erase(listed);
         } else if (!forced) {
             Log::Error("Trying to unlock InteractionLocker with non registered locker " + locker.Text());
         }
-    } else if (!isEnable) {
+    } else {
         ++lock.enableCounter;
-        std::erase(lock.dropped, locker);
         if (listed == lock.lockers.end()) {
             lock.lockers.push_back(locker);
         } else if (!forced) {

@@ -89,13 +89,15 @@ TEST_F(InteractionLockerTest, AForcedLockDropsTheOtherLockers) {
     Lock(third);
     Lock(first, /*forced=*/true);
     EXPECT_EQ(InteractionLocker::EnableCounter(), 1);
-    // Those it dropped may still let go, quietly, without lifting it.
+    // Those it dropped hold nothing now: their unlock is misuse, and still counts down.
+    ExpectError("Trying to unlock InteractionLocker with non registered locker Second");
     Unlock(second);
-    Unlock(third);
-    EXPECT_EQ(InteractionLocker::EnableCounter(), 1);
-    Unlock(first);
     EXPECT_TRUE(InteractionLocker::Enabled());
     EXPECT_EQ(reports.back(), true);
+    ExpectError("Trying to unlock InteractionLocker with non registered locker First");
+    Unlock(first);
+    Unlock(first);
+    EXPECT_EQ(InteractionLocker::EnableCounter(), 0);
 }
 
 TEST_F(InteractionLockerTest, MisuseIsLoggedAndStillCounted) {

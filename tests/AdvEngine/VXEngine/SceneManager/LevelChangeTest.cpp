@@ -55,6 +55,8 @@ TEST_F(LevelChange, AChangeInTheFirstFramesOfANewSceneTakesOverItsInterfaceBlock
     StepUntil([] { return bool(Root("Hall")); });
     EXPECT_FALSE(InteractionLocker::Enabled()) << "a new scene ignores the interface at first";
 
+    // The change's forced lock dropped the hall's hold, so the hall's own release is misuse, and still counts down.
+    ExpectError("Trying to unlock InteractionLocker with non registered locker Hall");
     Change("Library", /*fader=*/true);
     StepUntil([] { return bool(Root("Library")) && LevelLoader::GetSceneCountProgress() == 0; });
     Step(2);
@@ -127,6 +129,8 @@ TEST_F(LevelChange, WithoutTheFadeTemplateAFadedChangeStillArrives) {
     Start();
     LoadAndWait("Hall");
 
+    // The change's forced lock dropped the hall's hold, so the hall's own release is misuse, and still counts down.
+    ExpectError("Trying to unlock InteractionLocker with non registered locker Hall");
     Change("Library", /*fader=*/true);
     StepUntil([] { return bool(Root("Library")) && LevelLoader::GetSceneCountProgress() == 0; });
     EXPECT_FALSE(Root("Hall"));
