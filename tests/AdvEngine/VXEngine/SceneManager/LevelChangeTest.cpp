@@ -129,8 +129,6 @@ TEST_F(LevelChange, WithoutTheFadeTemplateAFadedChangeStillArrives) {
     Start();
     LoadAndWait("Hall");
 
-    // The change's forced lock dropped the hall's hold, so the hall's own release is misuse, and still counts down.
-    ExpectError("Trying to unlock InteractionLocker with non registered locker Hall");
     Change("Library", /*fader=*/true);
     StepUntil([] { return bool(Root("Library")) && LevelLoader::GetSceneCountProgress() == 0; });
     EXPECT_FALSE(Root("Hall"));
