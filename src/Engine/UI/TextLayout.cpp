@@ -31,6 +31,9 @@ PangoAlignment HorizontalOf(TextAnchor anchor) {
     }
 }
 
+/// 0 for the left, 0.5 for the centre, 1 for the right.
+float HorizontalFactorOf(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) / 2; }
+
 /// 0 for the top, 0.5 for the middle, 1 for the bottom.
 float VerticalOf(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) / 2; }
 
@@ -82,13 +85,13 @@ void CheckFamily(const std::string& family) {
 }
 
 /// Every place a caret may stand in plain text, from the upper left corner of the box.
-std::vector<TextLayout::CaretStop> MeasureCarets(PangoLayout* layout, std::string_view text, float top) {
+std::vector<TextLayout::CaretStop> MeasureCarets(PangoLayout* layout, std::string_view text, Vec2 origin) {
     std::vector<TextLayout::CaretStop> stops;
     for (size_t index = 0; index <= text.size(); ++index) {
         if (index < text.size() && (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80) continue;
         PangoRectangle place;
         pango_layout_index_to_pos(layout, static_cast<int>(index), &place);
-        const Vec2 at{static_cast<float>(place.x) / PANGO_SCALE, top + static_cast<float>(place.y) / PANGO_SCALE};
+        const Vec2 at = origin + Vec2(static_cast<float>(place.x), static_cast<float>(place.y)) / float(PANGO_SCALE);
         stops.push_back({index, at, static_cast<float>(place.height) / PANGO_SCALE});
     }
     return stops;
@@ -164,11 +167,14 @@ void TextLayout::Lay() {
     }
 
     missingGlyphs_ = pango_layout_get_unknown_glyphs_count(layout.get());
-    const float top = (box_.y - preferred_.y) * VerticalOf(settings_.Alignment);
-    caretStops_ = settings_.Rich ? std::vector<CaretStop>() : MeasureCarets(layout.get(), text_, top);
+    // A layout without a width aligns its lines only against each other, so the box is placed by hand.
+    const bool unbounded = pango_layout_get_width(layout.get()) < 0;
+    const float left = unbounded ? (box_.x - preferred_.x) * HorizontalFactorOf(settings_.Alignment) : 0;
+    const Vec2 origin{left, (box_.y - preferred_.y) * VerticalOf(settings_.Alignment)};
+    caretStops_ = settings_.Rich ? std::vector<CaretStop>() : MeasureCarets(layout.get(), text_, origin);
     const Rgba colour = settings_.Colour;
     cairo_set_source_rgba(cairo.get(), colour.r, colour.g, colour.b, colour.a);
-    cairo_move_to(cairo.get(), 0, top);
+    cairo_move_to(cairo.get(), origin.x, origin.y);
     pango_cairo_show_layout(cairo.get(), layout.get());
     cairo_surface_flush(surface.get());
 

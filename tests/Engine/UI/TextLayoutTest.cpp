@@ -38,13 +38,18 @@ TEST(TextLayout, TextStaysInsideItsBoxAndFollowsItsAlignment) {
          [](const Rect& ink) { return std::abs(ink.Center().x - 150) < 10 && std::abs(ink.Center().y - 50) < 10; }},
         {TextAnchor::LowerRight, [](const Rect& ink) { return ink.Max().x > 290 && ink.Max().y > 85; }},
     };
-    for (const auto& [anchor, placed] : cases) {
-        settings.Alignment = anchor;
-        layout.Update("Mourn Vale", settings, box.Size());
-        const Rect ink = Ink(layout.Picture());
-        EXPECT_GT(ink.width, 50) << static_cast<int>(anchor);
-        EXPECT_TRUE(Inside(ink, box)) << static_cast<int>(anchor);
-        EXPECT_TRUE(placed(ink)) << static_cast<int>(anchor) << ": " << ink.x << ", " << ink.y;
+    // A single line that never wraps is aligned in its box just the same.
+    for (const bool wrap : {true, false}) {
+        settings.Wrap = wrap;
+        for (const auto& [anchor, placed] : cases) {
+            settings.Alignment = anchor;
+            layout.Update("Mourn Vale", settings, box.Size());
+            const Rect ink = Ink(layout.Picture());
+            const std::string which = std::to_string(static_cast<int>(anchor)) + (wrap ? " wrapped" : " unwrapped");
+            EXPECT_GT(ink.width, 50) << which;
+            EXPECT_TRUE(Inside(ink, box)) << which;
+            EXPECT_TRUE(placed(ink)) << which << ": " << ink.x << ", " << ink.y;
+        }
     }
 }
 
