@@ -2,9 +2,9 @@
 
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
-#include "AdvEngine/VXEngine/Gfx/MovableScreenNew.h"
-#include "AdvEngine/VXEngine/Gfx/ZoomParentNew.h"
-#include "AdvEngine/VXEngine/Gfx/ZoomableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomParentNew.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 

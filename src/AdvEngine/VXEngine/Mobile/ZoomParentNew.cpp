@@ -1,7 +1,7 @@
-#include "AdvEngine/VXEngine/Gfx/ZoomParentNew.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomParentNew.h"
 
-#include "AdvEngine/VXEngine/Gfx/MovableScreenNew.h"
-#include "AdvEngine/VXEngine/Gfx/ZoomableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 #include "AdvEngine/VXEngine/Gfx/vxCamera.h"
 
 ENGINE_TYPE(VX::ZoomParentNew, Engine::Component, MyCameras, MyZoomableScreen, MyMovableScreen);

@@ -2,9 +2,9 @@
 #include "support/InputDriver.h"
 
 #include "AdvEngine/VXEngine/Application/GameManager.h"
-#include "AdvEngine/VXEngine/Gfx/MovableScreenNew.h"
-#include "AdvEngine/VXEngine/Gfx/ZoomParentNew.h"
-#include "AdvEngine/VXEngine/Gfx/ZoomableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomParentNew.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 #include "AdvEngine/VXEngine/Gfx/vxCamera.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/ZoomableObject.h"

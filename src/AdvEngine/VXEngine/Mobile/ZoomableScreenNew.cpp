@@ -1,6 +1,6 @@
-#include "AdvEngine/VXEngine/Gfx/ZoomableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 
-#include "AdvEngine/VXEngine/Gfx/MovableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
 #include "AdvEngine/VXEngine/Input/ZoomableObject.h"
 #include "Engine/Motion/Tween.h"
 #include "Engine/Physics/Collider2D.h"

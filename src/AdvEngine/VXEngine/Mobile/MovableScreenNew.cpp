@@ -1,6 +1,6 @@
-#include "AdvEngine/VXEngine/Gfx/MovableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
 
-#include "AdvEngine/VXEngine/Gfx/ZoomableScreenNew.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "Engine/Graphics/Camera.h"
