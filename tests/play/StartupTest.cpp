@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Loading/Scripts/LoadingManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -30,6 +31,10 @@ TEST_F(ShippedStartup, RunsThroughTheLogosAndTheLoadingPanelToTheMainMenu) {
     EXPECT_EQ(menuStarts, 1);
     EXPECT_TRUE(vxApplication::IsAppLoaded());
     EXPECT_EQ(ScenesLoader::GetLoadedScene("MainMenu")->sceneType, RootObject::SceneType::Interface);
+    // The gameplay menu is made ready at the main menu, and hidden there.
+    const Ref<SceneObject> hud = Adv::advGameplayMenuManager::Instance()->GetGameplayMenuRoot();
+    ASSERT_TRUE(hud);
+    EXPECT_FALSE(hud->IsActiveSelf());
 }
 
 TEST_F(ShippedStartup, WhatChangedJustBeforeQuitComesBackAtTheNextStart) {

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Interface/MainMenu.h"
 
+#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
@@ -28,6 +29,8 @@ void MainMenu::OnCreate() {
     if (const Ref<GameManager> game = GameManager::Instance()) game->SetIsSingleLevelMode(false);
     if (ProfileNameLabel) ProfileLabel = vxText::Create(ProfileNameLabel);
     if (const Ref<Adv::advGameplayMenuManager> menu = Adv::advGameplayMenuManager::Instance()) {
+        const Ref<Adv::MenuComparer_v2> comparer = menu->GetMenuComparer();
+        if (!comparer || comparer->rootSceneName.empty()) menu->LoadComparerMenu();
         menu->SetMenuVisible(false);
     }
     *firstLoad = false;
