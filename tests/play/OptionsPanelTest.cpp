@@ -3,8 +3,10 @@
 #include "AdvEngine/VXEngine/Interface/Options/BrightnessSelector.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/Sound/MusicComponent.h"
 #include "AdvEngine/VXEngine/Sound/SoundManager.h"
 #include "Engine/Graphics/CameraFilters.h"
+#include "Engine/Media/AudioSource.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Engine/UI/Toggle.h"
@@ -79,6 +81,9 @@ TEST_F(ShippedOptions, EveryOptionChangesAndIsSavedForTheNextStart) {
     const float sound = SoundManager::Instance()->GetSoundVolume();
     EXPECT_NEAR(music, 0.2f, 0.08f);
     EXPECT_NEAR(sound, 0.9f, 0.08f);
+    // The room's tune follows at once.
+    StepSeconds(4);
+    EXPECT_NEAR(Find<MusicComponent>("MainMenu/Tune")->Source()->Volume, 0.5f * music, 1e-4);
     input.MouseDrag(Centre(Control("Brightness/Area/Knob")), Along(Control("Brightness"), 1));
     EXPECT_FLOAT_EQ(Profile::LoadGlobalVar<float>(BrightnessSelector::SavedKey, true), 0.25f);
     const bool drawnCursor = Find<UI::Toggle>(Control("Cursor"))->IsOn();

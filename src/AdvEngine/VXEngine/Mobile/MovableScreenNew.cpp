@@ -1,8 +1,8 @@
 #include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
 
-#include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Physics/Collider2D.h"
 

@@ -1,8 +1,8 @@
 #include "AdvEngine/VXEngine/Mobile/ZoomParentNew.h"
 
+#include "AdvEngine/VXEngine/Gfx/vxCamera.h"
 #include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
 #include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
-#include "AdvEngine/VXEngine/Gfx/vxCamera.h"
 
 ENGINE_TYPE(VX::ZoomParentNew, Engine::Component, MyCameras, MyZoomableScreen, MyMovableScreen);
 

@@ -1,7 +1,7 @@
 #include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 
-#include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
 #include "AdvEngine/VXEngine/Input/ZoomableObject.h"
+#include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
 #include "Engine/Motion/Tween.h"
 #include "Engine/Physics/Collider2D.h"
 

@@ -2,13 +2,13 @@
 #include "support/InputDriver.h"
 
 #include "AdvEngine/VXEngine/Application/GameManager.h"
-#include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
-#include "AdvEngine/VXEngine/Mobile/ZoomParentNew.h"
-#include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 #include "AdvEngine/VXEngine/Gfx/vxCamera.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/ZoomableObject.h"
+#include "AdvEngine/VXEngine/Mobile/MovableScreenNew.h"
 #include "AdvEngine/VXEngine/Mobile/ZoomDisabler.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomParentNew.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomableScreenNew.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 
