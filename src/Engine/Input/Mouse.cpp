@@ -34,6 +34,8 @@ struct MouseState {
     std::optional<Touch> finger;
     double fingerDownTime = 0;
     std::unique_ptr<SDL_Cursor, FreeCursor> cursor;
+    /// A display without pointer shapes (offscreen) says so once, not at every change.
+    bool shapeRefused = false;
 };
 
 RunStatic<MouseState> mouse;
@@ -44,7 +46,9 @@ bool HasPointerDevice() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 void UseCursor(SDL_Cursor* cursor) {
     if (!cursor) {
-        Log::Warning(std::string("The pointer's shape cannot be changed: ") + SDL_GetError());
+        if (!std::exchange(mouse->shapeRefused, true)) {
+            Log::Warning(std::string("The pointer's shape cannot be changed: ") + SDL_GetError());
+        }
         return;
     }
     SDL_SetCursor(cursor);
