@@ -1,10 +1,12 @@
 #include "support/GameTest.h"
 #include "support/InputDriver.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/DropZoneSlot.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Mobile/ZoomParentNew.h"
 #include "Engine/Input/InputInjection.h"
 
 using namespace VX;
@@ -41,6 +43,29 @@ TEST_F(GestureGalleryTest, TheKeyGoesInTheCasketAndTheLampLights) {
 
     InputDriver([this] { Step(); }).Click(Vec2(Find("GestureGallery/Lamp")->Position()));
     EXPECT_TRUE(Find("GestureGallery/Lamp/Flame")->IsActiveSelf());
+
+    // Two fingers spreading apart zoom the room in; drawn together again they zoom it out to the whole picture.
+    const Ref<ZoomParentNew> view = GameManager::Instance()->GetPinchZoom();
+    ASSERT_TRUE(view);
+    const auto pinch = [this](float fromGap, float toGap) {
+        const Vec2 centre(640, 360);
+        InputInjection::FingerDown(0, centre - Vec2(fromGap, 0));
+        InputInjection::FingerDown(1, centre + Vec2(fromGap, 0));
+        Step();
+        for (int i = 1; i <= 8; ++i) {
+            const float gap = fromGap + (toGap - fromGap) * static_cast<float>(i) / 8;
+            InputInjection::FingerMove(0, centre - Vec2(gap, 0));
+            InputInjection::FingerMove(1, centre + Vec2(gap, 0));
+            Step();
+        }
+        InputInjection::FingerUp(0, centre - Vec2(toGap, 0));
+        InputInjection::FingerUp(1, centre + Vec2(toGap, 0));
+        Step(2);
+    };
+    pinch(60, 300);
+    EXPECT_GT(view->Owner().LocalScale().x, 1.2f);
+    pinch(300, 40);
+    EXPECT_FLOAT_EQ(view->Owner().LocalScale().x, 1);
 }
 
 } // namespace
