@@ -85,7 +85,7 @@ protected:
 
     std::shared_ptr<DownloadSizeAsyncOperation> Size(std::vector<std::string> keys) {
         const auto operation = AddressablesAssetDelivery::GetDownloadSizeAsync(keys);
-        StepUntil([&] { return operation->IsDone(); });
+        WaitUntil([&] { return operation->IsDone(); });
         return operation;
     }
 

@@ -84,7 +84,7 @@ TEST_F(GameUpdateCheckerTest, TheFetchedUpdatesMeetTheInstalledVersion) {
 
     const Ref<SceneObject> host = SceneObject::Create("Host");
     GameUpdateChecker::GetServerVersionInfo(host->AddComponent<UpdateHost>());
-    EXPECT_TRUE(StepUntil([] { return GameUpdateChecker::IsNeedUpdate().VersionCode == 130; }, 10));
+    EXPECT_TRUE(WaitUntil([] { return GameUpdateChecker::IsNeedUpdate().VersionCode == 130; }, 10));
     EXPECT_EQ(GameUpdateChecker::IsNeedUpdate().ImportantType, Type::Soft);
     EXPECT_TRUE(GameUpdateChecker::IsNeedShow(120));
     EXPECT_FALSE(GameUpdateChecker::IsNeedShow(130));

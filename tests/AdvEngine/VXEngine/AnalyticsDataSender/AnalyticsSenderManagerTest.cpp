@@ -50,7 +50,7 @@ protected:
     bool SignIn() {
         auto result = std::make_shared<std::optional<bool>>();
         AnalyticsSenderManager::Auth([result](bool success) { *result = success; });
-        EXPECT_TRUE(StepUntil([result] { return result->has_value(); }, 10));
+        EXPECT_TRUE(WaitUntil([result] { return result->has_value(); }, 10));
         return result->value_or(false);
     }
 
@@ -90,7 +90,7 @@ TEST_F(AnalyticsSenderManagerTest, OnceOnlyReportsAreSentUntilTheServerAcceptsTh
 
     const auto base = std::make_shared<Reply>();
     AnalyticsSenderManager::SetBase("Windows", "English", "user", Record(base));
-    ASSERT_TRUE(StepUntil([base] { return base->calls == 1; }, 10));
+    ASSERT_TRUE(WaitUntil([base] { return base->calls == 1; }, 10));
     EXPECT_EQ(base->action, "REQUEST_SET_BASE");
     EXPECT_EQ(base->text, "OK");
     const httplib::Params form = Posted(1);
@@ -109,7 +109,7 @@ TEST_F(AnalyticsSenderManagerTest, OnceOnlyReportsAreSentUntilTheServerAcceptsTh
     // A refused report stays due.
     const auto advertising = std::make_shared<Reply>();
     AnalyticsSenderManager::SetAdvId("3f2b8c1e-0000-4000-8000-000000000000", Record(advertising));
-    ASSERT_TRUE(StepUntil([advertising] { return advertising->calls == 1; }, 10));
+    ASSERT_TRUE(WaitUntil([advertising] { return advertising->calls == 1; }, 10));
     EXPECT_EQ(advertising->text, "ERROR_DATABASE");
     EXPECT_TRUE(AnalyticsSenderManager::IsNeedSend("REQUEST_SET_ADVID"));
 }
