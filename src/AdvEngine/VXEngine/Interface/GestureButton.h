@@ -16,6 +16,12 @@ public:
     void RemoveZoneOverListener(const ZoneOverHandler& handler) { OnZoneOverEvent.Remove(handler); }
     void OnPointerEnter(UI::PointerEventData& event) override;
     void OnPointerExit(UI::PointerEventData& event) override;
+
+    /// Relays the pointer's entering and leaving through an event trigger on the object as well, for scenes that
+    /// want the relay at run time; each then reaches the listeners twice.
+    void InitEventTrigger();
+    void OnPoinerEnter(UI::EventData& event);
+    void OnPoinerExit(UI::EventData& event);
 };
 
 } // namespace VX

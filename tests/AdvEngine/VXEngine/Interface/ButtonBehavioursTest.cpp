@@ -78,6 +78,15 @@ TEST_F(ButtonBehaviours, APointerRelayTellsOfEnterAndExit) {
     Engine::InputInjection::MouseMove({100, 100});
     Step();
     EXPECT_THAT(over, testing::ElementsAre(true, false));
+
+    // With the event trigger's relay too, each crossing reaches the listeners through both roads.
+    Find<GestureButton>("Test/Seal")->InitEventTrigger();
+    over.clear();
+    Engine::InputInjection::MouseMove({640, 360});
+    Step();
+    Engine::InputInjection::MouseMove({100, 100});
+    Step();
+    EXPECT_THAT(over, testing::ElementsAre(true, true, false, false));
 }
 
 } // namespace
