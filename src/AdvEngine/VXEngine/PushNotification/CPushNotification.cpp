@@ -61,6 +61,7 @@ void CPushNotification::OnDependencies(bool available) {
     Services::Push().OnToken.Add(&OnTokenReceived);
     QV1::MainMenu::OnMainMenuStart.Add(&MainMenuStart);
     Services::Push().Subscribe(topic, [](bool done) { LogTaskCompletion(done, "SubscribeAsync"); });
+    Services::Push().RequestPermission([](bool done) { LogTaskCompletion(done, "RequestPermissionAsync"); });
     state->isSetUp = true;
 }
 

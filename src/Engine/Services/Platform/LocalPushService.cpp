@@ -76,6 +76,11 @@ public:
         Jobs::Later([done, removed] { done(removed); });
     }
 
+    // A desktop shows its notifications without asking.
+    void RequestPermission(Callback<bool> done) override {
+        Jobs::Later([done, available = *available_] { done(available); });
+    }
+
     void Deliver() {
         if (!*available_ || Time::RealNow() < nextLook_) return;
         nextLook_ = Time::RealNow() + kInboxPeriod;

@@ -19,6 +19,8 @@ public:
     virtual void CheckAvailable(Callback<bool> done) = 0;
     virtual void Subscribe(std::string topic, Callback<bool> done) = 0;
     virtual void Unsubscribe(std::string topic, Callback<bool> done) = 0;
+    /// Asks the player's leave to show notifications, where the system asks for it; true when given.
+    virtual void RequestPermission(Callback<bool> done) = 0;
 
     /// The device's registration token, once it is known.
     Event<std::string> OnToken;
