@@ -2,11 +2,17 @@
 
 #include "AdvEngine/VXEngine/Localizations/LocalizationsPlatform.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "Engine/UI/LanguageSwitch.h"
 #include "Engine/UI/Localization.h"
 
 ENGINE_TYPE(VX::ButtonSaveLanguage, Engine::Component, _language, Enable, OnSaveLanguage);
 
 namespace VX {
+
+void ButtonSaveLanguage::OnCreate() {
+    if (const Ref<UI::LanguageSwitch> language = Owner().GetComponent<UI::LanguageSwitch>())
+        _language = language->Language;
+}
 
 void ButtonSaveLanguage::Enable() {
     UI::Localization::OnLocalize.Remove(this, &ButtonSaveLanguage::OnSaveLanguage);

@@ -7,7 +7,7 @@
 namespace VX {
 
 /// On a language button: once Enable has been called, the next change of language saves this button's language as
-/// the player's choice, for all profiles. The engine has no language-switch component, so `_language` is authored.
+/// the player's choice, for all profiles. The language is the button's language switch's, else authored.
 class ButtonSaveLanguage : public Component {
 public:
     std::string _language;
@@ -17,6 +17,7 @@ public:
     void OnSaveLanguage();
 
 private:
+    void OnCreate() override;
     void OnDisable() override;
 };
 

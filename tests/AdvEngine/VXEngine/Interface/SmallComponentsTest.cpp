@@ -6,6 +6,7 @@
 #include "AdvEngine/VXEngine/Interface/ButtonSaveLanguage.h"
 #include "AdvEngine/VXEngine/Localizations/LocalizationsPlatform.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "Engine/UI/LanguageSwitch.h"
 #include "Engine/UI/Localization.h"
 #include "support/GameTest.h"
 
@@ -71,6 +72,14 @@ TEST_F(SmallComponents, ALanguageButtonSavesItsLanguageOnlyOnceEnabled) {
     Find<ButtonSaveLanguage>("Test")->Enable();
     Find<ButtonSaveLanguage>("Test")->Enable();
     UI::Localization::SetCurrentLanguage("English");
+    EXPECT_EQ(Profile::LoadGlobalVar<std::string>(LocalizationsPlatform::SELECTED_LANG_VAR, true), "Deutsch");
+
+    // A button with a language switch takes the switch's language, and its switch is what saves it.
+    LoadScene(R"({"LanguageSwitch": {"Language": "Deutsch"}, "ButtonSaveLanguage": {}})", "Switch");
+    Profile::SaveGlobalVar(LocalizationsPlatform::SELECTED_LANG_VAR, std::string("English"), true);
+    Find<ButtonSaveLanguage>("Switch")->Enable();
+    Find<UI::LanguageSwitch>("Switch")->ApplyLanguage();
+    EXPECT_EQ(UI::Localization::CurrentLanguage(), "Deutsch");
     EXPECT_EQ(Profile::LoadGlobalVar<std::string>(LocalizationsPlatform::SELECTED_LANG_VAR, true), "Deutsch");
 }
 
