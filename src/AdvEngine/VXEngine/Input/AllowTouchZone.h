@@ -1,28 +1,16 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
-
-namespace Engine {
-class Camera;
-}
+#include "AdvEngine/VXEngine/Input/TouchZone.h"
 
 namespace VX {
 
 /// A screen area outside which touches reach only objects that allow disabled zones, once any such zone exists. The
 /// area is the 2D collider on the same object.
-class AllowTouchZone : public Component {
-public:
-    /// The camera that draws the zone, searched again whenever it is gone.
-    Ref<Camera> MyCamera();
-    /// The camera's ray through the screen point meets the zone's collider.
-    bool Contains(Vec2 position);
-
+class AllowTouchZone : public TouchZone {
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Ref<Camera> myCamera_;
+    const char* ZoneKind() const override { return "AllowTouchZone"; }
+    void JoinList(GestureManager& manager) override;
+    void LeaveList(GestureManager& manager) override;
 };
 
 } // namespace VX

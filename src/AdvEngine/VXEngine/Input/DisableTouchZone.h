@@ -1,30 +1,19 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
-
-namespace Engine {
-class Camera;
-}
+#include "AdvEngine/VXEngine/Input/TouchZone.h"
 
 namespace VX {
 
 /// A screen area inside which touches are refused; a strong one refuses even objects that allow disabled zones. The
 /// area is the 2D collider on the same object.
-class DisableTouchZone : public Component {
+class DisableTouchZone : public TouchZone {
 public:
     bool Strong = false;
 
-    /// The camera that draws the zone, searched again whenever it is gone.
-    Ref<Camera> MyCamera();
-    /// The camera's ray through the screen point meets the zone's collider.
-    bool Contains(Vec2 position);
-
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Ref<Camera> myCamera_;
+    const char* ZoneKind() const override { return "DisableTouchZone"; }
+    void JoinList(GestureManager& manager) override;
+    void LeaveList(GestureManager& manager) override;
 };
 
 } // namespace VX

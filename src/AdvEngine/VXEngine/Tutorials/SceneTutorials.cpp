@@ -1,9 +1,6 @@
 #include "AdvEngine/VXEngine/Tutorials/SceneTutorials.h"
 
-#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
-#include "AdvEngine/VXEngine/Input/DragableObject.h"
-#include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
@@ -12,7 +9,7 @@
 #include "AdvEngine/VXEngine/Tutorials/TutorialSupport.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
 
-ENGINE_TYPE(VX::SceneTutorials, Engine::Component, TutorialNames, StartDelay);
+ENGINE_TYPE(VX::SceneTutorials, VX::SceneTutorialBase, TutorialNames, StartDelay);
 
 namespace VX {
 
@@ -35,17 +32,6 @@ void SceneTutorials::OnDestroy() {
     if (const Ref<TutorialsManager> manager = TutorialsManager::GetInstance()) manager->TutorialClose(false);
 }
 
-void SceneTutorials::BeginTutorial() {
-    if (TutorialSupport::IsSingleLevelMode()) return;
-    if (TutorialSupport::IsAutoPlayRunning() || TutorialSupport::HasInteractiveHelpAnswer()) {
-        if (TryStartTutorial()) SubscribeToEvents();
-        return;
-    }
-    OnShowQuestion();
-}
-
-void SceneTutorials::OnShowQuestion() { TutorialSupport::ShowQuestion(); }
-
 bool SceneTutorials::CanStart(const std::string& name) const {
     if (name.empty()) return false;
     const Ref<TutorialsManager> manager = TutorialsManager::GetInstance();
@@ -61,9 +47,7 @@ bool SceneTutorials::TryStartTutorial() {
     if (!manager || manager->IsTutorialStarted() || TutorialSupport::IsSingleLevelMode()) return false;
     const auto next = std::ranges::find_if(TutorialNames, [this](const std::string& name) { return CanStart(name); });
     if (next == TutorialNames.end()) return false;
-    // A start already on its way would end and restart the tutorial it starts; one is enough.
-    if (IsStartPending()) return true;
-    delayedStart_ = StartRoutine(DelayedStart(*next, StartDelay));
+    ScheduleStart(*next, StartDelay);
     return true;
 }
 
@@ -77,39 +61,17 @@ bool SceneTutorials::IsListed(const std::string& name) const {
     return std::ranges::find(TutorialNames, name) != TutorialNames.end();
 }
 
-void SceneTutorials::SubscribeToEvents() {
-    if (mSubscribed) return;
-    mSubscribed = true;
-    GamepadManager::OnActivate.Add(this, &SceneTutorials::OnGamepadActivated);
-    Adv::advActionsManager::OnActionExecuteFinish.Add(this, &SceneTutorials::OnActionExecuteFinish);
-    Adv::advActionsManager::OnActionExecute.Add(this, &SceneTutorials::OnActionExecute);
-    DragableObject::OnDragStartBroadcast.Add(this, &SceneTutorials::OnDragStart);
-    DragableObject::OnDragEndBroadcast.Add(this, &SceneTutorials::OnDragEnd);
-    if (const Ref<vxInputTouchEventsProvider> touches = TouchManager::TouchEventsProvider())
+void SceneTutorials::OnSubscriptionChange(bool subscribed) {
+    const Ref<vxInputTouchEventsProvider> touches = TouchManager::TouchEventsProvider();
+    if (!touches) return;
+    if (subscribed) {
         touches->OnLongTouchStart.Add(this, &SceneTutorials::OnLongTouchStart);
-}
-
-void SceneTutorials::UnsubscribeToEvents() {
-    if (!mSubscribed) return;
-    mSubscribed = false;
-    GamepadManager::OnActivate.Remove(this, &SceneTutorials::OnGamepadActivated);
-    Adv::advActionsManager::OnActionExecuteFinish.Remove(this, &SceneTutorials::OnActionExecuteFinish);
-    Adv::advActionsManager::OnActionExecute.Remove(this, &SceneTutorials::OnActionExecute);
-    DragableObject::OnDragStartBroadcast.Remove(this, &SceneTutorials::OnDragStart);
-    DragableObject::OnDragEndBroadcast.Remove(this, &SceneTutorials::OnDragEnd);
-    if (const Ref<vxInputTouchEventsProvider> touches = TouchManager::TouchEventsProvider())
+    } else {
         touches->OnLongTouchStart.Remove(this, &SceneTutorials::OnLongTouchStart);
+    }
 }
 
-void SceneTutorials::OnActionExecute(Ref<Adv::advAction> action) { TutorialSupport::ActionExecuted(action); }
-
-void SceneTutorials::OnActionExecuteFinish(Ref<Adv::advAction> action) { TutorialSupport::ActionFinished(action); }
-
-void SceneTutorials::OnDragStart(Ref<DragableObject> dragable) { TutorialSupport::DragStarted(dragable); }
-
-void SceneTutorials::OnDragEnd(Ref<DragableObject> /*dragable*/) {}
-
-void SceneTutorials::OnGamepadActivated(bool /*active*/) {
+void SceneTutorials::OnInputMapActivate(bool /*active*/) {
     const Ref<TutorialsManager> manager = TutorialsManager::GetInstance();
     if (!manager || !manager->IsTutorialStarted()) return;
     // The stage may read differently for the new input method, so it is offered again.
@@ -123,9 +85,7 @@ void SceneTutorials::OnLongTouchStart(Vec2 /*startPosition*/, Vec2 /*position*/,
     if (stage && stage->IsClosingByLongTap()) manager->TutorialFirstEvailableStage(true, stage);
 }
 
-void SceneTutorials::OnSceneUnload(Ref<RootObject> root) {
-    if (root && root->Name() == TutorialSupport::kQuestionPanel && TryStartTutorial()) SubscribeToEvents();
-}
+void SceneTutorials::OnSceneUnload(Ref<RootObject> root) { StartOnQuestionClosed(root); }
 
 void SceneTutorials::GameManager_OnZoomLoaded(Ref<SceneObject> zoomObject) {
     currentZoom = zoomObject;
@@ -139,13 +99,13 @@ void SceneTutorials::GameManager_OnZoomLoaded(Ref<SceneObject> zoomObject) {
 
 void SceneTutorials::OnZoomClose(Ref<RootObject> /*root*/, std::shared_ptr<SceneOperationBase> /*operation*/) {
     currentZoom = nullptr;
-    if (TryStartTutorial()) SubscribeToEvents();
+    StartAndSubscribe();
 }
 
 void SceneTutorials::OnTutorialClose(Ref<Tutorial> /*tutorial*/) {
     if (currentZoom) return;
     UnsubscribeToEvents();
-    if (TryStartTutorial()) SubscribeToEvents();
+    StartAndSubscribe();
 }
 
 } // namespace VX
