@@ -10,6 +10,8 @@
 #include "Engine/Services/Net/PackStore.h"
 #include "Engine/Services/Net/ZipFixture.h"
 
+#include <thread>
+
 using namespace Engine;
 using namespace Tolvane::AssetDelivery;
 using testing::ElementsAre;
@@ -128,6 +130,19 @@ TEST_F(AssetDeliveryTest, SizesCountOnlyThePacksNotOnTheDeviceAndAFailedQueryFai
     EXPECT_FALSE(AddressablesAssetDelivery::IsPack("Shelf"));
     EXPECT_EQ(AddressablesAssetDelivery::GetFileNameWithoutExtension("jar:file://x/base.apk!\\assets//Part1.a.bundle/"),
               "Part1");
+}
+
+TEST_F(AssetDeliveryTest, AQuitWhileASizeIsAskedLeavesNothingBehind) {
+    // The store answers only after the game has gone.
+    server.http.Get(R"(/slow/(\w+)\.zip)", [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        response.status = 404;
+    });
+    EXPECT_TRUE(Settings::Set("packSource", server.Url("/slow/")));
+    const auto pending = AddressablesAssetDelivery::GetDownloadSizeAsync(std::vector<std::string>{"Hall"});
+    Step(2);
+    EXPECT_FALSE(pending->IsDone());
+    Quit();
 }
 
 TEST_F(AssetDeliveryTest, ServesBundlesFromPacksFilesAndTheWebAndFailsWhatNoHandlerKnows) {

@@ -11,7 +11,10 @@ void DownloadSizeAsyncOperation::Start() {
         if (Engine::Packs::IsDownloaded(pack)) continue;
         const std::shared_ptr<Engine::PackSizeQuery> query = Engine::Packs::DownloadSize(pack);
         assetPackSizeOperations.push_back(query);
-        query->OnCompleted.Add(Engine::Callback<>(shared_from_this(), &DownloadSizeAsyncOperation::OnQueryDone));
+        // Held weakly: whoever waits for the answer holds the operation, and the query must not keep it in a cycle.
+        query->OnCompleted.Add([operation = weak_from_this()] {
+            if (const auto alive = operation.lock()) alive->OnQueryDone();
+        });
     }
     if (assetPackSizeOperations.empty()) {
         Status = OperationStatus::Succeeded;
