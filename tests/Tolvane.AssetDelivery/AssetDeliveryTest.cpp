@@ -10,8 +10,6 @@
 #include "Engine/Services/Net/PackStore.h"
 #include "Engine/Services/Net/ZipFixture.h"
 
-#include <thread>
-
 using namespace Engine;
 using namespace Tolvane::AssetDelivery;
 using testing::ElementsAre;
@@ -37,6 +35,7 @@ protected:
         server.http.Get(R"(/(\w+)\.(zip|bundle))",
                         [this](const httplib::Request& request, httplib::Response& response) {
                             ++fetched;
+                            if (slow) server.Nap(std::chrono::milliseconds(300));
                             const std::string name = request.matches[1];
                             if (name == "Broken") {
                                 response.status = 500;
@@ -103,6 +102,7 @@ protected:
     LoopbackServer server;
     std::map<std::string, std::string> served;
     std::atomic<int> fetched = 0;
+    std::atomic<bool> slow = false;
 };
 
 TEST_F(AssetDeliveryTest, SizesCountOnlyThePacksNotOnTheDeviceAndAFailedQueryFails) {
@@ -134,11 +134,7 @@ TEST_F(AssetDeliveryTest, SizesCountOnlyThePacksNotOnTheDeviceAndAFailedQueryFai
 
 TEST_F(AssetDeliveryTest, AQuitWhileASizeIsAskedLeavesNothingBehind) {
     // The store answers only after the game has gone.
-    server.http.Get(R"(/slow/(\w+)\.zip)", [](const httplib::Request&, httplib::Response& response) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        response.status = 404;
-    });
-    EXPECT_TRUE(Settings::Set("packSource", server.Url("/slow/")));
+    slow = true;
     const auto pending = AddressablesAssetDelivery::GetDownloadSizeAsync(std::vector<std::string>{"Hall"});
     Step(2);
     EXPECT_FALSE(pending->IsDone());

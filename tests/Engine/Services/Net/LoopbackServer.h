@@ -26,6 +26,8 @@ public:
         port_ = http.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("No loopback port is free");
         thread_ = std::thread([this] { http.listen_after_bind(); });
+        // A stop before the server runs would be lost, and its thread would wait for a client for ever.
+        while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     void Stop() {
