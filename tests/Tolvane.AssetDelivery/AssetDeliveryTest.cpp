@@ -99,10 +99,11 @@ protected:
         return text;
     }
 
-    LoopbackServer server;
     std::map<std::string, std::string> served;
     std::atomic<int> fetched = 0;
     std::atomic<bool> slow = false;
+    /// Last, so that it stops before what its handler reads is gone.
+    LoopbackServer server;
 };
 
 TEST_F(AssetDeliveryTest, SizesCountOnlyThePacksNotOnTheDeviceAndAFailedQueryFails) {

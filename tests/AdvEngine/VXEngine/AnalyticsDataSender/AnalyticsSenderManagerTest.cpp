@@ -56,10 +56,11 @@ protected:
 
     static constexpr const char* kServerFault = "(fault)";
 
-    LoopbackServer server;
     std::mutex mutex;
     std::map<std::string, std::string> replies;
     std::vector<httplib::Params> posted;
+    /// Last, so that it stops before what its handlers read is gone.
+    LoopbackServer server;
 };
 
 } // namespace

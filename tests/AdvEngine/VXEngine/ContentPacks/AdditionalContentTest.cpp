@@ -142,12 +142,13 @@ protected:
         return WaitUntil([&] { return State(name) == state; });
     }
 
-    LoopbackServer server;
     std::map<std::string, std::string> archives;
     std::atomic<bool> cut = false;
     std::vector<std::string> events;
     float lastProgress = 0;
     bool decreasing = false;
+    /// Last, so that it stops before what its handlers read is gone.
+    LoopbackServer server;
     int initEnded = 0;
 };
 

@@ -34,9 +34,10 @@ protected:
         return static_cast<int>(std::ranges::count(actions, action));
     }
 
-    LoopbackServer server;
     std::mutex mutex;
     std::vector<std::string> actions;
+    /// Last, so that it stops before what its handlers read is gone.
+    LoopbackServer server;
 };
 
 TEST_F(StartupAnalytics, TheFirstRootSignsInAfterTwoSecondsAndSendsAnAdvertisingIdOnlyWhenTrackingIsAllowed) {

@@ -97,9 +97,9 @@ TEST_F(PackStoreTest, DeliversFromAFolderAndNeverCountsADamagedArchive) {
 }
 
 TEST_F(PackStoreTest, DeliversOverHttpWithProgressAndSurvivesCutsAndCancels) {
-    LoopbackServer server;
     std::atomic<bool> cut = false;
     std::atomic<bool> slow = false;
+    LoopbackServer server; // after what its handler reads, so it stops first
     server.http.Get(R"(/packs/(\w+)\.zip)", [&](const httplib::Request& request, httplib::Response& response) {
         const std::string body = request.matches[1] == "Part2" || request.matches[1] == "Part3" ? part2 : "";
         if (body.empty()) {
@@ -161,8 +161,8 @@ TEST_F(PackStoreTest, DeliversOverHttpWithProgressAndSurvivesCutsAndCancels) {
 }
 
 TEST_F(PackStoreTest, WaitsForWifiUntilThePlayerAllowsMobileData) {
-    LoopbackServer server;
     std::atomic<int> fetched = 0;
+    LoopbackServer server; // after what its handler reads, so it stops first
     server.http.Get(R"(/packs/(\w+)\.zip)", [&](const httplib::Request&, httplib::Response& response) {
         ++fetched;
         response.set_content(part2, "application/zip");
