@@ -3,7 +3,6 @@
 #include "AdvEngine/VXEngine/Achievements/Achievement.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
-#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
 
 ENGINE_TYPE(VX::AchievementNotification, Engine::Component, StandTimeAndroid);
@@ -33,14 +32,7 @@ void AchievementNotification::OnFirstFrame() { StartRoutine(PanelLife()); }
 Routine AchievementNotification::PanelLife() {
     co_await Seconds(StandTimeAndroid);
     if (!announced->allowAutomaticClose) co_return;
-    const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
-    if (!root || root->bClosing) co_return;
-    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) {
-        scenes->UnloadByRoot(root, /*bForce=*/false);
-    }
-    if (const Ref<NotificationManager> manager = NotificationManager::Instance()) {
-        manager->OnAutomaticCloseNotification(root->Name());
-    }
+    NotificationManager::ClosePanelAutomatically(Owner());
 }
 
 } // namespace VX

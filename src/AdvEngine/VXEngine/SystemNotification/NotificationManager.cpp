@@ -4,6 +4,8 @@
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
+#include "AdvEngine/VXEngine/SceneManager/RootObject.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/SystemNotification/SystemNotification.h"
 
 ENGINE_TYPE(VX::NotificationManager, Engine::Component);
@@ -26,6 +28,14 @@ void NotificationManager::ShowNotification(const std::string& sceneName, Ref<Ach
 void NotificationManager::ShowLocalizedNotification(const std::string& sceneName, const std::string& textId,
                                                     bool automaticClose) {
     NotificationsQueue.push_back({sceneName, textId, nullptr, automaticClose, /*bLocalized=*/true});
+}
+
+void NotificationManager::ClosePanelAutomatically(SceneObject& panelObject) {
+    const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&panelObject);
+    if (!root || root->bClosing) return;
+    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance())
+        scenes->UnloadByRoot(root, /*bForce=*/false);
+    if (const Ref<NotificationManager> manager = Instance()) manager->OnAutomaticCloseNotification(root->Name());
 }
 
 void NotificationManager::OnAutomaticCloseNotification(const std::string& sceneName) {

@@ -33,6 +33,9 @@ public:
     void ShowNotification(const std::string& sceneName, Ref<Achievement> achievement, bool automaticClose);
     /// Forgets the shown notification when it is that scene's: the panel has closed itself.
     void OnAutomaticCloseNotification(const std::string& sceneName);
+    /// A panel that closes by itself after its stand time: unloads the panel's scene, unless it is closing already,
+    /// and tells the queue.
+    static void ClosePanelAutomatically(SceneObject& panelObject);
     /// A tap: closes the shown notification once its lock has run down.
     void OnSimpleTouch(Vec2 startPosition, Vec2 position, int finger);
 

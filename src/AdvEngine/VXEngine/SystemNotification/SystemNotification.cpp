@@ -59,14 +59,7 @@ void SystemNotification::OnFirstFrame() { StartRoutine(PanelLife()); }
 Routine SystemNotification::PanelLife() {
     co_await Seconds(StandTime);
     if (!AutomaticClose) co_return;
-    const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
-    if (!root || root->bClosing) co_return;
-    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) {
-        scenes->UnloadByRoot(root, /*bForce=*/false);
-    }
-    if (const Ref<NotificationManager> manager = NotificationManager::Instance()) {
-        manager->OnAutomaticCloseNotification(root->Name());
-    }
+    NotificationManager::ClosePanelAutomatically(Owner());
 }
 
 } // namespace VX
