@@ -41,9 +41,9 @@ public:
     /// Binding another action renames the object after it; an equal action changes nothing.
     void SetAction(Ref<advAction> action);
     /// The action's name, else the object's.
-    std::string Name() const;
+    std::string ZoneName() const;
     /// Renames the object, and the bound action when its name differs.
-    void SetName(const std::string& name);
+    void SetZoneName(const std::string& name);
     bool NeedSound() const { return _bNeedSound; }
     const std::string& _UseItemHint() const { return UseItemHint; }
     int32_t _hintCount() const { return hintCount; }
