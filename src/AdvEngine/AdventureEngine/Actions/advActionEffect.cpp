@@ -34,9 +34,9 @@ bool advActionEffect::Accepts(Ref<advAction> action) const {
     return true;
 }
 
-// Without its simple effect nothing would ever end it: it ends at once.
+// Without its simple effect, or out of sight where nothing plays, nothing would ever end it: it ends at once.
 void advActionEffect::OnActionExecuted(Ref<advAction> /*action*/) {
-    if (!effect) {
+    if (!effect || !Owner().IsActiveInHierarchy()) {
         OnEffectComplete();
         return;
     }

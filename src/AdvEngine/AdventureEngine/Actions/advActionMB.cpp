@@ -267,8 +267,8 @@ void advActionMB::ReturnDroppedItem() {
         return;
     }
     item->Owner().SetLocalScale(Vec3(1));
-    const Ref<advInventoryItemVisual> view = action_ && action_->UsedItem ? item->Owner().GetComponent<advInventoryItemVisual>()
-                                                                           : nullptr;
+    const Ref<advInventoryItemVisual> view =
+        action_ && action_->UsedItem ? item->Owner().GetComponent<advInventoryItemVisual>() : nullptr;
     if (!item->DragContinue || !view) return;
     if (const Ref<advInventoryItemPlace> place = PlaceOf(view)) place->ShowItemName();
 }

@@ -195,7 +195,8 @@ Routine advActionsManager::RunQueue(bool autoExecuteQueue) {
         if (!zone) continue;
         if (autoExecuteQueue) {
             if (std::ranges::find(ran, zone) != ran.end()) {
-                Log::Error("advActionsManager: " + zone->Owner().Name() + " runs by itself again in a loop", zone.Get());
+                Log::Error("advActionsManager: " + zone->Owner().Name() + " runs by itself again in a loop",
+                           zone.Get());
                 continue;
             }
             ran.push_back(zone);

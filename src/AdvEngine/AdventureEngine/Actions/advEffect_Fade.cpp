@@ -2,8 +2,8 @@
 
 #include "Engine/Graphics/SpriteRenderer.h"
 
-ENGINE_TYPE(Adv::advEffect_Fade, Adv::advEffectBase, FadeTime, Delay, AffectOnlyAlpha, IncludeChildObjects,
-            StartColor, EndColor, EffectObject);
+ENGINE_TYPE(Adv::advEffect_Fade, Adv::advEffectBase, FadeTime, Delay, AffectOnlyAlpha, IncludeChildObjects, StartColor,
+            EndColor, EffectObject);
 
 namespace Adv {
 
