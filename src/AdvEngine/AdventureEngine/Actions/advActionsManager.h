@@ -40,7 +40,7 @@ public:
     std::vector<std::string> GetAllLocations();
 
     /// The first zone of the action (same name and scene), skipping inactive ones unless asked to include them.
-    static Ref<advActionMB> GetActionMB(Ref<advAction> action, bool bIncludeDisabled);
+    static Ref<advActionMB> GetActionMB(Ref<advAction> action, bool bIncludeDisabled = false);
     /// Some important (or low-important) action not yet executed still needs the item.
     bool IsItemNeeded(Ref<advInventoryItem> item);
     /// Some live zone of that group can take the item now for an important (or low-important) action.

@@ -11,13 +11,11 @@ namespace Adv {
 void advSpriteState::OnCreate() {
     sound = Owner().GetComponent<AudioSource>();
     advActionsManager::OnActionExecuteFinish.Add(this, &advSpriteState::HandleActionFinish);
-    advActionsManager::OnActionExecute.Add(this, &advSpriteState::HandleActionExecute);
     advActionEffectBase::OnObjectLock.Add(this, &advSpriteState::HandleObjectLock);
 }
 
 void advSpriteState::OnDestroy() {
     advActionsManager::OnActionExecuteFinish.Remove(this, &advSpriteState::HandleActionFinish);
-    advActionsManager::OnActionExecute.Remove(this, &advSpriteState::HandleActionExecute);
     advActionEffectBase::OnObjectLock.Remove(this, &advSpriteState::HandleObjectLock);
 }
 
@@ -37,9 +35,7 @@ void advSpriteState::UpdateVisibleState() {
     if (!LastIsVisible && sound->IsPlaying()) sound->Stop();
 }
 
-// Visibility changes once the action and its effects are over; an executing action changes nothing yet.
-void advSpriteState::HandleActionExecute(Ref<advAction> /*action*/) {}
-
+// Visibility changes once an action and its effects are over.
 void advSpriteState::HandleActionFinish(Ref<advAction> /*action*/) {
     if (Locker) return;
     bTemporaryVisible = false;

@@ -34,7 +34,6 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
-    void HandleActionExecute(Ref<advAction> action);
     void HandleActionFinish(Ref<advAction> action);
     void HandleObjectLock(bool bLock, Ref<SceneObject> lockObject, Ref<SceneObject> locker);
     Routine UpdateLater(float seconds);

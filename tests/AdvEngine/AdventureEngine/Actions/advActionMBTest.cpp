@@ -53,6 +53,10 @@ protected:
              "_actionDependencies": [{"Action": "#Right", "bNegative": true}]},
             {"$type": "Adv.advAction", "$name": "Right", "_name": "Right", "_sceneName": "Hall",
              "_actionDependencies": [{"Action": "#Left", "bNegative": true}]},
+            {"$type": "Adv.advAction", "$name": "Chime", "_name": "Chime", "_sceneName": "Hall", "_bAutoExecute": true,
+             "_actionDependencies": [{"Action": "#Bell"}]},
+            {"$type": "Adv.advAction", "$name": "Tick", "_name": "Tick", "_sceneName": "Clock", "_bOnce": false},
+            {"$type": "Adv.advAction", "$name": "Tock", "_name": "Tock", "_sceneName": "Clock", "_bOnce": false},
             {"$type": "Adv.advAction", "$name": "HallInYard", "_name": "Hall", "_sceneName": "Yard"},
             {"$type": "Adv.advAction", "$name": "YardInHall", "_name": "Yard", "_sceneName": "Hall"}]})");
         WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
@@ -200,6 +204,30 @@ TEST_F(advActionMBTest, AnAcceptedItemWhoseZoneThenRunsNothingComesBack) {
     EXPECT_TRUE(Find("Hall/Key")->IsActiveSelf());
     EXPECT_FALSE(Zone("Door")->dropItem);
     game->SetIsSingleLevelMode(false);
+}
+
+TEST_F(advActionMBTest, AZoneRunsByItselfOnceItsActionCanAndLetsGoOfTheGame) {
+    LoadScene(R"({"children": {"Chime": {"advActionMB": {"Action": "Actions#Chime", "AutoExecute": true}}}})",
+              "Belfry");
+    Step(2);
+    EXPECT_TRUE(log.empty()) << "the chime waits for the bell";
+    Zone("Bell")->Execute();
+    EXPECT_THAT(log, ElementsAre("execute Bell", "finish Bell"));
+    EXPECT_TRUE(game->IsGameplayLocked()) << "the chime runs at the end of the frame";
+    Step();
+    EXPECT_THAT(log, ElementsAre("execute Bell", "finish Bell", "execute Chime", "finish Chime"));
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(advActionMBTest, ZonesThatKeepStartingEachOtherByThemselvesAreStoppedAndReported) {
+    ExpectError("runs by itself again in a loop");
+    LoadScene(R"({"children": {
+        "Tick": {"advActionMB": {"Action": "Actions#Tick", "AutoExecute": true}},
+        "Tock": {"advActionMB": {"Action": "Actions#Tock", "AutoExecute": true}}}})",
+              "Clock");
+    Step(3);
+    EXPECT_THAT(log, ElementsAre("execute Tick", "finish Tick", "execute Tock", "finish Tock"));
+    EXPECT_FALSE(Locked());
 }
 
 TEST_F(advActionMBTest, LoopsOfFollowUpsAndOfDependenciesAreReportedAndEnd) {
