@@ -134,6 +134,7 @@ bool advActionsManager::IsItemCanUsedInCurrentScene(Ref<advInventoryItem> item, 
 }
 
 void advActionsManager::ActionExecuted(Ref<advAction> action) {
+    if (!action) return;
     AddActionAnimation(action);
     OnActionExecute.Raise(action);
     --action->AnimationCount;

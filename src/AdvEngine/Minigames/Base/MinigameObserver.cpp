@@ -37,8 +37,9 @@ void MinigameObserver::Win() {
     OnWin();
 }
 
+// A minigame already won has nothing left to skip.
 void MinigameObserver::Skip() {
-    if (bSkipped) return;
+    if (bSkipped || bWon) return;
     bSkipped = true;
     bWon = true;
     if (MinigameAction) {

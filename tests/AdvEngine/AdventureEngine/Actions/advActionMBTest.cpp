@@ -5,9 +5,11 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionEffect.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Actions/advEffect_Fade.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
 #include "AdvEngine/AdventureEngine/Tutorials/advTutorialPanel.h"
+#include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/Cursor.h"
@@ -15,6 +17,7 @@
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Input/InputInjection.h"
 #include "support/GameplayMenuContent.h"
 #include "support/InputDriver.h"
@@ -57,6 +60,8 @@ protected:
              "_actionDependencies": [{"Action": "#Bell"}]},
             {"$type": "Adv.advAction", "$name": "Tick", "_name": "Tick", "_sceneName": "Clock", "_bOnce": false},
             {"$type": "Adv.advAction", "$name": "Tock", "_name": "Tock", "_sceneName": "Clock", "_bOnce": false},
+            {"$type": "Adv.advAction", "$name": "Lamp", "_name": "Lamp", "_sceneName": "Hall", "_bOnce": false,
+             "_bSwitch": true},
             {"$type": "Adv.advAction", "$name": "HallInYard", "_name": "Hall", "_sceneName": "Yard"},
             {"$type": "Adv.advAction", "$name": "YardInHall", "_name": "Yard", "_sceneName": "Hall"}]})");
         WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
@@ -298,6 +303,55 @@ TEST_F(advActionEffectTest, ALevelUnloadedWhileItsEffectPlaysLeavesNoLock) {
     Step(2);
     EXPECT_FALSE(Locked());
     EXPECT_THAT(log, ElementsAre("execute Drawer", "finish Drawer"));
+}
+
+TEST_F(advActionEffectTest, ASwitchPlaysTheEffectOfItsNewStateAndFinishesWithIt) {
+    LoadScene(R"({"children": {"Lamp": {"children": {
+        "On": {"advActionEffect": {"SwitchCheck": "On", "PauseGameplay": false},
+               "advEffect_Fade": {"FadeTime": 0.2}, "SpriteRenderer": {}},
+        "Off": {"advActionEffect": {"SwitchCheck": "Off", "PauseGameplay": false},
+                "advEffect_Fade": {"FadeTime": 0.2, "StartColor": [1, 1, 1, 1], "EndColor": [0, 0, 0, 0]},
+                "SpriteRenderer": {}}}}}})",
+              "Lamps");
+    Step();
+    const Ref<advActionEffect> on = Find<advActionEffect>("Lamps/Lamp/On");
+    const Ref<advActionEffect> off = Find<advActionEffect>("Lamps/Lamp/Off");
+    on->Action = Action("Lamp");
+    off->Action = Action("Lamp");
+
+    Action("Lamp")->OnExecuted();
+    EXPECT_TRUE(on->EffectStarted);
+    EXPECT_FALSE(off->EffectStarted);
+    EXPECT_THAT(log, ElementsAre("execute Lamp"));
+    EXPECT_FALSE(Locked()) << "these effects do not pause the game";
+    StepSeconds(0.4);
+    EXPECT_THAT(log, ElementsAre("execute Lamp", "finish Lamp"));
+    EXPECT_FLOAT_EQ(Find<SpriteRenderer>("Lamps/Lamp/On")->Color().a, 1);
+
+    Action("Lamp")->OnExecuted();
+    EXPECT_FALSE(on->EffectStarted);
+    EXPECT_TRUE(off->EffectStarted);
+    StepSeconds(0.4);
+    EXPECT_THAT(log, ElementsAre("execute Lamp", "finish Lamp", "execute Lamp", "finish Lamp"));
+    EXPECT_FLOAT_EQ(Find<SpriteRenderer>("Lamps/Lamp/Off")->Color().a, 0);
+}
+
+TEST_F(advActionEffectTest, AWonOrSkippedMinigameRunsItsZonesOnce) {
+    ExpectError("Action cann't be executed: Door");
+    LoadScene(R"({"MinigameObserver": {"MinigameAction": "Bell"},
+        "ExecuteActionsOnMinigameWin": {"Actions": ["Door", "Drawer"]}, "children": {
+        "Bell": {"advActionMB": {"Action": "Actions#Bell", "ManualExecute": true}},
+        "Drawer": {"advActionMB": {"Action": "Actions#Drawer", "ManualExecute": true}},
+        "Door": {"advActionMB": {"Action": "Actions#Door", "ManualExecute": true}}}})",
+              "Puzzle");
+    Step();
+    const Ref<Minigames::MinigameObserver> observer = Find<Minigames::MinigameObserver>("Puzzle");
+    observer->Win();
+    EXPECT_THAT(log, ElementsAre("execute Bell", "finish Bell", "execute Drawer"));
+    StepSeconds(0.7);
+    observer->Win();
+    observer->Skip();
+    EXPECT_THAT(log, ElementsAre("execute Bell", "finish Bell", "execute Drawer", "finish Drawer"));
 }
 
 } // namespace
