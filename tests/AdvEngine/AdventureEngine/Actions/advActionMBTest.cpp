@@ -13,6 +13,7 @@
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/Cursor.h"
+#include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
@@ -60,6 +61,8 @@ protected:
              "_actionDependencies": [{"Action": "#Bell"}]},
             {"$type": "Adv.advAction", "$name": "Tick", "_name": "Tick", "_sceneName": "Clock", "_bOnce": false},
             {"$type": "Adv.advAction", "$name": "Tock", "_name": "Tock", "_sceneName": "Clock", "_bOnce": false},
+            {"$type": "Adv.advAction", "$name": "Gate", "_name": "Gate", "_sceneName": "Hall",
+             "_useItem": "Inventory#Key"},
             {"$type": "Adv.advAction", "$name": "Lamp", "_name": "Lamp", "_sceneName": "Hall", "_bOnce": false,
              "_bSwitch": true},
             {"$type": "Adv.advAction", "$name": "HallInYard", "_name": "Hall", "_sceneName": "Yard"},
@@ -195,6 +198,32 @@ TEST_F(advActionMBTest, TheRightItemOpensTheDoorAndAWrongOneOnlyGetsAHint) {
     EXPECT_TRUE(Find("Hall/Key")->IsActiveSelf()) << "the key goes back to the strip once the door has opened";
     StepSeconds(1);
     EXPECT_FALSE(Locked());
+}
+
+TEST_F(advActionMBTest, AKeyTakenByATapStaysInHandWhileAnotherZoneOfItsGroupStillWantsIt) {
+    LoadScene(R"({"children": {
+        "Camera": {"position": [640, 360, -10], "Camera": {}},
+        "Gate": {"template": "Adventure/Zone", "position": [1100, 600], "with": {"Action": "Actions#Gate"},
+                 "DropZone": {}}}})",
+              "Yard");
+    Step();
+    const Ref<DragableObject> key = Find<DragableObject>("Hall/Key");
+    Action("Drawer")->OnExecuted();
+    StepSeconds(0.7);
+
+    hands.Click(kKey);
+    ASSERT_TRUE(key->IsClickClick());
+    hands.Click(kDoor);
+    EXPECT_TRUE(Action("Door")->GetExecuted());
+    EXPECT_TRUE(key->DragContinue) << "the gate still wants the key";
+    EXPECT_EQ(key->Owner().LocalScale(), Vec3(1)) << "shown again once the door has opened";
+
+    Find<advActionMB>("Yard/Gate")->Group = 1;
+    Action("Door")->SetExecuted(false);
+    key->DragContinue = false;
+    hands.Click(kDoor);
+    EXPECT_TRUE(Action("Door")->GetExecuted());
+    EXPECT_FALSE(key->DragContinue) << "the gate is of another group";
 }
 
 TEST_F(advActionMBTest, AnAcceptedItemWhoseZoneThenRunsNothingComesBack) {
