@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
 
+#include "AdvEngine/AdventureEngine/Actions/ExecuteActionsByDrag.h"
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionAnimation.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionEffect.h"
@@ -224,6 +225,13 @@ TEST_F(advActionMBTest, AKeyTakenByATapStaysInHandWhileAnotherZoneOfItsGroupStil
     hands.Click(kDoor);
     EXPECT_TRUE(Action("Door")->GetExecuted());
     EXPECT_FALSE(key->DragContinue) << "the gate is of another group";
+}
+
+TEST_F(advActionMBTest, ADragThatStartsOnAListedZoneTapsIt) {
+    const Ref<RH3::ExecuteActionsByDrag> rope = Find("Hall")->AddComponent<RH3::ExecuteActionsByDrag>();
+    rope->Actions = {Find<ClickableObject>("Hall/Bell"), Find<ClickableObject>("Hall/Drawer")};
+    hands.Swipe({kBell, kBell + Vec2(40, 0), kBell + Vec2(120, 0)});
+    EXPECT_THAT(log, ElementsAre("execute Bell", "finish Bell"));
 }
 
 TEST_F(advActionMBTest, AnAcceptedItemWhoseZoneThenRunsNothingComesBack) {
