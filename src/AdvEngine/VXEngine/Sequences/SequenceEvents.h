@@ -28,13 +28,11 @@ public:
     static Ref<SequenceEvent_Effect> Create(Ref<vxEffect> effect);
     bool Ready() override { return true; }
     bool Run(Ref<SequenceMB> runner) override;
-    void OnDestroyEvent() override;
 
     Ref<vxEffect> EffectPrefab;
     bool DestroyEffectAtEnd = false;
 
 private:
-    bool EndNow();
     void OnEffectEnd();
     void OnGameLevelSceneLoad(Ref<RootObject> root);
     Ref<vxEffect> _vxEffect;
