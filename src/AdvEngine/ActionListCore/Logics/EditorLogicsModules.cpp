@@ -18,7 +18,7 @@ Ref<EditorLogicsModules> EditorLogicsModules::Instance() {
 
 void EditorLogicsModules::Build() {
     built_ = true;
-    for (const Ref<AdvLogicsModule>& module : Resources::LoadAll<AdvLogicsModule>("ScriptableObjects")) {
+    for (const Ref<AdvLogicsModule>& module : Resources::LoadAll<AdvLogicsModule>(ModulesFolder)) {
         if (module) _mLogicsModules.try_emplace(module->Name(), module);
     }
 }

@@ -19,6 +19,8 @@ public:
 class EditorLogicsModules : public Engine::Asset {
 public:
     static constexpr const char* ReferencesPath = "ScriptableObjects/EditorLogicsReferences";
+    /// Where the logic modules are kept.
+    static constexpr const char* ModulesFolder = "ScriptableObjects/LogicsModules";
 
     /// The registry named by the references resource; none without it.
     static Ref<EditorLogicsModules> Instance();

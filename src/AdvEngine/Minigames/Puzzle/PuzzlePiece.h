@@ -22,7 +22,7 @@ public:
     bool CheckRightPosition() const;
     Vec3 GetRightPosition() const { return RightPosition; }
     void LoadPlaced();
-    void SavePlaced() const;
+    void SavePlaced();
 
     Event<Ref<PuzzlePiece>, bool> OnPuzzlePiecePlaced;
 
@@ -30,6 +30,7 @@ public:
     /// Zero or less: the controller's.
     int32_t PositionPrecision = -1;
     bool SetToRightPos = true;
+    bool DisableDragOnPlaced = true;
 
 protected:
     void OnCreate() override;
