@@ -3,7 +3,9 @@
 #include "AdvEngine/ActionListCore/ActionListAsset.h"
 #include "AdvEngine/ActionListCore/ActionListManager.h"
 #include "AdvEngine/ActionListCore/RuntimeActionList.h"
+#include "AdvEngine/ActionListCore/Steps/ActionTemplate.h"
 #include "AdvEngine/ActionListCore/advInteraction.h"
+#include "AdvEngine/AdventureEngine/Actions/AdvGame.h"
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
@@ -147,6 +149,25 @@ TEST_F(ActionListTest, ASkipGoesToItsStepWhenInTheListElseToItsNumber) {
     EXPECT_EQ(steps[0]->End(steps), -1);
     steps[0]->endAction = ResultAction::RunCutscene;
     EXPECT_EQ(steps[0]->End(steps), -3);
+}
+
+TEST_F(ActionListTest, NamesDropTheirFolderAndCopiedStepsAreFreshAtTheOrigin) {
+    for (const auto& [text, name] : std::vector<std::pair<std::string, std::string>>{
+             {"Adv/Change Scene", "Change Scene"}, {"/Root", "/Root"}, {"Plain", "Plain"}, {"a/b/c", "b/c"}}) {
+        EXPECT_EQ(AdvGame::GetName(text), name) << text;
+    }
+    const Ref<Action> step = CreateAsset<ActionTemplate>("Wait");
+    step->nodeRect = {40, 50, 10, 10};
+    step->defaultPauseTime = 2;
+    AdvGame::copiedActions() = {step, nullptr};
+    AdvGame::DuplicateActionsBuffer();
+    ASSERT_EQ(AdvGame::copiedActions().size(), 1u);
+    const Ref<Action> copy = AdvGame::copiedActions().front();
+    EXPECT_NE(copy, step);
+    EXPECT_TRUE(copy.Is<ActionTemplate>());
+    EXPECT_EQ(copy->defaultPauseTime, 2);
+    EXPECT_EQ(copy->nodeRect.x, 0);
+    EXPECT_EQ(copy->nodeRect.width, 300);
 }
 
 TEST_F(ActionListTest, TheRuntimeListEndsOnlyOnceEveryPlayHasEnded) {
