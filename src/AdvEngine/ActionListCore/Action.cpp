@@ -38,16 +38,13 @@ int32_t Action::SkipIndex(const std::vector<Ref<Action>>& actions, Ref<Action> t
 
 int32_t Action::End(const std::vector<Ref<Action>>& actions) {
     switch (endAction) {
-    case ResultAction::Stop:
-        return StopList;
-    case ResultAction::Skip:
-        return SkipIndex(actions, skipActionActual, skipAction);
+    case ResultAction::Stop: return StopList;
+    case ResultAction::Skip: return SkipIndex(actions, skipActionActual, skipAction);
     case ResultAction::RunCutscene: {
         const bool linked = isAssetFile ? static_cast<bool>(linkedAsset) : static_cast<bool>(linkedCutscene);
         return linked ? OtherListTakesOver : GoOn;
     }
-    case ResultAction::Continue:
-        break;
+    case ResultAction::Continue: break;
     }
     return GoOn;
 }
@@ -55,15 +52,12 @@ int32_t Action::End(const std::vector<Ref<Action>>& actions) {
 int32_t ActionCheck::End(const std::vector<Ref<Action>>& actions) {
     const bool holds = CheckCondition();
     switch (holds ? resultActionTrue : resultActionFail) {
-    case ResultAction::Stop:
-        return StopList;
+    case ResultAction::Stop: return StopList;
     case ResultAction::Skip:
         return holds ? SkipIndex(actions, skipActionTrueActual, skipActionTrue)
                      : SkipIndex(actions, skipActionFailActual, skipActionFail);
-    case ResultAction::RunCutscene:
-        return 0;
-    case ResultAction::Continue:
-        break;
+    case ResultAction::RunCutscene: return 0;
+    case ResultAction::Continue: break;
     }
     return GoOn;
 }

@@ -139,7 +139,8 @@ TEST_F(ActionListTest, ASkipGoesToItsStepWhenInTheListElseToItsNumber) {
         int32_t number;
         int32_t next;
     };
-    for (const Case& jump : {Case{steps[2], 1, 2}, Case{elsewhere, 1, 1}, Case{elsewhere, -1, 0}, Case{nullptr, -1, 0}}) {
+    for (const Case& jump :
+         {Case{steps[2], 1, 2}, Case{elsewhere, 1, 1}, Case{elsewhere, -1, 0}, Case{nullptr, -1, 0}}) {
         steps[0]->endAction = ResultAction::Skip;
         steps[0]->skipActionActual = jump.actual;
         steps[0]->skipAction = jump.number;
@@ -171,7 +172,8 @@ TEST_F(ActionListTest, NamesDropTheirFolderAndCopiedStepsAreFreshAtTheOrigin) {
 }
 
 TEST_F(ActionListTest, TheRuntimeListEndsOnlyOnceEveryPlayHasEnded) {
-    WriteResource("Lists/Wait.json", R"({"$type": "Adv.ActionListAsset", "actions": [{"$type": "Adv.ActionTemplate"}]})");
+    WriteResource("Lists/Wait.json",
+                  R"({"$type": "Adv.ActionListAsset", "actions": [{"$type": "Adv.ActionTemplate"}]})");
     const Ref<ActionListAsset> asset = Resources::Load<ActionListAsset>("Lists/Wait");
     const Ref<RuntimeActionList> runtime = manager->GetRuntimeActionList();
     runtime->Play(asset);

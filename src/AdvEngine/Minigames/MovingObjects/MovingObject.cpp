@@ -25,8 +25,8 @@ void MovingObject::SavePos() {
 
 void MovingObject::LoadPos() {
     if (!SaveEnabled || !Profile::IsLocalVarExist(Key("_X"), SceneName())) return;
-    Owner().SetLocalPosition2D({Profile::LoadLocalVar<float>(Key("_X"), SceneName()),
-                                Profile::LoadLocalVar<float>(Key("_Y"), SceneName())});
+    Owner().SetLocalPosition2D(
+        {Profile::LoadLocalVar<float>(Key("_X"), SceneName()), Profile::LoadLocalVar<float>(Key("_Y"), SceneName())});
 }
 
 void MovingObject::SaveActivateLocalPosition() {

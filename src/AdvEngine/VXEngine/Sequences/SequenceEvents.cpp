@@ -39,7 +39,8 @@ void EndOn(Ref<SequenceMB> runner, Ref<SequenceEventBase> ended) {
     if (runner) runner->EventEnd(ended);
 }
 
-void StartLevel(const std::string& level, bool bFader, bool bWindowZoom, bool bUnloadAllPanels, Ref<SequenceMB> runner) {
+void StartLevel(const std::string& level, bool bFader, bool bWindowZoom, bool bUnloadAllPanels,
+                Ref<SequenceMB> runner) {
     const Ref<Adv::advAction> action = runner ? runner->ExecutedAction() : nullptr;
     const bool actionZoom = action && action->bMoveZoom();
     const bool afterCutscene = runner && runner->IsCutscene();
@@ -96,7 +97,8 @@ bool SequenceEvent_Effect::Run(Ref<SequenceMB> runner) {
         return true;
     }
     animator->SetEnabled(true);
-    _vxEffect->StartRoutine(_vxEffect->WaitForAnimation(vxEffect::AnimationDelegate(this, &SequenceEvent_Effect::OnEffectEnd)));
+    _vxEffect->StartRoutine(
+        _vxEffect->WaitForAnimation(vxEffect::AnimationDelegate(this, &SequenceEvent_Effect::OnEffectEnd)));
     if (!DestroyEffectAtEnd) {
         ScenesLoader::OnGameLevelSceneLoad.Add(this, &SequenceEvent_Effect::OnGameLevelSceneLoad);
     }
@@ -215,8 +217,7 @@ void SequenceEvent_LoadPanel::RunFaded() const {
     const Ref<Fader> fader = Fader::Create();
     const Ref<Sequence> faded = CreateAsset<Sequence>("LoadPanel");
     faded->AddSequenceEvent(SequenceEvent_Fader::Create(fader, /*isFadeIn=*/true));
-    const Ref<SequenceEvent_LoadPanel> load =
-        Create(sceneName, /*bFader=*/false, bUnloadAllScenes, bUnloadGameMenu);
+    const Ref<SequenceEvent_LoadPanel> load = Create(sceneName, /*bFader=*/false, bUnloadAllScenes, bUnloadGameMenu);
     // The mode of the outer event, not the one of the moment the inner one is made.
     load->IsSingleLevelMode = IsSingleLevelMode;
     faded->AddSequenceEvent(load);

@@ -26,7 +26,8 @@ bool SequenceEvent_ExecuteActionInCurrentScene::Run(Ref<SequenceMB> /*runner*/) 
     return true;
 }
 
-Ref<SequenceEvent_ExecuteActions> SequenceEvent_ExecuteActions::Create(const std::vector<Ref<Adv::advAction>>& actions) {
+Ref<SequenceEvent_ExecuteActions>
+SequenceEvent_ExecuteActions::Create(const std::vector<Ref<Adv::advAction>>& actions) {
     const Ref<SequenceEvent_ExecuteActions> made =
         CreateAsset<SequenceEvent_ExecuteActions>("SequenceEvent_ExecuteActions");
     std::ranges::copy_if(actions, std::back_inserter(made->ActionsToExecute),
@@ -42,7 +43,7 @@ bool SequenceEvent_ExecuteActions::Run(Ref<SequenceMB> /*runner*/) {
 }
 
 Ref<SequenceEvent_SetGameDifficulty> SequenceEvent_SetGameDifficulty::Create(GameManager::GameDifficulty difficulty,
-                                                                           GameManager::GameDifficulty difficultyMG) {
+                                                                             GameManager::GameDifficulty difficultyMG) {
     const Ref<SequenceEvent_SetGameDifficulty> made =
         CreateAsset<SequenceEvent_SetGameDifficulty>("SequenceEvent_SetGameDifficulty");
     made->Difficulty = difficulty;
@@ -59,7 +60,7 @@ bool SequenceEvent_SetGameDifficulty::Run(Ref<SequenceMB> /*runner*/) {
 }
 
 Ref<SequenceEvent_SetSingleLevelMode> SequenceEvent_SetSingleLevelMode::Create(bool isSingleLevelMode,
-                                                                             const std::vector<std::string>* scenes) {
+                                                                               const std::vector<std::string>* scenes) {
     const Ref<SequenceEvent_SetSingleLevelMode> made =
         CreateAsset<SequenceEvent_SetSingleLevelMode>("SequenceEvent_SetSingleLevelMode");
     made->IsSingleLevelMode = isSingleLevelMode;

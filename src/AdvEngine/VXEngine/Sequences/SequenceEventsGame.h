@@ -35,7 +35,8 @@ public:
 /// Sets the game's and the minigames' difficulty.
 class SequenceEvent_SetGameDifficulty : public SequenceEventBase {
 public:
-    static Ref<SequenceEvent_SetGameDifficulty> Create(GameManager::GameDifficulty difficulty, GameManager::GameDifficulty difficultyMG);
+    static Ref<SequenceEvent_SetGameDifficulty> Create(GameManager::GameDifficulty difficulty,
+                                                       GameManager::GameDifficulty difficultyMG);
     bool Ready() override { return true; }
     bool Run(Ref<SequenceMB> runner) override;
 
@@ -58,8 +59,7 @@ public:
 /// Switches single-level (replay) mode, and adds scenes to the replayed ones.
 class SequenceEvent_SetSingleLevelMode : public SequenceEventBase {
 public:
-    static Ref<SequenceEvent_SetSingleLevelMode> Create(bool isSingleLevelMode,
-                                                        const std::vector<std::string>* scenes);
+    static Ref<SequenceEvent_SetSingleLevelMode> Create(bool isSingleLevelMode, const std::vector<std::string>* scenes);
     bool Ready() override { return true; }
     bool Run(Ref<SequenceMB> runner) override;
 

@@ -28,9 +28,10 @@ protected:
     virtual bool ToPanel() const = 0;
 
 private:
-    void OnMoved();
+    void OnMoved(int32_t run);
     Ref<SequenceMB> sequence;
-    /// Which run of this event the awaited callback belongs to: a late callback of an earlier run ends nothing.
+    /// The run whose completion is awaited: a late or second completion ends nothing, so it cannot cut a later event
+    /// of the runner short.
     int32_t runNumber_ = 0;
     int32_t awaitedRun_ = -1;
 };
@@ -56,7 +57,7 @@ public:
     std::string ItemName;
 
 private:
-    void OnShown(Ref<Adv::advInventoryItemAddPanel> panel);
+    void OnShown(Ref<Adv::advInventoryItemAddPanel> panel, Ref<SceneObject> shown);
     Ref<SequenceMB> sequence;
 };
 
@@ -69,7 +70,7 @@ public:
     float StandTime = 1.0f;
 
 private:
-    void OnStood();
+    void OnStood(int32_t run);
     Ref<SequenceMB> sequence;
     int32_t runNumber_ = 0;
     int32_t awaitedRun_ = -1;

@@ -2,8 +2,8 @@
 
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Sequences/Sequence.h"
-#include "AdvEngine/VXEngine/Sequences/SequenceEventsGame.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEvent_RunSingleLevel.h"
+#include "AdvEngine/VXEngine/Sequences/SequenceEventsGame.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceMB.h"
 
 using namespace VX;
