@@ -97,8 +97,7 @@ bool SequenceEvent_Effect::Run(Ref<SequenceMB> runner) {
         return true;
     }
     animator->SetEnabled(true);
-    _vxEffect->StartRoutine(
-        _vxEffect->WaitForAnimation(vxEffect::AnimationDelegate(this, &SequenceEvent_Effect::OnEffectEnd)));
+    _vxEffect->WaitForAnimation(vxEffect::AnimationDelegate(this, &SequenceEvent_Effect::OnEffectEnd));
     if (!DestroyEffectAtEnd) {
         ScenesLoader::OnGameLevelSceneLoad.Add(this, &SequenceEvent_Effect::OnGameLevelSceneLoad);
     }
@@ -108,6 +107,12 @@ bool SequenceEvent_Effect::Run(Ref<SequenceMB> runner) {
 void SequenceEvent_Effect::OnEffectEnd() {
     if (DestroyEffectAtEnd && _vxEffect) Destroy(&_vxEffect->Owner());
     EndOn(_sequence, this);
+}
+
+void SequenceEvent_Effect::Update() {
+    // An effect that went before its animations ended (a level load took it) ends the event, so the runner and its
+    // gameplay lock do not wait for it for ever.
+    if (!_vxEffect) EndOn(_sequence, this);
 }
 
 void SequenceEvent_Effect::OnGameLevelSceneLoad(Ref<RootObject> /*root*/) {

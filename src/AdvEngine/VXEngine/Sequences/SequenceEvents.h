@@ -28,6 +28,7 @@ public:
     static Ref<SequenceEvent_Effect> Create(Ref<vxEffect> effect);
     bool Ready() override { return true; }
     bool Run(Ref<SequenceMB> runner) override;
+    void Update() override;
 
     Ref<vxEffect> EffectPrefab;
     bool DestroyEffectAtEnd = false;

@@ -4,10 +4,13 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Sequences/Sequence.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEvents.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEventsGame.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceMB.h"
+#include "Engine/Content/Resources.h"
+#include "Engine/Motion/Animator.h"
 
 using namespace VX;
 
@@ -144,6 +147,42 @@ TEST_F(SequenceEventsTest, GameStateEventsEndAtOnce) {
     EXPECT_EQ(game->GetDifficultyMG(), GameManager::GameDifficulty::Expert);
     EXPECT_TRUE(lamp->IsExecuted());
     EXPECT_EQ(SequenceEvent_ExecuteActions::Create({nullptr, lamp, nullptr})->ActionsToExecute.size(), 1u);
+}
+
+TEST_F(SequenceEventsTest, AnEffectPlaysOverTheLevelAndEndsWithItsAnimationsOrItsObject) {
+    WriteResource("Effects/Glow.json", R"({"vxEffect": {}, "Animator": {"enabled": false}})");
+    const Ref<vxEffect> glow = Resources::Load<vxEffect>("Effects/Glow");
+    ExpectError("SequenceEvent_Animation: level == null!");
+    const Ref<Mark> withoutLevel = CreateAsset<Mark>();
+    Play({SequenceEvent_Effect::Create(glow), withoutLevel});
+    Step(2);
+    EXPECT_GE(withoutLevel->frame, 0);
+
+    game->StartLevel("Hall", true, false, false, true, false, false);
+    StepUntil([&] { return IsCurrent("Hall") && !game->IsGameplayLocked(); });
+    const Ref<SequenceEvent_Effect> kept = SequenceEvent_Effect::Create(glow);
+    const Ref<Mark> afterKept = CreateAsset<Mark>();
+    Play({kept, afterKept});
+    const std::vector<Ref<vxEffect>> playing = FindComponents<vxEffect>();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_TRUE(playing.front()->Owner().GetComponent<Animator>()->IsEnabled());
+    StepUntil([&] { return afterKept->frame >= 0; }, 1);
+    // Kept until the next level comes.
+    EXPECT_TRUE(playing.front());
+    game->StartLevel("Cellar", true, false, false, true, false, false);
+    StepUntil([&] { return IsCurrent("Cellar"); });
+    EXPECT_FALSE(playing.front());
+    StepUntil([&] { return !game->IsGameplayLocked(); });
+
+    // An effect whose object goes before its animations end still lets the sequence go on.
+    const Ref<SequenceEvent_Effect> lost = SequenceEvent_Effect::Create(glow);
+    lost->DestroyEffectAtEnd = true;
+    const Ref<Mark> afterLost = CreateAsset<Mark>();
+    Play({lost, afterLost});
+    DestroyNow(&FindComponents<vxEffect>().front()->Owner());
+    Step(3);
+    EXPECT_GE(afterLost->frame, 0);
+    EXPECT_FALSE(game->IsGameplayLocked());
 }
 
 } // namespace
