@@ -131,6 +131,35 @@ TEST_P(ActionListRegistrationTest, AListThatEndsAsItStartsIsNotLeftRunning) {
 
 INSTANTIATE_TEST_SUITE_P(Start, ActionListRegistrationTest, testing::Values(false, true));
 
+TEST_F(ActionListTest, MisauthoredAndRetiredStepsSaySoAndTheListGoesOn) {
+    const std::vector<std::pair<std::string, std::string>> steps{
+        {"advActionShowTutorialPanel", "advActionShowTutorialPanel: TextID is not selected!"},
+        {"advActionExecuteAction", "Use of advActionExecuteAction are deprecated. Use advAction.RemoveItems instead!"},
+        {"advActionExecuteActionString",
+         "Use of advActionExecuteActionString are deprecated. Use advAction.RemoveItems instead!"},
+        {"advActionRemoveInventoryItem",
+         "Use of advActionRemoveInventoryItem are deprecated. Use advAction.RemoveItems instead!"},
+        {"advActionMoveToDefault", "advActionMoveToDefault.Run: interaction == null"}};
+    // The move is taken out after the first run, so the others run twice.
+    std::string list;
+    for (const auto& [type, error] : steps) {
+        list += fmt::format(R"({{"$type": "Adv.{}"}}, )", type);
+        ExpectError(error, type == "advActionMoveToDefault" ? 1 : 2);
+    }
+    LoadScene(fmt::format(R"({{"RootObject": {{}}, "children": {{"List": {{"Cutscene": {{"actions": [{}
+        {{"$type": "Adv.ActionTemplate", "$name": "Last"}}]}}}}}}}})",
+                          list));
+    const Ref<Cutscene> cutscene = Find<Cutscene>("Test/List");
+    cutscene->Interact();
+    // All but the move go on to the wait at the end; the move stops the list.
+    EXPECT_FALSE(cutscene->IsRunning());
+    cutscene->actions.erase(cutscene->actions.end() - 2);
+    cutscene->Interact();
+    EXPECT_TRUE(cutscene->IsRunning());
+    StepSeconds(0.5);
+    EXPECT_FALSE(cutscene->IsRunning());
+}
+
 TEST_F(ActionListTest, ASkipGoesToItsStepWhenInTheListElseToItsNumber) {
     const std::vector<Ref<Action>> steps{CreateAsset<Action>(), CreateAsset<Action>(), CreateAsset<Action>()};
     const Ref<Action> elsewhere = CreateAsset<Action>();
