@@ -9,6 +9,7 @@ class TutorialsManager;
 
 namespace Adv {
 
+class Action;
 class advActionsManager;
 class advInventoryManager;
 
@@ -38,6 +39,16 @@ private:
 struct AdvGame {
     /// Loaded from the resource "References" once per run; none when there is no such resource.
     static Ref<References> GetReferences();
+
+    /// The part after the first "/" when one comes after the first character, else the text as it is.
+    static std::string GetName(const std::string& text);
+    /// Replaces the steps in the copy buffer by fresh copies of them, each placed at the graph's origin.
+    static void DuplicateActionsBuffer();
+    /// The authoring copy buffer of action-list steps.
+    static std::vector<Ref<Action>>& copiedActions() { return *copiedActions_; }
+
+private:
+    static inline RunStatic<std::vector<Ref<Action>>> copiedActions_;
 };
 
 } // namespace Adv

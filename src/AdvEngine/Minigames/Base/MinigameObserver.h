@@ -41,6 +41,9 @@ public:
     bool bWinnable = false;
     bool bWon = false;
 
+    /// Raised when a win's closing sequence has ended and the minigame has moved on.
+    static inline StaticEvent<Ref<MinigameObserver>> OnMinigameWinMoveEndBroadcast;
+
     /// The name of the top object of the observer's scene, found once.
     const std::string& SceneName() const;
     /// The first action-driven hidden-object controller of any difficulty, or none.
