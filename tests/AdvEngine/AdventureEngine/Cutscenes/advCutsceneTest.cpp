@@ -28,14 +28,14 @@ TEST_F(advCutsceneTest, AFixedDurationCutsceneEndsOnceWhenItsTimeIsUp) {
     StepSeconds(0.4);
     const std::vector<std::pair<Ref<advCutscene>, bool>> ended{{cutscene, false}};
     EXPECT_EQ(ends_, ended);
-    cutscene->Skip();
+    cutscene->CutsceneSkip();
     EXPECT_EQ(ends_, ended);
 }
 
 TEST_F(advCutsceneTest, ASkipEndsTheCutsceneAsSkipped) {
     const Ref<advCutscene> cutscene = LoadScene(R"({"Adv.advCutscene": {}})", "Intro")->GetComponent<advCutscene>();
     Step();
-    cutscene->Skip();
+    cutscene->CutsceneSkip();
     EXPECT_TRUE(cutscene->IsSkip());
     const std::vector<std::pair<Ref<advCutscene>, bool>> ended{{cutscene, true}};
     EXPECT_EQ(ends_, ended);
