@@ -33,8 +33,7 @@ protected:
     void FindViewCamera() override;
     bool HasViewCamera() const override { return bool(MyViewCamera); }
     void SaveCameraState() override;
-    void ApplyViewRect(const BoxCollider2D& rect) override;
-    void RestoreCamera(bool rebuild) override;
+    void ApplyView(const BoxCollider2D& rect, bool onlyReset) override;
     void ResetCameraOnClose() override;
     void FindZoomParent() override;
     void FollowSceneView() override;

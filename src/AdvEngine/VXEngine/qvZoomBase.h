@@ -52,15 +52,15 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     /// The camera component the kind drives, found on ZoomCamera.
     virtual void FindViewCamera() = 0;
     virtual bool HasViewCamera() const = 0;
     virtual void SaveCameraState() = 0;
-    virtual void ApplyViewRect(const BoxCollider2D& rect) = 0;
-    /// Back to the state saved in the first frame; `rebuild` when the view will not be applied after it.
-    virtual void RestoreCamera(bool rebuild) = 0;
+    /// Back to the state saved in the first frame, then, unless `onlyReset`, the view of `rect`.
+    virtual void ApplyView(const BoxCollider2D& rect, bool onlyReset) = 0;
     /// The camera on close, before the flight back.
     virtual void ResetCameraOnClose() = 0;
     virtual void FindZoomParent() = 0;
@@ -83,15 +83,18 @@ private:
     void EndOfOpening();
     void EndOfClosing();
     Routine DelayedSetupZoomViewRect();
-    static Routine DelayedOperationProceed(Ref<qvZoomBase> zoom, Ref<Engine::Object> lock,
-                                           std::shared_ptr<SceneOperationBase> operation);
+    static Routine DelayedOperationProceed(Ref<Engine::Object> lock, std::shared_ptr<SceneOperationBase> operation);
     void StartOperationProceed();
     void HideWhileFading();
     void WaitForLevelMenu();
     void SetLocked(bool locked);
 
-    std::shared_ptr<SceneOperationBase> closing_;
-    bool subscribed_ = false;
+    enum class Phase { Created, Opening, Open, Closing };
+
+    Phase phase_ = Phase::Created;
+    Routine opening_;
+    /// The unload held while the window flies back; let go once, by the flight's end or by the window's end.
+    std::shared_ptr<SceneOperationBase> heldUnload_;
 };
 
 } // namespace VX
