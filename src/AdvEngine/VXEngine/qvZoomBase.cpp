@@ -80,10 +80,10 @@ void qvZoomBase::HideWhileFading() {
 }
 
 void qvZoomBase::WaitForLevelMenu() {
-    const Ref<advGameplayMenuManager> menus = advGameplayMenuManager::Instance();
+    const Ref<Adv::advGameplayMenuManager> menus = Adv::advGameplayMenuManager::Instance();
     const Ref<GameManager> session = GameManager::Instance();
     if (!menus || menus->mMenuComparer || !session) return;
-    const advGameplayMenuManager::LoadedMenus* menu = menus->GetLevelMenu(session->GetCurrentLevel());
+    const Adv::advGameplayMenuManager::LoadedMenus* menu = menus->GetLevelMenu(session->GetCurrentLevel());
     if (!menu || menu->MenuName.empty() || ScenesLoader::IsSceneLoaded(menu->MenuName, false)) return;
     OnPanelStartLoading(menu->MenuName);
 }
@@ -152,7 +152,7 @@ void qvZoomBase::OnZoomClose(Ref<RootObject> level, std::shared_ptr<SceneOperati
     if (HasViewCamera()) ResetCameraOnClose();
     phase_ = Phase::Closing;
     opening_.Stop();
-    Tweens::Kill(&Owner());
+    Tweens::Kill(Ref<SceneObject>(&Owner()));
     if (FadeEnabled) {
         SetLocked(true);
         Tweens::Move(&Owner(), p1, FadeAnimDuration, Space::Local).OnComplete({this, &qvZoomBase::EndOfClosing});

@@ -10,8 +10,8 @@ class vxEffect;
 
 namespace Adv {
 
-class DestroyListCoroutine;
 class advInventoryItemVisual;
+class DestroyListCoroutine;
 
 /// The panel that presents an inventory item in close-up: a copy of its strip view stands in the panel, and flight
 /// effects carry it between the panel and the strip. The scrolling strip and the item-panel sequence events drive it.
@@ -69,6 +69,15 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// The completion, or the fallback event, to be called once.
+    Callback<> Completion(Callback<> given, Event<> advInventoryItemAddPanel::*fallback);
+    /// Carries the copy from `start` with an effect under `parent`; on arrival the copy goes back into its place
+    /// (`reset`: at the place's origin) and `done` is called, once, also when the panel goes away first.
+    void Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer, bool reset,
+             Callback<> done);
+    void Arrive(Ref<vxEffect> effect, bool reset, Callback<> done);
+    static Routine StandWait(Ref<advInventoryItemAddPanel> panel, float seconds, Callback<> pending);
+    static Routine DestroyLater(Ref<advInventoryItemAddPanel> panel, Ref<vxEffect> effect);
 
     std::unique_ptr<DestroyListCoroutine> mDestroyCoroutine;
     static inline RunStatic<Ref<advInventoryItemAddPanel>> mClass;

@@ -65,7 +65,11 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void OnDestroy() override;
-    Routine StandWait(Callback<> pending);
+    Callback<> Completion(Callback<> given, Event<> advReceiveItemPanel::*fallback);
+    void Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer, bool reset,
+             Callback<> done);
+    void Arrive(Ref<vxEffect> effect, bool reset, Callback<> done);
+    Routine StandWait(float seconds, Callback<> pending);
     Routine DestroyLater(Ref<vxEffect> effect);
     void FlyToTarget();
 
