@@ -16,8 +16,9 @@ Vec3 advItemFlight::StartPoint(const SceneObject& object, const Camera& from, co
 
 Ref<vxEffect> advItemFlight::Launch(Ref<vxEffect> effectTemplate, Ref<SceneObject> rider, Vec3 start,
                                     Ref<SceneObject> parent, int layer) {
-    const Ref<SceneObject> effectObject = Instantiate(&effectTemplate->Owner(), Placement{.position = start});
-    effectObject->SetParent(parent, Keep::WorldPose);
+    // Made under its parent, so that its authored flight to the parent's origin starts from here.
+    const Ref<SceneObject> effectObject =
+        Instantiate(&effectTemplate->Owner(), Placement{.parent = parent, .position = start});
     effectObject->SetLayerInChildren(layer);
     effectObject->SetLocalScale(effectTemplate->Owner().LocalScale());
     effectObject->SetActive(true);
