@@ -22,10 +22,14 @@ bool Near(Vec3 a, Vec3 b, float within = 1) { return glm::length(a - b) <= withi
 class qvZoomTest : public GameTest {
 protected:
     void SetUp() override {
+        WriteScene("Lodging", R"({"RootObject": {"sceneType": "GameLevel"},
+                                  "children": {"Camera": {"position": [640, 360, -10], "Camera": {"Size": 360}}}})");
         Launch();
-        LoadScene(R"({"RootObject": {"sceneType": "GameLevel"},
-                      "children": {"Camera": {"position": [640, 360, -10], "Camera": {"Size": 360}}}})",
-                  "Lodging");
+        GameManager::Instance()->StartLevel("Lodging", /*bFader=*/false, /*bWindowZoom=*/false, /*bZoom=*/false,
+                                            /*bUnloadAllPanels=*/false, /*bStartSingleLevel=*/false,
+                                            /*bAfterCutscene=*/false);
+        ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->GetCurrentLevelName() == "Lodging"; }, 3));
+        Step(3);
         *Adv::advActionMB::ZoneCenter = kZone;
     }
 
@@ -116,8 +120,7 @@ TEST_F(qvZoomTest, WithoutTheFlightItOpensAtOnceAndLetsTheUnloadGoAFrameAfterThe
     Step();
     EXPECT_TRUE(Near(zoom->Owner().LocalScale(), {1, 1, 1}, 0.001f));
     EXPECT_FALSE(Locked());
-    GameManager::Instance()->CloseZoom("Lodging_Casket", /*instant=*/true);
-    Step();
+    input.Click(kSeal);
     EXPECT_TRUE(Loaded("Lodging_Casket")) << "held for one frame";
     EXPECT_TRUE(StepUntil([] { return !Loaded("Lodging_Casket"); }, 1));
     EXPECT_FALSE(Locked());
@@ -140,7 +143,7 @@ TEST_F(qvZoomTest, AWindowThatGoesInMidFlightLeavesNoLockAndNoHeldUnload) {
     EXPECT_TRUE(StepUntil([] { return !Loaded("Lodging_Casket"); }, 1));
     Step(3);
     EXPECT_FALSE(Locked()) << "closing";
-    EXPECT_TRUE(GameScenesManager::Instance()->LoadPanel("Lodging_Casket") != nullptr);
+    EXPECT_TRUE(Open("Lodging_Casket")) << "nothing is left waiting in the scene loader";
 }
 
 TEST_F(qvZoomTest, ASpriteCameraIsCutWhereTheWindowPassesTheScreensEdge) {
@@ -153,17 +156,18 @@ TEST_F(qvZoomTest, ASpriteCameraIsCutWhereTheWindowPassesTheScreensEdge) {
     Step(2);
     const Ref<qvZoom> zoom = Find<qvZoom>("Zoom_Edge/Window");
     ASSERT_TRUE(zoom->MyViewCamera);
-    // The rectangle spans x 50..450 and y 0..200 of the 1280 x 720 picture.
+    // The window's scale is 0.9 across: the rectangle spans x 40..400 of the 1280 x 720 picture.
     zoom->SetupZoomViewRect(false);
     const Rect view = zoom->MyViewCamera->Viewport();
-    EXPECT_NEAR(view.x, 50.0f / 1280, 1e-5f);
+    EXPECT_NEAR(view.x, 40.0f / 1280, 1e-5f);
     EXPECT_NEAR(view.width, 400.0f / 1280 * 0.9f, 1e-5f);
     EXPECT_NEAR(zoom->Owner().LocalScale().x, 0.9f, 1e-5f);
 
     zoom->Owner().SetPosition({-250, 100, 0});
     zoom->SetupZoomViewRect(false);
     EXPECT_NEAR(zoom->MyViewCamera->Owner().Position().x, 0, 1e-4f);
-    EXPECT_NEAR(zoom->MyViewCamera->Viewport().width, (400.0f / 1280 - 150.0f / 1280) * 0.9f, 1e-5f)
+    // Now from x -160: the camera sits at 0, and the 160 units left of the screen are cut from the view.
+    EXPECT_NEAR(zoom->MyViewCamera->Viewport().width, (400.0f - 160) / 1280 * 0.9f, 1e-5f)
         << "the part left of the screen is cut";
 }
 
