@@ -146,6 +146,22 @@ TEST_F(qvZoomTest, AWindowThatGoesInMidFlightLeavesNoLockAndNoHeldUnload) {
     EXPECT_TRUE(Open("Lodging_Casket")) << "nothing is left waiting in the scene loader";
 }
 
+TEST_F(qvZoomTest, AWindowHeldBackForItsLevelMenuOpensOnceTheMenuHasLoaded) {
+    WriteCloseUp("Lodging_Casket");
+    WriteScene("Menu_Lodging", R"({"RootObject": {"sceneType": "Interface"}})");
+    const Ref<qvZoomBase> zoom = Open("Lodging_Casket");
+    zoom->OnPanelStartLoading("Menu_Lodging");
+    StepSeconds(1);
+    EXPECT_FALSE(zoom->Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(Locked()) << "a window held back locks nothing";
+    GameScenesManager::Instance()->LoadPanel("Menu_Lodging");
+    ASSERT_TRUE(StepUntil([&] { return zoom->Owner().IsActiveInHierarchy(); }, 2));
+    StepSeconds(1);
+    EXPECT_TRUE(Near(zoom->Owner().LocalScale(), {1, 1, 1}, 0.001f)) << "open at full scale";
+    EXPECT_TRUE(Near(zoom->Owner().LocalPosition(), {640, 400, 0}, 0.01f));
+    EXPECT_FALSE(Locked());
+}
+
 TEST_F(qvZoomTest, ASpriteCameraIsCutWhereTheWindowPassesTheScreensEdge) {
     LoadScene(R"({"children": {
         "Camera": {"layer": "Zoom", "Camera": {"CullingMask": "Zoom"}, "SpriteCamera": {}},
