@@ -50,10 +50,10 @@ void qvZoom::ResetCameraOnClose() {
 void qvZoom::FindZoomParent() { mZoomParent = Owner().GetComponentInParents<ZoomParent>(Inactive::Include); }
 
 void qvZoom::FollowSceneView() {
-    followedZoom_ = mZoomParent ? mZoomParent->MyZoomableScreen
-                                : Owner().GetComponentInParents<ZoomableScreen>(Inactive::Include);
-    followedMove_ = mZoomParent ? mZoomParent->MyMovableScreen
-                                : Owner().GetComponentInParents<MovableScreen>(Inactive::Include);
+    followedZoom_ =
+        mZoomParent ? mZoomParent->MyZoomableScreen : Owner().GetComponentInParents<ZoomableScreen>(Inactive::Include);
+    followedMove_ =
+        mZoomParent ? mZoomParent->MyMovableScreen : Owner().GetComponentInParents<MovableScreen>(Inactive::Include);
     if (followedZoom_) followedZoom_->OnZoomScreen.Add(this, &qvZoom::HandleOnZoomScreen);
     if (followedMove_) followedMove_->OnMoveScreen.Add(this, &qvZoom::MoveScreen_OnMoveScreen);
 }

@@ -1,8 +1,8 @@
+#include "AdvEngine/VXEngine/qvZoom.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
-#include "AdvEngine/VXEngine/qvZoom.h"
 #include "AdvEngine/VXEngine/qvZoomNew.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/SpriteCamera.h"
@@ -52,7 +52,8 @@ protected:
     /// The shipped close-up, without its way back (a story action).
     void WriteCloseUp(std::string_view name, std::string_view window = "{}") {
         WriteScene(name, fmt::format(R"({{"template": "Adventure/CloseUp",
-            "children": {{"Back": null, "Window": {}}}}})", window));
+            "children": {{"Back": null, "Window": {}}}}})",
+                                     window));
     }
 
     InputDriver input{[this] { Step(); }};

@@ -25,9 +25,7 @@ void SetObjectActive(Ref<ButtonHandler> button, bool active) {
 
 void AudioPlayer::OnEnable() { vxApplication::OnGameFocused.Add(this, &AudioPlayer::VxApplication_OnGameFocused); }
 
-void AudioPlayer::OnDisable() {
-    vxApplication::OnGameFocused.Remove(this, &AudioPlayer::VxApplication_OnGameFocused);
-}
+void AudioPlayer::OnDisable() { vxApplication::OnGameFocused.Remove(this, &AudioPlayer::VxApplication_OnGameFocused); }
 
 void AudioPlayer::OnDestroy() {
     if (*_openedPlayer == Ref<AudioPlayer>(this)) *_openedPlayer = nullptr;

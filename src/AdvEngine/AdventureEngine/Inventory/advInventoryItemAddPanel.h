@@ -73,8 +73,7 @@ private:
     Callback<> Completion(Callback<> given, Event<> advInventoryItemAddPanel::*fallback);
     /// Carries the copy from `start` with an effect under `parent`; on arrival the copy goes back into its place
     /// (`reset`: at the place's origin) and `done` is called, once, also when the panel goes away first.
-    void Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer, bool reset,
-             Callback<> done);
+    void Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer, bool reset, Callback<> done);
     void Arrive(Ref<vxEffect> effect, bool reset, Callback<> done);
     static Routine StandWait(Ref<advInventoryItemAddPanel> panel, float seconds, Callback<> pending);
     static Routine DestroyLater(Ref<advInventoryItemAddPanel> panel, Ref<vxEffect> effect);

@@ -105,8 +105,8 @@ void advReceiveItemPanel::ShowItemMoveFromPanel(MoveFromComplete completion) {
     Fly(ItemEffectFromPanelPrefab, start, &target->Owner(), target->Owner().Layer(), /*reset=*/true, done);
 }
 
-void advReceiveItemPanel::Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer,
-                              bool reset, Callback<> done) {
+void advReceiveItemPanel::Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer, bool reset,
+                              Callback<> done) {
     const Ref<vxEffect> effect = advItemFlight::Launch(effectTemplate, ItemOnPanel, start, parent, layer);
     const Callback<> arrival(this, [this, effect, reset, done] { Arrive(effect, reset, done); });
     effect->WaitForAnimation(Callback<>(this, [this, arrival] {

@@ -66,8 +66,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     Callback<> Completion(Callback<> given, Event<> advReceiveItemPanel::*fallback);
-    void Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer, bool reset,
-             Callback<> done);
+    void Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer, bool reset, Callback<> done);
     void Arrive(Ref<vxEffect> effect, bool reset, Callback<> done);
     Routine StandWait(float seconds, Callback<> pending);
     Routine DestroyLater(Ref<vxEffect> effect);

@@ -12,7 +12,9 @@ void qvZoomAnimAfterMenu::SetChild(Ref<SceneObject> child) {
     if (child_) child_->SetActive(false);
 }
 
-void qvZoomAnimAfterMenu::OnEnable() { StaticEvents::OnSceneInitialized.Add(this, &qvZoomAnimAfterMenu::HandleSceneLoaded); }
+void qvZoomAnimAfterMenu::OnEnable() {
+    StaticEvents::OnSceneInitialized.Add(this, &qvZoomAnimAfterMenu::HandleSceneLoaded);
+}
 
 void qvZoomAnimAfterMenu::OnDisable() {
     StaticEvents::OnSceneInitialized.Remove(this, &qvZoomAnimAfterMenu::HandleSceneLoaded);

@@ -41,9 +41,8 @@ protected:
                       "ProgressClickable": {"audioPlayer": "/"}}}})",
                   "Diary_Gate");
         player = Find<AudioPlayer>("Diary_Gate");
-        AudioPlayer::OnAudioListenCompleted.Add(Callback<std::string>([this](std::string name) {
-            listened.push_back(name);
-        }));
+        AudioPlayer::OnAudioListenCompleted.Add(
+            Callback<std::string>([this](std::string name) { listened.push_back(name); }));
         Step(3);
     }
 

@@ -29,7 +29,8 @@ class advCutsceneTest : public GameTest {
 protected:
     void SetUp() override {
         Launch();
-        advCutscene::OnCutsceneSkip.Add(Callback<Ref<advCutscene>>([this](Ref<advCutscene>) { heard.push_back("skip"); }));
+        advCutscene::OnCutsceneSkip.Add(
+            Callback<Ref<advCutscene>>([this](Ref<advCutscene>) { heard.push_back("skip"); }));
         advCutscene::OnCutsceneSkipBroadcast.Add(
             Callback<Ref<advCutscene>>([this](Ref<advCutscene>) { heard.push_back("skip broadcast"); }));
         advCutscene::OnCutsceneEndBroadcast.Add(Callback<Ref<advCutscene>, bool>(
@@ -38,7 +39,8 @@ protected:
 
     /// A cutscene scene of the given advCutscene fields, with the shipped interface panel over it.
     Ref<advCutscene> Play(std::string_view fields, std::string_view name = "Intro_Knock") {
-        WriteScene(name, fmt::format(R"({{"RootObject": {{"sceneType": "Cutscene"}}, "advCutscene": {{{}}}}})", fields));
+        WriteScene(name,
+                   fmt::format(R"({{"RootObject": {{"sceneType": "Cutscene"}}, "advCutscene": {{{}}}}})", fields));
         GameScenesManager::Instance()->LoadCutscene(std::string(name));
         EXPECT_TRUE(StepUntil([] { return bool(advCutscene::CurrentCutscene()) && Skip(); }, 5));
         // After the first scene, whose start makes the analytics afresh.

@@ -23,7 +23,9 @@ protected:
     void LoadHud(std::string_view targets) {
         LoadScene(fmt::format(R"({{"RootObject": {{"sceneType": "Interface"}}, "layer": "HUD", "children": {{
             "Camera": {{"position": [640, 360, -10], "Camera": {{"Depth": 10, "CullingMask": "HUD", "Size": 360}}}},
-            {}}}}})", targets), "Hud");
+            {}}}}})",
+                              targets),
+                  "Hud");
     }
 
     static Ref<SceneObject> Doll() { return Resources::Load<SceneObject>("Found/Doll"); }

@@ -127,7 +127,8 @@ TEST_F(VideoTest, SubtitlesStartWhenTheClipHasStartedNotWhenItIsAskedTo) {
     LoadScene(R"({"children": {
         "Film": {"Video": {"VideoPath": "Knock", "PlayOnStart": false}},
         "Words": {"Timeline": {"Asset": "Subtitles/Knock", "PlayOnAwake": false},
-                  "VideoSubtitles": {"whenStart": "WhenPlayStarted"}}}})", "Cutscene");
+                  "VideoSubtitles": {"whenStart": "WhenPlayStarted"}}}})",
+              "Cutscene");
     const Ref<Video> video = Find<Video>("Cutscene/Film");
     const Ref<Timeline> words = Find<Timeline>("Cutscene/Words");
     Step();
