@@ -1,5 +1,6 @@
 #include "../Sound/SoundTest.h"
 
+#include "AdvEngine/AdventureEngine/Actions/InventoryEffect.h"
 #include "AdvEngine/VXEngine/Video/MoviePlayer.h"
 #include "AdvEngine/VXEngine/Video/Video.h"
 #include "AdvEngine/VXEngine/Video/VideoSubtitles.h"
@@ -138,6 +139,18 @@ TEST_F(VideoTest, SubtitlesStartWhenTheClipHasStartedNotWhenItIsAskedTo) {
     video->OnVideoStart.Add(Callback<>([&] { started = true; }));
     ASSERT_TRUE(StepUntil([&] { return started; }, 2));
     EXPECT_TRUE(words->IsPlaying());
+}
+
+TEST_F(VideoTest, TheInventoryEffectIsOffWhileAVideoIsOn) {
+    WriteClip();
+    Start();
+    LoadScene(R"({"InventoryEffect": {"objToDisable": "Glow"}, "children": {"Glow": {}}})", "Hud");
+    Step();
+    const Ref<SceneObject> glow = Find("Hud/Glow");
+    const Ref<Video> video = LoadVideo("Knock");
+    EXPECT_FALSE(glow->IsActiveSelf());
+    video->Owner().SetActive(false);
+    EXPECT_TRUE(glow->IsActiveSelf());
 }
 
 } // namespace
