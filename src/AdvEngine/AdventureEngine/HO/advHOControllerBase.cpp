@@ -1,6 +1,6 @@
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
 
-#include "AdvEngine/AdventureEngine/HO/TimeCounter.h"
+#include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 

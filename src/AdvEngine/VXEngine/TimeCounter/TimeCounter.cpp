@@ -1,4 +1,4 @@
-#include "AdvEngine/AdventureEngine/HO/TimeCounter.h"
+#include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
 
 ENGINE_TYPE(VX::TimeCounter, Engine::Component, SceneName);
 
