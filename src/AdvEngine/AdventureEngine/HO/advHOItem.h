@@ -22,7 +22,7 @@ public:
     Ref<advHOLabel> Label() const { return label; }
     void SetLabel(Ref<advHOLabel> newLabel) { label = newLabel; }
 
-    virtual void UpdateState(Ref<advHOController> controller, Ref<advHOZoom> openedZoom) {}
+    virtual void UpdateState(Ref<advHOController> /*controller*/, Ref<advHOZoom> /*openedZoom*/) {}
     virtual void LoadState() {}
     virtual void SaveState() {}
 

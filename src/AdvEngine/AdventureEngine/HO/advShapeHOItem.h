@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace VX {
+namespace Engine {
 class Camera;
 }
 
@@ -22,7 +22,7 @@ public:
     Ref<advShapeHOPlace> Place() const { return place; }
     void SetPlace(Ref<advShapeHOPlace> newPlace) { place = newPlace; }
 
-    virtual void UpdateState(Ref<advShapeHOController> controller) {}
+    virtual void UpdateState(Ref<advShapeHOController> /*controller*/) {}
     virtual void LoadState() {}
     virtual void SaveState() {}
 
@@ -71,6 +71,7 @@ private:
     /// The temporary (replay) mode in force when the state was loaded; the state is not saved on destruction in
     /// another.
     bool loadedInTempMode_ = false;
+    mutable std::string location_;
 };
 
 /// A silhouette-stage object that can be taken only once its zone's action has run.

@@ -15,9 +15,9 @@ class advAHOController;
 /// on. The base does nothing; the rules override what they need.
 class AchievementsBase : public Component {
 public:
-    virtual void RunAchievements(Ref<MinigameObserver> observer, bool isSkip) {}
-    virtual void RunAchievements(Ref<Adv::advHOControllerBase> controller) {}
-    virtual void RunAchievements(Ref<MinigameObserver> observer, Ref<advAHOController> controller) {}
+    virtual void RunAchievements(Ref<MinigameObserver> /*observer*/, bool /*isSkip*/) {}
+    virtual void RunAchievements(Ref<Adv::advHOControllerBase> /*controller*/) {}
+    virtual void RunAchievements(Ref<MinigameObserver> /*observer*/, Ref<advAHOController> /*controller*/) {}
 };
 
 } // namespace Minigames

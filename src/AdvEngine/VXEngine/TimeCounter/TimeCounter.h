@@ -23,7 +23,7 @@ public:
     void Reset() { _timeCounter = 0; }
 
 private:
-    void OnEnable() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
 
