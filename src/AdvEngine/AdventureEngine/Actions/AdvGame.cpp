@@ -5,7 +5,7 @@
 #include "AdvEngine/VXEngine/Input/CursorsManager.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
 
-ENGINE_TYPE(Adv::References, Engine::Asset, advActionsManager_, advInventoryManager_, advCursorsManager_,
+ENGINE_TYPE(Adv::References, Engine::Asset, actionsManager_, sceneManager_, advActionsManager_, advInventoryManager_, advCursorsManager_,
             tutorialsManager_);
 
 namespace Adv {

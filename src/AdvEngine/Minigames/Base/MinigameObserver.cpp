@@ -31,6 +31,36 @@ void MinigameObserver::OnCreate() {
 
 void MinigameObserver::OnDestroy() { std::erase(*observers, Ref<MinigameObserver>(this)); }
 
+void MinigameObserver::Win() {
+    if (bWon) return;
+    bWon = true;
+    OnWin();
+}
+
+void MinigameObserver::Skip() {
+    if (bSkipped) return;
+    bSkipped = true;
+    bWon = true;
+    if (MinigameAction) {
+        MinigameAction->DependencyExecute();
+    } else {
+        Log::Error("MinigameAction == null", this);
+    }
+    OnMinigameSkip.Raise(this);
+    OnWin();
+}
+
+void MinigameObserver::OnWin() {
+    Log::Info("Win");
+    if (MinigameAction) {
+        MinigameAction->Execute();
+    } else {
+        Log::Error("MinigameAction == null", this);
+    }
+    OnMinigameWin.Raise(this);
+    OnMinigameWinBroadcast.Raise(this);
+}
+
 const std::string& MinigameObserver::SceneName() const {
     if (_SceneName.empty()) _SceneName = ScenesLoader::GetSceneName(&Owner());
     return _SceneName;

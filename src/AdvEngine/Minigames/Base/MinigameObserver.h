@@ -21,6 +21,10 @@ class MinigameObserver : public Component {
 public:
     /// Raised on every win, also one that follows a skip, after the minigame's action has run.
     static inline StaticEvent<Ref<MinigameObserver>> OnMinigameWinBroadcast;
+    /// This minigame was won (also at the end of a skip), right after its action ran.
+    Event<Ref<MinigameObserver>> OnMinigameWin;
+    /// A skip of this minigame began.
+    Event<Ref<MinigameObserver>> OnMinigameSkip;
 
     /// The controllers of one difficulty.
     struct DifficultyList {
@@ -48,9 +52,15 @@ public:
     /// The first observer that is activated and winnable, neither won nor skipped; none when no minigame runs.
     static Ref<MinigameObserver> GetActiveObserver();
 
+    /// Declares the win once: the win action runs and the win events follow.
+    void Win();
+    /// Skips once: the win action's missing dependencies run, the skip is told, then the win follows.
+    void Skip();
+
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnWin();
 
     mutable std::string _SceneName;
 };
