@@ -60,6 +60,10 @@ public:
     std::string GetMenuName() const;
     /// Starts the finish once per stage.
     void OnHOFinish();
+    /// A frame after a stage starts: the HUD in hidden-object mode, without the inventory.
+    Routine ShowHOMenu();
+    /// When the stage is finished: the HUD back in adventure mode, with the inventory.
+    void ShowAdventureMenu() { ShowMenu(/*adventure=*/true); }
 
 private:
     void OnCreate() override;
@@ -68,8 +72,6 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-    /// A frame after a stage starts: the HUD in hidden-object mode, without the inventory.
-    Routine ShowHOMenu();
     void ShowMenu(bool adventure);
     Routine FinishRoutine();
     void MoveOnFinish();
