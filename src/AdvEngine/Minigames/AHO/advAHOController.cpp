@@ -3,6 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "Engine/Scenes/Scenes.h"
@@ -22,8 +23,27 @@ void advAHOController::OnDisable() {
 }
 
 void advAHOController::OnFirstFrame() {
+    if (!AHOLabel || PlaceLabel()) return;
+    // The HUD of a first scene comes a frame after its stage: the label waits for it.
+    advGameplayMenuManager::OnMenuShowHandler.Add(this, &advAHOController::HandleMenuShown);
+}
+
+bool advAHOController::PlaceLabel() {
     const Ref<SceneObject> parent = Scenes::FindWithTag("HOLabelsParent");
-    if (parent && AHOLabel) AHOLabel->SetParent(parent, Keep::LocalPose);
+    if (!parent || !AHOLabel) return false;
+    AHOLabel->SetParent(parent, Keep::LocalPose);
+    return true;
+}
+
+void advAHOController::HandleMenuShown(bool /*reloaded*/) {
+    if (PlaceLabel()) advGameplayMenuManager::OnMenuShowHandler.Remove(this, &advAHOController::HandleMenuShown);
+}
+
+void advAHOController::OnDestroy() {
+    advGameplayMenuManager::OnMenuShowHandler.Remove(this, &advAHOController::HandleMenuShown);
+    // The label lives in the HUD now; it goes with its stage.
+    if (AHOLabel && !AHOLabel->IsWithin(&Owner())) Destroy(AHOLabel);
+    advHOControllerBase::OnDestroy();
 }
 
 void advAHOController::OnActionExecute(Ref<advAction> action) {

@@ -25,9 +25,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
 private:
     void CheckHintChain(Ref<Adv::advAction> action);
+    /// Puts the task label under the HUD's labels parent; false while there is none.
+    bool PlaceLabel();
+    void HandleMenuShown(bool reloaded);
 };
 
 } // namespace Minigames

@@ -22,6 +22,7 @@ void TimeCounter::FirstRun() {
     vxApplication::OnGameFocused.Add(this, &TimeCounter::HandleFocus);
     vxApplication::OnGamePaused.Add(this, &TimeCounter::HandleGamePaused);
     GameManager::OnLevelPaused.Add(this, &TimeCounter::HandleLevelPaused);
+    vxApplication::OnBeforeGameQuit.Add(this, &TimeCounter::Save);
     unfocused_ = !vxApplication::IsFocus();
     globallyPaused_ = vxApplication::IsPaused();
     Refresh();
@@ -50,13 +51,20 @@ void TimeCounter::HandleLevelPaused(Ref<RootObject> level, bool paused) {
 
 void TimeCounter::Refresh() { SetEnabled(!unfocused_ && !globallyPaused_ && !levelPaused_); }
 
+void TimeCounter::Save() {
+    // A replay switches the temporary data off before its scenes unload: its seconds must not reach the real profile.
+    if (started_ && Profile::TempProfileMode() == loadedInTempMode_) {
+        Profile::SaveLocalVar(VarName(), _timeCounter, SceneName);
+    }
+}
+
 void TimeCounter::OnDestroy() {
     if (!started_) return;
-    // A replay switches the temporary data off before its scenes unload: its seconds must not reach the real profile.
-    if (Profile::TempProfileMode() == loadedInTempMode_) Profile::SaveLocalVar(VarName(), _timeCounter, SceneName);
+    Save();
     vxApplication::OnGameFocused.Remove(this, &TimeCounter::HandleFocus);
     vxApplication::OnGamePaused.Remove(this, &TimeCounter::HandleGamePaused);
     GameManager::OnLevelPaused.Remove(this, &TimeCounter::HandleLevelPaused);
+    vxApplication::OnBeforeGameQuit.Remove(this, &TimeCounter::Save);
 }
 
 } // namespace VX

@@ -32,6 +32,8 @@ private:
     void HandleFocus(bool focused);
     void HandleGamePaused(bool paused);
     void HandleLevelPaused(Ref<RootObject> level, bool paused);
+    /// Also at quit, before the profile is written for the last time.
+    void Save();
     /// Enabled exactly when no reason to stop holds.
     void Refresh();
     std::string VarName() const;
