@@ -109,7 +109,8 @@ int advShapeHOController::StageIndex() {
 Routine advShapeHOController::StartUp() {
     LoadZooms();
     // Every close-up must be in before the stage hides them, or a late one covers the stage.
-    while (!(bZoomsLoaded && AllZoomsLoaded()) || !bMenuLoaded) co_await NextFrame();
+    while (!AllZoomsLoaded() || !bMenuLoaded) co_await NextFrame();
+    bZoomsLoaded = true;
     SelectedPlaces.clear();
     if (AllPlaces.empty()) {
         Log::Error(Owner().Name() + "advShapeHOController: AllPlaces is not selected!", this);
