@@ -3,6 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenu.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
@@ -29,7 +30,13 @@ void advAHOController::OnFirstFrame() {
 }
 
 bool advAHOController::PlaceLabel() {
-    const Ref<SceneObject> parent = Scenes::FindWithTag("HOLabelsParent");
+    Ref<SceneObject> parent = Scenes::FindWithTag("HOLabelsParent");
+    // The tag is found only on an active list; the menu's own list is there before its mode shows it.
+    if (!parent) {
+        const Ref<advGameplayMenuManager> menus = advGameplayMenuManager::Instance();
+        const Ref<advGameplayMenu> menu = menus ? menus->CurrentMenu() : nullptr;
+        if (menu) parent = menu->HOLabelsParent;
+    }
     if (!parent || !AHOLabel) return false;
     AHOLabel->SetParent(parent, Keep::LocalPose);
     return true;

@@ -36,6 +36,16 @@ protected:
              "_moveToSceneName": "Sisters_PantryBox", "_moveZoom": true, "_ZoomWindow": true, "_bOnce": false},
             {"$type": "Adv.advAction", "$name": "Candle", "_name": "Candle", "_sceneName": "Sisters_Pantry"},
             {"$type": "Adv.advAction", "$name": "Register", "_name": "Register", "_sceneName": "Sisters_Pantry"}]})");
+        if (!ShippedHud()) WriteHud();
+        Start();
+        Adv::advHOObserver::OnHOFinishActionHanler.Add(
+            Engine::Callback<Engine::Ref<Adv::advHOObserver>>([this](Engine::Ref<Adv::advHOObserver>) { ++finishes; }));
+    }
+
+    /// The game's own HUD instead of the small one.
+    virtual bool ShippedHud() const { return false; }
+
+    void WriteHud() const {
         WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
         WriteResource("Menus/AdventureMenu.json", R"({"advGameplayMenu": {"HOPanel": "HO", "HOLabelsParent": "HO/Labels"},
             "children": {"HO": {"children": {
@@ -47,9 +57,6 @@ protected:
         WriteResource("HO/Labels.json", R"({"children": {
             "Line1": {"Text": {}, "advHOLabel": {}}, "Line2": {"Text": {}, "advHOLabel": {}},
             "Line3": {"Text": {}, "advHOLabel": {}}}})");
-        Start();
-        Adv::advHOObserver::OnHOFinishActionHanler.Add(
-            Engine::Callback<Engine::Ref<Adv::advHOObserver>>([this](Engine::Ref<Adv::advHOObserver>) { ++finishes; }));
     }
 
     static Engine::Ref<Adv::advAction> Action(const std::string& name) {
