@@ -34,7 +34,7 @@ bool advAHOController::PlaceLabel() {
     // The tag is found only on an active list; the menu's own list is there before its mode shows it.
     if (!parent) {
         const Ref<advGameplayMenuManager> menus = advGameplayMenuManager::Instance();
-        const Ref<advGameplayMenu> menu = menus ? menus->CurrentMenu() : nullptr;
+        const Ref<advGameplayMenu> menu = menus && menus->GetMenuComparer() ? menus->CurrentMenu() : nullptr;
         if (menu) parent = menu->HOLabelsParent;
     }
     if (!parent || !AHOLabel) return false;
