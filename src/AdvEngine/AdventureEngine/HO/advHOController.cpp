@@ -67,8 +67,8 @@ Routine advHOController::StartUp() {
     CloseAllZooms();
     const int stage = StageIndex();
     const std::string choiceVar = HOHelpers::FirstLaunchVar(Owner().Name(), stage);
-    const bool choose = !Profile::IsLocalVarExist(choiceVar, SceneName()) ||
-                        Profile::LoadLocalVar<bool>(choiceVar, SceneName());
+    const bool choose =
+        !Profile::IsLocalVarExist(choiceVar, SceneName()) || Profile::LoadLocalVar<bool>(choiceVar, SceneName());
     if (HOHelpers::IsCheatOn(CheatsManager::HOTestCheat)) {
         bCheatOn = true;
         NumItemsToSelect = static_cast<int>(AllItems.size());
@@ -108,7 +108,8 @@ void advHOController::InitializeLabels() {
     _allLabels.clear();
     if (!LabelsPrefab) return;
     const Ref<advAdventureParams> params = vxApplication::AdventureParams();
-    const bool wide = WideScreenLabelsPrefab && params && params->UseWideScreenGamelayMenu && vxApplication::IsWideScreen();
+    const bool wide =
+        WideScreenLabelsPrefab && params && params->UseWideScreenGamelayMenu && vxApplication::IsWideScreen();
     const Ref<advGameplayMenuManager> menus = advGameplayMenuManager::Instance();
     const Ref<advGameplayMenu> menu = menus ? menus->CurrentMenu() : nullptr;
     const Ref<SceneObject> parent = menu ? menu->HOLabelsParent : nullptr;
@@ -229,7 +230,8 @@ void advHOController::ActivateEntry(Ref<advHOItemBase> entry, Ref<advHOLabel> la
     const Ref<advHOItem> item = entry.As<advHOItem>();
     if (!item) return;
     item->SetToFind(true);
-    if (const Ref<ClickableObject> clickable = item->Owner().GetComponent<ClickableObject>()) clickable->SetEnabled(true);
+    if (const Ref<ClickableObject> clickable = item->Owner().GetComponent<ClickableObject>())
+        clickable->SetEnabled(true);
     if (label) {
         label->SetItem(item);
         item->SetLabel(label);

@@ -85,7 +85,9 @@ void advHOItemGroup::UpdateState(Ref<advHOController> controller, Ref<advHOZoom>
     std::string term = controller->PrefixItemsNamesID + Owner().Name();
     if (items.size() >= 2) term += "_" + std::to_string(items.size());
     label->SetCaption(term);
-    const auto any = [&](auto test) { return std::ranges::any_of(items, [&](const Ref<advHOItem>& i) { return i && test(*i); }); };
+    const auto any = [&](auto test) {
+        return std::ranges::any_of(items, [&](const Ref<advHOItem>& i) { return i && test(*i); });
+    };
     if (any([](const advHOItem& i) { return !i.IsOffscreen() && !i.IsLocked(); })) {
         label->SetColor(controller->LabelColorActive);
     } else if (any([](const advHOItem& i) { return i.IsLocked() && !i.IsOffscreen(); })) {

@@ -124,7 +124,8 @@ void advHOObserver::ShowMenu(bool adventure) {
     if (!menus) return;
     menus->ShowGameplayMenu(GetMenuName(), ScenesLoader::GetSceneRoot(&Owner()), /*forceReload=*/false,
                             /*visible=*/true, nullptr, /*bHideInventory=*/!adventure,
-                            adventure ? advGameplayMenuManager::MenuMode::Adventure : advGameplayMenuManager::MenuMode::HO);
+                            adventure ? advGameplayMenuManager::MenuMode::Adventure
+                                      : advGameplayMenuManager::MenuMode::HO);
 }
 
 Routine advHOObserver::ShowHOMenu() {
@@ -167,8 +168,8 @@ Routine advHOObserver::FinishRoutine() {
     if (HOAction) HOAction->Execute();
     if (HOFinishEffect) {
         if (const Ref<vxEffect> effect = vxEffect::InstantiateEffect(HOFinishEffect, Owner().Parent(),
-                                                                      /*bSetPosition=*/false,
-                                                                      /*bWorldPositionStays=*/true)) {
+                                                                     /*bSetPosition=*/false,
+                                                                     /*bWorldPositionStays=*/true)) {
             co_await effect->WaitForAnimation();
         }
     }

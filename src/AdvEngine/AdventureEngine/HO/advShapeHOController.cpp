@@ -92,13 +92,15 @@ void advShapeHOController::LoadZooms() {
 }
 
 bool advShapeHOController::AllZoomsLoaded() const {
-    return std::ranges::all_of(AllZoomsNames, [](const std::string& name) { return ScenesLoader::IsSceneLoaded(name); });
+    return std::ranges::all_of(AllZoomsNames,
+                               [](const std::string& name) { return ScenesLoader::IsSceneLoaded(name); });
 }
 
 void advShapeHOController::HideZooms() {
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager) return;
-    for (auto name = AllZoomsNames.rbegin(); name != AllZoomsNames.rend(); ++name) manager->SetZoomVisible(*name, false);
+    for (auto name = AllZoomsNames.rbegin(); name != AllZoomsNames.rend(); ++name)
+        manager->SetZoomVisible(*name, false);
 }
 
 int advShapeHOController::StageIndex() {
@@ -116,15 +118,15 @@ Routine advShapeHOController::StartUp() {
         Log::Error(Owner().Name() + "advShapeHOController: AllPlaces is not selected!", this);
     } else {
         const Ref<advAdventureParams> params = vxApplication::AdventureParams();
-        const bool wide = params && params->UseWideScreenGamelayMenu && vxApplication::IsWideScreen() &&
-                          !WideScreenAllPlaces.empty();
+        const bool wide =
+            params && params->UseWideScreenGamelayMenu && vxApplication::IsWideScreen() && !WideScreenAllPlaces.empty();
         SelectedPlaces = wide ? WideScreenAllPlaces : AllPlaces;
     }
     HideZooms();
     const int stage = StageIndex();
     const std::string choiceVar = HOHelpers::FirstLaunchVar(Owner().Name(), stage);
-    const bool choose = !Profile::IsLocalVarExist(choiceVar, SceneName()) ||
-                        Profile::LoadLocalVar<bool>(choiceVar, SceneName());
+    const bool choose =
+        !Profile::IsLocalVarExist(choiceVar, SceneName()) || Profile::LoadLocalVar<bool>(choiceVar, SceneName());
     if (HOHelpers::IsCheatOn(CheatsManager::HOTestCheat)) {
         bCheatOn = true;
         RandomizeHO(static_cast<int>(AllItems.size()));
@@ -207,7 +209,8 @@ void advShapeHOController::ActivateEntry(Ref<advShapeHOItemBase> entry, Ref<advS
     const Ref<advShapeHOItem> item = entry.As<advShapeHOItem>();
     if (!item) return;
     item->SetToFind(true);
-    if (const Ref<ClickableObject> clickable = item->Owner().GetComponent<ClickableObject>()) clickable->SetEnabled(true);
+    if (const Ref<ClickableObject> clickable = item->Owner().GetComponent<ClickableObject>())
+        clickable->SetEnabled(true);
     if (!slot) return;
     slot->SetItem(item);
     item->SetPlace(slot);
@@ -260,8 +263,9 @@ void advShapeHOController::HOItemFindEffect(Ref<advShapeHOItem> item) {
     }
     Ref<vxEffect> effect;
     try {
-        effect = Instantiate(ItemFindEffectPrefab,
-                             Placement{.parent = &target, .position = item->Owner().Position(), .eulerAngles = Vec3(0)});
+        effect =
+            Instantiate(ItemFindEffectPrefab,
+                        Placement{.parent = &target, .position = item->Owner().Position(), .eulerAngles = Vec3(0)});
     } catch (const MissingReference&) {
         effect = nullptr;
     }

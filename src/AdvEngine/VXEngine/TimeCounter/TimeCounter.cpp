@@ -18,7 +18,8 @@ void TimeCounter::FirstRun() {
     MyRoot = Owner().Root();
     SceneName = MyRoot->Name();
     loadedInTempMode_ = Profile::TempProfileMode();
-    if (Profile::IsLocalVarExist(VarName(), SceneName)) _timeCounter = Profile::LoadLocalVar<float>(VarName(), SceneName);
+    if (Profile::IsLocalVarExist(VarName(), SceneName))
+        _timeCounter = Profile::LoadLocalVar<float>(VarName(), SceneName);
     vxApplication::OnGameFocused.Add(this, &TimeCounter::HandleFocus);
     vxApplication::OnGamePaused.Add(this, &TimeCounter::HandleGamePaused);
     GameManager::OnLevelPaused.Add(this, &TimeCounter::HandleLevelPaused);

@@ -5,7 +5,6 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/AudioPlayer/AudioPlayer.h"
 #include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
-#include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
 #include "AdvEngine/Minigames/AHO/advAHOController.h"
@@ -13,6 +12,7 @@
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
 
 namespace VX {
 namespace {

@@ -156,8 +156,8 @@ TEST_F(ClassicStage, AThingFoundBeforeAQuitStaysFoundAndTheChoiceIsKept) {
 TEST_F(ClassicStage, AHintPointsAtAThingStillToFindAndMarksTheHintUsed) {
     Open();
     std::vector<std::string> targets;
-    advHOControllerBase::OnHintBroadcast.Add(Callback<Ref<SceneObject>, Ref<SceneObject>, bool>(
-        [&](Ref<SceneObject> item, Ref<SceneObject>, bool move) {
+    advHOControllerBase::OnHintBroadcast.Add(
+        Callback<Ref<SceneObject>, Ref<SceneObject>, bool>([&](Ref<SceneObject> item, Ref<SceneObject>, bool move) {
             targets.push_back(item->Name());
             EXPECT_FALSE(move);
         }));

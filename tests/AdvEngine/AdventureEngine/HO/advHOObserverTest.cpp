@@ -108,6 +108,19 @@ TEST_F(ActionStage, ASkipFinishesOnceAndASecondFinishDoesNothing) {
     EXPECT_FALSE(observer->IsSkipAvailable());
 }
 
+TEST_F(ActionStage, ASceneLeftDuringTheFinishLeavesTheGameUnlocked) {
+    Open();
+    input.Click(kLamp);
+    input.Click(kCandle);
+    input.Click(kRegister);
+    ASSERT_TRUE(observer->bFinishCoroutine);
+    EXPECT_TRUE(game->IsGameplayLocked());
+    Engine::DestroyNow(Find("Sisters_Pantry"));
+    Step();
+    EXPECT_FALSE(game->IsGameplayLocked());
+    EXPECT_EQ(finishes, 0) << "the move-on went with the scene";
+}
+
 TEST_F(ActionStage, AHintChainPointsAtItsLastStepOnceItsFirstStepsAreTaken) {
     Open();
     const Ref<Minigames::advAHOController> lights = Stage("Lights");

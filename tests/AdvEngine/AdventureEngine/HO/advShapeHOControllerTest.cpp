@@ -38,7 +38,9 @@ protected:
             // Entered as the player enters it, so that its close-ups open over a real level.
             WriteScene("Sisters_Pantry", Pantry(extra));
             game->StartLevel("Sisters_Pantry", /*bFader=*/false, false, false, /*bUnloadAllPanels=*/true, false, false);
-            StepUntil([this] { return game->GetCurrentLevelName() == "Sisters_Pantry" || bool(Find("Sisters_Pantry/Shapes")); });
+            StepUntil([this] {
+                return game->GetCurrentLevelName() == "Sisters_Pantry" || bool(Find("Sisters_Pantry/Shapes"));
+            });
         } else {
             LoadScene(Pantry(extra), "Sisters_Pantry");
         }
