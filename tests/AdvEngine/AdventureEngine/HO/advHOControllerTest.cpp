@@ -216,4 +216,36 @@ TEST_F(ClassicStage, AFlightThatEndsReleasesTheLockAndCrossesTheLineOff) {
     EXPECT_EQ(CountLogged("_refLockMove"), 0);
 }
 
+TEST_F(ClassicStage, AThingBehindAnActionIsLockedThenTakenByItselfOnceTheActionRuns) {
+    LoadScene(R"({"RootObject": {}, "children": {
+        "Camera": {"position": [640, 360, -10], "Camera": {"Size": 360}},
+        "Observer": {"advHOObserver": {"stages": [{"controller": "../Search", "HOAction": "../Done"}]}},
+        "Done": {"advActionMB": {"Action": "Actions#Done", "ManualExecute": true}},
+        "Search": {"advHOController": {"LabelsPrefab": "@HO/Labels", "PrefixItemsNamesID": "HO/"}, "children": {
+            "Lamp": {"position": [300, 300], "advActionMB": {"Action": "Actions#Lamp"}, "ClickableObject": {},
+                     "BoxCollider2D": {"Size": [100, 100]}},
+            "Key": {"position": [800, 300], "advHOItemAction": {"actionMB": "../Lamp", "avtoFind": true,
+                                                                "hideInitially": true},
+                    "BoxCollider2D": {"Size": [80, 80]}}}}}})",
+              "Sisters_Pantry");
+    controller = Find<advHOController>("Sisters_Pantry/Search");
+    StepUntil([this] { return !controller->SelectedItems.empty(); });
+    Step();
+    const Ref<advHOItem> key = controller->GetHOItem("Key");
+    EXPECT_TRUE(key->IsLocked());
+    EXPECT_FALSE(key->Owner().IsActiveSelf()) << "hidden until its action has run";
+    EXPECT_EQ(key->Label()->MyLabel->GetColor(), controller->LabelColorLocked);
+    std::vector<std::string> targets;
+    advHOControllerBase::OnHintBroadcast.Add(Callback<Ref<SceneObject>, Ref<SceneObject>, bool>(
+        [&](Ref<SceneObject> item, Ref<SceneObject>, bool) { targets.push_back(item->Name()); }));
+    ASSERT_TRUE(controller->Hint());
+    EXPECT_EQ(targets, std::vector<std::string>{"Key"}) << "a locked thing whose action can run";
+
+    input.Click({300, 300});
+    EXPECT_FALSE(key->IsFinded()) << "taken a frame after the action";
+    Step(2);
+    EXPECT_TRUE(key->IsFinded());
+    EXPECT_EQ(controller->State(), HOState::Finished);
+}
+
 } // namespace
