@@ -267,8 +267,14 @@ void advHOController::HOItemFindEffect(Ref<advHOItem> item) {
     Vec3 point = item->Owner().Position();
     if (main && labelCamera) point = labelCamera->ScreenToWorld(main->WorldToScreen(point));
     point.z = 0;
-    const Ref<vxEffect> effect =
-        Instantiate(ItemFindEffectPrefab, Placement{.parent = &target, .position = point, .eulerAngles = Vec3(0)});
+    Ref<vxEffect> effect;
+    try {
+        effect =
+            Instantiate(ItemFindEffectPrefab, Placement{.parent = &target, .position = point, .eulerAngles = Vec3(0)});
+    } catch (const MissingReference&) {
+        effect = nullptr;
+    }
+    if (!effect) return OnHOItemFindEffectEnd(item, nullptr);
     SceneObject& flight = effect->Owner();
     flight.SetLayer(target.Layer());
     HOHelpers::Reparent(item->Owner(), flight);
