@@ -20,31 +20,32 @@ constexpr Vec2 kRegister{1000, 300};
 
 /// The pantry with two action-driven stages: light the lamp, then the candle, then take the register; the second
 /// stage is done by its own done-action alone.
-std::string Pantry() {
-    return R"({"RootObject": {}, "children": {
-        "Camera": {"position": [640, 360, -10], "Camera": {"Size": 360}},
-        "Observer": {"advHOObserver": {"stages": [{"controller": "../Lights", "HOAction": "../Done"},
-                                                  {"controller": "../Second", "HOAction": "../Done2"}],
-                                       "HOFinishAction": "../Leave"},
-                     "advHOCheatController": {"enabled": false}},
-        "Done": {"advActionMB": {"Action": "Actions#Done", "ManualExecute": true}},
-        "Done2": {"advActionMB": {"Action": "Actions#Done2", "ManualExecute": true}},
-        "Leave": {"advActionMB": {"Action": "Actions#Leave", "ManualExecute": true}},
-        "Lights": {"advAHOController": {"LastActionInSequenceName": "Register", "AHOLabel": "Task"}, "children": {
-            "Task": {},
-            "Lamp": {"position": [300, 300], "advActionMB": {"Action": "Actions#Lamp"}, "ClickableObject": {},
-                     "BoxCollider2D": {"Size": [100, 100]}},
-            "Candle": {"position": [700, 300], "advActionMB": {"Action": "Actions#Candle"}, "ClickableObject": {},
-                       "BoxCollider2D": {"Size": [100, 100]}},
-            "Register": {"position": [1000, 300], "advActionMB": {"Action": "Actions#Register"},
-                         "ClickableObject": {}, "BoxCollider2D": {"Size": [100, 100]}}}},
-        "Second": {"advAHOController": {"LastActionInSequenceName": "Pantry_Done2"}}}})";
+std::string Pantry(std::string_view observerFields = "") {
+    return fmt::format(R"({{"RootObject": {{}}, "children": {{
+        "Camera": {{"position": [640, 360, -10], "Camera": {{"Size": 360}}}},
+        "Observer": {{"advHOObserver": {{"stages": [{{"controller": "../Lights", "HOAction": "../Done"}},
+                                                  {{"controller": "../Second", "HOAction": "../Done2"}}],
+                                       "HOFinishAction": "../Leave"{}}},
+                     "advHOCheatController": {{"enabled": false}}}},
+        "Done": {{"advActionMB": {{"Action": "Actions#Done", "ManualExecute": true}}}},
+        "Done2": {{"advActionMB": {{"Action": "Actions#Done2", "ManualExecute": true}}}},
+        "Leave": {{"advActionMB": {{"Action": "Actions#Leave", "ManualExecute": true}}}},
+        "Lights": {{"advAHOController": {{"LastActionInSequenceName": "Register", "AHOLabel": "Task"}}, "children": {{
+            "Task": {{}},
+            "Lamp": {{"position": [300, 300], "advActionMB": {{"Action": "Actions#Lamp"}}, "ClickableObject": {{}},
+                     "BoxCollider2D": {{"Size": [100, 100]}}}},
+            "Candle": {{"position": [700, 300], "advActionMB": {{"Action": "Actions#Candle"}}, "ClickableObject": {{}},
+                       "BoxCollider2D": {{"Size": [100, 100]}}}},
+            "Register": {{"position": [1000, 300], "advActionMB": {{"Action": "Actions#Register"}},
+                         "ClickableObject": {{}}, "BoxCollider2D": {{"Size": [100, 100]}}}}}}}},
+        "Second": {{"advAHOController": {{"LastActionInSequenceName": "Pantry_Done2"}}}}}}}})",
+                       observerFields);
 }
 
 class ActionStage : public HOFixture {
 protected:
-    void Open() {
-        LoadScene(Pantry(), "Sisters_Pantry");
+    void Open(std::string_view observerFields = "") {
+        LoadScene(Pantry(observerFields), "Sisters_Pantry");
         observer = Find<advHOObserver>("Sisters_Pantry/Observer");
         Step(3);
     }
@@ -163,6 +164,13 @@ TEST_F(ActionStage, AStageWhoseDoneActionCannotRunMovesOnAndIsPlayedAllTheSame) 
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(Executed("Pantry_Leave"));
     EXPECT_EQ(Stage("Lights")->State(), HOState::Started);
+}
+
+TEST_F(ActionStage, TheStageIsKeptWhereTheSceneSaysSo) {
+    Open(R"(, "ProfileSceneName": "Sisters_House")");
+    Action("Pantry_Done")->OnExecuted();
+    EXPECT_EQ(VX::Profile::LoadLocalVar<int>("_HO_Stage_", "Sisters_House"), 1);
+    EXPECT_FALSE(VX::Profile::IsLocalVarExist("_HO_Stage_", "Sisters_Pantry"));
 }
 
 TEST_F(ActionStage, AReplayPlaysItsStageAndDoesNotLeave) {
