@@ -1,8 +1,8 @@
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
-#include "AdvEngine/AdventureEngine/HO/TimeCounter.h"
-#include "AdvEngine/Minigames/Base/AHOController.h"
+#include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
+#include "AdvEngine/Minigames/AHO/advAHOController.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 ENGINE_RECORD(Minigames::MinigameObserver::DifficultyList, Controllers);
@@ -67,11 +67,11 @@ const std::string& MinigameObserver::SceneName() const {
     return _SceneName;
 }
 
-Ref<AHOController> MinigameObserver::GetAHOController() const {
+Ref<advAHOController> MinigameObserver::GetAHOController() const {
     for (const DifficultyList& difficulty : Difficulties) {
         for (const Ref<Component>& controller : difficulty.Controllers) {
-            if (controller && dynamic_cast<AHOController*>(&*controller)) {
-                return Ref<AHOController>::Unchecked(controller);
+            if (controller && dynamic_cast<advAHOController*>(&*controller)) {
+                return Ref<advAHOController>::Unchecked(controller);
             }
         }
     }

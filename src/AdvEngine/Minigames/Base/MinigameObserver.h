@@ -14,7 +14,7 @@ class advActionMB;
 
 namespace Minigames {
 
-class AHOController;
+class advAHOController;
 
 /// Stands for one minigame in its scene: its controllers, its win and the news of it.
 class MinigameObserver : public Component {
@@ -47,7 +47,7 @@ public:
     /// The name of the top object of the observer's scene, found once.
     const std::string& SceneName() const;
     /// The first action-driven hidden-object controller of any difficulty, or none.
-    Ref<AHOController> GetAHOController() const;
+    Ref<advAHOController> GetAHOController() const;
     bool IsAHO() const { return bool(GetAHOController()); }
 
     /// Every live observer, in creation order.
