@@ -11,7 +11,6 @@ namespace Adv {
 
 class advAction;
 class advActionMB;
-class LogicScene;
 
 /// How sparkles are shown: the in-turn kinds sparkle one zone at a time, the others all at once.
 enum class advHighlightPeriodicity : int32_t { HighPriorityAll = 0, HighPriorityEachInTurn = 1, All = 2, AllInTurn = 3 };
@@ -44,7 +43,8 @@ public:
     Ref<vxEffect> HighlightEffectSmall;
     Ref<vxEffect> HighlightEffectMiddle;
     Ref<vxEffect> HighlightEffectStrong;
-    std::vector<const LogicScene*> visitedScenes;
+    /// Game-logic locations already looked into during one rebuild, so that nested zooms are looked into once.
+    std::vector<std::string> visitedScenes;
 
     static constexpr const char* SavedSuffix = "_highlight";
     static constexpr const char* TutorialStepTitle = "Adv: Show tutorial panel";
@@ -63,7 +63,8 @@ public:
 
     static bool IsHintAction(Ref<advActionMB> zone);
     int32_t GetActionPriority(Ref<advAction> action);
-    int32_t GetLocationPriority(const LogicScene* location);
+    /// The best priority of a game-logic location's actions; 10 when already looked into.
+    int32_t GetLocationPriority(const std::string& location);
 
     void OnActionExecuteFinish(Ref<advAction> action);
     void OnPaused(bool paused);

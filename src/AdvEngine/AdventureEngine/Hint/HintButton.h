@@ -12,7 +12,6 @@ public:
     /// Charge seconds per difficulty: Casual, Hard, Expert.
     std::vector<int32_t> DifficultyChargeTimeInSeconds;
     int32_t CurrentDifficulty = 0;
-    Ref<Component> AdsLock;
 
     void OnButtonClick() override;
     void Initialize() override;
@@ -24,7 +23,6 @@ public:
     void SetHintButtonEnabled(bool enabled);
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -3,6 +3,7 @@
 #include "AdvEngine/VXEngine/Singleton/SingletonMB.h"
 
 #include <functional>
+#include <optional>
 
 namespace VX {
 class vxEffect;
@@ -33,6 +34,8 @@ public:
     static void SetBackDelegate(BackEffectDelegate provider) { *mBackEffectDelegate = std::move(provider); }
     static void SetOnMoveBackTarget(Ref<SceneObject> target) { *OnMoveBackTarget = target; }
 
+    /// While the play-through records action videos, hints show nothing.
+    static constexpr const char* RecordVideosCheat = "recordvideos";
     static constexpr float Stage1Duration = 1.0f;
     static constexpr float BurstSeconds = 0.5f;
 

@@ -86,13 +86,13 @@ protected:
     void RunOnHost(Routine routine);
 
 private:
-    /// Counts `wait` seconds of unpaused game time, one step a frame.
-    static Routine CountDown(float wait);
+    /// One frame of a countdown of unpaused game time; true once it has run out.
+    static bool CountedDown(float& counter);
     static float LongestClip(const std::vector<Ref<Engine::AnimationClip>>& clips);
+    void Subscribe(bool subscribe);
 
     std::string _sceneName;
     std::string _saveLocation;
-    Ref<ButtonBase> button_;
 };
 
 } // namespace VX

@@ -9,7 +9,6 @@ class Animator;
 
 namespace VX {
 
-class AdsLockButton;
 
 /// A hint or skip button that shows a shared charge counter: it grows while charging, idles when ready, and spends the
 /// counter a little after it is used, unless its subclass says this use is free.
@@ -23,7 +22,6 @@ public:
     bool DisableDischargeOnce = false;
     bool DisableDischarge = false;
     VX::ChargeType ChargeType = VX::ChargeType::Adventure;
-    Ref<Component> AdsLock;
 
     void OnButtonClick() override;
     /// A ready button was pressed.
@@ -33,17 +31,15 @@ public:
     static constexpr float IdleSeconds = 3;
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     Routine Work();
     Routine Idle();
 
 private:
     void SetTriggerAll(std::string_view trigger);
-    Routine Discharge();
+    void StopIdle();
 
     Routine IdleCoroutine;
-    bool discharging_ = false;
 };
 
 } // namespace VX
