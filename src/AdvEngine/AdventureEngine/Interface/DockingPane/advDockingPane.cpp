@@ -1,4 +1,4 @@
-#include "AdvEngine/AdventureEngine/Inventory/advDockingPane.h"
+#include "AdvEngine/AdventureEngine/Interface/DockingPane/advDockingPane.h"
 
 #include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
