@@ -134,6 +134,7 @@ private:
     LogicScene* lastFullScreenScene = nullptr;
     std::map<Ref<advInventoryItem>, int> gainedItems;
     int searchNumber = 0;
+    int followUpDepth = 0;
 };
 
 } // namespace Adv
