@@ -13,9 +13,12 @@ ENGINE_TYPE(Adv::advLocationButton, VX::ButtonHandler, hiddenObject, CurrentLoca
 namespace Adv {
 namespace {
 
+/// The developer cheat that opens every location of the map.
+constexpr const char* OpenMapCheat = "map";
+
 bool MapCheatOn() {
     const Ref<CheatsManager> cheats = CheatsManager::Instance();
-    return cheats && cheats->GetCheatOn(CheatsManager::OpenMapCheat);
+    return cheats && cheats->GetCheatOn(OpenMapCheat);
 }
 
 void Show(const Ref<SceneObject>& marker, bool shown) {

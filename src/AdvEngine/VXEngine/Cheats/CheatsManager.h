@@ -11,8 +11,6 @@ public:
     /// Names of the cheats that code asks for by role.
     static constexpr const char* ItemGrantingCheat = "items";
     static constexpr const char* AutoPlayCheat = "vqzx";
-    /// Every location of the map can be travelled to.
-    static constexpr const char* OpenMapCheat = "openmap";
 
     /// A cheat's name, lower-cased, and its new state.
     static inline StaticEvent<std::string, bool> OnCheat;
