@@ -22,7 +22,7 @@ Ref<advInventoryItemLabel> advInventoryItemLabel::Get() {
 }
 
 void advInventoryItemLabel::OnCreate() {
-    AddOnce(*_labels, Ref<advInventoryItemLabel>(this));
+    Lists::AddOnce(*_labels, Ref<advInventoryItemLabel>(this));
     if (!local) local = Owner().GetComponent<UI::Localize>();
     Owner().SetActive(false);
 }

@@ -54,7 +54,7 @@ void advInventoryItemPlace::OnFirstFrame() {
         SetObjActive(DisplayName, false);
     }
     if (const Ref<ClickableObject> click = GetClickItem()) {
-        AddOnce(click->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
+        Lists::AddOnce(click->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
     }
     subscribedDrag_ = Drag();
     if (subscribedDrag_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
+#include "Engine/Motion/Tween.h"
 
 namespace Engine {
 class BoxCollider2D;
@@ -64,6 +65,7 @@ public:
     bool ScrollByPlayer(int offset);
     /// Animates the row; the seconds it takes, 0 when nothing moves.
     float ScrollMove(Vec3 from, Vec3 to, float seconds);
+    void ScrollMoveEnd(Vec3 from, Vec3 to);
     ItemLocation GetItemLocation(Ref<advInventoryItemVisual> view);
     /// The view of the item among the row's children, inactive ones included.
     Ref<advInventoryItemVisual> GetItemVisual(Ref<advInventoryItem> item);
@@ -111,14 +113,25 @@ protected:
     void OnFixedStep() override;
 
 private:
+    struct ScanResult {
+        int firstCenter = -1;
+        bool prev = false;
+        bool next = false;
+    };
+
     float Step() const;
+    bool IsLive() const;
+    void CopySizes();
     void CompleteScroll();
-    void RefreshVisibility();
+    /// Shows what lies in the window and hides the rest; saves nothing.
+    ScanResult ApplyVisibility();
+    void OnScrollTweenEnd();
+    void OnPanelStandEnd();
+    void OnPanelFlightEnd();
     void DragableObject_OnAlignEnd(Ref<DragableObject> dragable);
     void DragableObject_OnDragStartBroadcast(Ref<DragableObject> dragable);
     Routine DelayedDestroyItem(Ref<SceneObject> copy);
     Routine DelayedDestroyEffect(Ref<vxEffect> effect);
-    Routine PanelStand(Ref<advInventoryItemAddPanel> panel);
     void ReleaseFlightLock();
     void CloseAddPanel();
 
@@ -138,6 +151,11 @@ private:
     bool bFromCode = false;
     /// The gameplay lock is held by this strip while an item flies in from the panel.
     bool flightLocked_ = false;
+    bool disabling_ = false;
+    Ref<advInventoryItemAddPanel> panelFlight_;
+    Ref<advInventoryItemAddPanel> panelLanding_;
+    Vec3 scrollFrom_{0, 0, 0};
+    Tween scrollTween_;
 };
 
 } // namespace Adv
