@@ -26,7 +26,7 @@ ENGINE_ENUM(Adv::advInventoryVisual::ItemLocation, Prev, Center, Next);
 ENGINE_TYPE(Adv::advInventoryVisual, Adv::advInventoryVisual_Base, FirstItemPosition, FirstItemPositionIOS,
             ItemsOffsetTouchscreen, ItemSize, DistanceBetweenItems, NumberOfVisibleItems, NumberOfVisibleItemsIOS,
             NeedSetAsFirstSibling, HideItems, DragableItems, ItemAddEffect, ItemReturnEffect, ItemAddPanelName,
-            WheelScrollObject, Horizontal, DSortItems, PrevBtn, NextBtn, vDragBoxStartOffset);
+            WheelScrollObject, Horizontal, DSortItems, PrevBtn, NextBtn, vDragBoxStartOffset, ScrollParent);
 
 namespace Adv {
 
@@ -132,7 +132,7 @@ void advInventoryVisual::CopySizes() {
 
 void advInventoryVisual::OnInitializeEnd() {
     GetDocking();
-    _scrollObject = SceneObject::Create("ScrollObject", &Owner());
+    _scrollObject = SceneObject::Create("ScrollObject", ScrollParent ? ScrollParent : Ref<SceneObject>(&Owner()));
     _scrollObject->SetLayer(Owner().Layer());
     _scrollObject->SetLocalPosition(Vec3(0, 0, 0));
     _scrollObject->SetLocalScale(Vec3(1, 1, 1));
@@ -372,7 +372,19 @@ void advInventoryVisual::OnFixedStep() {
 void advInventoryVisual::DragableObject_OnAlignEnd(Ref<DragableObject> /*dragable*/) { UpdateItems(); }
 
 void advInventoryVisual::DragableObject_OnDragStartBroadcast(Ref<DragableObject> dragable) {
-    if (dragable && dragable == dragableScroll) OnScrollByPlayer();
+    if (!dragable) return;
+    if (dragable == dragableScroll) return OnScrollByPlayer();
+    LiftOutOfWindow(dragable);
+}
+
+// A view carried out of the strip would be cut off by the window's clip: it rides above the strip until let go, and
+// the drag puts it back under its place when it ends.
+void advInventoryVisual::LiftOutOfWindow(Ref<DragableObject> dragable) {
+    if (!ScrollParent || dragable->back_parent || !Owner().Parent()) return;
+    const Ref<advInventoryItemVisual> view = dragable->Owner().GetComponent<advInventoryItemVisual>();
+    if (!view || std::ranges::find(VisualItems, view) == VisualItems.end()) return;
+    dragable->back_parent = dragable->Owner().Parent();
+    dragable->Owner().SetParent(Owner().Parent(), Keep::WorldPose);
 }
 
 void advInventoryVisual::OnScrollByPlayer() { AnalyticInPoint::OutsideEvent(OtherAnalyticsEventType::AdvEvent_UseScroll); }

@@ -49,6 +49,9 @@ public:
     Ref<SceneObject> PrevBtn;
     Ref<SceneObject> NextBtn;
     Vec2 vDragBoxStartOffset{20, -25};
+    /// Where the row is made: a window with a clip mask, so that slots scrolled out of it are not drawn. The strip
+    /// itself when unset.
+    Ref<SceneObject> ScrollParent;
 
     Ref<SceneObject> ScrollObject() const { return _scrollObject; }
     Ref<advDockingPane> GetDocking();
@@ -130,6 +133,7 @@ private:
     void OnPanelFlightEnd();
     void DragableObject_OnAlignEnd(Ref<DragableObject> dragable);
     void DragableObject_OnDragStartBroadcast(Ref<DragableObject> dragable);
+    void LiftOutOfWindow(Ref<DragableObject> dragable);
     Routine DelayedDestroyItem(Ref<SceneObject> copy);
     Routine DelayedDestroyEffect(Ref<vxEffect> effect);
     void ReleaseFlightLock();
