@@ -5,8 +5,8 @@
 #include "AdvEngine/VXEngine/Input/CursorsManager.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
 
-ENGINE_TYPE(Adv::References, Engine::Asset, advActionsManager_, advInventoryManager_, advCursorsManager_,
-            tutorialsManager_);
+ENGINE_TYPE(Adv::References, Engine::Asset, actionsManager_, sceneManager_, advActionsManager_, advInventoryManager_,
+            advCursorsManager_, tutorialsManager_);
 
 namespace Adv {
 

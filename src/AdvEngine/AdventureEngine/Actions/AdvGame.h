@@ -15,12 +15,18 @@ class advInventoryManager;
 /// The asset that names the one instance of each of the game's data-asset managers: the resource "References".
 class References : public Engine::Asset {
 public:
+    /// The adventure actions of the whole game.
     Ref<advActionsManager> actionsManager() const { return advActionsManager_; }
+    /// Authoring catalogues, kept with the references but not read while playing.
+    Ref<Engine::Asset> stepCatalogue() const { return actionsManager_; }
+    Ref<Engine::Asset> sceneManager() const { return sceneManager_; }
     Ref<advInventoryManager> inventoryManager() const { return advInventoryManager_; }
     Ref<VX::CursorsManager> cursorsManager() const { return advCursorsManager_; }
     Ref<VX::TutorialsManager> tutorialsManager() const { return tutorialsManager_; }
 
 private:
+    Ref<Engine::Asset> actionsManager_;
+    Ref<Engine::Asset> sceneManager_;
     Ref<advActionsManager> advActionsManager_;
     Ref<advInventoryManager> advInventoryManager_;
     Ref<VX::CursorsManager> advCursorsManager_;

@@ -36,7 +36,7 @@ protected:
             "Camera": {"position": [640, 360, -10], "Camera": {}},
             "Key": {"position": [200, 200], "BoxCollider2D": {"Size": [60, 60]}, "DragableObject": {},
                     "UseItemHint": {"textID": "Hint/Key", "ActionToExecute": "../Door"}},
-            "Door": {"position": [900, 300], "advActionMB": {"Action": "Actions#Door"}}}})",
+            "Door": {"position": [900, 300], "advActionMB": {"Action": "Actions#Door", "ManualExecute": true}}}})",
                   "Gate_Yard");
         GestureManager::Instance();
         vxInputManager::Instance();
