@@ -193,8 +193,8 @@ void BtnCharge::OnStateChanged() {
         SelectIdleAnimation(nullptr);
         break;
     case State::Click: {
-        if (animController.empty()) break;
-        const float wait = LongestClip(animController.front().ClickAnimations);
+        // Without clips the use ends at once, rather than leaving the button pressed for good.
+        const float wait = animController.empty() ? -1 : LongestClip(animController.front().ClickAnimations);
         const bool spend = IsDischargeEnabledOnce && IsDischargeEnabled;
         RunOnHost(WaitAndSetState(spend ? State::Disable : State::Enable, wait));
         break;
