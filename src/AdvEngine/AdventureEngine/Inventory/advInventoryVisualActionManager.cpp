@@ -1,0 +1,65 @@
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisualActionManager.h"
+
+#include "AdvEngine/AdventureEngine/Actions/ReceiveItemSettings.h"
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Collider3D.h"
+
+ENGINE_TYPE(Adv::advInventoryVisualActionManager, Engine::Component);
+
+namespace Adv {
+
+void advInventoryVisualActionManager::OnEnable() {
+    advActionsManager::OnActionExecuteFinish.Add(this, &advInventoryVisualActionManager::OnActionExecuteFinish);
+}
+
+void advInventoryVisualActionManager::OnDisable() {
+    advActionsManager::OnActionExecuteFinish.Remove(this, &advInventoryVisualActionManager::OnActionExecuteFinish);
+}
+
+void advInventoryVisualActionManager::OnFrame() { TryRun(); }
+
+void advInventoryVisualActionManager::OnActionExecuteFinish(Ref<advAction> action) {
+    if (!action || !action->RecieveItem()) return;
+    if (std::ranges::find(mNotCompletedActions, action) != mNotCompletedActions.end()) return;
+    mNotCompletedActions.push_back(action);
+    TryRun();
+}
+
+void advInventoryVisualActionManager::TryRun() {
+    if (mNotCompletedActions.empty()) return;
+    const Ref<advInventoryVisual_Base> strip = advInventoryVisual_Base::GetSelectedInventory();
+    if (!strip || !strip->IsInitilized()) return;
+    const Ref<advAction> action = mNotCompletedActions.front();
+    mNotCompletedActions.erase(mNotCompletedActions.begin());
+    if (action) ProcessAction(action);
+}
+
+void advInventoryVisualActionManager::ProcessAction(Ref<advAction> action) {
+    const Ref<advInventoryVisual_Base> strip = advInventoryVisual_Base::GetSelectedInventory();
+    if (!action || !action->RecieveItem() || !strip) return;
+    const Ref<advActionMB> zone = advActionsManager::GetActionMB(action, /*bIncludeDisabled=*/true);
+    if (!zone) {
+        strip->OnItemAdded(action->RecieveItem(), std::nullopt, false, nullptr, nullptr);
+        return;
+    }
+    const bool withPanel = zone->bReceiveItemWithPanel;
+    std::optional<Vec3> position;
+    Ref<SceneObject> seen;
+    if (const Ref<Collider2D> collider = zone->Owner().GetComponent<Collider2D>()) {
+        position = Vec3(Vec2(collider->WorldBounds().Center()), 0);
+        seen = &collider->Owner();
+    } else if (const Ref<Collider3D> collider = zone->Owner().GetComponent<Collider3D>()) {
+        position = collider->WorldBounds().Center();
+        seen = &collider->Owner();
+    }
+    const Ref<Camera> camera = seen && !withPanel ? CameraUtilities::FindObjectRenderCamera(seen) : nullptr;
+    strip->OnItemAdded(action->RecieveItem(), position, withPanel, camera,
+                       zone->Owner().GetComponent<ReceiveItemSettings>());
+}
+
+} // namespace Adv
