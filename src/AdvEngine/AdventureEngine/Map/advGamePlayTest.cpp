@@ -163,8 +163,8 @@ advGamePlayTest::LogicScene* advGamePlayTest::FindScene(const std::string& name)
     return scene ? scene->get() : nullptr;
 }
 
-bool advGamePlayTest::FindNearestAction(LogicScene* fromScene, int visited, Ref<advAction>& action,
-                                        LogicScene*& scene, bool bLowImportant) {
+bool advGamePlayTest::FindNearestAction(LogicScene* fromScene, int visited, Ref<advAction>& action, LogicScene*& scene,
+                                        bool bLowImportant) {
     action = nullptr;
     scene = nullptr;
     if (!fromScene) return false;

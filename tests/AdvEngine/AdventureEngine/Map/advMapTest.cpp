@@ -2,11 +2,11 @@
 #include "support/InputDriver.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Map/Move2Finger.h"
 #include "AdvEngine/AdventureEngine/Map/advGameAct.h"
 #include "AdvEngine/AdventureEngine/Map/advLocation.h"
 #include "AdvEngine/AdventureEngine/Map/advLocationButton.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
-#include "AdvEngine/AdventureEngine/Map/Move2Finger.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"

@@ -137,7 +137,8 @@ void advDockingPane::UpdateState() {
 
 void advDockingPane::OnEnable() {
     UpdateState();
-    if (vxInputManager::IsTouchAvailable()) DragableObject::OnDragStartBroadcast.Add(this, &advDockingPane::DragStartHandler);
+    if (vxInputManager::IsTouchAvailable())
+        DragableObject::OnDragStartBroadcast.Add(this, &advDockingPane::DragStartHandler);
     GameManager::OnLevelActivated.Add(this, &advDockingPane::GameManager_OnLevelActivated);
     GameManager::OnZoomClose.Add(this, &advDockingPane::GameManager_OnZoomClose);
     // MERGE: advHintController::OnHint2.Add(this, &advDockingPane::AdvHintController_OnHint);
@@ -178,8 +179,8 @@ void advDockingPane::TouchCheck() {
     if (!OverEndZone || State() != States::Opened) return;
     const bool fingerDown = vxInputManager::IsTouchAvailable() && TouchManager::GetTouchCount() > 0;
     const Ref<vxInputManager> input = vxInputManager::Instance();
-    const Vec2 point = fingerDown ? TouchManager::GetTouch(0).position
-                                  : (input ? Vec2(input->GetMousePosition()) : Vec2(-1, -1));
+    const Vec2 point =
+        fingerDown ? TouchManager::GetTouch(0).position : (input ? Vec2(input->GetMousePosition()) : Vec2(-1, -1));
     if (PointInside(OverEndZone, point)) StandTimeCounter = StandTimeButtonClick;
 }
 
