@@ -170,9 +170,9 @@ void advDockingPane::OnFrame() {
 bool advDockingPane::PointInside(const Ref<Engine::BoxCollider2D>& zone, Vec2 screenPoint) {
     if (!zone) return false;
     if (!CurrentCamera) CurrentCamera = CameraUtilities::FindObjectRenderCamera(&Owner());
-    if (!CurrentCamera) return false;
-    const Vec3 world = CurrentCamera->ScreenToWorld(Vec3(screenPoint, 0));
-    return zone->OverlapPoint(Vec2(world));
+    // A pane on an overlay canvas has no camera: its units are the screen's.
+    const Vec2 point = CurrentCamera ? Vec2(CurrentCamera->ScreenToWorld(Vec3(screenPoint, 0))) : screenPoint;
+    return zone->OverlapPoint(point);
 }
 
 void advDockingPane::TouchCheck() {
