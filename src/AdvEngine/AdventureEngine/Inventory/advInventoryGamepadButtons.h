@@ -37,7 +37,7 @@ public:
 
 protected:
     void OnFrame() override;
-    /// The step this button takes.
+    /// The step this button takes; its seconds before the next may follow.
     virtual float StepStrip(advInventoryVisual_Gamepad& strip) = 0;
 
 private:

@@ -38,7 +38,7 @@ public:
     /// The view under the selection slot, clamped to the row; none for an empty strip.
     Ref<advInventoryItemVisual> SelectedItem() const;
     /// Moves the row until the view's place lies in the selection zone.
-    void SelectItem(Ref<advInventoryItemVisual> item);
+    void SelectItem(Ref<advInventoryItemVisual> item) override;
     void ScrollPrev();
     void ScrollNext();
     void PlayEffect(Ref<vxEffect> effectTemplate);
@@ -47,24 +47,27 @@ public:
     float OnGamepadPrev() override;
     float OnGamepadNext() override;
 
-protected:
     void OnUpdateInventoryBegin() override;
     void OnUpdateInventoryEnd() override;
-    Vec3 GetFirstItemPosition() const override;
+    Vec2 GetFirstItemPosition() const override;
     int GetNumberOfVisibleItems() const override;
+    /// "Inventory_gamepad" for the main inventory, else the inventory's name and "loc_gamepad".
     std::string GetSaveLocationName() const override;
     int GetMinShift() const override;
     int GetMaxShift() const override;
-    void UpdateNextPrev() override;
-    void OnItemAddEffectEnd(Ref<advInventoryItemVisual> item) override;
+    /// Both ends stay usable: a step past either end plays the end-of-list effect.
+    void UpdateNextPrev(bool prev, bool next) override;
+    void OnItemAddEffectEnd(Ref<advInventoryItemVisual> view, Ref<SceneObject> copy, Ref<vxEffect> effect) override;
+    bool IsGamepadStrip() const override { return true; }
+
+protected:
     void OnDisable() override;
 
 private:
     float GamepadStep(bool isNext);
-    void Step(bool isNext);
-    Ref<advDockingPane> DockingPane();
+    void ScrollStep(bool isNext);
+    Routine PlayEffectRoutine(Ref<vxEffect> effect);
 
-    Ref<advDockingPane> mDockingPane;
     bool bButtonDelayStarted = false;
 };
 

@@ -1,5 +1,6 @@
 #include "AdvEngine/AdventureEngine/Map/advGamePlayTest.h"
 
+#include "AdvEngine/AdventureEngine/Actions/AdvGame.h"
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
@@ -125,8 +126,11 @@ Ref<advAction> advGamePlayTest::LogicScene::GetActiveAction(bool bLowImportant, 
 void advGamePlayTest::Initialize() {
     actions.clear();
     allItems.clear();
-    if (const Ref<advActionsManager> manager = advActionsManager::GetInstance()) actions = manager->Actions();
-    if (const Ref<advInventoryManager> inventory = advInventoryManager::GetInstance())
+    // A game without catalogues has an empty graph.
+    const Ref<References> references = AdvGame::GetReferences();
+    if (const Ref<advActionsManager> manager = references ? references->actionsManager() : nullptr)
+        actions = manager->Actions();
+    if (const Ref<advInventoryManager> inventory = references ? references->inventoryManager() : nullptr)
         allItems = inventory->GetAllItems(/*alsoInAdditionalInventories=*/false);
     inventoryItems.clear();
     Scenes.clear();
@@ -159,8 +163,8 @@ advGamePlayTest::LogicScene* advGamePlayTest::FindScene(const std::string& name)
     return scene ? scene->get() : nullptr;
 }
 
-bool advGamePlayTest::FindNearestAction(LogicScene* fromScene, int visited, Ref<advAction>& action,
-                                        LogicScene*& scene, bool bLowImportant) {
+bool advGamePlayTest::FindNearestAction(LogicScene* fromScene, int visited, Ref<advAction>& action, LogicScene*& scene,
+                                        bool bLowImportant) {
     action = nullptr;
     scene = nullptr;
     if (!fromScene) return false;

@@ -121,7 +121,8 @@ advGamePlayTest::LogicScene* advGamePlayTest::FindStartingScene(const std::strin
 advGamePlayTest::LogicScene* advGamePlayTest::ChooseStartingScene(LogicScene* start) {
     const std::string last = LastLevel();
     if (last.empty()) return start;
-    const bool started = std::ranges::any_of(start->Actions, [](const Ref<advAction>& a) { return a && a->GetExecuted(); });
+    const bool started =
+        std::ranges::any_of(start->Actions, [](const Ref<advAction>& a) { return a && a->GetExecuted(); });
     LogicScene* lastScene = FindScene(last);
     return started && lastScene ? lastScene : start;
 }

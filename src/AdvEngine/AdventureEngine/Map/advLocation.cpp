@@ -15,7 +15,7 @@ RunStatic<std::vector<advLocation*>> checkedLocations;
 /// A zone that runs by itself (or only from code) is not something to point the player at.
 bool ZoneRunsByItself(const Ref<advActionMB>& zone) {
     const Ref<advAction> action = zone->Action();
-    return action && (action->AutoExecute() || action->ExecuteAtStartup());  // MERGE: zone flags
+    return action && (action->AutoExecute() || action->ExecuteAtStartup()); // MERGE: zone flags
 }
 
 bool IsHintworthy(const Ref<advAction>& action) { return action->IsImportant() || action->IsLowImportant(); }

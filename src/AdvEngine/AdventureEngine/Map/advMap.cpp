@@ -1,5 +1,6 @@
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 
+#include "AdvEngine/AdventureEngine/Actions/AdvGame.h"
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
@@ -161,7 +162,8 @@ advMap::LocationPtr advMap::CreateLocation(const std::string& name, bool isZoom,
     location->MainLocation = mainLocation;
     locations[name] = location;
 
-    const Ref<advActionsManager> manager = advActionsManager::GetInstance();
+    const Ref<References> references = AdvGame::GetReferences();
+    const Ref<advActionsManager> manager = references ? references->actionsManager() : nullptr;
     const std::vector<Ref<advAction>>* sceneActions = manager ? manager->GetLocationActions(name) : nullptr;
     if (!sceneActions) return location;
 

@@ -51,8 +51,10 @@ Routine advRecordActionsVideo::Record(Ref<advAction> action) {
     co_await Seconds(1);
 
     RecordStage = Stopping;
-    if (recorder) recorder->StopRecording(RecordingTool::OnVideoConverted(this, &advRecordActionsVideo::OnVideoConverted));
-    else RecordStage = Converted;
+    if (recorder)
+        recorder->StopRecording(RecordingTool::OnVideoConverted(this, &advRecordActionsVideo::OnVideoConverted));
+    else
+        RecordStage = Converted;
     while (RecordStage != Converted) co_await NextFrame();
 
     if (manager) manager->SetLockActionsExecute(false);
@@ -65,7 +67,8 @@ Routine advRecordActionsVideo::Record(Ref<advAction> action) {
 void advRecordActionsVideo::OnVideoConverted() { RecordStage = Converted; }
 
 void advRecordActionsVideo::AdvActionsManager_OnActionExecuteFinish(Ref<advAction> /*action*/) {
-    advActionsManager::OnActionExecuteFinish.Remove(this, &advRecordActionsVideo::AdvActionsManager_OnActionExecuteFinish);
+    advActionsManager::OnActionExecuteFinish.Remove(this,
+                                                    &advRecordActionsVideo::AdvActionsManager_OnActionExecuteFinish);
     if (bInRecord && RecordStage == ActionExecuted) RecordStage = ActionFinished;
 }
 

@@ -45,9 +45,8 @@ protected:
     }
 
     void SetCatalogue(std::string_view actions) const {
-        WriteResource("Actions.json",
-                      std::string(R"({"$type": "Adv.advActionsManager", "SerializedActions": )") + std::string(actions) +
-                          "}");
+        WriteResource("Actions.json", std::string(R"({"$type": "Adv.advActionsManager", "SerializedActions": )") +
+                                          std::string(actions) + "}");
     }
 
     static Engine::Ref<Adv::advAction> Action(const std::string& scene, const std::string& name) {

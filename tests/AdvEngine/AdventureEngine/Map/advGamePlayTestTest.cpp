@@ -83,8 +83,7 @@ TEST_F(LogicGraph, MovesThatCannotRunLeadNowhereAndTheSimulatedItemMustBeWhole) 
     Action("Hall", "Unbar")->SetExecuted(true);
     ASSERT_TRUE(graph->FindNearestAction(graph->FindScene("Hall"), ++stamp, action, scene, false));
     EXPECT_EQ(scene->Name, "Yard");
-    EXPECT_EQ(advGamePlayTest::FindMoveActionInCurrentScene(graph->FindScene("Hall"), scene),
-              Action("Hall", "ToYard"));
+    EXPECT_EQ(advGamePlayTest::FindMoveActionInCurrentScene(graph->FindScene("Hall"), scene), Action("Hall", "ToYard"));
     // The two scenes lead to each other; a search from the yard that finds nothing still ends.
     Action("Yard", "Dig")->SetExecuted(true);
     EXPECT_FALSE(graph->FindNearestAction(graph->FindScene("Yard"), ++stamp, action, scene, false));
@@ -117,12 +116,12 @@ TEST_F(LogicGraph, ZoomWindowsLeadBackWithoutAnActionAndAMissingTargetIsLeftOut)
 }
 
 TEST_F(LogicGraph, ZonesComeFromTheOverridesOrTheNamesFirstPart) {
-    for (const auto& [scene, zone] : std::vector<std::pair<std::string, std::string>>{
-             {"Administration_DoctorRoom_Lamp", "BlockB1st"},
-             {"Greenhouse_Mask", "Park"},
-             {"Greenhouse_Roof", "Greenhouse"},
-             {"Tower", "Tower"},
-             {"Tower_", "Tower"}})
+    for (const auto& [scene, zone] :
+         std::vector<std::pair<std::string, std::string>>{{"Administration_DoctorRoom_Lamp", "BlockB1st"},
+                                                          {"Greenhouse_Mask", "Park"},
+                                                          {"Greenhouse_Roof", "Greenhouse"},
+                                                          {"Tower", "Tower"},
+                                                          {"Tower_", "Tower"}})
         EXPECT_EQ(advGamePlayTest::LogicScene::ZoneOf(scene), zone) << scene;
 }
 

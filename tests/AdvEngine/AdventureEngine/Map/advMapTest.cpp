@@ -2,11 +2,11 @@
 #include "support/InputDriver.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Map/Move2Finger.h"
 #include "AdvEngine/AdventureEngine/Map/advGameAct.h"
 #include "AdvEngine/AdventureEngine/Map/advLocation.h"
 #include "AdvEngine/AdventureEngine/Map/advLocationButton.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
-#include "AdvEngine/AdventureEngine/Map/Move2Finger.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
@@ -21,16 +21,13 @@ constexpr std::string_view Hud = R"({"RootObject": {"sceneType": "Interface"}, "
     "Map": {"RectTransform": {"AnchoredPosition": [560, -300], "SizeDelta": [100, 100]}, "Image": {},
             "Button": {}, "ButtonBase": {}, "advMapButton": {}}}})";
 
-/// The hall on the left, the yard on the right; the path to the yard shows only while it can be reached.
-constexpr std::string_view MapPanel = R"({"RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
-    "Events": {"EventSystem": {}, "PointerInputModule": {}},
-    "Hall": {"RectTransform": {"AnchoredPosition": [-300, 0], "SizeDelta": [100, 100]}, "Image": {},
-             "Button": {}, "ButtonBase": {}, "advLocationButton": {},
-             "children": {"Current": {}, "Available": {}}},
-    "Yard": {"RectTransform": {"AnchoredPosition": [300, 0], "SizeDelta": [100, 100]}, "Image": {},
-             "Button": {}, "ButtonBase": {}, "advLocationButton": {"hiddenObject": "../Path"},
-             "children": {"Current": {}, "Available": {}}},
-    "Path": {}}})";
+/// The shipped map with the hall on the left and the yard on the right; the path to the yard shows only while it can
+/// be reached.
+constexpr std::string_view MapPanel = R"({"template": "Adventure/MapPanel", "children": {"Places": {"children": {
+    "Hall": {"template": "Adventure/MapLocation", "with": {"Term": "Map/Title", "Position": [-300, 18]}},
+    "Yard": {"template": "Adventure/MapLocation", "with": {"Term": "Map/Title", "Position": [300, 18]},
+             "advLocationButton": {"hiddenObject": "../Path"}},
+    "Path": {}}}}})";
 
 class MapTest : public MapFixture {
 protected:
@@ -86,15 +83,15 @@ TEST_F(MapTest, TheMapScreenShowsWhereThePlayerIsWhatIsLeftAndTravelsOnATap) {
     LoadScene(Hud, "HUD");
     Step(2);
     input.Click({1200, 60});
-    ASSERT_TRUE(StepUntil([] { return Find("Map_Hall/Yard") != nullptr; }, 5));
+    ASSERT_TRUE(StepUntil([] { return Find("Map_Hall/Places/Yard") != nullptr; }, 5));
     Step(2);
     // The coin waits in the hall; the gate needs the key, which nobody holds yet.
-    EXPECT_TRUE(Shown("Map_Hall/Hall/Current"));
-    EXPECT_TRUE(Shown("Map_Hall/Hall/Available"));
-    EXPECT_FALSE(Shown("Map_Hall/Yard/Current"));
-    EXPECT_FALSE(Shown("Map_Hall/Yard/Available"));
-    EXPECT_TRUE(Shown("Map_Hall/Path"));
-    EXPECT_TRUE(Find<advLocationButton>("Map_Hall/Yard")->IsLocationEnabled());
+    EXPECT_TRUE(Shown("Map_Hall/Places/Hall/Current"));
+    EXPECT_TRUE(Shown("Map_Hall/Places/Hall/Available"));
+    EXPECT_FALSE(Shown("Map_Hall/Places/Yard/Current"));
+    EXPECT_FALSE(Shown("Map_Hall/Places/Yard/Available"));
+    EXPECT_TRUE(Shown("Map_Hall/Places/Path"));
+    EXPECT_TRUE(Find<advLocationButton>("Map_Hall/Places/Yard")->IsLocationEnabled());
 
     input.Click({940, 360});
     ASSERT_TRUE(StepUntil([&] { return game->GetCurrentLevelName() == "Yard" && !game->IsGameplayLocked(); }));
@@ -105,11 +102,12 @@ TEST_F(MapTest, TappingTheCurrentLocationClosesTheMapAndExpertPlayShowsNothingLe
     game->SetDifficulty(GameManager::GameDifficulty::Expert);
     GoTo("Hall");
     map->UpdateLocations(advMap::CurrentMainLocation());
-    LoadScene(MapPanel, "Map_Hall");
+    GameScenesManager::Instance()->LoadPanel("Map_Hall");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Map_Hall"); }, 5));
     Step(2);
-    EXPECT_FALSE(Shown("Map_Hall/Hall/Available"));
+    EXPECT_FALSE(Shown("Map_Hall/Places/Hall/Available"));
     input.Click({340, 360});
-    ASSERT_TRUE(StepUntil([] { return Find("Map_Hall") == nullptr; }, 5));
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Map_Hall"); }, 5));
     EXPECT_EQ(game->GetCurrentLevelName(), "Hall");
 }
 
@@ -126,8 +124,8 @@ TEST_F(MapTest, APlaceThatCannotBeReachedIsShutUnlessTheMapCheatIsOn) {
         VX::CheatsManager::Instance()->SetCheatOn("map", cheat);
         map->UpdateLocations(advMap::CurrentMainLocation());
         LoadScene(MapPanel, "Map_Hall");
-        EXPECT_EQ(Find<advLocationButton>("Map_Hall/Yard")->IsLocationEnabled(), cheat);
-        EXPECT_EQ(Shown("Map_Hall/Path"), cheat);
+        EXPECT_EQ(Find<advLocationButton>("Map_Hall/Places/Yard")->IsLocationEnabled(), cheat);
+        EXPECT_EQ(Shown("Map_Hall/Places/Path"), cheat);
         Destroy(Find("Map_Hall"));
         Step(2);
     }

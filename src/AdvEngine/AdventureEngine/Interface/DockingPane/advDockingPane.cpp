@@ -137,7 +137,8 @@ void advDockingPane::UpdateState() {
 
 void advDockingPane::OnEnable() {
     UpdateState();
-    if (vxInputManager::IsTouchAvailable()) DragableObject::OnDragStartBroadcast.Add(this, &advDockingPane::DragStartHandler);
+    if (vxInputManager::IsTouchAvailable())
+        DragableObject::OnDragStartBroadcast.Add(this, &advDockingPane::DragStartHandler);
     GameManager::OnLevelActivated.Add(this, &advDockingPane::GameManager_OnLevelActivated);
     GameManager::OnZoomClose.Add(this, &advDockingPane::GameManager_OnZoomClose);
     // MERGE: advHintController::OnHint2.Add(this, &advDockingPane::AdvHintController_OnHint);
@@ -169,17 +170,17 @@ void advDockingPane::OnFrame() {
 bool advDockingPane::PointInside(const Ref<Engine::BoxCollider2D>& zone, Vec2 screenPoint) {
     if (!zone) return false;
     if (!CurrentCamera) CurrentCamera = CameraUtilities::FindObjectRenderCamera(&Owner());
-    if (!CurrentCamera) return false;
-    const Vec3 world = CurrentCamera->ScreenToWorld(Vec3(screenPoint, 0));
-    return zone->OverlapPoint(Vec2(world));
+    // A pane on an overlay canvas has no camera: its units are the screen's.
+    const Vec2 point = CurrentCamera ? Vec2(CurrentCamera->ScreenToWorld(Vec3(screenPoint, 0))) : screenPoint;
+    return zone->OverlapPoint(point);
 }
 
 void advDockingPane::TouchCheck() {
     if (!OverEndZone || State() != States::Opened) return;
     const bool fingerDown = vxInputManager::IsTouchAvailable() && TouchManager::GetTouchCount() > 0;
     const Ref<vxInputManager> input = vxInputManager::Instance();
-    const Vec2 point = fingerDown ? TouchManager::GetTouch(0).position
-                                  : (input ? Vec2(input->GetMousePosition()) : Vec2(-1, -1));
+    const Vec2 point =
+        fingerDown ? TouchManager::GetTouch(0).position : (input ? Vec2(input->GetMousePosition()) : Vec2(-1, -1));
     if (PointInside(OverEndZone, point)) StandTimeCounter = StandTimeButtonClick;
 }
 

@@ -59,7 +59,9 @@ private:
 };
 
 /// Shows its target only while its interface element is the selected one.
-class ObjectEnablerBySelection : public Component, public Engine::UI::SelectHandler, public Engine::UI::DeselectHandler {
+class ObjectEnablerBySelection : public Component,
+                                 public Engine::UI::SelectHandler,
+                                 public Engine::UI::DeselectHandler {
 public:
     Ref<SceneObject> Target;
 
