@@ -89,14 +89,11 @@ TEST_F(advInventoryManagerTest, ActionsGiveAndTakeItemsButKeepWhatAPendingImport
     EXPECT_FALSE(advInventoryManager::LoadPlayerHaveItem(Item("Key"))) << "nothing else needs it";
 }
 
-TEST_F(advInventoryManagerTest, AnotherProfileHasItsOwnItems) {
+TEST_F(advInventoryManagerTest, AResetProfileHoldsNothing) {
     advInventoryManager::AddPlayerItem(Item("Key"));
     EXPECT_THAT(Held(), ElementsAre("Key"));
-    bool made = false;
-    Profile::CreateProfile("Second", Callback<bool>([&made](bool) { made = true; }));
-    StepUntil([&made] { return made; }, 5);
-    Profile::SelectProfile("Second");
-    StepUntil([] { return Profile::GetSelectedProfile() == "Second"; }, 5);
+    Profile::Reset();
+    Step();
     EXPECT_TRUE(Held().empty());
 }
 

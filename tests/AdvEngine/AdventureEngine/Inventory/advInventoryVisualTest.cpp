@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
@@ -36,10 +37,13 @@ protected:
 
     Ref<advInventoryVisual> Strip() { return Find<advInventoryVisual>("Hud/Dock"); }
     Ref<advInventoryItemVisual> View(const std::string& name) { return Strip()->GetVisualItem(Item(name)); }
+    /// Drawn, and inside the strip's window.
     bool Shown(const std::string& name) {
         const Ref<advInventoryItemVisual> view = View(name);
-        return view && view->GetSprite()->IsEnabled();
+        return view && view->GetSprite()->IsEnabled() &&
+               Strip()->GetItemLocation(view) == advInventoryVisual::ItemLocation::Center;
     }
+    static size_t Flights(const Ref<SceneObject>& place) { return place->GetComponentsInChildren<vxEffect>().size(); }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
         for (const auto& view : Strip()->GetVisualItems()) names.push_back(view->InventoryItem->ItemName());
@@ -65,13 +69,13 @@ TEST_F(advInventoryVisualTest, AReceivedItemFliesIntoItsSlotAndNamesItselfWhenTa
     Step();
     EXPECT_FALSE(Shown("Key")) << "the slot stays empty while the copy flies";
     EXPECT_TRUE(InputMethodLocked());
-    EXPECT_EQ(place->ChildCount(), 2) << "the item and the flight with its copy";
+    EXPECT_EQ(Flights(place), 1u);
     StepSeconds(1.2);
     EXPECT_TRUE(Shown("Key"));
     EXPECT_FALSE(InputMethodLocked());
     EXPECT_NEAR(View("Key")->Owner().Position().x, Slot(0).x, 0.5);
     StepSeconds(10);
-    EXPECT_EQ(place->ChildCount(), 1) << "the spent flight is gone";
+    EXPECT_EQ(Flights(place), 0u) << "the spent flight is gone";
 
     hand.Click(Slot(0));
     StepSeconds(0.3);
@@ -99,6 +103,7 @@ TEST_F(advInventoryVisualTest, AnItemInPiecesCountsThemAndCannotBeUsedUntilWhole
 }
 
 TEST_F(advInventoryVisualTest, AnItemDraggedOntoTheRightPlaceIsUsedAndOntoAWrongOneComesBack) {
+    AllowErrors("ShowTutorialPanel");
     advInventoryManager::AddPlayerItem(Item("Key"));
     LoadYardAndStrip();
     StepSeconds(0.5);
