@@ -50,7 +50,7 @@ protected:
     }
 
     /// The yard with its zones and the strip's interface scene over it.
-    void LoadYardAndStrip() {
+    void LoadYardAndStrip(const std::string& stripLayer = "Default") {
         LoadScene(R"({"RootObject": {}, "children": {
             "Camera": {"position": [640, 360, -10], "Camera": {"CullingMask": ["Default"]}},
             "Drawer": {"position": [300, 500], "advActionMB": {"Action": "Actions#Drawer"}, "ClickableObject": {},
@@ -64,11 +64,12 @@ protected:
             "Well": {"position": [1000, 300], "advActionMB": {"Action": "Actions#Well"}, "ClickableObject": {},
                      "DropZone": {}, "BoxCollider2D": {"Size": [160, 160]}}}})",
                   "Gate_Yard");
-        LoadStrip();
+        LoadStrip(stripLayer);
     }
 
-    void LoadStrip() {
-        LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
+    /// On another layer than the yard's, no camera draws the strip: only its overlay canvas shows it.
+    void LoadStrip(const std::string& layer = "Default") {
+        std::string json = R"({"layer": "LAYER", "RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
             "Events": {"EventSystem": {}, "PointerInputModule": {}},
             "Feedback": {"template": "Input/TouchScreen_ClickClickEffect"},
             "Dock": {"RectTransform": {"AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "AnchoredPosition": [0, 70],
@@ -83,8 +84,9 @@ protected:
                        "Prev": {"RectTransform": {"AnchoredPosition": [-442, 0], "SizeDelta": [72, 72]},
                                 "Image": {}, "Button": {}, "ButtonBase": {}, "advInventoryPrevButton": {}},
                        "Next": {"RectTransform": {"AnchoredPosition": [442, 0], "SizeDelta": [72, 72]},
-                                "Image": {}, "Button": {}, "ButtonBase": {}, "advInventoryNextButton": {}}}}}})",
-                  "Hud");
+                                "Image": {}, "Button": {}, "ButtonBase": {}, "advInventoryNextButton": {}}}}}})";
+        json.replace(json.find("LAYER"), 5, layer);
+        LoadScene(json, "Hud");
     }
 
     Engine::Ref<Adv::advInventoryItem> Item(const std::string& name) {
