@@ -66,13 +66,14 @@ TEST_F(advInventoryItemPlaceTest, AHudLabelNamesItemsInPlaceOfTheirPlates) {
     place->ShowItemName();
     EXPECT_TRUE(Find("Hud/Bar/Label")->IsActiveSelf());
     EXPECT_EQ(Find<UI::Text>("Hud/Bar/Label")->GetText(), "Iron key");
-    EXPECT_FLOAT_EQ(place->DisplayName->LocalScale().x, 0) << "the plate stays down";
+    const Ref<UI::Text> plate = place->DisplayName->FindChild("Text")->GetComponent<UI::Text>();
+    EXPECT_EQ(plate->GetText(), "") << "the plate is not used";
     place->HideItemName();
     EXPECT_FALSE(Find("Hud/Bar/Label")->IsActiveSelf());
 
     Find("Hud/Bar")->SetActive(false);
     place->ShowItemName();
-    EXPECT_FLOAT_EQ(place->DisplayName->LocalScale().x, 1) << "a label whose bar is hidden does not count";
+    EXPECT_EQ(plate->GetText(), "Iron key") << "a label whose bar is hidden does not count";
 }
 
 TEST_F(advInventoryItemPlaceTest, AStripOfAnotherInventoryKeepsItsOwnPosition) {
