@@ -21,17 +21,17 @@ namespace Adv {
 
 namespace {
 
-/// Puts the term on the object's text, localised at once.
+/// Puts the term on the object's text (or the first text inside it), localised at once.
 void ShowTerm(const Ref<SceneObject>& object, const std::string& termId) {
     if (!object) return;
-    if (const Ref<UI::Localize> localize = object->GetComponent<UI::Localize>()) {
+    if (const Ref<UI::Localize> localize = object->GetComponentInChildren<UI::Localize>(Inactive::Include)) {
         localize->SetTerm(termId);
         localize->OnLocalize(/*force=*/true);
         return;
     }
     const std::string text = UI::Localization::Translate(termId);
-    if (const Ref<UI::Text> label = object->GetComponent<UI::Text>()) return label->SetText(text);
-    if (const Ref<UI::WorldText> label = object->GetComponent<UI::WorldText>()) return label->SetText(text);
+    if (const auto label = object->GetComponentInChildren<UI::Text>(Inactive::Include)) return label->SetText(text);
+    if (const auto label = object->GetComponentInChildren<UI::WorldText>(Inactive::Include)) return label->SetText(text);
     Log::Error("advInventoryItemPlace: Localize component not found in " + object->Name(), object);
 }
 
@@ -118,7 +118,7 @@ void advInventoryItemPlace::ShowItemName() {
     if (!DisplayName) return;
     SetObjActive(DisplayName, true);
     ShowTerm(DisplayName, item->DisplayNameID);
-    if (DisplayNameText) ShowTerm(DisplayNameText, item->DisplayNameID);
+    if (DisplayNameText && DisplayNameText != DisplayName) ShowTerm(DisplayNameText, item->DisplayNameID);
 }
 
 void advInventoryItemPlace::ShowItemName(float seconds) {

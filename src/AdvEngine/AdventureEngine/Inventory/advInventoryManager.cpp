@@ -7,6 +7,7 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 
 ENGINE_TYPE(Adv::advInventoryManager, Engine::Asset, SerializedItems, AdditionalInventories);
+ENGINE_RECORD(Adv::advInventoryItemSelect, ItemName, bEdit, item_names, Item);
 
 namespace Adv {
 

@@ -71,6 +71,14 @@ private:
     void OnProfileCnanged(std::string profileName);
 };
 
+/// Picks an item by name while authoring; the game itself never reads it.
+struct advInventoryItemSelect {
+    std::string ItemName;
+    bool bEdit = false;
+    std::vector<std::string> item_names;
+    Ref<advInventoryItem> Item;
+};
+
 /// Items by adding order; a missing item comes first.
 struct OrderComparer {
     bool operator()(const Ref<advInventoryItem>& a, const Ref<advInventoryItem>& b) const;

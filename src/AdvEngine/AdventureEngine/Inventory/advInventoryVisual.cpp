@@ -186,6 +186,8 @@ void advInventoryVisual::OnInitializeItemsBegin() {
 void advInventoryVisual::OnItemCreated(Ref<advInventoryItemVisual> view) {
     if (const Ref<advInventoryItemPlace> place = view->InventoryItemPlace) {
         place->Owner().SetParent(_scrollObject, Keep::LocalPose);
+        // Drawn and touched as part of this strip, by the cameras that see the strip's layer.
+        place->Owner().SetLayerInChildren(Owner().Layer());
         place->Owner().SetLocalScale(Vec3(1, 1, 1));
         place->Owner().SetLocalPosition(Vec3(CurrPosition, 0));
     }

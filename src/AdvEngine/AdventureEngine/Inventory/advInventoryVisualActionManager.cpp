@@ -4,6 +4,8 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "Engine/Physics/Collider2D.h"
@@ -12,6 +14,20 @@
 ENGINE_TYPE(Adv::advInventoryVisualActionManager, Engine::Component);
 
 namespace Adv {
+
+namespace {
+
+/// The item is listed by the strip's inventory or by the game's catalogues.
+bool IsCatalogued(const Ref<advInventoryItem>& item, const Ref<advInventoryVisual_Base>& strip) {
+    const auto lists = [&](const Ref<advInventoryManager>& inventory) {
+        if (!inventory) return false;
+        const std::vector<Ref<advInventoryItem>> items = inventory->GetAllItems(true);
+        return std::ranges::any_of(items, [&](const auto& own) { return SameItem(own, item); });
+    };
+    return lists(strip->Inventory()) || lists(advInventoryManager::GetInstance());
+}
+
+} // namespace
 
 void advInventoryVisualActionManager::OnEnable() {
     advActionsManager::OnActionExecuteFinish.Add(this, &advInventoryVisualActionManager::OnActionExecuteFinish);
@@ -42,6 +58,12 @@ void advInventoryVisualActionManager::TryRun() {
 void advInventoryVisualActionManager::ProcessAction(Ref<advAction> action) {
     const Ref<advInventoryVisual_Base> strip = advInventoryVisual_Base::GetSelectedInventory();
     if (!action || !action->RecieveItem() || !strip) return;
+    if (!IsCatalogued(action->RecieveItem(), strip)) {
+        Log::Error("advInventoryVisualActionManager: item " + action->RecieveItem()->ItemName() + " of action " +
+                       action->ActionName() + " is in no inventory catalogue",
+                   action);
+        return;
+    }
     const Ref<advActionMB> zone = advActionsManager::GetActionMB(action, /*bIncludeDisabled=*/true);
     if (!zone) {
         strip->OnItemAdded(action->RecieveItem(), std::nullopt, false, nullptr, nullptr);

@@ -26,7 +26,7 @@ protected:
                                              "AdvInventoryManager": "Inventory",
                                              "AdvCursorsManager": "Input/Cursors"})");
         WriteResource("Inventory.json", R"({"$type": "Adv.advInventoryManager", "SerializedItems": [
-            {"$type": "Adv.advInventoryItem", "$name": "Key", "Name": "Key"},
+            {"$type": "Adv.advInventoryItem", "$name": "Key", "Name": "Key", "ItemPrefab": "@Adventure/Item"},
             {"$type": "Adv.advInventoryItem", "$name": "Map", "Name": "Map", "totalCount": 3}]})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Drawer", "_name": "Drawer", "_sceneName": "Hall",
@@ -100,7 +100,8 @@ TEST_F(advActionTest, AnItemOfSeveralPartsIsHeldOnceAllAreFound) {
 
 TEST_F(advActionTest, TheItemCheatHandsOutWhatTheCurrentLevelStillNeeds) {
     const Ref<advInventoryVisual_Base> strip =
-        LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "advInventoryVisual_Base": {}})", "Strip")
+        LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "advInventoryVisual_Base": {"Inventory": "Inventory"}})",
+                  "Strip")
             ->GetComponent<advInventoryVisual_Base>();
     LoadRoot("Hall");
     const Ref<advInventoryItem> key = advInventoryManager::GetInstance()->GetItem("Key", false);
@@ -111,7 +112,7 @@ TEST_F(advActionTest, TheItemCheatHandsOutWhatTheCurrentLevelStillNeeds) {
     Action("Drawer")->OnExecuted();
     Action("Lamp")->OnExecuted();
     EXPECT_TRUE(advInventoryManager::LoadPlayerHaveItem(key));
-    EXPECT_THAT(strip->ShownItems(), ElementsAre(key));
+    EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(strip->GetVisualItem(key)); }, 1));
 }
 
 } // namespace
