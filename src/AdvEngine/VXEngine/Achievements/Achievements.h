@@ -24,7 +24,8 @@ public:
     void ShowNotification(Ref<CollectionItem> item) override;
 
 protected:
-    void OnCreate() override;
+    /// Creating the collection makes it the one the game uses.
+    void OnLoaded() override;
 };
 
 } // namespace VX

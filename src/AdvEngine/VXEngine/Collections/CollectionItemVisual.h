@@ -22,7 +22,7 @@ public:
     Ref<SceneObject> CreateItemTransform(Ref<CollectionItem> item);
     /// Puts a localisation term on a text object, or the id itself as text where it cannot be localised.
     static void SetText(Ref<SceneObject> obj, const std::string& termId);
-    virtual void OnItemShow(Ref<CollectionItem> item) {}
+    virtual void OnItemShow(Ref<CollectionItem> /*item*/) {}
 
 protected:
     void OnFirstFrame() override;

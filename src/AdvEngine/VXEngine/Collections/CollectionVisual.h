@@ -67,10 +67,10 @@ protected:
 private:
     void HandleModeClick(Ref<CollectionMode> mode);
     static void MarkShownRead(Ref<CollectionItem> item);
-    void ShowPlace(Ref<CollectionItem> item, Ref<CollectionItemPlace> place);
+    static void ShowLoaded(Ref<CollectionItem> item, Ref<CollectionItemPlace> place);
 
+protected:
     Ref<CollectionMode> currMode;
-    bool started_ = false;
 };
 
 /// Orders items by their open-order stamp; none comes first.
