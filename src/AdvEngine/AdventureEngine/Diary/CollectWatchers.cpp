@@ -10,7 +10,9 @@ ENGINE_TYPE(Adv::FactCollectWatcher, Engine::Component, FactsCollections);
 
 namespace Adv {
 
-void ClueCollectWatcher::OnEnable() { Collection::OnItemCollectedBroadcast.Add(this, &ClueCollectWatcher::OnItemCollected); }
+void ClueCollectWatcher::OnEnable() {
+    Collection::OnItemCollectedBroadcast.Add(this, &ClueCollectWatcher::OnItemCollected);
+}
 
 void ClueCollectWatcher::OnDisable() {
     Collection::OnItemCollectedBroadcast.Remove(this, &ClueCollectWatcher::OnItemCollected);
@@ -23,7 +25,9 @@ void ClueCollectWatcher::OnItemCollected(Ref<Collection> collection, Ref<Collect
     Diary_Journal::SetLastMode(journey ? Diary_Journal::JournalModes::Journey : Diary_Journal::JournalModes::TODO);
 }
 
-void FactCollectWatcher::OnEnable() { Collection::OnItemCollectedBroadcast.Add(this, &FactCollectWatcher::OnItemCollected); }
+void FactCollectWatcher::OnEnable() {
+    Collection::OnItemCollectedBroadcast.Add(this, &FactCollectWatcher::OnItemCollected);
+}
 
 void FactCollectWatcher::OnDisable() {
     Collection::OnItemCollectedBroadcast.Remove(this, &FactCollectWatcher::OnItemCollected);

@@ -3,8 +3,8 @@
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Interface/vxText.h"
 
-ENGINE_TYPE(VX::CollectionItemPlace, Engine::Component, ItemPlace, ItemCaption, ItemDescription, Background,
-            CustomItem, DontInstantiateFromPrefab, DeactivateNotCollectedItem, DisableButtonsNotCollectedItem,
+ENGINE_TYPE(VX::CollectionItemPlace, Engine::Component, ItemPlace, ItemCaption, ItemDescription, Background, CustomItem,
+            DontInstantiateFromPrefab, DeactivateNotCollectedItem, DisableButtonsNotCollectedItem,
             ChangeColorNotCollectedItem, CollectedItemColor, NotCollectedItemColor);
 
 namespace VX {

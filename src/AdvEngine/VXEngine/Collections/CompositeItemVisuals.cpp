@@ -49,7 +49,8 @@ void CompositeItemSimpleVisual::OnComponentObjectUpdated(Ref<SceneObject> child,
                                                          Ref<vxText> text) {
     if (!child->IsActiveSelf()) return;
     if (text && component->Done()) text->SetText("<s>" + text->GetText() + "</s>");
-    if (const Ref<GameManager> game = GameManager::Instance()) game->RunCoroutine(DelayedRead(compositeItem, component));
+    if (const Ref<GameManager> game = GameManager::Instance())
+        game->RunCoroutine(DelayedRead(compositeItem, component));
 }
 
 Routine CompositeItemSimpleVisual::DelayedRead(Ref<CollectionItem> composite, Ref<CollectionItem> component) {

@@ -11,14 +11,10 @@ class Collections : public CollectionsFixture {
 protected:
     void SetUp() override {
         Start();
-        Collection::OnItemCollectedBroadcast.Add(
-            Callback<Ref<Collection>, Ref<CollectionItem>>([this](Ref<Collection>, Ref<CollectionItem> item) {
-                collected.push_back(item->ItemName());
-            }));
-        Collection::OnItemUncollectedBroadcast.Add(
-            Callback<Ref<Collection>, Ref<CollectionItem>>([this](Ref<Collection>, Ref<CollectionItem> item) {
-                uncollected.push_back(item->ItemName());
-            }));
+        Collection::OnItemCollectedBroadcast.Add(Callback<Ref<Collection>, Ref<CollectionItem>>(
+            [this](Ref<Collection>, Ref<CollectionItem> item) { collected.push_back(item->ItemName()); }));
+        Collection::OnItemUncollectedBroadcast.Add(Callback<Ref<Collection>, Ref<CollectionItem>>(
+            [this](Ref<Collection>, Ref<CollectionItem> item) { uncollected.push_back(item->ItemName()); }));
     }
 
     static bool NoteShown() { return ScenesLoader::IsSceneLoaded("NoteShown"); }
