@@ -10,6 +10,7 @@ struct Gesture;
 }
 namespace VX {
 class Collection;
+class vxInputTouchEventsProvider;
 class CollectionItem;
 class RootObject;
 } // namespace VX
@@ -87,7 +88,8 @@ private:
     void OnAHOCompleted(std::string observerName, std::string sceneName, std::string actionName,
                         std::string actionSceneName, bool usedInReplay, float time);
     void OnMinigameCompletedOnce(std::string observerName, std::string sceneName, bool usedInReplay, float time);
-    void OnMinigameCompleted(std::string observerName, std::string sceneName, bool usedInReplay, float time) {}
+    /// Every win counts for nothing here; the first one counts.
+    void OnMinigameCompleted(std::string, std::string, bool, float) {}
     void OnGamepadCursorMove(Vec2 position);
     void OnSimpleTouch(Vec2 startPosition, Vec2 position, int finger);
 
@@ -105,7 +107,7 @@ private:
     Routine MainMenuCheckRoutine();
     Routine PlayTimeRoutine();
 
-    Ref<SceneObject> touches_;
+    Ref<VX::vxInputTouchEventsProvider> touches_;
 };
 
 } // namespace QV1
