@@ -79,6 +79,7 @@ private:
     void OnHint(Ref<SceneObject> target, Ref<SceneObject> item, bool bMove);
     void OnActionExecute(Ref<Adv::advAction> action);
     void OnProfileUpdate();
+    void OnProfileSelected(std::string profileName);
     void OnHOCompletedOnce(std::string observerName, std::string controllerName, std::string sceneName,
                            std::string actionName, std::string actionSceneName, bool usedInReplay, float time);
     void OnHOCompleted(std::string observerName, std::string controllerName, std::string sceneName,
