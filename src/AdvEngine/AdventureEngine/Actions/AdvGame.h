@@ -3,6 +3,7 @@
 #include "AdvEngine/Game.h"
 
 namespace VX {
+class Achievements;
 class CursorsManager;
 class TutorialsManager;
 } // namespace VX
@@ -24,6 +25,7 @@ public:
     Ref<advInventoryManager> inventoryManager() const { return advInventoryManager_; }
     Ref<VX::CursorsManager> cursorsManager() const { return advCursorsManager_; }
     Ref<VX::TutorialsManager> tutorialsManager() const { return tutorialsManager_; }
+    Ref<VX::Achievements> achievements() const { return achievements_; }
 
 private:
     Ref<Engine::Asset> actionsManager_;
@@ -33,6 +35,7 @@ private:
     Ref<VX::CursorsManager> advCursorsManager_;
     /// Loaded with the references, so it registers itself.
     Ref<VX::TutorialsManager> tutorialsManager_;
+    Ref<VX::Achievements> achievements_;
 };
 
 /// Where the game's references are found.
