@@ -60,7 +60,7 @@ bool IsBlank(const std::string& text) {
 Ref<advInventoryItemPlace> PlaceOf(Ref<advInventoryItemVisual> view) {
     if (!view) return nullptr;
     for (const Ref<advInventoryItemPlace>& place : FindComponents<advInventoryItemPlace>(Inactive::Include)) {
-        if (place && place->ItemVisual == view) return place;
+        if (place && place->InventoryItemVisual == view) return place;
     }
     return nullptr;
 }
