@@ -22,7 +22,8 @@ protected:
         WriteResource("SingletonsList.json", R"({"$type": "SingletonsList",
                                                  "Singletons": ["VX.GameManager", "Adv.ActionListManager"]})");
         WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",
-                                             "AdvCursorsManager": "Input/Cursors"})");
+                                             "AdvCursorsManager": "Input/Cursors",
+                                             "AdvInventoryManager": "InventoryItems/Inventory"})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Door", "_name": "Door", "_sceneName": "Hall",
              "_moveToSceneName": "Cellar", "_bOnce": false, "_bImportant": false},

@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",
                                              "AdvCursorsManager": "Input/Cursors",
+                                             "AdvInventoryManager": "InventoryItems/Inventory",
                                              "TutorialsManager": "Tutorials/TutorialsManager"})");
         WriteResource("Localization/English.json", R"({"HO/Thimble": "Thimble", "HO/Spoon": "Spoon", "HO/Key": "Key",
             "HO/Candles": "Candle", "HO/Candles_2": "2 candles", "HO/Jar": "Jar of honey"})");

@@ -27,7 +27,8 @@ protected:
         WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
         WriteResource("MenuComparer.json", GameplayMenuContent::Comparer("Hud", {}));
         WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",
-                                             "AdvCursorsManager": "Input/Cursors"})");
+                                             "AdvCursorsManager": "Input/Cursors",
+                                             "AdvInventoryManager": "InventoryItems/Inventory"})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Door", "_name": "Door", "_sceneName": "Gate_Yard"}]})");
         Start();

@@ -35,7 +35,8 @@ protected:
         WriteResource("SingletonsList.json", R"({"$type": "SingletonsList",
                                                  "Singletons": ["VX.GameManager", "Adv.ActionListManager"]})");
         WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",
-                                             "AdvCursorsManager": "Input/Cursors"})");
+                                             "AdvCursorsManager": "Input/Cursors",
+                                             "AdvInventoryManager": "InventoryItems/Inventory"})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Bell", "_name": "Bell", "_sceneName": "Hall"},
             {"$type": "Adv.advAction", "$name": "Lamp", "_name": "Lamp", "_sceneName": "Cellar"}]})");
