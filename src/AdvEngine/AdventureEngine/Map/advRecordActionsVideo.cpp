@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
@@ -84,11 +85,10 @@ void advRecordActionsVideo::DragUseItem(Ref<advAction> action) {
 void advRecordActionsVideo::DragUseItem(Ref<advActionMB> zone, Vec2 fingerPosition) {
     const Ref<advAction> action = zone->Action();
     if (!action || !action->UseItem()) return;
-    const std::vector<Ref<advInventoryItemVisual>> views = FindComponents<advInventoryItemVisual>();
-    const auto view = std::ranges::find_if(
-        views, [&](const Ref<advInventoryItemVisual>& v) { return v->InventoryItem == action->UseItem(); });
-    if (view == views.end()) return;
-    const Ref<DragableObject> drag = (*view)->GetDrag();
+    const Ref<advInventoryVisual_Base> strip = advInventoryVisual_Base::GetAdvInventoryVisual();
+    const Ref<advInventoryItemVisual> view = strip ? strip->GetVisualItem(action->UseItem()) : nullptr;
+    if (!view) return;
+    const Ref<DragableObject> drag = view->GetDrag();
     const Ref<GestureManager> gestures = GestureManager::Instance();
     if (!drag || !gestures) return;
     drag->CursorCentering = true;
