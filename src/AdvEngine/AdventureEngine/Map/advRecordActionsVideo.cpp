@@ -32,7 +32,7 @@ Routine advRecordActionsVideo::RecordActionVideo(Ref<advAction> action) {
 
 Routine advRecordActionsVideo::Record(Ref<advAction> action) {
     advActionsManager::OnActionExecuteFinish.Add(this, &advRecordActionsVideo::AdvActionsManager_OnActionExecuteFinish);
-    const float timeScale = Time::Scale();
+    savedTimeScale_ = Time::Scale();
     Time::SetScale(1);
     bInRecord = true;
     SetMouseActive(false);
@@ -47,6 +47,7 @@ Routine advRecordActionsVideo::Record(Ref<advAction> action) {
     action->OnExecuted();
     const Ref<advActionsManager> manager = advActionsManager::GetInstance();
     if (manager) manager->SetLockActionsExecute(true);
+    lockedActions_ = manager != nullptr;
     const double deadline = Time::Now() + MostSecondsForEffects;
     while (RecordStage == ActionExecuted && Time::Now() < deadline) co_await NextFrame();
     co_await Seconds(1);
@@ -58,11 +59,26 @@ Routine advRecordActionsVideo::Record(Ref<advAction> action) {
         RecordStage = Converted;
     while (RecordStage != Converted) co_await NextFrame();
 
-    if (manager) manager->SetLockActionsExecute(false);
     Log::Info("RecordActionVideo END: " + action->ActionName());
+    EndRecording();
+}
+
+void advRecordActionsVideo::EndRecording() {
+    if (!bInRecord) return;
+    if (lockedActions_)
+        if (const Ref<advActionsManager> manager = advActionsManager::GetInstance())
+            manager->SetLockActionsExecute(false);
+    lockedActions_ = false;
     SetMouseActive(true);
     bInRecord = false;
-    Time::SetScale(timeScale);
+    Time::SetScale(savedTimeScale_);
+}
+
+// A recording cut short by its scene going must not leave actions locked or the mouse off.
+void advRecordActionsVideo::OnDisable() {
+    advActionsManager::OnActionExecuteFinish.Remove(this,
+                                                    &advRecordActionsVideo::AdvActionsManager_OnActionExecuteFinish);
+    EndRecording();
 }
 
 void advRecordActionsVideo::OnVideoConverted() { RecordStage = Converted; }

@@ -27,8 +27,8 @@ protected:
             [this](Ref<SceneObject> target, Ref<SceneObject> item, bool move) {
                 answers.push_back(target->Name() + (item ? "+" + item->Name() : "") + (move ? " (move)" : ""));
             }));
-        advHintController::OnHint2.Add(Callback<Ref<advActionMB>, Ref<advAction>>(
-            [this](Ref<advActionMB> zone, Ref<advAction> action) {
+        advHintController::OnHint2.Add(
+            Callback<Ref<advActionMB>, Ref<advAction>>([this](Ref<advActionMB> zone, Ref<advAction> action) {
                 zones.push_back(zone->Owner().Name() + "=" + action->ActionName());
             }));
     }

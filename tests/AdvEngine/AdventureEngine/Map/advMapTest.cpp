@@ -157,7 +157,8 @@ TEST_F(MapTest, ATwoFingerSwipeTakesTheMoveOfItsDirection) {
          "_bImportant": false, "_moveDirection": "Left"},
         {"$type": "Adv.advAction", "$name": "Dig", "_name": "Dig", "_sceneName": "Yard"}])");
     StartWithMap();
-    LoadScene(R"({"RootObject": {}, "Move2Finger": {}, "children": {)" + Zone("Up") + "," + Zone("Left") + "}}", "Hall");
+    LoadScene(R"({"RootObject": {}, "Move2Finger": {}, "children": {)" + Zone("Up") + "," + Zone("Left") + "}}",
+              "Hall");
     Step(2);
     const Ref<vxInputTouchEventsProvider> touches = TouchManager::TouchEventsProvider();
     ASSERT_TRUE(touches);
