@@ -122,8 +122,8 @@ namespace {
 
 TEST_F(advActionTest, AZoneUsedWhileActionsAreLockedRunsOnceTheyAreLetGo) {
     const Ref<SceneObject> hall = LoadScene(R"({"RootObject": {}, "children": {
-        "Note": {"advActionMB": {"Action": "Actions#Note"}},
-        "Door": {"advActionMB": {"Action": "Actions#Door"}}}})",
+        "Note": {"advActionMB": {"Action": "Actions#Note", "ManualExecute": true}},
+        "Door": {"advActionMB": {"Action": "Actions#Door", "ManualExecute": true}}}})",
                                             "Hall");
     const Ref<advActionMB> note = hall->FindChild("Note")->GetComponent<advActionMB>();
     const Ref<advActionMB> door = hall->FindChild("Door")->GetComponent<advActionMB>();
@@ -151,7 +151,7 @@ TEST_F(advActionTest, AZoneUsedWhileActionsAreLockedRunsOnceTheyAreLetGo) {
 TEST_F(advActionTest, AZonePlaysItsSoundsAsItsActionRuns) {
     WriteResource("Sounds/Drawer.wav", SoundFiles::ToneWave(0.5));
     LoadScene(R"({"RootObject": {}, "children": {
-        "Note": {"advActionMB": {"Action": "Actions#Note"}, "AudioSource": {"Clip": "Sounds/Drawer", "PlayOnEnable": false},
+        "Note": {"advActionMB": {"Action": "Actions#Note", "ManualExecute": true}, "AudioSource": {"Clip": "Sounds/Drawer", "PlayOnEnable": false},
                  "SoundComponent": {"sound": "Sounds/Drawer", "playWhenStart": false}}}})",
               "Hall");
     const Ref<VX::SoundManager> sounds = VX::SoundManager::Instance();
