@@ -61,10 +61,9 @@ protected:
         Step(5);
         GoTo("Hall");
         OpenHud();
-        Adv::advHintController::OnHint.Add(
-            [this](Engine::Ref<Engine::SceneObject> target, Engine::Ref<Engine::SceneObject>, bool) {
-                answers.push_back(target ? target->Name() : "(none)");
-            });
+        Adv::advHintController::OnHint.Add([this](Engine::Ref<Engine::SceneObject> target,
+                                                  Engine::Ref<Engine::SceneObject>,
+                                                  bool) { answers.push_back(target ? target->Name() : "(none)"); });
     }
     void OpenHud() {
         VX::GameScenesManager::Instance()->LoadPanel("Hud");
