@@ -37,8 +37,6 @@ namespace {
 using ShippedMenus = GameTest;
 
 TEST_F(ShippedMenus, ATapOnAHudControlDoesNotReachTheRoomBehind) {
-    // The hint lamp asks the map, which knows no room of this name.
-    AllowErrors("advMap::GetHint(): CurrentLocation == null, currLevelName = Gate_Yard");
     LoadScene(R"({"RootObject": {}, "advMenuSelector": {"MenuName": "AdventureMenu"}, "children": {
         "Camera": {"position": [640, 360, -10], "Camera": {"CullingMask": ["Default"]}},
         "Floor": {"position": [640, 360], "BoxCollider2D": {"Size": [1280, 720]},
