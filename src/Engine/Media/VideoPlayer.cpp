@@ -17,7 +17,7 @@
 #include <fmt/format.h>
 
 ENGINE_ENUM(Engine::VideoAspect, NoScaling, FitVertically, FitHorizontally, FitInside, FitOutside, Stretch);
-ENGINE_ENUM(Engine::VideoRenderMode, CameraFarPlane, CameraNearPlane);
+ENGINE_ENUM(Engine::VideoRenderMode, CameraFarPlane, CameraNearPlane, Texture);
 ENGINE_TYPE(Engine::VideoPlayer, Engine::Component, Aspect, RenderMode, Volume, Mute, Loop, PlayOnEnable, MixerGroup,
             OnPrepared, OnStarted, OnEnded, clip_, Prepare, Play, Pause, Stop);
 
@@ -157,6 +157,7 @@ void VideoPlayer::OnDestroy() {
 }
 
 void VideoPlayer::OnOverlay() {
+    if (RenderMode == VideoRenderMode::Texture) return;
     if ((state_ != State::Playing && state_ != State::Paused) || !texture_ || pixels_.empty()) return;
     const Vec2 screen(Screen::Size());
     const Rect fitted = VideoRect(Aspect, Vec2(frameSize_), screen);

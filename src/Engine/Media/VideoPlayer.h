@@ -31,8 +31,9 @@ enum class VideoAspect {
     Stretch = 5,
 };
 
-/// Where the picture is drawn: behind everything or in front of it.
-enum class VideoRenderMode { CameraFarPlane, CameraNearPlane };
+/// Where the picture is drawn: behind everything or in front of it, or only into FrameTexture, for a picture in the
+/// scene to show under what the scene draws over it.
+enum class VideoRenderMode { CameraFarPlane, CameraNearPlane, Texture };
 
 /// The rectangle, in pixels from the bottom left, that a picture of `picture` pixels covers on a screen of `screen`.
 Rect VideoRect(VideoAspect aspect, Vec2 picture, Vec2 screen);

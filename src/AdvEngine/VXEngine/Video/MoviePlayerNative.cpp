@@ -3,6 +3,7 @@
 #include "AdvEngine/VXEngine/Test/advAutoPlay.h"
 #include "Engine/Media/VideoClip.h"
 #include "Engine/Media/VideoPlayer.h"
+#include "Engine/UI/Image.h"
 
 ENGINE_TYPE(VX::MoviePlayerNative, VX::MoviePlayer);
 
@@ -15,6 +16,11 @@ void MoviePlayerNative::Init(Ref<BoxCollider> /*collider*/) {
         mPlayer->RenderMode = VideoRenderMode::CameraFarPlane;
     }
     mPlayer->PlayOnEnable = false;
+    screen_ = Owner().GetComponentInChildren<UI::RawImage>(Inactive::Include);
+    if (screen_) {
+        mPlayer->RenderMode = VideoRenderMode::Texture;
+        screen_->SetEnabled(false);
+    }
     mPlayer->OnPrepared.Add(this, &MoviePlayerNative::HandlePrepared);
     mPlayer->OnStarted.Add(this, &MoviePlayerNative::HandleStarted);
     mPlayer->OnError.Add(this, &MoviePlayerNative::HandleError);
@@ -108,6 +114,14 @@ void MoviePlayerNative::Pause() {
 }
 
 void MoviePlayerNative::Destroy() { Engine::Destroy(Ref<MoviePlayerNative>(this)); }
+
+// The picture shows once the first frame is there.
+void MoviePlayerNative::OnLateFrame() {
+    if (!screen_ || !mPlayer) return;
+    const Ref<Texture> frame = mPlayer->FrameTexture();
+    screen_->Picture = frame;
+    screen_->SetEnabled(bool(frame));
+}
 
 void MoviePlayerNative::HandlePrepared() { InvokeVideoPrepare(); }
 

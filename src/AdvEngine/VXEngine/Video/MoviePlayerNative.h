@@ -4,12 +4,17 @@
 
 namespace Engine {
 class VideoPlayer;
+namespace UI {
+class RawImage;
 }
+} // namespace Engine
 
 namespace VX {
 
 /// The desktop player: a thin layer over the engine's video player on the same object. A missing or damaged clip is
-/// logged and ends the play at once, so that whoever waits for the video goes on.
+/// logged and ends the play at once, so that whoever waits for the video goes on. With a raw image on its object or
+/// below, the picture shows there, under whatever the scenes draw over it (a cutscene's skip button); otherwise over
+/// the whole screen.
 class MoviePlayerNative : public MoviePlayer {
 public:
     void Init(Ref<BoxCollider> collider) override;
@@ -38,9 +43,11 @@ public:
     void Destroy() override;
 
     Ref<VideoPlayer> Player() const { return mPlayer; }
+    Ref<UI::RawImage> Screen() const { return screen_; }
     bool IsPreparing() const { return mPreparing; }
 
 private:
+    void OnLateFrame() override;
     Routine PrepareAndPlay();
     void HandlePrepared();
     void HandleStarted();
@@ -51,6 +58,7 @@ private:
     void CancelPreparing();
 
     Ref<VideoPlayer> mPlayer;
+    Ref<UI::RawImage> screen_;
     bool mPreparing = false;
     /// The clip could not be prepared; a new clip clears it.
     bool failed_ = false;

@@ -1,11 +1,16 @@
 #include "AdvEngine/VXEngine/Video/Video.h"
 
+#include "AdvEngine/AdventureEngine/Actions/InventoryEffect.h"
+#include "AdvEngine/VXEngine/ContentPacks/AddressablesHelper.h"
+#include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Singleton/CoroutineManager.h"
 #include "AdvEngine/VXEngine/Sound/SoundManager.h"
 #include "AdvEngine/VXEngine/Video/MoviePlayerNative.h"
+#include "Engine/Media/VideoClip.h"
 #include "Engine/Media/VideoPlayer.h"
 
-ENGINE_TYPE(VX::Video, Engine::Component, PlayOnStart, StartDelayInSeconds, HideWhenNotPlaying, keepAspect, VideoPath);
+ENGINE_TYPE(VX::Video, Engine::Component, PlayOnStart, StartDelayInSeconds, HideWhenNotPlaying, keepAspect,
+            hideMenuEffects, VideoPath, videoToLoad, cursorHideTimer);
 
 namespace VX {
 namespace {
@@ -16,14 +21,50 @@ const std::vector<Ref<Video>>& Video::AllVideos() { return *allVideos; }
 
 void Video::OnCreate() { allVideos->push_back(this); }
 
-void Video::OnDestroy() { std::erase(*allVideos, Ref<Video>(this)); }
+void Video::OnDestroy() {
+    std::erase(*allVideos, Ref<Video>(this));
+    if (cursorHideTimer > 0) SetCursorHideTimer(0);
+    if (mPlayer) mPlayer->Destroy();
+}
+
+void Video::OnEnable() {
+    if (hideMenuEffects) Adv::InventoryEffect::SetEffectActive(false);
+}
+
+void Video::OnDisable() {
+    if (hideMenuEffects) Adv::InventoryEffect::SetEffectActive(true);
+}
+
+void Video::SetCursorHideTimer(float seconds) {
+    if (const Ref<PlayerCursor> cursor = PlayerCursor::Instance()) cursor->SetHideTimer(seconds);
+}
 
 void Video::OnFirstFrame() {
-    if (mPlayer && !initialized) return;
+    if (mPlayer && !mPlayer->isInited()) return;
+    if (videoToLoad.IsSet()) {
+        IsPlay_ = false;
+        initialized = true;
+        AddressablesHelper::LoadFromAddressable(videoToLoad, Callback<Ref<Object>>(this, &Video::HandlePackClip));
+        return;
+    }
     if (!VideoPath.empty()) LoadBuildInAsset();
 }
 
+// A pack's clip that did not come falls back on the resources' clip of the same path.
+void Video::HandlePackClip(Ref<Object> asset) {
+    const Ref<VideoClip> clip = asset ? asset.As<VideoClip>() : nullptr;
+    if (!clip) {
+        LoadBuildInAsset();
+        return;
+    }
+    CreatePlayer();
+    mPlayer->SetClip(clip);
+    SetPlayingSetting();
+    TryPlay();
+}
+
 void Video::CreatePlayer() {
+    if (mPlayer) return;
     mPlayer = Owner().GetOrAddComponent<MoviePlayerNative>();
     if (!mPlayer->isInited()) mPlayer->Init(nullptr);
     mPlayer->OnVideoPrepare.Add(this, &Video::HandlePrepared);
@@ -31,6 +72,10 @@ void Video::CreatePlayer() {
 }
 
 void Video::LoadBuildInAsset() {
+    if (VideoPath.empty()) {
+        initialized = false;
+        return;
+    }
     CreatePlayer();
     mPlayer->SetVideoPath("Video/" + VideoPath);
     SetPlayingSetting();
@@ -39,10 +84,11 @@ void Video::LoadBuildInAsset() {
 
 void Video::SetPlayingSetting() {
     mPlayer->SetScaleMode(static_cast<int>(keepAspect ? VideoAspect::FitInside : VideoAspect::Stretch));
+    mPlayer->HideWhenNotPlaying(HideWhenNotPlaying);
     // A video's sound is one of the game's effects: at their volume, and silent while they are off.
     if (const Ref<SoundManager> sound = SoundManager::Instance()) {
-        mPlayer->SetVolume(sound->sound_volume);
-        mPlayer->SetMuted(!sound->bSoundOn);
+        mPlayer->SetVolume(sound->GetSoundVolume());
+        mPlayer->SetMuted(!sound->IsSoundOn());
     }
     initialized = true;
 }
@@ -64,49 +110,66 @@ Routine Video::DelayedPlay() {
     WaitStart = false;
 }
 
-void Video::HandlePrepared() { OnVideoPrepare.Raise(); }
+void Video::HandlePrepared() {
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) {
+        mPlayer->SetVolume(sound->GetSoundVolume());
+        mPlayer->SetMuted(!sound->IsSoundOn());
+    }
+    OnVideoPrepare.Raise();
+}
 
 void Video::HandleStarted() { OnVideoStart.Raise(); }
 
 void Video::Play() {
     if (!initialized) return;
-    mPlayer->Play();
-    isPlay_ = true;
-    isPause_ = false;
+    if (mPlayer && mPlayer->CanPlay()) {
+        if (cursorHideTimer > 0) SetCursorHideTimer(cursorHideTimer);
+        mPlayer->Play();
+    }
+    IsPlay_ = true;
+    IsPause_ = false;
 }
 
 void Video::Pause() {
     if (!initialized) return;
-    mPlayer->Pause();
-    isPlay_ = false;
-    isPause_ = true;
+    if (mPlayer) mPlayer->Pause();
+    IsPlay_ = false;
+    IsPause_ = true;
 }
 
 void Video::Stop() {
     if (!initialized) return;
+    if (cursorHideTimer > 0) SetCursorHideTimer(0);
     if (mPlayer) mPlayer->Stop();
-    isPlay_ = false;
-    isPause_ = false;
+    IsPlay_ = false;
+    IsPause_ = false;
+    if (mPlayer) mPlayer->HideWhenNotPlaying(HideWhenNotPlaying);
 }
 
-Routine Video::WaitForVideoEnd(VideoEndHandler handler) {
+bool Video::IsOver() const { return IsPlay_ && !(mPlayer && mPlayer->IsPlaying()) && !WaitStart; }
+
+Routine Video::WaitForVideoEnd(Ref<Video> video, VideoEndHandler handler) {
     // On the shared host, so that the wait does not end with the video's own object.
     const Ref<CoroutineManager> host = CoroutineManager::Instance();
-    if (!host) return nullptr;
-    return host->StartRoutine(EndWait(std::move(handler)));
+    if (!host || !video) return nullptr;
+    return host->StartRoutine(EndWait(video, std::move(handler)));
 }
 
-Routine Video::EndWait(VideoEndHandler handler) {
+// Not a member routine, which would keep a destroyed video's memory for as long as the wait polls it: once the video
+// is gone the wait ends and calls nothing.
+Routine Video::EndWait(Ref<Video> video, VideoEndHandler handler) {
     co_await Seconds(1);
     co_await NextFrame();
-    if (initialized) {
-        co_await While([this] { return !isPlay_ || (mPlayer && mPlayer->IsPlaying()) || WaitStart; });
-        Stop();
+    if (!video) co_return;
+    if (video->initialized) {
+        co_await Until([video] { return !video || video->IsOver(); });
+        if (!video) co_return;
+        video->Stop();
     }
     if (handler) {
         handler();
     } else {
-        OnVideoEnd.Raise();
+        video->OnVideoEnd.Raise();
     }
 }
 

@@ -1,7 +1,10 @@
 #include "../Sound/SoundTest.h"
 
+#include "AdvEngine/AdventureEngine/Actions/InventoryEffect.h"
 #include "AdvEngine/VXEngine/Video/MoviePlayer.h"
 #include "AdvEngine/VXEngine/Video/Video.h"
+#include "AdvEngine/VXEngine/Video/VideoSubtitles.h"
+#include "Engine/Motion/Timeline.h"
 
 #include "../../../Engine/Media/MediaFiles.h"
 
@@ -17,10 +20,23 @@ protected:
                           "Singletons": ["VX.GameManager", "VX.SoundManager", "VX.CoroutineManager"]})");
     }
 
-    Ref<Video> LoadVideo(std::string_view path) {
-        return LoadScene(fmt::format(R"({{"Video": {{"VideoPath": "{}", "PlayOnStart": true}}}})", path), "Cutscene")
+    Ref<Video> LoadVideo(std::string_view path, std::string_view fields = R"("PlayOnStart": true)") {
+        return LoadScene(fmt::format(R"({{"Video": {{"VideoPath": "{}", {}}}}})", path, fields), "Cutscene")
             ->GetComponent<Video>();
     }
+
+    /// A clip of one second, without sound.
+    void WriteClip() {
+        ASSERT_EQ(MediaFiles::Write(content.Path() / "resources/Video/Knock.webm", {.frames = 30, .sound = false}), "");
+    }
+
+    /// Counts the calls of the handler it gives.
+    struct Ends {
+        int count = 0;
+        Video::VideoEndHandler Handler() {
+            return Callback<>([this] { ++count; });
+        }
+    };
 };
 
 TEST_F(VideoTest, AVideoIsHeardAtTheEffectsVolume) {
@@ -43,6 +59,98 @@ TEST_F(VideoTest, WhoeverWaitsForAMissingVideoGoesOn) {
     bool ended = false;
     video->WaitForVideoEnd(Callback<>([&ended] { ended = true; }));
     EXPECT_TRUE(StepUntil([&] { return ended; }, 3));
+}
+
+TEST_F(VideoTest, TheEndOfAClipIsReportedOnceAfterItHasPlayed) {
+    WriteClip();
+    Start();
+    const Ref<Video> video = LoadVideo("Knock");
+    // A wait without a handler of its own calls the video's event.
+    Ends ends;
+    video->OnVideoEnd.Add(ends.Handler());
+    video->WaitForVideoEnd();
+    StepSeconds(0.9);
+    EXPECT_EQ(ends.count, 0) << "the wait gives the clip a second";
+    ASSERT_TRUE(StepUntil([&] { return ends.count == 1; }, 3));
+    StepSeconds(1);
+    EXPECT_EQ(ends.count, 1);
+    EXPECT_FALSE(video->IsPlay()) << "the ended clip is stopped";
+}
+
+TEST_F(VideoTest, AStoppedVideosWaitEndsSilentlyWhenTheVideoGoes) {
+    WriteClip();
+    Start();
+    const Ref<Video> video = LoadVideo("Knock");
+    Ends ends;
+    const Routine wait = Video::WaitForVideoEnd(video, ends.Handler());
+    Step();
+    video->Stop();
+    StepSeconds(2);
+    EXPECT_TRUE(wait.IsRunning()) << "a stopped clip is not an ended one";
+    Destroy(&video->Owner());
+    Step(2);
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_EQ(ends.count, 0);
+}
+
+TEST_F(VideoTest, ADelayedStartPreparesAtOnceAndPlaysLater) {
+    WriteClip();
+    Start();
+    const Ref<Video> video = LoadVideo("Knock", R"("PlayOnStart": true, "StartDelayInSeconds": 2)");
+    Ends ends;
+    Video::WaitForVideoEnd(video, ends.Handler());
+    Step();
+    EXPECT_TRUE(video->IsWaitingStart());
+    EXPECT_FALSE(video->IsPlay());
+    StepSeconds(1.8);
+    EXPECT_EQ(ends.count, 0) << "a pending start keeps the wait going";
+    StepSeconds(0.4);
+    EXPECT_TRUE(video->IsPlay());
+    EXPECT_TRUE(StepUntil([&] { return ends.count == 1; }, 3));
+}
+
+TEST_F(VideoTest, AVideoThatIsNeverStartedKeepsItsWaitGoing) {
+    WriteClip();
+    Start();
+    const Ref<Video> video = LoadVideo("Knock", R"("PlayOnStart": false)");
+    Ends ends;
+    Video::WaitForVideoEnd(video, ends.Handler());
+    StepSeconds(3);
+    EXPECT_EQ(ends.count, 0);
+    video->Play();
+    EXPECT_TRUE(StepUntil([&] { return ends.count == 1; }, 3));
+}
+
+TEST_F(VideoTest, SubtitlesStartWhenTheClipHasStartedNotWhenItIsAskedTo) {
+    WriteClip();
+    WriteResource("Subtitles/Knock.json", R"({"$type": "TimelineAsset", "Duration": 5})");
+    Start();
+    LoadScene(R"({"children": {
+        "Film": {"Video": {"VideoPath": "Knock", "PlayOnStart": false}},
+        "Words": {"Timeline": {"Asset": "Subtitles/Knock", "PlayOnAwake": false},
+                  "VideoSubtitles": {"whenStart": "WhenPlayStarted"}}}})",
+              "Cutscene");
+    const Ref<Video> video = Find<Video>("Cutscene/Film");
+    const Ref<Timeline> words = Find<Timeline>("Cutscene/Words");
+    Step();
+    video->Play();
+    EXPECT_FALSE(words->IsPlaying());
+    bool started = false;
+    video->OnVideoStart.Add(Callback<>([&] { started = true; }));
+    ASSERT_TRUE(StepUntil([&] { return started; }, 2));
+    EXPECT_TRUE(words->IsPlaying());
+}
+
+TEST_F(VideoTest, TheInventoryEffectIsOffWhileAVideoIsOn) {
+    WriteClip();
+    Start();
+    LoadScene(R"({"InventoryEffect": {"objToDisable": "Glow"}, "children": {"Glow": {}}})", "Hud");
+    Step();
+    const Ref<SceneObject> glow = Find("Hud/Glow");
+    const Ref<Video> video = LoadVideo("Knock");
+    EXPECT_FALSE(glow->IsActiveSelf());
+    video->Owner().SetActive(false);
+    EXPECT_TRUE(glow->IsActiveSelf());
 }
 
 } // namespace
