@@ -3,7 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
-#include "AdvEngine/AdventureEngine/Inventory/advInventoryItemsVisualContainer.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
@@ -37,6 +37,19 @@ std::string Texts(const std::filesystem::path& shipped) {
     return Json(std::move(terms)).Write(2);
 }
 
+/// The shipped parameters, with the story's first room as where the map begins.
+std::string Parameters(const std::filesystem::path& shipped) {
+    Json::Members top = Json::Parse(ReadFile(shipped / "resources/Application.json")).AsObject();
+    for (Json::Member& component : top) {
+        if (component.name != "advAdventureParams") continue;
+        Json::Members fields = component.value.AsObject();
+        std::erase_if(fields, [](const Json::Member& field) { return field.name == "InitialLocations"; });
+        fields.push_back({"InitialLocations", Json(Json::Array{Json("Sisters_Hall")})});
+        component.value = Json(std::move(fields));
+    }
+    return Json(std::move(top)).Write(2);
+}
+
 /// The camera of highest depth that draws the object's layer.
 Ref<Camera> CameraFor(const SceneObject& object) {
     Ref<Camera> found;
@@ -51,6 +64,7 @@ Ref<Camera> CameraFor(const SceneObject& object) {
 StoryTest::StoryTest() {
     options.contentFolders = {content.Path(), kStory, ShippedContent()};
     WriteResource("Localization/English.json", Texts(ShippedContent()));
+    WriteResource("Application.json", Parameters(ShippedContent()));
 }
 
 void StoryTest::Enter(const std::string& room) {
@@ -108,9 +122,11 @@ void StoryTest::Tap(std::string_view path) {
 void StoryTest::Tap(Ref<SceneObject> object) { input.Click(ScreenOf(object)); }
 
 void StoryTest::DragItemTo(std::string_view item, Ref<SceneObject> target) {
-    const Ref<Adv::advInventoryItem> found = Adv::advInventoryManager::GetInstance()->GetItem(std::string(item));
+    const Ref<Adv::advInventoryItem> found = Adv::advInventoryManager::GetInstance()->GetItem(std::string(item), /*alsoInAdditionalInventories=*/true);
     ASSERT_TRUE(found) << item;
-    const Ref<Adv::advInventoryItemVisual> view = Adv::advInventoryItemsVisualContainer::GetVisualItem(found);
+    const Ref<Adv::advInventoryVisual_Base> strip = Adv::advInventoryVisual_Base::GetAdvInventoryVisual();
+    ASSERT_TRUE(strip) << "no inventory strip is shown";
+    const Ref<Adv::advInventoryItemVisual> view = strip->GetVisualItem(found);
     ASSERT_TRUE(view) << item << " has no view in the strip";
     input.MouseDrag(ScreenOf(&view->Owner()), ScreenOf(target), 8);
 }
