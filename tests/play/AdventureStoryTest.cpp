@@ -1,6 +1,14 @@
 #include "play/StoryTest.h"
 
+#include "AdvEngine/AdventureEngine/Diary/Diary.h"
+#include "AdvEngine/AdventureEngine/Interface/advDiaryButton.h"
+#include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
+#include "AdvEngine/VXEngine/Achievements/Achievements.h"
+#include "AdvEngine/VXEngine/Collections/Collection.h"
+#include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "Engine/Content/Resources.h"
+#include "Engine/UI/Text.h"
 
 using namespace Engine;
 using VX::ScenesLoader;
@@ -8,6 +16,19 @@ using VX::ScenesLoader;
 namespace {
 
 using AdventureStory = StoryTest;
+
+constexpr const char* kBook = "Diary_Sisters/Diary/Canvas/Book";
+
+std::string TextOf(std::string_view path) { return GameTest::Find<UI::Text>(path)->GetText(); }
+
+Ref<VX::CollectionItem> Fact(std::string_view name) {
+    return Resources::Load<VX::Collection>("Collections/SistersFacts")->GetItem(std::string(name));
+}
+
+bool Earned(std::string_view achievement) {
+    const Ref<VX::CollectionItem> item = VX::Achievements::GetInstance()->GetItem(std::string(achievement));
+    return item && item->IsCollected();
+}
 
 TEST_F(AdventureStory, TheHallIsPlayedByHandAcrossRelaunches) {
     Enter("Sisters_Hall");
@@ -46,7 +67,24 @@ TEST_F(AdventureStory, TheHallIsPlayedByHandAcrossRelaunches) {
     DragItemTo("Matches", Find("Sisters_Hall/Lamp"));
     Settle();
     EXPECT_TRUE(Executed("Sisters_Hall", "Lamp"));
+
+    // The lamp's light shows a fact: its slip is announced, and the diary opens on it.
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("SistersFactsNotification"); }, 5));
+    Step(2);
+    Tap("SistersFactsNotification/Note/Canvas/Slip");
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("SistersFactsNotification"); }, 5));
+    EXPECT_TRUE(Earned("Fact"));
     RelaunchAndContinue();
+    TapComponent<Adv::advDiaryButton>();
+    ASSERT_TRUE(StepUntil([] { return Adv::Diary::IsDiaryOpened(); }, 5));
+    Step(3);
+    EXPECT_FALSE(TextOf(std::string(kBook) + "/CaseFiles/Private/Facts/Fact1/Caption").empty());
+    EXPECT_TRUE(Fact("Diary_Sisters_1_1")->Read());
+    Tap(std::string(kBook) + "/Close");
+    ASSERT_TRUE(StepUntil([] { return !Adv::Diary::IsDiaryOpened(); }, 5));
+    Settle();
+    EXPECT_TRUE(Earned("Fact")) << "an earned achievement is kept";
+
     EXPECT_TRUE(Executed("Sisters_Hall", "Lamp"));
     EXPECT_FALSE(Holds("Matches"));
     Tap("Sisters_Hall/Door");
@@ -54,6 +92,79 @@ TEST_F(AdventureStory, TheHallIsPlayedByHandAcrossRelaunches) {
     Settle();
     RelaunchAndContinue();
     EXPECT_EQ(CurrentRoom(), "Sisters_Yard");
+
+    // The map takes the archivist back to the hall.
+    TapComponent<Adv::advMapButton>();
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Map_Sisters"); }, 5));
+    Step(3);
+    Tap("Map_Sisters/Places/Sisters_Hall");
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Hall"; }, 10));
+    Settle();
+    EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Map_Sisters"));
+}
+
+TEST_F(AdventureStory, TheYardsMemoryIsSkippedAndItsThreeSearchesAreFinished) {
+    Enter("Sisters_Yard");
+    // The memory plays as a cutscene; a tap shows the skip plate, which ends it and brings the yard back.
+    Tap("Sisters_Yard/Memory");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Sisters_Memory"); }, 5));
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Movie_widescreen"); }, 5));
+    StepSeconds(0.5);
+    Tap("Movie_widescreen/Canvas/Screen");
+    ASSERT_TRUE(StepUntil([] { return Find("Movie_widescreen/Canvas/Skip")->IsActiveInHierarchy(); }, 2));
+    Tap("Movie_widescreen/Canvas/Skip");
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Sisters_Memory"); }, 5));
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Yard"; }, 10));
+    Settle();
+    EXPECT_TRUE(Executed("Sisters_Yard", "Memory"));
+    RelaunchAndContinue();
+    EXPECT_TRUE(Executed("Sisters_Yard", "Memory"));
+    EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Sisters_Memory")) << "a skipped memory does not play again";
+
+    // The classic search: two things in the room, one in the drawer's close-up.
+    Tap("Sisters_Yard/Shelf");
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Shelf"; }, 10));
+    Settle();
+    Tap("Sisters_Shelf/Shelf/Key");
+    Settle();
+    RelaunchAndContinue();
+    EXPECT_EQ(CurrentRoom(), "Sisters_Shelf");
+    Tap("Sisters_Shelf/Shelf/Lamp");
+    Settle();
+    Tap("Sisters_Shelf/Shelf/DrawerOpener");
+    Settle();
+    Tap("Sisters_Shelf/Shelf/ShelfDrawer/Casket");
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Yard"; }, 15));
+    Settle();
+    EXPECT_TRUE(Executed("Sisters_Shelf", "Done"));
+
+    // The silhouettes: each thing found flies into its slot.
+    Tap("Sisters_Yard/Frames");
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Frames"; }, 10));
+    Settle();
+    for (const char* thing : {"Key", "Lamp", "Casket"}) {
+        Tap(std::string("Sisters_Frames/Frames/") + thing);
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Yard"; }, 15));
+    Settle();
+    EXPECT_TRUE(Executed("Sisters_Frames", "Done"));
+
+    // The chest: its lid, then the candle inside.
+    Tap("Sisters_Yard/Chest");
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Chest"; }, 10));
+    Settle();
+    Tap("Sisters_Chest/Chest/Lid");
+    Settle();
+    Tap("Sisters_Chest/Chest/Candle");
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Yard"; }, 15));
+    Settle();
+    EXPECT_TRUE(Executed("Sisters_Chest", "Done"));
+
+    // Everything done, the gate opens.
+    Tap("Sisters_Yard/Gate");
+    Settle();
+    EXPECT_TRUE(Executed("Sisters_Yard", "Gate"));
 }
 
 } // namespace

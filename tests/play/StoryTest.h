@@ -26,6 +26,12 @@ protected:
     static Engine::Vec2 ScreenOf(Engine::Ref<Engine::SceneObject> object);
     void Tap(std::string_view path);
     void Tap(Engine::Ref<Engine::SceneObject> object);
+    /// Taps the first live object with the component, such as a button of the gameplay menu.
+    template <class T> void TapComponent() {
+        const std::vector<Engine::Ref<T>> found = FindComponents<T>();
+        ASSERT_FALSE(found.empty());
+        Tap(&found.front()->Owner());
+    }
     /// Drags the item's view from the strip onto the object.
     void DragItemTo(std::string_view item, Engine::Ref<Engine::SceneObject> target);
 
