@@ -12,8 +12,11 @@
 
 namespace VX {
 
-/// The games service of the device: signs the player in and loads the service's achievements. Reporting collected
-/// achievements needs the achievements collection, which the game does not have yet.
+class CollectionItem;
+
+/// The games service of the device: signs the player in, loads the service's achievements and reports each one the
+/// player earns, by the platform id that "PlatformAchievementsDescr" gives its name; when a profile is selected, it
+/// reports again what that profile has earned and the service does not show.
 class AndroidAchievementsWorker : public IAchievementsWorker,
                                   public std::enable_shared_from_this<AndroidAchievementsWorker> {
 public:
@@ -28,12 +31,21 @@ public:
 
     std::optional<Engine::AchievementState> GetAchievement(const std::string& id) const;
     std::optional<Engine::AchievementState> GetAchievementDescr(const std::string& id) const;
+    /// The platform id of an achievement's name; empty when it has none.
+    std::string PlatformId(const std::string& achievementName);
 
 private:
     void OnSignedIn(bool success);
+    void OnAchievementCollected(Ref<CollectionItem> item);
+    void OnProfileSelected(std::string profileName);
+    void Report(const std::string& achievementName);
+    void LoadDescriptions();
 
     std::vector<Engine::AchievementState> _achievements;
     std::vector<Engine::AchievementState> _descriptions;
+    /// Achievement name to platform id, read once.
+    std::optional<std::vector<std::pair<std::string, std::string>>> _platformIds;
+    bool _subscribed = false;
 };
 
 /// The iOS service; nothing to report there yet.

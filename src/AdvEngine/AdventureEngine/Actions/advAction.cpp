@@ -18,6 +18,20 @@ namespace {
 
 std::string ExecutedName(const advAction& action) { return action.ActionName() + "_executed"; }
 
+/// The actions whose follow-ups are being run, outermost first: a follow-up found here closes a loop.
+RunStatic<std::vector<Ref<advAction>>> runningChain;
+
+/// Keeps an action on the running chain for the length of its follow-ups, however they end.
+class ChainEntry {
+public:
+    explicit ChainEntry(Ref<advAction> action) { runningChain->push_back(action); }
+    ~ChainEntry() { runningChain->pop_back(); }
+    ChainEntry(const ChainEntry&) = delete;
+    ChainEntry& operator=(const ChainEntry&) = delete;
+};
+
+bool IsRunning(const Ref<advAction>& action) { return std::ranges::find(*runningChain, action) != runningChain->end(); }
+
 } // namespace
 
 bool advAction::advActionDependency::IsDependencyExecuted(const std::string& sourceName) const {
@@ -65,16 +79,22 @@ void advAction::OnExecuted() {
     SetExecuted(IsSwitch() ? !GetExecuted() : true);
     if (const Ref<advActionsManager> manager = advActionsManager::GetInstance()) manager->ActionExecuted(this);
     VX::DebugIt::Log("ACTION EXECUTED: " + _name, VX::DebugIt::CONTEXT_SYSTEM, VX::EDebugImportance::Medium);
+    const ChainEntry entry(this);
     for (const advActionDependency& followUp : std::vector(_executeActions)) {
         if (!followUp.Action) {
             Log::Error("advAction: ExecuteActions contains null Actions; Name: " + _name);
             continue;
         }
         if (followUp.Action->IsOnce() && followUp.Action->GetExecuted()) continue;
+        if (IsRunning(followUp.Action)) {
+            Log::Error("advAction: ExecuteActions loops back to " + followUp.Action->_name + "; Name: " + _name);
+            continue;
+        }
         followUp.Action->OnExecuted();
     }
 }
 
+// Equal actions have equal hashes; equality itself compares the texts, so colliding sums never match.
 int32_t advAction::GetHashCode() const {
     const std::hash<std::string> hash;
     return static_cast<int32_t>(static_cast<uint32_t>(hash(_name)) + static_cast<uint32_t>(hash(_sceneName)));
@@ -83,7 +103,7 @@ int32_t advAction::GetHashCode() const {
 bool advAction::Equals(Ref<advAction> other) const {
     if (_name.empty() || _sceneName.empty() || !other) return false;
     if (other->_name.empty() || other->_sceneName.empty()) return false;
-    return GetHashCode() == other->GetHashCode();
+    return _name == other->_name && _sceneName == other->_sceneName;
 }
 
 bool SameAction(Ref<advAction> a, Ref<advAction> b) {

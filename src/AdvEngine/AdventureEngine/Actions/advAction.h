@@ -36,7 +36,9 @@ public:
     bool bMove() const { return _moveToSceneName != "NULL"; }
     void SetbMove(bool move);
     bool bMoveZoom() const { return _moveZoom; }
+    void SetbMoveZoom(bool moveZoom) { _moveZoom = moveZoom; }
     bool bZoomWindow() const { return _ZoomWindow; }
+    void SetbZoomWindow(bool zoomWindow) { _ZoomWindow = zoomWindow; }
     bool IsImportant() const { return _bImportant; }
     void SetIsImportant(bool important) { _bImportant = important; }
     bool IsLowImportant() const { return _bLowImportant; }
@@ -44,18 +46,30 @@ public:
     bool IsOnce() const { return _bOnce; }
     void SetIsOnce(bool once) { _bOnce = once; }
     bool AutoExecute() const { return _bAutoExecute; }
+    void SetAutoExecute(bool autoExecute) { _bAutoExecute = autoExecute; }
     bool ExecuteAtStartup() const { return _bExecuteAtStart; }
+    void SetExecuteAtStartup(bool atStartup) { _bExecuteAtStart = atStartup; }
     /// A switch toggles its flag on each execution; a once-only action is never a switch.
     bool IsSwitch() const { return _bSwitch && !_bOnce; }
     void SetIsSwitch(bool isSwitch) { _bSwitch = isSwitch; }
     Ref<advInventoryItem> UseItem() const { return _useItem; }
     void SetUseItem(Ref<advInventoryItem> item) { _useItem = item; }
+    /// Read by the walkthrough generator: the action starts a new screen of the guide.
+    bool NewWalktroughScreen() const { return _bNewWalktroughScreen; }
+    void SetNewWalktroughScreen(bool newScreen) { _bNewWalktroughScreen = newScreen; }
     Ref<advInventoryItem> RecieveItem() const { return _recieveItem; }
+    void SetRecieveItem(Ref<advInventoryItem> item) { _recieveItem = item; }
     const std::vector<Ref<advInventoryItem>>& RemoveItems() const { return _removeItems; }
+    std::vector<Ref<advInventoryItem>>& RemoveItems() { return _removeItems; }
     MoveDirectionEnum MoveDirection() const { return _moveDirection; }
+    void SetMoveDirection(MoveDirectionEnum direction) { _moveDirection = direction; }
+    /// The map's location logic skips the action.
     bool NotUsed() const { return _notUsed; }
+    void SetNotUsed(bool notUsed) { _notUsed = notUsed; }
     std::vector<advActionDependency>& ActionDependencies() { return _actionDependencies; }
+    const std::vector<advActionDependency>& ActionDependencies() const { return _actionDependencies; }
     std::vector<advActionDependency>& ExecuteActions() { return _executeActions; }
+    const std::vector<advActionDependency>& ExecuteActions() const { return _executeActions; }
 
     bool GetExecuted() const;
     bool IsExecuted() const { return GetExecuted(); }
@@ -63,10 +77,11 @@ public:
     /// Not a once-only action already executed, and every dependency holds.
     bool CanExecute() const { return _CanExecute(); }
     bool _CanExecute() const;
-    /// Writes the flag, tells the actions manager, then runs the follow-ups depth first.
+    /// Writes the flag, tells the actions manager, then runs the follow-ups depth first. A follow-up that is already
+    /// running further up the chain is an authoring loop: it is logged and skipped.
     void OnExecuted();
 
-    /// Same name and scene, by their hashes.
+    /// Both have a name and a scene, and these are the same texts.
     bool Equals(Ref<advAction> other) const;
     int32_t GetHashCode() const;
 
@@ -101,7 +116,7 @@ private:
     std::vector<advActionDependency> _executeActions;
 };
 
-/// Both missing, or equal.
+/// Both missing, or equal: the null-aware equality of actions.
 bool SameAction(Ref<advAction> a, Ref<advAction> b);
 
 } // namespace Adv

@@ -3,16 +3,56 @@
 #include "AdvEngine/AdventureEngine/Actions/AdvGame.h"
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 
 ENGINE_TYPE(Adv::advActionsManager, Engine::Asset, SerializedActions, LockActionsExecute_Editor);
 
 namespace Adv {
 
+namespace {
+
+RunStatic<Ref<advActionsManager>> instance;
+
+bool ConsideredByHints(const advAction& action) { return action.IsImportant() || action.IsLowImportant(); }
+
+/// Holds the gameplay lock for a queue routine, and lets go of it and of the running flag however the routine ends:
+/// finished, failed, or killed with its host.
+class QueueHold {
+public:
+    QueueHold(Ref<advActionsManager> manager, bool autoExecuteQueue)
+        : manager_(manager), autoExecuteQueue_(autoExecuteQueue), game_(VX::GameManager::Instance()) {
+        Running() = true;
+        if (game_) game_->SetGameplayLocked(true, &game_->Owner(), /*bHideCursor=*/true);
+    }
+    ~QueueHold() {
+        if (manager_) Running() = false;
+        if (game_) game_->SetGameplayLocked(false, &game_->Owner(), /*bHideCursor=*/true);
+    }
+    QueueHold(const QueueHold&) = delete;
+    QueueHold& operator=(const QueueHold&) = delete;
+
+private:
+    bool& Running() {
+        return autoExecuteQueue_ ? manager_->bAutoExecuteActionsLate : manager_->bExecuteLateCoroutineStarted;
+    }
+
+    Ref<advActionsManager> manager_;
+    bool autoExecuteQueue_;
+    Ref<VX::GameManager> game_;
+};
+
+} // namespace
+
 Ref<advActionsManager> advActionsManager::GetInstance() {
+    if (*instance) return *instance;
     const Ref<References> references = AdvGame::GetReferences();
     const Ref<advActionsManager> manager = references ? references->actionsManager() : nullptr;
-    if (!manager) Log::Error("Не задан advActions Manager", references.Get());
+    if (!manager) {
+        Log::Error("Не задан advActions Manager", references.Get());
+        return nullptr;
+    }
+    *instance = manager;
     return manager;
 }
 
@@ -77,7 +117,24 @@ Ref<advActionMB> advActionsManager::GetActionMB(Ref<advAction> action, bool bInc
     return nullptr;
 }
 
+bool advActionsManager::IsItemNeeded(Ref<advInventoryItem> item) {
+    return std::ranges::any_of(SerializedActions, [&](const Ref<advAction>& action) {
+        return action && SameItem(action->UseItem(), item) && !action->GetExecuted() && ConsideredByHints(*action);
+    });
+}
+
+bool advActionsManager::IsItemCanUsedInCurrentScene(Ref<advInventoryItem> item, int32_t groupOfActions) {
+    if (!item) return false;
+    return std::ranges::any_of(advActionMB::mActionsMBList(), [&](const Ref<advActionMB>& zone) {
+        if (!zone || !zone->IsActiveAndEnabled() || zone->Group != groupOfActions) return false;
+        const Ref<advAction> action = zone->Action();
+        return action && SameItem(action->UseItem(), item) && !action->GetExecuted() && action->CanExecute() &&
+               ConsideredByHints(*action);
+    });
+}
+
 void advActionsManager::ActionExecuted(Ref<advAction> action) {
+    if (!action) return;
     AddActionAnimation(action);
     OnActionExecute.Raise(action);
     --action->AnimationCount;
@@ -103,19 +160,59 @@ void advActionsManager::ExecuteLate(Ref<advActionMB> zone) {
     if (const Ref<VX::GameManager> game = VX::GameManager::Instance()) game->RunCoroutine(ExecuteLateRoutine());
 }
 
+void advActionsManager::AutoAxecuteActionsLate(Ref<advActionMB> zone) {
+    if (std::ranges::find(AutoExecuteLateActions, zone) != AutoExecuteLateActions.end()) return;
+    AutoExecuteLateActions.push_back(zone);
+    if (bAutoExecuteActionsLate) return;
+    if (const Ref<VX::GameManager> game = VX::GameManager::Instance()) game->RunCoroutine(AutoExecuteLateRoutine());
+}
+
+std::deque<Ref<advActionMB>>& advActionsManager::Queue(bool autoExecuteQueue) {
+    return autoExecuteQueue ? AutoExecuteLateActions : ExecuteLateActions;
+}
+
 Routine advActionsManager::ExecuteLateRoutine() {
-    const Ref<VX::GameManager> game = VX::GameManager::Instance();
-    const Ref<SceneObject> holder = &game->Owner();
-    bExecuteLateCoroutineStarted = true;
-    game->SetGameplayLocked(true, holder, /*bHideCursor=*/true);
-    while (!ExecuteLateActions.empty()) {
+    const QueueHold hold(this, /*autoExecuteQueue=*/false);
+    co_await RunQueue(/*autoExecuteQueue=*/false);
+}
+
+Routine advActionsManager::AutoExecuteLateRoutine() {
+    const QueueHold hold(this, /*autoExecuteQueue=*/true);
+    if (bAutoExecuteAddWaitEnabled) co_await NextFrame();
+    co_await EndOfFrame();
+    co_await RunQueue(/*autoExecuteQueue=*/true);
+}
+
+// A zone whose run fails is logged and the queue goes on, so one bad zone never keeps the others waiting. Zones that
+// keep queueing each other to run by themselves would never let the queue empty: a second run in one pass is refused.
+Routine advActionsManager::RunQueue(bool autoExecuteQueue) {
+    std::vector<Ref<advActionMB>> ran;
+    while (!Queue(autoExecuteQueue).empty()) {
         while (LockActionsExecute()) co_await NextFrame();
-        const Ref<advActionMB> zone = ExecuteLateActions.front();
-        ExecuteLateActions.pop_front();
-        if (zone) zone->_Execute();
+        std::deque<Ref<advActionMB>>& queue = Queue(autoExecuteQueue);
+        if (queue.empty()) break;
+        const Ref<advActionMB> zone = queue.front();
+        queue.pop_front();
+        if (!zone) continue;
+        if (autoExecuteQueue) {
+            if (std::ranges::find(ran, zone) != ran.end()) {
+                Log::Error("advActionsManager: " + zone->Owner().Name() + " runs by itself again in a loop",
+                           zone.Get());
+                continue;
+            }
+            ran.push_back(zone);
+        }
+        try {
+            zone->_Execute();
+        } catch (const std::exception& error) {
+            Log::Error(std::string("advActionsManager: a queued zone failed: ") + error.what(), zone.Get());
+        }
     }
-    if (game) game->SetGameplayLocked(false, holder, /*bHideCursor=*/true);
-    bExecuteLateCoroutineStarted = false;
+}
+
+Routine advActionsManager::CheckActionsUnlock(UnlockActionsExecute callback) {
+    while (LockActionsExecute()) co_await NextFrame();
+    callback();
 }
 
 void advActionsManager::SetLockActionsExecute(bool locked) {

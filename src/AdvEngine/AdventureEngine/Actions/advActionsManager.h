@@ -10,6 +10,7 @@ namespace Adv {
 
 class advAction;
 class advActionMB;
+class advInventoryItem;
 
 /// Lists every action of the game, by scene, and tells the game that actions ran.
 class advActionsManager : public Engine::Asset {
@@ -24,7 +25,7 @@ public:
     /// Raised each time the execution lock is cleared.
     static inline StaticEvent<> OnUnlockActionsExecute;
 
-    /// The manager named by the game's references; none, with an error, when they name none.
+    /// The manager named by the game's references, kept once found; none, with an error, when they name none.
     static Ref<advActionsManager> GetInstance();
 
     /// The index by scene name, built on first use.
@@ -39,29 +40,47 @@ public:
     std::vector<std::string> GetAllLocations();
 
     /// The first zone of the action (same name and scene), skipping inactive ones unless asked to include them.
-    static Ref<advActionMB> GetActionMB(Ref<advAction> action, bool bIncludeDisabled);
+    static Ref<advActionMB> GetActionMB(Ref<advAction> action, bool bIncludeDisabled = false);
+    /// Some important (or low-important) action not yet executed still needs the item.
+    bool IsItemNeeded(Ref<advInventoryItem> item);
+    /// Some live zone of that group can take the item now for an important (or low-important) action.
+    bool IsItemCanUsedInCurrentScene(Ref<advInventoryItem> item, int32_t groupOfActions);
 
+    /// Raises the executed event with the effect counter held for the dispatch, then the finish check.
     void ActionExecuted(Ref<advAction> action);
     void AddActionAnimation(Ref<advAction> action);
     void EndActionAnimation(Ref<advAction> action);
     void CheckActionAnimationFinished(Ref<advAction> action);
 
     bool LockActionsExecute() const { return _LockActionsExecute || LockActionsExecute_Editor; }
+    /// Clearing raises OnUnlockActionsExecute, even when the lock was already clear.
     void SetLockActionsExecute(bool locked);
     /// Queues a zone to run once the execution lock is let go; gameplay stays locked until the queue is empty.
     void ExecuteLate(Ref<advActionMB> zone);
+    /// Queues a zone that runs its action by itself, at the end of the frame and after the execution lock.
+    void AutoAxecuteActionsLate(Ref<advActionMB> zone);
+    /// Waits while the execution lock is held, then calls back once.
+    Routine CheckActionsUnlock(UnlockActionsExecute callback);
 
     std::vector<Ref<advAction>> SerializedActions;
     bool LockActionsExecute_Editor = false;
     bool _LockActionsExecute = false;
+    /// One more frame before the queued auto-runs start; the automatic play-through sets it.
+    bool bAutoExecuteAddWaitEnabled = false;
+    bool bAutoExecuteActionsLate = false;
+    bool bExecuteLateCoroutineStarted = false;
 
 private:
     void OnLoaded() override;
     Routine ExecuteLateRoutine();
+    Routine AutoExecuteLateRoutine();
+    /// Runs the zones of one queue in turn, each once the execution lock is let go.
+    Routine RunQueue(bool autoExecuteQueue);
+    std::deque<Ref<advActionMB>>& Queue(bool autoExecuteQueue);
 
     std::optional<OrderedMap<std::string, std::vector<Ref<advAction>>>> _actions;
     std::deque<Ref<advActionMB>> ExecuteLateActions;
-    bool bExecuteLateCoroutineStarted = false;
+    std::deque<Ref<advActionMB>> AutoExecuteLateActions;
 };
 
 } // namespace Adv

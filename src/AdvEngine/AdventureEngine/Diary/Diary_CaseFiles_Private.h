@@ -4,7 +4,7 @@
 
 namespace Adv {
 
-/// A case-file page of the diary, with its recording player, which stays hidden until the player opens it.
+/// The private view of a case file, with the area of its recording player, hidden until a recording is played.
 class Diary_CaseFiles_Private : public Component {
 public:
     Ref<SceneObject> PlayerContainer;

@@ -3,7 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/InventoryEffect.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenu.h"
-#include "AdvEngine/AdventureEngine/Inventory/advDockingPane.h"
+#include "AdvEngine/AdventureEngine/Interface/DockingPane/advDockingPane.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"

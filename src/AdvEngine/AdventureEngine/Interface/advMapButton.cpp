@@ -36,7 +36,7 @@ void advMapButton::OnButtonClick() {
         return;
     }
     LeaveTutorial();
-    advMap::UpdateLocations(advMap::CurrentMainLocation());
+    if (const Ref<advMap> map = advMap::Instance()) map->UpdateLocations(advMap::CurrentMainLocation());
     GameScenesManager::Instance()->LoadPanel(PanelPrefix + game->GetCurrentChapterName());
     if (const Ref<PlayerCursor> cursor = PlayerCursor::Instance()) cursor->ResetCursor();
 }

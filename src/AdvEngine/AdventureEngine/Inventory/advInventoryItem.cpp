@@ -37,7 +37,7 @@ Routine advInventoryItem::LoadView(Callback<> loadEndCallback) {
 }
 
 bool advInventoryItem::Equals(Ref<advInventoryItem> other) const {
-    return other && GetHashCode() == other->GetHashCode();
+    return other && UniqItemName() == other->UniqItemName();
 }
 
 int32_t advInventoryItem::GetHashCode() const { return static_cast<int32_t>(std::hash<std::string>()(UniqItemName())); }

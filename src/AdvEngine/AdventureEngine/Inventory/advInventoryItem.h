@@ -5,6 +5,8 @@
 
 namespace Adv {
 
+class advInventoryItemVisual;
+
 /// The definition of one inventory item. Whether the player holds it lives in the profile, under its unique name.
 class advInventoryItem : public Engine::Asset {
 public:
@@ -22,15 +24,19 @@ public:
     /// happens and the callback is not called; neither is it after a failed load.
     void LoadFromReference(Callback<> loadEndCallback = {});
 
-    /// Same unique name.
+    /// Same unique name, compared as text: two names whose hashes collide are still two items.
     bool Equals(Ref<advInventoryItem> other) const;
+    /// The hash of the unique name, for hashed containers only; never a test of equality.
     int32_t GetHashCode() const;
 
     std::string DisplayNameID;
     /// Units the item consists of; 1 means whole at once.
     int32_t totalCount = 1;
     std::string SaveName;
+    /// Run-time copy of the saved adding order.
     int32_t AddingOrder = 0;
+    /// The item's view, once made.
+    Ref<advInventoryItemVisual> VisualItem;
 
 private:
     void OnLoaded() override;

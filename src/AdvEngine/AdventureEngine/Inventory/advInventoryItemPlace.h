@@ -1,27 +1,43 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Input/GestureObjectBase.h"
 
 namespace VX {
+class ClickableObject;
 class DragableObject;
-}
+class vxText;
+} // namespace VX
 
 namespace Adv {
 
 class advInventoryItem;
 class advInventoryItemVisual;
 
-/// One slot of an inventory strip: the item's view in it and the label that names the item. When a tap takes the
-/// item, the slot lets the tap-to-take feedback lift its label and show the name.
-class advInventoryItemPlace : public Component {
+/// One slot of an inventory strip: the item's view in it, the plate that names the item and the counter of parts
+/// found. Plate and counter are shown and hidden by scale, never by activation. When a tap takes the item, the slot
+/// lets the tap-to-take feedback lift its plate and show the name.
+class advInventoryItemPlace : public Component, public IZoneOverHandler {
 public:
-    /// The label object; may be none.
+    /// The name plate; may be none.
     Ref<SceneObject> DisplayName;
-    /// The label's local y at rest.
+    /// A second localised text inside the plate; may be none.
+    Ref<SceneObject> DisplayNameText;
+    /// The counter of parts found; may be none.
+    Ref<SceneObject> FoundedPartsCount;
+    bool FoundedPartsCountVisible = false;
+    Ref<vxText> MyLabel;
+    /// The plate's local y at rest.
     float StartYPosDisplayName = 0;
-    /// The item's view in this slot; its drag tells when the item is taken.
-    Ref<advInventoryItemVisual> ItemVisual;
+    /// Set through SetInventoryItemVisual, which also sets the counter.
+    Ref<advInventoryItemVisual> InventoryItemVisual;
+    /// A tap-to-take of this place's view is under way.
+    bool mIsDrag = false;
 
+    void SetInventoryItemVisual(Ref<advInventoryItemVisual> view);
+    Ref<ClickableObject> GetClickItem();
+    /// Shows "found/max" while parts are missing of an item in several parts; hides it otherwise.
+    void SetFoundedPartsCount(int32_t foundedCount, int32_t maxCount);
+    void SetFoundedPartsCountVisible(bool bVisible);
     /// Shows the item's localised name until hidden; nothing for an item without a name.
     void ShowItemName();
     /// Shows it for that many seconds, only while the slot is active and enabled.
@@ -29,18 +45,25 @@ public:
     /// Stops a timed show and hides the name.
     void HideItemName();
     bool IsNameShown() const;
+    void SetEnabled(bool bEnabled, bool bHide);
+    bool ZoneOver(Ref<GestureObjectBase> object, bool over) override;
+    /// Shows by scale one, hides by scale zero.
+    static void SetObjActive(Ref<SceneObject> object, bool bActive);
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
     void OnDisable() override;
-    void HandleDragStart(Ref<VX::DragableObject> dragable);
-    void HandleDragEnd(Ref<VX::DragableObject> dragable);
-    Ref<VX::DragableObject> Drag() const;
-    Routine HideAfter(float seconds);
+    void OnDestroy() override;
+    void OnDragStart(Ref<DragableObject> dragable);
+    void OnDragEnd(Ref<DragableObject> dragable);
+    Ref<DragableObject> Drag() const;
+    Routine ShowItemNameRoutine(float seconds);
+    void HideName();
 
-    Routine timedShow_;
-    /// The feedback was told of a take that has not ended yet.
-    bool taken_ = false;
+    Ref<ClickableObject> clickItem_;
+    Ref<DragableObject> subscribedDrag_;
+    Routine _showItemNameCoroutine;
 };
 
 } // namespace Adv

@@ -1,41 +1,58 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
+#include "AdvEngine/AdventureEngine/Map/advGamePlayTest.h"
+#include "AdvEngine/VXEngine/Singleton/SingletonMB.h"
+#include "Engine/Core/OrderedMap.h"
 
+#include <memory>
 #include <string>
-#include <vector>
+
+namespace VX {
+class RootObject;
+}
 
 namespace Adv {
 
-class advAction;
+class advLocation;
 
-/// A place on a chapter's map: the level it stands for, the actions that can be done there, and what the map shows of
-/// it: visited, and ready when one of its actions can be done now.
-class advMapLocation : public Component {
+/// Knows where the player is on the graph of locations joined by move actions, and points hints at the next useful
+/// action through the game-logic graph. Follows the levels the game activates while enabled.
+class advMap : public SingletonMB<advMap> {
 public:
-    std::string LevelName;
-    std::vector<Ref<advAction>> Actions;
-    bool Visited = false;
-    bool Ready = false;
+    using LocationPtr = std::shared_ptr<advLocation>;
 
-    /// The enabled locations of the loaded scenes, in the order they came.
-    static const std::vector<Ref<advMapLocation>>& All();
+    /// Built once, judging items by the live inventory and scene.
+    std::shared_ptr<advGamePlayTest> GameplayTest;
+
+    /// Points the hint at the nearest runnable action, or at the first move towards it; true when a hint was given.
+    bool Hint();
+
+    /// The location saved as "CurrentMainLocation", or none.
+    static LocationPtr CurrentMainLocation();
+    static void SetCurrentMainLocation(const LocationPtr& location);
+    LocationPtr GetLocation(const std::string& name) const;
+    /// The logic graph's node of that scene, or none.
+    advGamePlayTest::LogicScene* GetLocation2(const std::string& name) const;
+    /// When no location is current, takes the game's current level as just entered.
+    static void RefreshCurrentLocation();
+    /// Recomputes reachability and ready actions from the start (the current location when none is given).
+    void UpdateLocations(LocationPtr startLocation = {});
+    void Initialize(const std::string& startLocation);
+    LocationPtr CreateLocation(const std::string& name, bool isZoom, const LocationPtr& mainLocation);
+
+    static void OnLevelStart(Ref<RootObject> level, bool bZoom);
+    static void OnLevelClose(Ref<RootObject> level, bool bZoom);
+
+    const OrderedMap<std::string, LocationPtr>& Locations() const { return locations; }
+    /// The location of the active level, or none.
+    static LocationPtr CurrentLocation();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-};
+    void InnerDestroy() override;
 
-/// The map's knowledge of where the player is.
-class advMap {
-public:
-    /// The current main (not zoom) location, or none.
-    static Ref<advMapLocation> CurrentMainLocation();
-    static void SetCurrentMainLocation(Ref<advMapLocation> location);
-    /// When no location is known, takes that of the current level.
-    static void RefreshCurrentLocation();
-    /// Clears every location's marks; the start is visited, and each is ready when one of its actions can be done.
-    static void UpdateLocations(Ref<advMapLocation> start);
+    OrderedMap<std::string, LocationPtr> locations;
 };
 
 } // namespace Adv

@@ -1,8 +1,8 @@
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
-#include "AdvEngine/AdventureEngine/HO/TimeCounter.h"
-#include "AdvEngine/Minigames/Base/AHOController.h"
+#include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
+#include "AdvEngine/Minigames/AHO/advAHOController.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 ENGINE_RECORD(Minigames::MinigameObserver::DifficultyList, Controllers);
@@ -31,16 +31,47 @@ void MinigameObserver::OnCreate() {
 
 void MinigameObserver::OnDestroy() { std::erase(*observers, Ref<MinigameObserver>(this)); }
 
+void MinigameObserver::Win() {
+    if (bWon) return;
+    bWon = true;
+    OnWin();
+}
+
+// A minigame already won has nothing left to skip.
+void MinigameObserver::Skip() {
+    if (bSkipped || bWon) return;
+    bSkipped = true;
+    bWon = true;
+    if (MinigameAction) {
+        MinigameAction->DependencyExecute();
+    } else {
+        Log::Error("MinigameAction == null", this);
+    }
+    OnMinigameSkip.Raise(this);
+    OnWin();
+}
+
+void MinigameObserver::OnWin() {
+    Log::Info("Win");
+    if (MinigameAction) {
+        MinigameAction->Execute();
+    } else {
+        Log::Error("MinigameAction == null", this);
+    }
+    OnMinigameWin.Raise(this);
+    OnMinigameWinBroadcast.Raise(this);
+}
+
 const std::string& MinigameObserver::SceneName() const {
     if (_SceneName.empty()) _SceneName = ScenesLoader::GetSceneName(&Owner());
     return _SceneName;
 }
 
-Ref<AHOController> MinigameObserver::GetAHOController() const {
+Ref<advAHOController> MinigameObserver::GetAHOController() const {
     for (const DifficultyList& difficulty : Difficulties) {
         for (const Ref<Component>& controller : difficulty.Controllers) {
-            if (controller && dynamic_cast<AHOController*>(&*controller)) {
-                return Ref<AHOController>::Unchecked(controller);
+            if (controller && dynamic_cast<advAHOController*>(&*controller)) {
+                return Ref<advAHOController>::Unchecked(controller);
             }
         }
     }

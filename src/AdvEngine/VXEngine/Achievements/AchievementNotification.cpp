@@ -1,11 +1,11 @@
 #include "AdvEngine/VXEngine/Achievements/AchievementNotification.h"
 
 #include "AdvEngine/VXEngine/Achievements/Achievement.h"
+#include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
-#include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
 
-ENGINE_TYPE(VX::AchievementNotification, Engine::Component, StandTimeAndroid);
+ENGINE_TYPE(VX::AchievementNotification, Engine::Component, StandTime, StandTimeAndroid, StandTimeiOS);
 
 namespace VX {
 namespace {
@@ -16,13 +16,14 @@ struct Announced {
 RunStatic<Announced> announced;
 } // namespace
 
+bool AchievementNotification::AllowAutomaticClose() { return announced->allowAutomaticClose; }
+
 void AchievementNotification::ShowAchievement(Ref<Achievement> achievement, const std::string& sceneName,
-                                              bool allowAutomaticClose) {
-    *announced = {achievement, allowAutomaticClose};
-    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) {
-        scenes->LoadSceneByType(sceneName, RootObject::SceneType::Interface, /*manualRunOperation=*/false,
-                                /*sync=*/false);
-    }
+                                              bool bAllowAutomaticClose) {
+    *announced = {achievement, bAllowAutomaticClose};
+    // The panel's detail view shows the collection's selected item.
+    if (achievement && achievement->Collection()) achievement->Collection()->SetSelectedItemInCollection(achievement);
+    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) scenes->LoadPanel(sceneName);
 }
 
 Ref<Achievement> AchievementNotification::SelectedAchievement() { return announced->achievement; }

@@ -11,6 +11,9 @@ public:
     /// Names of the cheats that code asks for by role.
     static constexpr const char* ItemGrantingCheat = "items";
     static constexpr const char* AutoPlayCheat = "vqzx";
+    static constexpr const char* DebugCheat = "debug";
+    /// Hidden-object stages offer every object, found ones included.
+    static constexpr const char* HOTestCheat = "kzqxv";
 
     /// A cheat's name, lower-cased, and its new state.
     static inline StaticEvent<std::string, bool> OnCheat;

@@ -260,20 +260,22 @@ bool GestureManager::TryDropOnZone(Ref<DragableObject> object, Vec3 dropPoint) {
     return false;
 }
 
+// The zone that waits for an item answers with its own hint and effect; only when none does is the hint shown at the
+// first zone, so one wrong drop shows one hint.
 void GestureManager::WrongUse(const std::vector<Ref<DropZone>>& candidates, Ref<DragableObject> object) {
-    for (size_t index = 0; index < candidates.size(); ++index) {
-        const Ref<DropZone> zone = candidates[index];
-        if (!zone) continue;
-        const Ref<Adv::advActionMB> action = zone->Owner().GetComponent<Adv::advActionMB>();
-        if (index == 0) {
-            ShowWrongItemHint(action ? Ref<SceneObject>(&action->Owner()) : nullptr);
-            if (action && object) OnWrongUse.Raise(zone, object);
-        }
+    Ref<Adv::advActionMB> waiting;
+    for (const Ref<DropZone>& zone : candidates) {
+        const Ref<Adv::advActionMB> action = zone ? zone->Owner().GetComponent<Adv::advActionMB>() : nullptr;
         if (WaitsForItem(action)) {
-            action->OnWrongItemUse(object);
-            return;
+            waiting = action;
+            break;
         }
     }
+    const Ref<DropZone> first = candidates.front();
+    const Ref<Adv::advActionMB> firstAction = first ? first->Owner().GetComponent<Adv::advActionMB>() : nullptr;
+    if (!waiting) ShowWrongItemHint(firstAction ? Ref<SceneObject>(&firstAction->Owner()) : nullptr);
+    if (first && firstAction && object) OnWrongUse.Raise(first, object);
+    if (waiting) waiting->OnWrongItemUse(object);
 }
 
 } // namespace VX

@@ -5,6 +5,7 @@
 namespace VX {
 
 class SequenceMB;
+class SequenceEventType;
 
 /// One event of a sequence. The runner asks it whether it may start, runs it, and steps it until it reports its end
 /// through SequenceMB::EventEnd.
@@ -14,13 +15,16 @@ public:
     void SetIsEnded(bool ended) { isEnded = ended; }
 
     /// May the event start now.
-    virtual bool Ready() { return true; }
+    virtual bool Ready() { return false; }
     /// Starts the event on the runner; true when it has already ended.
-    virtual bool Run(Ref<SequenceMB> sequence) = 0;
+    virtual bool Run(Ref<SequenceMB> /*sequence*/) { return false; }
     /// One step while the event is its runner's current one.
     virtual void Update() {}
     /// The runner is going away while this event runs or waits: let go of what it listens to.
     virtual void OnDestroyEvent() {}
+
+    /// The authored kind, for the authoring tools; not read while playing.
+    Ref<SequenceEventType> eventType;
 
 private:
     bool isEnded = false;

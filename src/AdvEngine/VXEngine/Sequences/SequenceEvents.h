@@ -11,12 +11,41 @@ namespace VX {
 class Fader;
 class RootObject;
 class SceneOperationBase;
+class vxEffect;
+
+/// Closes a close-up window at once.
+class SequenceEvent_CloseZoom : public SequenceEventBase {
+public:
+    bool Ready() override { return true; }
+    bool Run(Ref<SequenceMB> runner) override;
+
+    std::string levelName;
+};
+
+/// Plays an effect over the current level, and ends when its animations have.
+class SequenceEvent_Effect : public SequenceEventBase {
+public:
+    static Ref<SequenceEvent_Effect> Create(Ref<vxEffect> effect);
+    bool Ready() override { return true; }
+    bool Run(Ref<SequenceMB> runner) override;
+    void Update() override;
+
+    Ref<vxEffect> EffectPrefab;
+    bool DestroyEffectAtEnd = false;
+
+private:
+    void OnEffectEnd();
+    void OnGameLevelSceneLoad(Ref<RootObject> root);
+    Ref<vxEffect> _vxEffect;
+    Ref<SequenceMB> _sequence;
+};
 
 /// Fades a screen fader in (to black) or out, and ends with the fade.
 class SequenceEvent_Fader : public SequenceEventBase {
 public:
     static Ref<SequenceEvent_Fader> Create(Ref<Fader> fader, bool isFadeIn);
     void SetFader(Ref<Fader> newFader) { fader = newFader; }
+    bool Ready() override { return true; }
     bool Run(Ref<SequenceMB> runner) override;
     void OnDestroyEvent() override;
 
@@ -32,6 +61,7 @@ private:
 class SequenceEvent_LoadCutscene : public SequenceEventBase {
 public:
     static Ref<SequenceEvent_LoadCutscene> Create(std::string sceneName);
+    bool Ready() override { return true; }
     bool Run(Ref<SequenceMB> runner) override;
     void OnDestroyEvent() override;
 
@@ -47,10 +77,71 @@ private:
     Ref<SequenceMB> _sequence;
 };
 
+/// Starts a level change without fader, and ends at once.
+class SequenceEvent_LoadLevel : public SequenceEventBase {
+public:
+    static Ref<SequenceEvent_LoadLevel> Create(std::string sceneName, bool bZoom, bool bUnloadAllPanels);
+    bool Ready() override { return true; }
+    bool Run(Ref<SequenceMB> runner) override;
+
+    std::string sceneName;
+    /// Open as a zoom window.
+    bool bZoom = false;
+    bool bUnloadAllPanels = false;
+};
+
+/// Loads an interface scene, after unloading the others when asked, or inside a fade of its own. Ends at once.
+class SequenceEvent_LoadPanel : public SequenceEventBase {
+public:
+    static Ref<SequenceEvent_LoadPanel> Create(std::string sceneName, bool bFader, bool bUnloadAllScenes,
+                                               bool bUnloadGameMenu);
+    bool Ready() override { return true; }
+    bool Run(Ref<SequenceMB> runner) override;
+
+    std::string sceneName;
+    bool bFader = false;
+    bool bUnloadAllScenes = false;
+    bool bUnloadGameMenu = false;
+    /// Single-level mode when the event was made.
+    bool IsSingleLevelMode = false;
+
+private:
+    void RunFaded() const;
+    void Load();
+};
+
+/// Waits seconds of game time.
+class SequenceEvent_Pause : public SequenceEventBase {
+public:
+    bool Ready() override { return true; }
+    bool Run(Ref<SequenceMB> runner) override;
+    void Update() override;
+
+    float pauseTime = 0;
+
+private:
+    float timeCounter = 0;
+    Ref<SequenceMB> sequence;
+};
+
+/// Ends in the step that starts it, so the next event starts a frame later.
+class SequenceEvent_WaitFrame : public SequenceEventBase {
+public:
+    static Ref<SequenceEvent_WaitFrame> Create();
+    bool Ready() override { return true; }
+    bool Run(Ref<SequenceMB> runner) override;
+    void Update() override;
+
+private:
+    float counter = 0;
+    Ref<SequenceMB> sequence;
+};
+
 /// Plays a cutscene, and ends in the step after it has ended or was skipped.
 class SequenceEvent_RunCutscene : public SequenceEventBase {
 public:
     static Ref<SequenceEvent_RunCutscene> Create(std::string sceneName, bool bFader);
+    bool Ready() override { return true; }
     bool Run(Ref<SequenceMB> runner) override;
     void Update() override;
     void OnDestroyEvent() override;
@@ -68,6 +159,7 @@ private:
 class SequenceEvent_RunLevel : public SequenceEventBase {
 public:
     static Ref<SequenceEvent_RunLevel> Create(std::string sceneName, bool bFader, bool bZoom, bool bUnloadAllPanels);
+    bool Ready() override { return true; }
     bool Run(Ref<SequenceMB> runner) override;
     void OnDestroyEvent() override;
 

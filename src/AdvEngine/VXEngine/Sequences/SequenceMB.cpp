@@ -16,7 +16,6 @@ Ref<SequenceMB> SequenceMB::Create(Ref<Sequence> sequence, Ref<Adv::advAction> e
     loader->AddSingleton(*object);
     const Ref<SequenceMB> runner = object->AddComponent<SequenceMB>();
     if (sequence) {
-        runner->sequence_ = sequence;
         runner->sequenceEvents = sequence->sequenceEvents;
         runner->LockGameplay = sequence->LockGameplay;
     }

@@ -50,8 +50,6 @@ private:
     bool isNextStageReady = true;
     Ref<Adv::advAction> _executedAction;
     bool _isCutscene = false;
-    /// Keeps events made at run time alive for as long as the runner plays them.
-    Ref<Sequence> sequence_;
 
     static inline RunStatic<std::vector<Ref<SequenceMB>>> activeSequences;
 };

@@ -5,14 +5,14 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/AudioPlayer/AudioPlayer.h"
 #include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
-#include "AdvEngine/AdventureEngine/HO/TimeCounter.h"
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
-#include "AdvEngine/Minigames/Base/AHOController.h"
+#include "AdvEngine/Minigames/AHO/advAHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
 
 namespace VX {
 namespace {
@@ -94,7 +94,7 @@ void GameInfoManager::OnMinigameFinish(Ref<Minigames::MinigameObserver> observer
 }
 
 void GameInfoManager::OnAHOFinish(Ref<Minigames::MinigameObserver> observer) {
-    const Ref<Minigames::AHOController> controller = observer->GetAHOController();
+    const Ref<Minigames::advAHOController> controller = observer->GetAHOController();
     if (!controller || controller->HintUsed()) return;
     const float time = TimeOf(observer->mTimeCounter);
     auto [actionName, actionSceneName] = BoundAction(observer->MinigameAction);

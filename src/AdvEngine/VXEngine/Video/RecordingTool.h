@@ -6,7 +6,8 @@
 
 namespace VX {
 
-/// Gameplay video recording. This platform records nothing, and the converted callback is never called.
+/// Gameplay video recording. This platform records nothing; stopping reports the (empty) clip converted at once, so
+/// whoever waits for the conversion goes on.
 class RecordingTool : public SingletonMB<RecordingTool> {
 public:
     using OnVideoConverted = Callback<>;
@@ -14,7 +15,10 @@ public:
     OnVideoConverted ConvertedDelegate;
 
     void StartRecording(const std::string& /*fileName*/, const std::string& /*folderName*/) {}
-    void StopRecording(OnVideoConverted converted) { ConvertedDelegate = std::move(converted); }
+    void StopRecording(OnVideoConverted converted) {
+        ConvertedDelegate = std::move(converted);
+        ConvertedDelegate();
+    }
 };
 
 } // namespace VX

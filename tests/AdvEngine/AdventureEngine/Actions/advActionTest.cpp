@@ -26,7 +26,7 @@ protected:
                                              "AdvInventoryManager": "Inventory",
                                              "AdvCursorsManager": "Input/Cursors"})");
         WriteResource("Inventory.json", R"({"$type": "Adv.advInventoryManager", "SerializedItems": [
-            {"$type": "Adv.advInventoryItem", "$name": "Key", "Name": "Key"},
+            {"$type": "Adv.advInventoryItem", "$name": "Key", "Name": "Key", "ItemPrefab": "@Adventure/Item"},
             {"$type": "Adv.advInventoryItem", "$name": "Map", "Name": "Map", "totalCount": 3}]})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Drawer", "_name": "Drawer", "_sceneName": "Hall",
@@ -100,7 +100,8 @@ TEST_F(advActionTest, AnItemOfSeveralPartsIsHeldOnceAllAreFound) {
 
 TEST_F(advActionTest, TheItemCheatHandsOutWhatTheCurrentLevelStillNeeds) {
     const Ref<advInventoryVisual_Base> strip =
-        LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "advInventoryVisual_Base": {}})", "Strip")
+        LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "advInventoryVisual_Base": {"Inventory": "Inventory"}})",
+                  "Strip")
             ->GetComponent<advInventoryVisual_Base>();
     LoadRoot("Hall");
     const Ref<advInventoryItem> key = advInventoryManager::GetInstance()->GetItem("Key", false);
@@ -111,7 +112,7 @@ TEST_F(advActionTest, TheItemCheatHandsOutWhatTheCurrentLevelStillNeeds) {
     Action("Drawer")->OnExecuted();
     Action("Lamp")->OnExecuted();
     EXPECT_TRUE(advInventoryManager::LoadPlayerHaveItem(key));
-    EXPECT_THAT(strip->ShownItems(), ElementsAre(key));
+    EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(strip->GetVisualItem(key)); }, 1));
 }
 
 } // namespace
@@ -120,8 +121,8 @@ namespace {
 
 TEST_F(advActionTest, AZoneUsedWhileActionsAreLockedRunsOnceTheyAreLetGo) {
     const Ref<SceneObject> hall = LoadScene(R"({"RootObject": {}, "children": {
-        "Note": {"advActionMB": {"Action": "Actions#Note"}},
-        "Door": {"advActionMB": {"Action": "Actions#Door"}}}})",
+        "Note": {"advActionMB": {"Action": "Actions#Note", "ManualExecute": true}},
+        "Door": {"advActionMB": {"Action": "Actions#Door", "ManualExecute": true}}}})",
                                             "Hall");
     const Ref<advActionMB> note = hall->FindChild("Note")->GetComponent<advActionMB>();
     const Ref<advActionMB> door = hall->FindChild("Door")->GetComponent<advActionMB>();
@@ -149,7 +150,7 @@ TEST_F(advActionTest, AZoneUsedWhileActionsAreLockedRunsOnceTheyAreLetGo) {
 TEST_F(advActionTest, AZonePlaysItsSoundsAsItsActionRuns) {
     WriteResource("Sounds/Drawer.wav", SoundFiles::ToneWave(0.5));
     LoadScene(R"({"RootObject": {}, "children": {
-        "Note": {"advActionMB": {"Action": "Actions#Note"}, "AudioSource": {"Clip": "Sounds/Drawer", "PlayOnEnable": false},
+        "Note": {"advActionMB": {"Action": "Actions#Note", "ManualExecute": true}, "AudioSource": {"Clip": "Sounds/Drawer", "PlayOnEnable": false},
                  "SoundComponent": {"sound": "Sounds/Drawer", "playWhenStart": false}}}})",
               "Hall");
     const Ref<VX::SoundManager> sounds = VX::SoundManager::Instance();

@@ -27,7 +27,8 @@ protected:
         WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
         WriteResource("MenuComparer.json", GameplayMenuContent::Comparer("Hud", {}));
         WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",
-                                             "AdvCursorsManager": "Input/Cursors"})");
+                                             "AdvCursorsManager": "Input/Cursors",
+                                             "AdvInventoryManager": "InventoryItems/Inventory"})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Door", "_name": "Door", "_sceneName": "Gate_Yard"}]})");
         Start();
@@ -36,7 +37,7 @@ protected:
             "Camera": {"position": [640, 360, -10], "Camera": {}},
             "Key": {"position": [200, 200], "BoxCollider2D": {"Size": [60, 60]}, "DragableObject": {},
                     "UseItemHint": {"textID": "Hint/Key", "ActionToExecute": "../Door"}},
-            "Door": {"position": [900, 300], "advActionMB": {"Action": "Actions#Door"}}}})",
+            "Door": {"position": [900, 300], "advActionMB": {"Action": "Actions#Door", "ManualExecute": true}}}})",
                   "Gate_Yard");
         GestureManager::Instance();
         vxInputManager::Instance();

@@ -13,6 +13,7 @@ class Beat : public SequenceEventBase {
 public:
     enum class Ending { AtOnce, InsideRun, WhenTold };
 
+    bool Ready() override { return true; }
     bool Run(Ref<SequenceMB> runner) override {
         log->push_back("run " + Name());
         frames->push_back(Time::FrameCount());

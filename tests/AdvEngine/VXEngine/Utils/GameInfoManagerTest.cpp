@@ -4,7 +4,7 @@
 #include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
-#include "AdvEngine/Minigames/Base/AHOController.h"
+#include "AdvEngine/Minigames/AHO/advAHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -82,9 +82,9 @@ TEST_F(CompletionRecords, AWinDuringAReplayIsRecordedOnceTheReplayHasEnded) {
 
 TEST_F(CompletionRecords, AnActionDrivenGameKeepsTwoRecordsAndNoneAfterAHint) {
     LoadScene(
-        R"({"children": {"Search": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage:AHOController"]}]}},
-                               "Hunt": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage#2:AHOController"]}]}},
-                               "Stage": {"AHOController": {}}, "Stage#2": {"AHOController": {}}}})",
+        R"({"children": {"Search": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage:advAHOController"]}]}},
+                               "Hunt": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage#2:advAHOController"]}]}},
+                               "Stage": {"advAHOController": {}}, "Stage#2": {"advAHOController": {}}}})",
         "Sisters_Search");
     int firstTimes = 0;
     GameInfoManager::OnAHOCompletedOnce.Add(

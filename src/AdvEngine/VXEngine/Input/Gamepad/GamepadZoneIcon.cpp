@@ -31,4 +31,6 @@ void GamepadZoneIcon::OnButtonClick() {
     OnPress.Raise();
 }
 
+void GamepadZoneIcon::OnButtonDropClick() { OnButtonClick(); }
+
 } // namespace VX

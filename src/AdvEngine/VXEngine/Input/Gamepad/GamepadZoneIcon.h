@@ -17,6 +17,8 @@ public:
     static Ref<GamepadZoneIcon> Create(Ref<SceneObject> iconTemplate, Ref<SceneObject> parent, Vec3 worldPosition);
     /// The owning zone was clicked: the press effects start.
     void OnButtonClick();
+    /// An item was dropped on the owning zone: the press effects start as for a click.
+    void OnButtonDropClick();
     int ClickCount() const { return clickCount_; }
 
 private:

@@ -19,7 +19,7 @@ protected:
             "Feedback": {"template": "Input/TouchScreen_ClickClickEffect"},
             "Candle": {"position": [300, 300], "BoxCollider2D": {}, "DragableObject": {}},
             "Strip": {"children": {"Slot": {"advInventoryItemPlace": {
-                "DisplayName": "Label", "StartYPosDisplayName": -40, "ItemVisual": "Item:advInventoryItemVisual"},
+                "DisplayName": "Label", "StartYPosDisplayName": -40, "InventoryItemVisual": "Item:advInventoryItemVisual"},
                 "children": {
                     "Item": {"BoxCollider2D": {}, "advInventoryItemVisual": {"InventoryItem": "Items#Key"}, "DragableObject": {}},
                     "Label": {"active": false, "position": [0, -40], "WorldText": {}}}}}}}})");
@@ -52,9 +52,9 @@ TEST_F(TouchScreen_ClickClickEffectTest, ATakenItemRisesAndItsSlotNamesIt) {
     effect->EffectAtDragStart(Find<DragableObject>("Test/Strip/Slot/Item"));
     effect->EffectAtDragStart(place);
     EXPECT_TRUE(effect->PlaceHighlight());
+    StepSeconds(0.6);
     EXPECT_TRUE(place->IsNameShown());
     EXPECT_EQ(Find<UI::WorldText>("Test/Strip/Slot/Label")->GetText(), "Iron key");
-    StepSeconds(0.6);
     EXPECT_NEAR(Find("Test/Strip/Slot/Item")->LocalPosition().y, 50, 1e-3);
     EXPECT_NEAR(Find("Test/Strip/Slot/Label")->LocalPosition().y, 10, 1e-3);
     StepSeconds(2);

@@ -1,0 +1,3 @@
+#include "AdvEngine/AdventureEngine/Actions/ReceiveItemSettings.h"
+
+ENGINE_TYPE(Adv::ReceiveItemSettings, Engine::Component, ReceiveItemPrefab);

@@ -1,0 +1,3 @@
+#include "AdvEngine/Minigames/MinigameAchievements/AchievementsBase.h"
+
+ENGINE_TYPE(Minigames::AchievementsBase, Engine::Component);

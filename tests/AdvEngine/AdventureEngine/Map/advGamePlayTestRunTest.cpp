@@ -1,0 +1,97 @@
+#include "MapFixture.h"
+
+#include "AdvEngine/AdventureEngine/Map/advGamePlayTest.h"
+
+using namespace Adv;
+
+namespace {
+
+class PlayThrough : public MapFixture {
+protected:
+    PlayThrough() {
+        for (const char* scene : {"Hall", "Hall_Drawer", "Yard"}) WriteScene(scene, R"({"RootObject": {}})");
+    }
+
+    std::shared_ptr<advGamePlayTest> Run(std::function<void(advGamePlayTest&)> prepare = {}) {
+        auto test = std::make_shared<advGamePlayTest>();
+        if (prepare) prepare(*test);
+        advGamePlayTest::StartTest(test);
+        return test;
+    }
+
+    bool Executed(const std::string& scene, const std::string& action) { return Action(scene, action)->GetExecuted(); }
+};
+
+TEST_F(PlayThrough, ASmallStoryIsPlayedToItsEndAndTheGameStartsWhereItEnded) {
+    Start();
+    std::vector<std::string> screens;
+    std::vector<std::string> reported;
+    const std::shared_ptr<advGamePlayTest> test = Run([&](advGamePlayTest& run) {
+        run.OnActionExecuted = [&](Ref<advAction> action, advGamePlayTest::LogicScene* scene) {
+            reported.push_back(scene->Name + ":" + action->ActionName());
+        };
+        run.OnWalktroughScreenComplete = [&](advGamePlayTest::LogicScene*, advGamePlayTest::LogicScene* next) {
+            screens.push_back(next->Name);
+        };
+    });
+    EXPECT_THAT(reported, testing::ElementsAre("Hall:TakeCoin", "Hall_Drawer:TakeKey", "Yard:OpenGate"));
+    EXPECT_THAT(screens, testing::ElementsAre("Yard")) << "the drawer is a window over the hall";
+    EXPECT_TRUE(Executed("Yard", "OpenGate"));
+    EXPECT_TRUE(Holds("Coin"));
+    EXPECT_FALSE(Holds("Key")) << "the key was used up at the gate";
+    EXPECT_EQ(CountLogged("Выполнено 3 из 3 действий (100.0%)"), 1);
+    ASSERT_TRUE(StepUntil([&] { return game->GetCurrentLevelName() == "Yard"; }, 5));
+}
+
+TEST_F(PlayThrough, OnlyThePartsGainedAreGivenAndWhatWasUsedUpIsTaken) {
+    SetCatalogue(R"([
+        {"$type": "Adv.advAction", "$name": "FindPart", "_name": "FindPart", "_sceneName": "Hall",
+         "_recieveItem": "Inventory#Map"},
+        {"$type": "Adv.advAction", "$name": "BurnNote", "_name": "BurnNote", "_sceneName": "Hall",
+         "_useItem": "Inventory#Note"}])");
+    Start();
+    advInventoryManager::AddPlayerItem(Item("Map"));
+    advInventoryManager::AddPlayerItem(Item("Note"));
+    Run();
+    EXPECT_EQ(advInventoryManager::LoadPlayerItemTotalCount(Item("Map")), 2) << "one part held, one found";
+    EXPECT_FALSE(Holds("Map"));
+    EXPECT_FALSE(Holds("Note")) << "burnt during the run";
+}
+
+TEST_F(PlayThrough, AStopActionEndsTheRunAndAWindowGivesWayToTheSceneBehindIt) {
+    Start();
+    Run([](advGamePlayTest& run) {
+        run.stopOnAtion = true;
+        run.stopOnActionScene = "Hall_Drawer";
+        run.stopOnActionName = {"TakeKey", "Missing"};
+    });
+    EXPECT_EQ(CountLogged("Не получается найти Action: Missing"), 1);
+    ExpectError("Не получается найти Action: Missing");
+    EXPECT_TRUE(Executed("Hall", "TakeCoin"));
+    EXPECT_FALSE(Executed("Hall_Drawer", "TakeKey"));
+    EXPECT_EQ(CountLogged("Current level: Hall"), 1);
+}
+
+TEST_F(PlayThrough, AnAutomaticActionThatAlwaysFiresEndsTheRunWithoutStartingTheGame) {
+    SetCatalogue(R"([{"$type": "Adv.advAction", "$name": "Flicker", "_name": "Flicker", "_sceneName": "Hall",
+        "_bImportant": false, "_bOnce": false, "_bSwitch": true, "_bAutoExecute": true}])");
+    Start();
+    ExpectError("Зацикливание! 1");
+    Run();
+    EXPECT_EQ(CountLogged("Current level:"), 0);
+}
+
+TEST_F(PlayThrough, RepeatedOrEndlesslyNestedActionsEndTheRunAndTheGameStarts) {
+    SetCatalogue(R"([
+        {"$type": "Adv.advAction", "$name": "Ping", "_name": "Ping", "_sceneName": "Hall", "_bOnce": false,
+         "_executeActions": [{"Action": "#Pong"}]},
+        {"$type": "Adv.advAction", "$name": "Pong", "_name": "Pong", "_sceneName": "Hall", "_bOnce": false,
+         "_bImportant": false, "_executeActions": [{"Action": "#Ping"}]}])");
+    Start();
+    ExpectError("Зацикливание! 1");
+    ExpectError("Действие вызвано 2 раза подрял: Ping");
+    Run();
+    EXPECT_EQ(CountLogged("Current level: Hall"), 1);
+}
+
+} // namespace
