@@ -59,10 +59,9 @@ protected:
         VX::vxApplication::Instance();
         GoTo("Hall");
         OpenHud();
-        Adv::advHintController::OnHint.Add(
-            [this](Engine::Ref<Engine::SceneObject> target, Engine::Ref<Engine::SceneObject>, bool) {
-                answers.push_back(target ? target->Name() : "(none)");
-            });
+        Adv::advHintController::OnHint.Add([this](Engine::Ref<Engine::SceneObject> target,
+                                                  Engine::Ref<Engine::SceneObject>,
+                                                  bool) { answers.push_back(target ? target->Name() : "(none)"); });
     }
     void OpenHud() {
         VX::GameScenesManager::Instance()->LoadPanel("Hud");
