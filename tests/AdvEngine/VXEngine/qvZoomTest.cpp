@@ -1,6 +1,8 @@
 #include "AdvEngine/VXEngine/qvZoom.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Input/ClickableObject.h"
+#include "AdvEngine/VXEngine/Input/Cursor.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/qvZoomNew.h"
@@ -138,6 +140,9 @@ TEST_F(qvZoomRoomTest, ATappedZoneOpensItsCloseUpOutOfItselfAndTheRoomAroundClos
     ASSERT_TRUE(StepUntil([] { return Current() == "Lodging_Casket" && !Locked(); }, 3));
     EXPECT_TRUE(Near(zoom->Owner().LocalScale(), {1, 1, 1}, 0.001f));
 
+    const Ref<Cursor> back = Find<ClickableObject>("Lodging_Casket/Back")->OverCursor();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->CursorName(), "Back") << "the room around the window is the way back";
     input.Click({80, 650});
     Vec3 last = zoom->Owner().Position();
     while (zoom) {
