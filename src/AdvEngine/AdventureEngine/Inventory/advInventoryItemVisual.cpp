@@ -17,8 +17,7 @@ void advInventoryItemVisual::OnCreate() {
 }
 
 void advInventoryItemVisual::OnFirstFrame() {
-    if (const Ref<DragableObject> drag = GetDrag())
-        Lists::AddOnce(drag->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
+    if (const Ref<DragableObject> drag = GetDrag()) Lists::AddOnce(drag->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
 }
 
 void advInventoryItemVisual::OnDestroy() {

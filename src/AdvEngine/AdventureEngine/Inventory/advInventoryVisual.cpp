@@ -88,7 +88,9 @@ void advInventoryVisual::OnDestroy() {
 
 bool advInventoryVisual::IsLive() const { return IsActiveAndEnabled() && !disabling_; }
 
-float advInventoryVisual::Step() const { return (Horizontal ? ItemSize.x : ItemSize.y) + DistanceBetweenItems; }
+float advInventoryVisual::Step() const {
+    return (Horizontal ? ItemSize.x : ItemSize.y) + DistanceBetweenItems;
+}
 
 Ref<advDockingPane> advInventoryVisual::GetDocking() {
     if (!dockingPane) dockingPane = Owner().GetComponent<advDockingPane>();
@@ -109,7 +111,9 @@ int advInventoryVisual::Shift() const {
 
 void advInventoryVisual::SetShift(int shift) { Profile::SaveLocalVar<int32_t>(ShiftVar, shift, GetSaveLocationName()); }
 
-int advInventoryVisual::GetMaxShift() const { return static_cast<int>(VisualItems.size()) - GetNumberOfVisibleItems(); }
+int advInventoryVisual::GetMaxShift() const {
+    return static_cast<int>(VisualItems.size()) - GetNumberOfVisibleItems();
+}
 
 void advInventoryVisual::ChangeScrollPos(int offset, bool onlyChangePos) {
     if (offset == 0 || !_scrollObject) return;
@@ -385,9 +389,7 @@ void advInventoryVisual::LiftOutOfWindow(Ref<DragableObject> dragable) {
     dragable->Owner().SetParent(Owner().Parent(), Keep::WorldPose);
 }
 
-void advInventoryVisual::OnScrollByPlayer() {
-    AnalyticInPoint::OutsideEvent(OtherAnalyticsEventType::AdvEvent_UseScroll);
-}
+void advInventoryVisual::OnScrollByPlayer() { AnalyticInPoint::OutsideEvent(OtherAnalyticsEventType::AdvEvent_UseScroll); }
 
 Ref<advInventoryItemVisual> advInventoryVisual::GetItemVisual(Ref<advInventoryItem> item) {
     if (!_scrollObject) return nullptr;

@@ -59,9 +59,10 @@ protected:
         VX::vxApplication::Instance();
         GoTo("Hall");
         OpenHud();
-        Adv::advHintController::OnHint.Add([this](Engine::Ref<Engine::SceneObject> target,
-                                                  Engine::Ref<Engine::SceneObject>,
-                                                  bool) { answers.push_back(target ? target->Name() : "(none)"); });
+        Adv::advHintController::OnHint.Add(
+            [this](Engine::Ref<Engine::SceneObject> target, Engine::Ref<Engine::SceneObject>, bool) {
+                answers.push_back(target ? target->Name() : "(none)");
+            });
     }
     void OpenHud() {
         VX::GameScenesManager::Instance()->LoadPanel("Hud");

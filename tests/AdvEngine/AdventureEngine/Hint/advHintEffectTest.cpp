@@ -33,8 +33,7 @@ TEST_F(HintEffectTest, ThePointerFliesToTheTargetBurstsThereAndEnds) {
 TEST_F(HintEffectTest, WithAnItemThePointerVisitsItFirstAndTwoPointersFlyWhenNotInSeries) {
     Play();
     LoadScene(R"({"children": {"Camera": {"position": [640, 360, -10], "Camera": {}},
-        "Key": {"position": [100, 100], "ClickableObject": {}, "BoxCollider2D": {"Size": [40, 40]}}}})",
-              "Shelf");
+        "Key": {"position": [100, 100], "ClickableObject": {}, "BoxCollider2D": {"Size": [40, 40]}}}})", "Shelf");
     const Ref<advHintEffect> effect = Find<advHintEffect>("Hud/HintEffect");
     const Ref<SceneObject> gate = Find("Hall/TakeCoin");
     const Ref<SceneObject> key = Find("Shelf/Key");
@@ -63,8 +62,7 @@ TEST_F(HintEffectTest, AHintThroughABackZoneGoesToTheBackButtonAndShowsTheArrowA
     LoadScene(R"({"children": {"Camera": {"position": [640, 360, -10], "Camera": {}},
         "Out": {"position": [300, 200], "ClickableObject": {"Cursor": "Input/Cursors#Back"},
                 "BoxCollider2D": {"Size": [80, 80]}},
-        "BackButton": {"position": [1200, 60]}}}})",
-              "Closet");
+        "BackButton": {"position": [1200, 60]}}}})", "Closet");
     const Ref<advHintEffect> effect = Find<advHintEffect>("Hud/HintEffect");
     advHintEffect::SetOnMoveBackTarget(Find("Closet/BackButton"));
     Vec3 asked{};
