@@ -153,4 +153,16 @@ TEST_F(VideoTest, TheInventoryEffectIsOffWhileAVideoIsOn) {
     EXPECT_TRUE(glow->IsActiveSelf());
 }
 
+TEST_F(VideoTest, AClipThatDoesNotComeFromItsPackFallsBackOnTheResources) {
+    WriteClip();
+    Start();
+    ExpectError("Error on asset");
+    const Ref<Video> video =
+        LoadVideo("Knock", R"("PlayOnStart": true, "videoToLoad": {"AssetId": "Clips/Nowhere"})");
+    Ends ends;
+    Video::WaitForVideoEnd(video, ends.Handler());
+    EXPECT_TRUE(StepUntil([&] { return video->IsPlay(); }, 3));
+    EXPECT_TRUE(StepUntil([&] { return ends.count == 1; }, 4));
+}
+
 } // namespace
