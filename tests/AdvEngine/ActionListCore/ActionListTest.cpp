@@ -9,7 +9,11 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/VXEngine/Input/GestureManager.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "Engine/Content/Resources.h"
+#include "support/InputDriver.h"
 
 using namespace Adv;
 
@@ -34,15 +38,17 @@ protected:
             {"$type": "Adv.advAction", "$name": "Back", "_name": "Back", "_sceneName": "Hall_Desk",
              "_bOnce": false, "_bImportant": false}]})");
         WriteScene("Hall", R"({"RootObject": {}, "children": {
-            "Door": {"advActionMB": {"Action": "Actions#Door"},
-                     "advInteraction": {"Action": ".", "actions": [{"$type": "Adv.advActionMoveToDefault"}]}},
-            "Desk": {"advActionMB": {"Action": "Actions#Desk"},
+            "Camera": {"position": [640, 360, -10], "Camera": {}},
+            "Door": {"template": "Adventure/Exit", "position": [1100, 360], "with": {"Action": "Actions#Door"}},
+            "Desk": {"template": "Adventure/Zone", "position": [400, 200], "with": {"Action": "Actions#Desk"},
                      "advInteraction": {"Action": ".", "actions": [
                          {"$type": "Adv.advActionMoveToDefault", "bZoom": true}]}},
-            "Bell": {"advActionMB": {"Action": "Actions#Bell"},
-                     "advInteraction": {"Action": ".", "actions": [{"$type": "Adv.advActionMoveToDefault"}]}}}})");
+            "Bell": {"template": "Adventure/Exit", "position": [640, 600], "with": {"Action": "Actions#Bell",
+                                                                                 "Size": [100, 100]}}}})");
         WriteScene("Hall_Desk", R"({"RootObject": {"IsZoomWindow": true}, "children": {
-            "Back": {"advActionMB": {"Action": "Actions#Back"},
+            "Camera": {"position": [640, 360, -10], "Camera": {"Depth": 5, "Clear": "Nothing"}},
+            "Back": {"template": "Adventure/Zone", "position": [640, 360],
+                     "with": {"Action": "Actions#Back", "Size": [1280, 720]},
                      "advInteraction": {"Action": ".", "actions": [{"$type": "Adv.advActionCloseZoom"}]}}}})");
         WriteScene("Cellar", R"({"RootObject": {}})");
     }
@@ -50,6 +56,9 @@ protected:
     void SetUp() override {
         Start();
         manager = ActionListManager::Find();
+        GestureManager::Instance();
+        vxInputManager::Instance();
+        TouchManager::Instance();
     }
 
     bool IsCurrent(std::string_view name) { return game->GetCurrentLevelName() == name; }
@@ -59,7 +68,10 @@ protected:
         StepUntil([&] { return IsCurrent(level) && !game->IsGameplayLocked(); });
     }
 
-    void Use(std::string_view zone) { Find<advActionMB>(zone)->Execute(); }
+    /// A tap on the zone, where its camera shows it.
+    void Use(std::string_view zone) { hands.Click(Engine::Vec2(Find(zone)->Position())); }
+
+    InputDriver hands{[this] { Step(); }};
 
     Ref<ActionListManager> manager;
 };

@@ -7,7 +7,7 @@
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
 
 ENGINE_TYPE(Adv::References, Engine::Asset, actionsManager_, sceneManager_, advActionsManager_, advInventoryManager_,
-            advCursorsManager_, tutorialsManager_, achievements_);
+            advCursorsManager_, tutorialsManager_, achievements_, sequencesManager_);
 
 namespace Adv {
 

@@ -5,6 +5,7 @@
 namespace VX {
 class Achievements;
 class CursorsManager;
+class SequencesManager;
 class TutorialsManager;
 } // namespace VX
 
@@ -26,6 +27,7 @@ public:
     Ref<VX::CursorsManager> cursorsManager() const { return advCursorsManager_; }
     Ref<VX::TutorialsManager> tutorialsManager() const { return tutorialsManager_; }
     Ref<VX::Achievements> achievements() const { return achievements_; }
+    Ref<VX::SequencesManager> sequencesManager() const { return sequencesManager_; }
 
 private:
     Ref<Engine::Asset> actionsManager_;
@@ -36,6 +38,7 @@ private:
     /// Loaded with the references, so it registers itself.
     Ref<VX::TutorialsManager> tutorialsManager_;
     Ref<VX::Achievements> achievements_;
+    Ref<VX::SequencesManager> sequencesManager_;
 };
 
 /// Where the game's references are found.

@@ -58,11 +58,7 @@ bool IsBlank(const std::string& text) {
 
 /// The strip place that shows this view, if any.
 Ref<advInventoryItemPlace> PlaceOf(Ref<advInventoryItemVisual> view) {
-    if (!view) return nullptr;
-    for (const Ref<advInventoryItemPlace>& place : FindComponents<advInventoryItemPlace>(Inactive::Include)) {
-        if (place && place->InventoryItemVisual == view) return place;
-    }
-    return nullptr;
+    return view ? view->InventoryItemPlace : nullptr;
 }
 
 const char* CursorNameFor(const advAction& action) {
@@ -319,7 +315,7 @@ void advActionMB::CheckAutoExecuteAction() {
         return;
     }
     if (!AutoExecute || !CanExecute()) return;
-    if (action_->UseItem() && !advInventoryManager::LoadPlayerHaveItem(action_->UseItem())) return;
+    if (action_->UseItem() && !advInventoryManager::IsPlayerHaveItem(action_->UseItem())) return;
     if (const Ref<advActionsManager> manager = advActionsManager::GetInstance()) manager->AutoAxecuteActionsLate(this);
 }
 

@@ -1,5 +1,6 @@
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
 
+#include "AdvEngine/AdventureEngine/Actions/AdvGame.h"
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
@@ -27,8 +28,10 @@ bool IsCheatOn(const char* name) {
     return cheats && cheats->GetCheatOn(name);
 }
 
+/// Asked through the references, so a game without tutorials is not a fault.
 bool IsTutorialRunning() {
-    const Ref<TutorialsManager> tutorials = TutorialsManager::GetInstance();
+    const Ref<References> references = AdvGame::GetReferences();
+    const Ref<TutorialsManager> tutorials = references ? references->tutorialsManager() : nullptr;
     return tutorials && tutorials->IsTutorialStarted();
 }
 

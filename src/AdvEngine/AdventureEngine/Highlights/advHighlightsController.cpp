@@ -39,9 +39,7 @@ std::optional<Vec3> CentreOfColliders(const SceneObject& object) {
     return std::nullopt;
 }
 
-std::string SavedVariable(Ref<advActionMB> zone) {
-    return zone->Owner().Name() + advHighlightsController::SavedSuffix;
-}
+std::string SavedVariable(Ref<advActionMB> zone) { return zone->Owner().Name() + advHighlightsController::SavedSuffix; }
 
 std::string SavedLocation(Ref<advActionMB> zone) {
     return zone->Action() ? zone->Action()->SceneName() : std::string();
@@ -180,8 +178,9 @@ void advHighlightsController::AddZoneHighlight_Strong(Ref<advActionMB> zone, boo
 void advHighlightsController::RemoveZoneHighlight(Ref<advActionMB> zone, bool checkSave) {
     if (!zone) return;
     if (checkSave) Profile::SaveLocalVar<int32_t>(SavedVariable(zone), 1, SavedLocation(zone));
-    const auto found = std::find_if(highlights.begin(), highlights.end(),
-                                    [&zone](const auto& highlight) { return highlight && highlight->ActionMB == zone; });
+    const auto found = std::find_if(highlights.begin(), highlights.end(), [&zone](const auto& highlight) {
+        return highlight && highlight->ActionMB == zone;
+    });
     if (found == highlights.end()) return;
     const std::shared_ptr<HighlightDesc> highlight = *found;
     const bool wasCurrent = highlight == currentHighlight;

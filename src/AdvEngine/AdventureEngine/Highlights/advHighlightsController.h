@@ -13,7 +13,12 @@ class advAction;
 class advActionMB;
 
 /// How sparkles are shown: the in-turn kinds sparkle one zone at a time, the others all at once.
-enum class advHighlightPeriodicity : int32_t { HighPriorityAll = 0, HighPriorityEachInTurn = 1, All = 2, AllInTurn = 3 };
+enum class advHighlightPeriodicity : int32_t {
+    HighPriorityAll = 0,
+    HighPriorityEachInTurn = 1,
+    All = 2,
+    AllInTurn = 3
+};
 
 /// One zone that may sparkle.
 struct HighlightDesc {

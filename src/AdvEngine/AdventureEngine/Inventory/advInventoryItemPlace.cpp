@@ -9,8 +9,8 @@
 #include "AdvEngine/VXEngine/Input/ScreenGestures/TouchScreen_ClickClickEffect.h"
 #include "AdvEngine/VXEngine/Interface/vxText.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Localize.h"
 #include "Engine/UI/Localization.h"
+#include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/WorldText.h"
 
@@ -31,7 +31,8 @@ void ShowTerm(const Ref<SceneObject>& object, const std::string& termId) {
     }
     const std::string text = UI::Localization::Translate(termId);
     if (const auto label = object->GetComponentInChildren<UI::Text>(Inactive::Include)) return label->SetText(text);
-    if (const auto label = object->GetComponentInChildren<UI::WorldText>(Inactive::Include)) return label->SetText(text);
+    if (const auto label = object->GetComponentInChildren<UI::WorldText>(Inactive::Include))
+        return label->SetText(text);
     Log::Error("advInventoryItemPlace: Localize component not found in " + object->Name(), object);
 }
 

@@ -17,7 +17,8 @@ void advInventoryItemVisual::OnCreate() {
 }
 
 void advInventoryItemVisual::OnFirstFrame() {
-    if (const Ref<DragableObject> drag = GetDrag()) Lists::AddOnce(drag->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
+    if (const Ref<DragableObject> drag = GetDrag())
+        Lists::AddOnce(drag->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
 }
 
 void advInventoryItemVisual::OnDestroy() {

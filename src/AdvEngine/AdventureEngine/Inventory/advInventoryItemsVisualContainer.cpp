@@ -111,7 +111,7 @@ Ref<advInventoryItemVisual> advInventoryItemsVisualContainer::CreateVisualItem(R
 }
 
 Ref<advInventoryItemPlace> advInventoryItemsVisualContainer::CreatePlaceholder(Ref<advInventoryItem> item,
-                                                                              Ref<advInventoryItemVisual> view) {
+                                                                               Ref<advInventoryItemVisual> view) {
     const Ref<advInventoryItemsVisualParams> params = Params();
     const Ref<SceneObject> object = params && params->ItemPlacePrefab
                                         ? Instantiate(params->ItemPlacePrefab, Ref<SceneObject>(&Owner()))

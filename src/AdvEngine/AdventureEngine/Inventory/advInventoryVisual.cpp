@@ -17,8 +17,11 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Motion/ParticleSystem.h"
 #include "Engine/Motion/Tween.h"
+#include "Engine/Motion/TweenAnimation.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -41,6 +44,16 @@ bool SamePoint(Vec3 a, Vec3 b) { return glm::dot(a - b, a - b) < 1e-10f; }
 Vec3 CarryBetweenCameras(Vec3 pos, const Ref<Camera>& from, const Ref<Camera>& to) {
     if (!from || !to || from == to) return pos;
     return to->ScreenToWorld(from->WorldToScreen(pos));
+}
+
+/// Views and places are made outside any canvas; in the strip they draw in its canvas's order, over the band.
+void TakeCanvasOrder(SceneObject& place) {
+    const Ref<UI::Canvas> canvas = place.GetComponentInParents<UI::Canvas>(Inactive::Include);
+    if (!canvas) return;
+    const int order = canvas->RootCanvas()->SortOrder;
+    for (const Ref<UI::Graphic>& graphic : place.GetComponentsInChildren<UI::Graphic>(Inactive::Include)) {
+        if (graphic->SortingOrder() == 0) graphic->SetSortingOrder(order);
+    }
 }
 
 void StopEmitting(const Ref<vxEffect>& effect) {
@@ -77,6 +90,7 @@ void advInventoryVisual::OnDisable() {
     advInventoryVisual_Base::OnDisable();
     // Whatever was still landing has been settled: nothing may keep the input method or gameplay locked.
     if (inFlight) UnlockInputMethod();
+    DropLandings();
     ReleaseFlightLock();
 }
 
@@ -88,9 +102,7 @@ void advInventoryVisual::OnDestroy() {
 
 bool advInventoryVisual::IsLive() const { return IsActiveAndEnabled() && !disabling_; }
 
-float advInventoryVisual::Step() const {
-    return (Horizontal ? ItemSize.x : ItemSize.y) + DistanceBetweenItems;
-}
+float advInventoryVisual::Step() const { return (Horizontal ? ItemSize.x : ItemSize.y) + DistanceBetweenItems; }
 
 Ref<advDockingPane> advInventoryVisual::GetDocking() {
     if (!dockingPane) dockingPane = Owner().GetComponent<advDockingPane>();
@@ -111,9 +123,7 @@ int advInventoryVisual::Shift() const {
 
 void advInventoryVisual::SetShift(int shift) { Profile::SaveLocalVar<int32_t>(ShiftVar, shift, GetSaveLocationName()); }
 
-int advInventoryVisual::GetMaxShift() const {
-    return static_cast<int>(VisualItems.size()) - GetNumberOfVisibleItems();
-}
+int advInventoryVisual::GetMaxShift() const { return static_cast<int>(VisualItems.size()) - GetNumberOfVisibleItems(); }
 
 void advInventoryVisual::ChangeScrollPos(int offset, bool onlyChangePos) {
     if (offset == 0 || !_scrollObject) return;
@@ -188,6 +198,7 @@ void advInventoryVisual::OnItemCreated(Ref<advInventoryItemVisual> view) {
         place->Owner().SetParent(_scrollObject, Keep::LocalPose);
         // Drawn and touched as part of this strip, by the cameras that see the strip's layer.
         place->Owner().SetLayerInChildren(Owner().Layer());
+        TakeCanvasOrder(place->Owner());
         place->Owner().SetLocalScale(Vec3(1, 1, 1));
         place->Owner().SetLocalPosition(Vec3(CurrPosition, 0));
     }
@@ -389,7 +400,9 @@ void advInventoryVisual::LiftOutOfWindow(Ref<DragableObject> dragable) {
     dragable->Owner().SetParent(Owner().Parent(), Keep::WorldPose);
 }
 
-void advInventoryVisual::OnScrollByPlayer() { AnalyticInPoint::OutsideEvent(OtherAnalyticsEventType::AdvEvent_UseScroll); }
+void advInventoryVisual::OnScrollByPlayer() {
+    AnalyticInPoint::OutsideEvent(OtherAnalyticsEventType::AdvEvent_UseScroll);
+}
 
 Ref<advInventoryItemVisual> advInventoryVisual::GetItemVisual(Ref<advInventoryItem> item) {
     if (!_scrollObject) return nullptr;
@@ -453,9 +466,14 @@ void advInventoryVisual::ShowItemAdding(Ref<advInventoryItem> item, Vec3 pos, Re
     SceneObject& effectObject = effect->Owner();
     effectObject.SetPosition(start);
     const Vec3 scale = effectObject.LocalScale();
-    effectObject.SetParent(view->Owner().Parent(), Keep::WorldPose);
+    effectObject.SetParent(LandingFor(view, effect), Keep::WorldPose);
     effectObject.SetLayerInChildren(view->Owner().Layer());
     effectObject.SetLocalScale(scale);
+    TakeCanvasOrder(effectObject);
+    // Its glide was made where the effect was created: it starts again from where the item was found.
+    for (const Ref<TweenAnimation>& tween : effect->tweens) {
+        if (tween) tween->Build(/*play=*/true);
+    }
 
     const Ref<SceneObject> prefab = receiveSettings && receiveSettings->ReceiveItemPrefab
                                         ? receiveSettings->ReceiveItemPrefab
@@ -516,6 +534,7 @@ void advInventoryVisual::OnItemAddEffectEnd(Ref<advInventoryItemVisual> view, Re
         StartRoutine(DelayedDestroyEffect(effect));
     } else {
         DestroyNow(&effect->Owner());
+        DropLandings();
     }
 }
 
@@ -530,6 +549,27 @@ Routine advInventoryVisual::DelayedDestroyEffect(Ref<vxEffect> effect) {
     co_await Seconds(EffectLingerSeconds);
     mDestroyCoroutine.RemoveFromListCoroutine(effect);
     if (effect) DestroyNow(&effect->Owner());
+    DropLandings();
+}
+
+// The window's clip would hide a flight until it reached its slot: inside a window the effect glides onto a stand-in
+// of the slot beside the window instead, which goes when its effect has gone.
+Ref<SceneObject> advInventoryVisual::LandingFor(Ref<advInventoryItemVisual> view, Ref<vxEffect> effect) {
+    const Ref<SceneObject> slot = view->Owner().Parent();
+    if (!ScrollParent || !slot) return slot;
+    const Ref<SceneObject> landing = SceneObject::Create("Landing_" + slot->Name(), &Owner());
+    landing->SetLayer(Owner().Layer());
+    landing->SetPosition(slot->Position());
+    landings_.emplace_back(effect, landing);
+    return landing;
+}
+
+void advInventoryVisual::DropLandings() {
+    std::erase_if(landings_, [](const auto& landing) {
+        if (landing.first) return false;
+        if (landing.second) DestroyNow(landing.second);
+        return true;
+    });
 }
 
 } // namespace Adv

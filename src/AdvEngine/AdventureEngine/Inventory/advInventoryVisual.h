@@ -136,6 +136,9 @@ private:
     void LiftOutOfWindow(Ref<DragableObject> dragable);
     Routine DelayedDestroyItem(Ref<SceneObject> copy);
     Routine DelayedDestroyEffect(Ref<vxEffect> effect);
+    Ref<SceneObject> LandingFor(Ref<advInventoryItemVisual> view, Ref<vxEffect> effect);
+    /// Destroys the stand-ins whose effects have gone.
+    void DropLandings();
     void ReleaseFlightLock();
     void CloseAddPanel();
 
@@ -160,6 +163,7 @@ private:
     Ref<advInventoryItemAddPanel> panelLanding_;
     Vec3 scrollFrom_{0, 0, 0};
     Tween scrollTween_;
+    std::vector<std::pair<Ref<vxEffect>, Ref<SceneObject>>> landings_;
 };
 
 } // namespace Adv

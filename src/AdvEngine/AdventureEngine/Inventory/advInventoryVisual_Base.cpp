@@ -23,9 +23,7 @@ struct Registry {
 };
 RunStatic<Registry> registry;
 
-bool IsZero(const std::optional<Vec3>& position) {
-    return !position || glm::dot(*position, *position) < 1e-10f;
-}
+bool IsZero(const std::optional<Vec3>& position) { return !position || glm::dot(*position, *position) < 1e-10f; }
 
 } // namespace
 
@@ -274,7 +272,8 @@ void advInventoryVisual_Base::RemoveItemNow(Ref<advInventoryItem> item) {
 }
 
 void advInventoryVisual_Base::OnProfileChanged(std::string /*profileName*/) {
-    const bool anyShown = std::ranges::any_of(registry->strips, [](const auto& s) { return s && s->IsActiveAndEnabled(); });
+    const bool anyShown =
+        std::ranges::any_of(registry->strips, [](const auto& s) { return s && s->IsActiveAndEnabled(); });
     if (!anyShown) {
         advInventoryItemsVisualContainer::DestroyVisualItems();
         return;
@@ -289,6 +288,8 @@ Routine advInventoryVisual_Base::RebuildWhenReady() {
     InitializeItems();
 }
 
-void advInventoryVisual_Base::GameManager_OnSetSingleLevel(bool /*bSingleLevel*/) { InitializeNewInventory(Inventory_); }
+void advInventoryVisual_Base::GameManager_OnSetSingleLevel(bool /*bSingleLevel*/) {
+    InitializeNewInventory(Inventory_);
+}
 
 } // namespace Adv

@@ -112,7 +112,7 @@ Ref<advAction> advGamePlayTest::LogicScene::GetActiveAction(bool bLowImportant, 
         const Ref<advInventoryItem> item = action->UseItem();
         if (!item) return action;
         if (realItemsTest) {
-            if (advInventoryManager::LoadPlayerHaveItem(item) || IsItemInLocation(item->ItemName())) return action;
+            if (advInventoryManager::IsPlayerHaveItem(item) || IsItemInLocation(item->ItemName())) return action;
             continue;
         }
         const auto held = gpTest.inventoryItems.find(item);
@@ -208,7 +208,7 @@ Ref<advAction> advGamePlayTest::FindMoveActionInCurrentScene(LogicScene* current
     for (const SceneMove& move : current->Neighbours) {
         if (move.MoveToScene != firstStep || !move.Action || !move.Action->CanExecute()) continue;
         const Ref<advInventoryItem> item = move.Action->UseItem();
-        if (!item || advInventoryManager::LoadPlayerHaveItem(item) || current->IsItemInLocation(item->ItemName()))
+        if (!item || advInventoryManager::IsPlayerHaveItem(item) || current->IsItemInLocation(item->ItemName()))
             return move.Action;
     }
     return nullptr;

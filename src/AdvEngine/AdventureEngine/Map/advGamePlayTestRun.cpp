@@ -24,15 +24,9 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
 }
 
-/// Some important action not yet executed, other than `except`, still uses the item.
-bool IsItemStillNeeded(const Ref<advInventoryItem>& item, const Ref<advAction>& except,
-                       const OrderedMap<std::string, std::vector<Ref<advAction>>>& actions) {
-    for (const auto& [scene, sceneActions] : actions)
-        for (const Ref<advAction>& action : sceneActions)
-            if (action && action != except && action->IsImportant() && action->UseItem() == item &&
-                !action->GetExecuted())
-                return true;
-    return false;
+bool IsItemStillNeeded(const Ref<advInventoryItem>& item) {
+    const Ref<advActionsManager> manager = advActionsManager::GetInstance();
+    return manager && manager->IsItemNeeded(item);
 }
 
 std::vector<std::string> InitialLocations() {
@@ -232,7 +226,7 @@ void advGamePlayTest::ExecuteAction(Ref<advAction> action, LogicScene* scene) {
     Log::Info(scene->Name + (action->AutoExecute() ? ": AUTO ACTION: " : ": Action EXECUTED: ") + action->ActionName());
 
     if (const Ref<advInventoryItem> received = action->RecieveItem()) GiveItem(received);
-    if (const Ref<advInventoryItem> used = action->UseItem(); used && !IsItemStillNeeded(used, action, actions))
+    if (const Ref<advInventoryItem> used = action->UseItem(); used && !IsItemStillNeeded(used))
         TakeItem(used, "Item REMOVED: ");
     for (const Ref<advInventoryItem>& removed : action->RemoveItems())
         if (removed) TakeItem(removed, "Item REMOVED by force: ");

@@ -14,8 +14,7 @@ RunStatic<std::vector<advLocation*>> checkedLocations;
 
 /// A zone that runs by itself (or only from code) is not something to point the player at.
 bool ZoneRunsByItself(const Ref<advActionMB>& zone) {
-    const Ref<advAction> action = zone->Action();
-    return action && (action->AutoExecute() || action->ExecuteAtStartup()); // MERGE: zone flags
+    return zone->ManualExecute || zone->ExecuteAtStartup || zone->AutoExecute;
 }
 
 bool IsHintworthy(const Ref<advAction>& action) { return action->IsImportant() || action->IsLowImportant(); }
@@ -56,7 +55,7 @@ void advLocation::Check() {
 
 bool advLocation::IsItemAtHand(Ref<advAction> action) const {
     const Ref<advInventoryItem> item = action->UseItem();
-    return !item || advInventoryManager::LoadPlayerHaveItem(item) || IsItemInLocation(item->ItemName());
+    return !item || advInventoryManager::IsPlayerHaveItem(item) || IsItemInLocation(item->ItemName());
 }
 
 void advLocation::_Update() {
@@ -73,7 +72,7 @@ void advLocation::_Update() {
         const std::shared_ptr<advLocation> to = transit.LocationTo.lock();
         if (!transit.Action || !to) continue;
         const Ref<advInventoryItem> item = transit.Action->UseItem();
-        if (transit.Action->CanExecute() && (!item || advInventoryManager::LoadPlayerHaveItem(item))) to->_Update();
+        if (transit.Action->CanExecute() && (!item || advInventoryManager::IsPlayerHaveItem(item))) to->_Update();
         if (!transit.Action->bMoveZoom()) continue;
         // A zoom counts as something to do in its parent.
         if (!to->ReadyActions.empty()) ReadyActions.push_back(transit.Action);

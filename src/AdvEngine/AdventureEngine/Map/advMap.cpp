@@ -5,7 +5,9 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/HO/advAdventureParams.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/AdventureEngine/Map/advLocation.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
@@ -41,7 +43,8 @@ std::string LevelName(const Ref<RootObject>& level) { return level ? level->Owne
 /// The item to show with a hint: its view in the strip, else a draggable object of its name.
 Ref<SceneObject> HintItemObject(const Ref<advInventoryItem>& item) {
     if (!item) return nullptr;
-    // MERGE: the strip's view of the item (GetAdvInventoryVisual()->GetVisualItem)
+    if (const Ref<advInventoryVisual_Base> strip = advInventoryVisual_Base::GetAdvInventoryVisual())
+        if (const Ref<advInventoryItemVisual> view = strip->GetVisualItem(item->ItemName())) return &view->Owner();
     for (const Ref<DragableObject>& dragable : DragableObject::mDragableList())
         if (dragable && dragable->IsActiveAndEnabled() && dragable->Owner().Name() == item->ItemName())
             return &dragable->Owner();
@@ -228,8 +231,8 @@ bool advMap::Hint() {
         return false;
     }
     const Ref<SceneObject> item = HintItemObject(pointAt->UseItem());
-    // MERGE: advHintController::HintAnswer(&zone->Owner(), item, pointAt->bMove()); HintAnswer(zone, pointAt);
-    (void)item;
+    advHintController::HintAnswer(&zone->Owner(), item, pointAt->bMove());
+    advHintController::HintAnswer(zone, pointAt);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
@@ -31,7 +32,7 @@ Routine advRecordActionsVideo::RecordActionVideo(Ref<advAction> action) {
 
 Routine advRecordActionsVideo::Record(Ref<advAction> action) {
     advActionsManager::OnActionExecuteFinish.Add(this, &advRecordActionsVideo::AdvActionsManager_OnActionExecuteFinish);
-    const float timeScale = Time::Scale();
+    savedTimeScale_ = Time::Scale();
     Time::SetScale(1);
     bInRecord = true;
     SetMouseActive(false);
@@ -46,6 +47,7 @@ Routine advRecordActionsVideo::Record(Ref<advAction> action) {
     action->OnExecuted();
     const Ref<advActionsManager> manager = advActionsManager::GetInstance();
     if (manager) manager->SetLockActionsExecute(true);
+    lockedActions_ = manager != nullptr;
     const double deadline = Time::Now() + MostSecondsForEffects;
     while (RecordStage == ActionExecuted && Time::Now() < deadline) co_await NextFrame();
     co_await Seconds(1);
@@ -57,11 +59,26 @@ Routine advRecordActionsVideo::Record(Ref<advAction> action) {
         RecordStage = Converted;
     while (RecordStage != Converted) co_await NextFrame();
 
-    if (manager) manager->SetLockActionsExecute(false);
     Log::Info("RecordActionVideo END: " + action->ActionName());
+    EndRecording();
+}
+
+void advRecordActionsVideo::EndRecording() {
+    if (!bInRecord) return;
+    if (lockedActions_)
+        if (const Ref<advActionsManager> manager = advActionsManager::GetInstance())
+            manager->SetLockActionsExecute(false);
+    lockedActions_ = false;
     SetMouseActive(true);
     bInRecord = false;
-    Time::SetScale(timeScale);
+    Time::SetScale(savedTimeScale_);
+}
+
+// A recording cut short by its scene going must not leave actions locked or the mouse off.
+void advRecordActionsVideo::OnDisable() {
+    advActionsManager::OnActionExecuteFinish.Remove(this,
+                                                    &advRecordActionsVideo::AdvActionsManager_OnActionExecuteFinish);
+    EndRecording();
 }
 
 void advRecordActionsVideo::OnVideoConverted() { RecordStage = Converted; }
@@ -84,11 +101,10 @@ void advRecordActionsVideo::DragUseItem(Ref<advAction> action) {
 void advRecordActionsVideo::DragUseItem(Ref<advActionMB> zone, Vec2 fingerPosition) {
     const Ref<advAction> action = zone->Action();
     if (!action || !action->UseItem()) return;
-    const std::vector<Ref<advInventoryItemVisual>> views = FindComponents<advInventoryItemVisual>();
-    const auto view = std::ranges::find_if(
-        views, [&](const Ref<advInventoryItemVisual>& v) { return v->InventoryItem == action->UseItem(); });
-    if (view == views.end()) return;
-    const Ref<DragableObject> drag = (*view)->GetDrag();
+    const Ref<advInventoryVisual_Base> strip = advInventoryVisual_Base::GetAdvInventoryVisual();
+    const Ref<advInventoryItemVisual> view = strip ? strip->GetVisualItem(action->UseItem()) : nullptr;
+    if (!view) return;
+    const Ref<DragableObject> drag = view->GetDrag();
     const Ref<GestureManager> gestures = GestureManager::Instance();
     if (!drag || !gestures) return;
     drag->CursorCentering = true;

@@ -24,7 +24,13 @@ public:
     void AdvActionsManager_OnActionExecuteFinish(Ref<advAction> action);
 
 private:
+    void OnDisable() override;
     Routine Record(Ref<advAction> action);
+    /// Gives back what a recording took: the execution lock, the mouse and the time scale.
+    void EndRecording();
+
+    float savedTimeScale_ = 1;
+    bool lockedActions_ = false;
 };
 
 } // namespace Adv

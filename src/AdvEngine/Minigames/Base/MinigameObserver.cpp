@@ -1,9 +1,9 @@
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
-#include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
 #include "AdvEngine/Minigames/AHO/advAHOController.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
 
 ENGINE_RECORD(Minigames::MinigameObserver::DifficultyList, Controllers);
 ENGINE_TYPE(Minigames::MinigameObserver, Engine::Component, Difficulties, mTimeCounter, MinigameAction, UsedInReplay);

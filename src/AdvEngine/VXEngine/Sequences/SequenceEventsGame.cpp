@@ -10,6 +10,7 @@
 ENGINE_TYPE(VX::SequenceEvent_ExecuteActionInCurrentScene, VX::SequenceEventBase, ActionToExecute);
 ENGINE_TYPE(VX::SequenceEvent_ExecuteActions, VX::SequenceEventBase, ActionsToExecute);
 ENGINE_TYPE(VX::SequenceEvent_SetGameDifficulty, VX::SequenceEventBase, Difficulty, DifficultyMG);
+ENGINE_TYPE(VX::SequenceEvent_SetItemCollected, VX::SequenceEventBase, item, collected, showNotification);
 ENGINE_TYPE(VX::SequenceEvent_SetSingleLevelMode, VX::SequenceEventBase, IsSingleLevelMode, Scenes);
 ENGINE_TYPE(VX::SequenceEvent_ShowGameplayMenu, VX::SequenceEventBase, MenuSceneName);
 ENGINE_TYPE(VX::SequenceEvent_ShowTutorialPanel, VX::SequenceEventBase, TextID, count, isLoop);
@@ -56,6 +57,31 @@ bool SequenceEvent_SetGameDifficulty::Run(Ref<SequenceMB> /*runner*/) {
         game->SetDifficulty(Difficulty);
         game->SetDifficultyMG(DifficultyMG);
     }
+    return true;
+}
+
+Ref<SequenceEvent_SetItemCollected> SequenceEvent_SetItemCollected::Create(Ref<CollectionItem> item, bool collected,
+                                                                           bool showNotification) {
+    const Ref<SequenceEvent_SetItemCollected> made =
+        CreateAsset<SequenceEvent_SetItemCollected>("SequenceEvent_SetItemCollected");
+    made->item = item;
+    made->collected = collected;
+    made->showNotification = showNotification;
+    return made;
+}
+
+bool SequenceEvent_SetItemCollected::Run(Ref<SequenceMB> /*runner*/) {
+    static constexpr std::string_view missing = "SequenceEvent_SetItemCollected: collection == null! item = ";
+    if (!item) {
+        Log::Error(missing, this);
+        return true;
+    }
+    if (!item->Collection()) {
+        Log::Error(std::string(missing) + item->ItemName(), this);
+        return true;
+    }
+    item->Collection()->SetItemCollected(item, collected, /*dontShowNotification=*/!showNotification,
+                                         /*IsDone=*/false);
     return true;
 }
 

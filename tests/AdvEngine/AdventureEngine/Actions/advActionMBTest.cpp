@@ -62,12 +62,16 @@ protected:
              "_actionDependencies": [{"Action": "#Bell"}]},
             {"$type": "Adv.advAction", "$name": "Tick", "_name": "Tick", "_sceneName": "Clock", "_bOnce": false},
             {"$type": "Adv.advAction", "$name": "Tock", "_name": "Tock", "_sceneName": "Clock", "_bOnce": false},
+            {"$type": "Adv.advAction", "$name": "Out", "_name": "Out", "_sceneName": "Hall", "_moveToSceneName": "Yard",
+             "_bImportant": false, "_bOnce": false, "_moveDirection": "Forward"},
             {"$type": "Adv.advAction", "$name": "Gate", "_name": "Gate", "_sceneName": "Hall",
              "_useItem": "Inventory#Key"},
             {"$type": "Adv.advAction", "$name": "Lamp", "_name": "Lamp", "_sceneName": "Hall", "_bOnce": false,
              "_bSwitch": true},
             {"$type": "Adv.advAction", "$name": "HallInYard", "_name": "Hall", "_sceneName": "Yard"},
             {"$type": "Adv.advAction", "$name": "YardInHall", "_name": "Yard", "_sceneName": "Hall"}]})");
+        WriteResource("SingletonsList.json", R"({"$type": "SingletonsList",
+                                                 "Singletons": ["VX.GameManager", "Adv.ActionListManager"]})");
         WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
         WriteResource("MenuComparer.json", GameplayMenuContent::Comparer("Hud", {}));
         Start();
@@ -90,6 +94,7 @@ protected:
             "Bell": {"template": "Adventure/Zone", "position": [640, 600], "with": {"Action": "Actions#Bell"}},
             "Door": {"template": "Adventure/Zone", "position": [900, 300],
                      "with": {"Action": "Actions#Door", "UseItemHint": "Tutorial/ID_Look"}, "DropZone": {}},
+            "Out": {"template": "Adventure/Exit", "position": [1180, 360], "with": {"Action": "Actions#Out"}},
             "Left": {"advActionMB": {"Action": "Actions#Left", "ManualExecute": true}},
             "Right": {"advActionMB": {"Action": "Actions#Right", "ManualExecute": true}},
             "Key": {"position": [200, 150], "BoxCollider2D": {"Size": [60, 60]}, "DragableObject": {},
@@ -157,6 +162,19 @@ TEST_F(advActionMBTest, ATappedZoneRunsItsActionWhoseEffectHoldsItOpenAndItsFlag
     EXPECT_FALSE(Find<ClickableObject>("Hall/Drawer")->IsEnabled());
     EXPECT_FALSE(Find("Hall/Closed")->IsActiveSelf());
     EXPECT_TRUE(Find<ClickableObject>("Hall/Door")->IsEnabled());
+}
+
+TEST_F(advActionMBTest, APassageLeadsOnAsOftenAsItIsTaken) {
+    WriteScene("Yard", R"({"template": "Adventure/Location", "with": {"Background": null}})");
+    hands.Click({640, 40});
+    InputInjection::MouseMove({1180, 360});
+    Step(2);
+    EXPECT_EQ(PlayerCursor::GetCursor()->Name(), "Forward");
+    hands.Click({1180, 360});
+    EXPECT_TRUE(StepUntil([] { return bool(Find("Yard")); }, 5));
+    EXPECT_THAT(log, ElementsAre("execute Out", "finish Out"));
+    EXPECT_TRUE(Action("Out")->CanExecute()) << "a passage is never used up";
+    EXPECT_TRUE(StepUntil([&] { return !Locked(); }, 5));
 }
 
 TEST_F(advActionMBTest, AZoneRunWhileAnEffectPlaysWaitsForItAndRunsOnlyIfItStillCan) {

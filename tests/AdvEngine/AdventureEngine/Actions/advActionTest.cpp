@@ -100,8 +100,9 @@ TEST_F(advActionTest, AnItemOfSeveralPartsIsHeldOnceAllAreFound) {
 
 TEST_F(advActionTest, TheItemCheatHandsOutWhatTheCurrentLevelStillNeeds) {
     const Ref<advInventoryVisual_Base> strip =
-        LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "advInventoryVisual_Base": {"Inventory": "Inventory"}})",
-                  "Strip")
+        LoadScene(
+            R"({"RootObject": {"sceneType": "Interface"}, "advInventoryVisual_Base": {"Inventory": "Inventory"}})",
+            "Strip")
             ->GetComponent<advInventoryVisual_Base>();
     LoadRoot("Hall");
     const Ref<advInventoryItem> key = advInventoryManager::GetInstance()->GetItem("Key", false);

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
 
+#include "AdvEngine/AdventureEngine/AudioPlayer/AudioPlayer.h"
 #include "AdvEngine/AdventureEngine/Diary/Diary.h"
 #include "AdvEngine/AdventureEngine/Diary/Diary_CaseFiles.h"
 #include "AdvEngine/AdventureEngine/Diary/Diary_Journal.h"
@@ -126,6 +127,32 @@ TEST_F(DiaryTest, AJourneyEntryPointsTheNextOpeningAtTheRoad) {
     EXPECT_EQ(TextOf(std::string(kBook) + "/Journal/Journey/Line1/Line"),
               "A letter under my door, unsigned: the register is not lost.");
     EXPECT_EQ(TextOf(std::string(kBook) + "/Journal/Journey/Line2/Line"), "");
+}
+
+TEST_F(DiaryTest, AFactsRecordingPlaysInTheCaseFileAndIsMarkedOnceListenedTo) {
+    WriteResource("Facts/Linen.json", R"({"$type": "TimelineAsset", "Duration": 20})");
+    WriteResource("Facts/Linen_Recording.json",
+                  R"({"Timeline": {"Asset": "Facts/Linen", "PlayOnAwake": false, "Wrap": "Hold"}})");
+    Facts("SistersFacts")->SetItemCollected("Diary_Sisters_1_2", true, /*dontShowNotification=*/true);
+    OpenDiary();
+    ASSERT_TRUE(Shown("CaseFiles/Private"));
+    EXPECT_FALSE(Shown("CaseFiles/Private/PlayerContainer"));
+    LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "Canvas": {"SortOrder": 60}, "children": {
+        "Listen": {"RectTransform": {"AnchoredPosition": [-500, 300], "SizeDelta": [80, 80]}, "Image": {},
+                   "Button": {}, "ButtonBase": {},
+                   "Diary_CaseFiles_Private_ButtonPlayFact": {"audio": "sounds/Tap",
+                       "contentPlayer": "@Facts/Linen_Recording", "AudioCompletedMark": "Mark"},
+                   "children": {"Mark": {"Image": {"SpriteImage": "art/ui/Diary#Listened"}}}}}})",
+              "FactButton");
+    Step(2);
+    EXPECT_FALSE(Find("FactButton/Listen/Mark")->IsActiveSelf());
+    input.Click(At("FactButton/Listen"));
+    EXPECT_TRUE(Adv::AudioPlayer::IsPlayerOpened());
+    EXPECT_TRUE(Shown("CaseFiles/Private/PlayerContainer"));
+    StepSeconds(11);
+    input.Click(At(std::string(kBook) + "/CaseFiles/Private/PlayerContainer/Stop"));
+    EXPECT_FALSE(Adv::AudioPlayer::IsPlayerOpened());
+    EXPECT_TRUE(Find("FactButton/Listen/Mark")->IsActiveSelf());
 }
 
 } // namespace

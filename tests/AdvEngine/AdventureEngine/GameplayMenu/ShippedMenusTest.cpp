@@ -47,9 +47,11 @@ TEST_F(ShippedMenus, ATapOnAHudControlDoesNotReachTheRoomBehind) {
     Step(3);
     InputDriver hand{[this] { Step(); }};
     const Ref<FloorTaps> floor = Find<FloorTaps>("Gate_Yard/Floor");
+    // The doll asks for a hint, which a room outside any story cannot give.
+    ExpectError("advMap::GetHint(): CurrentLocation == null");
     hand.Tap({88, 80});
     hand.Tap({640, 60});
-    EXPECT_EQ(floor->taps, 0) << "the hint lamp and the inventory strip cover the room";
+    EXPECT_EQ(floor->taps, 0) << "the doll and the inventory strip cover the room";
     hand.Tap({640, 400});
     EXPECT_EQ(floor->taps, 1);
 }

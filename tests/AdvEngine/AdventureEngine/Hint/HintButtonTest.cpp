@@ -29,6 +29,8 @@ namespace {
 using HintButtonTest = HintFixture;
 
 TEST_F(HintButtonTest, APressAsksTheScenesScriptsThenTheLiveStageThenTheMap) {
+    // The stage looks for tutorials, which this story has none of.
+    AllowErrors("Tutorial Manager");
     Play();
     game->SetDifficulty(Difficulty::Casual);
     int asked = 0;
@@ -76,6 +78,10 @@ TEST_F(HintButtonTest, AHintThatOnlyPointsTheWayLeavesTheDollChargedAndLocksForA
 
     // In the drawer the key itself is important: that hint spends the charge.
     GoTo("Hall_Drawer", /*window=*/true);
+    // The close-up takes the pointer from the scenes loaded before it: the HUD is loaded again over it.
+    GameScenesManager::Instance()->UnloadByName("Hud", /*force=*/true);
+    Step(2);
+    OpenHud();
     input.Click(Doll);
     ASSERT_THAT(answers, testing::ElementsAre("OpenDrawer", "TakeKey"));
     Settle();

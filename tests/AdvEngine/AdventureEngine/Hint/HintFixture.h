@@ -43,7 +43,7 @@ protected:
             "ToYard": {"template": "Adventure/Zone", "position": [1100, 150], "with": {"Action": "Actions#ToYard"}}}})");
         WriteScene("Hall_Drawer", R"({"RootObject": {"IsZoomWindow": true}, "children": {
             "Camera": {"position": [640, 360, -10], "Camera": {"Depth": 2}},
-            "TakeKey": {"template": "Adventure/Zone", "position": [640, 300], "with": {"Action": "Actions#TakeKey"}},
+            "TakeKey": {"template": "Adventure/Zone", "position": [300, 300], "with": {"Action": "Actions#TakeKey"}},
             "CloseDrawer": {"template": "Adventure/Zone", "position": [640, 650],
                             "with": {"Action": "Actions#CloseDrawer"}}}})");
         WriteScene("Yard", R"({"RootObject": {}, "children": {
@@ -57,12 +57,13 @@ protected:
     void Play(bool relaunch = false) {
         Start(relaunch);
         VX::vxApplication::Instance();
+        // Boot holds the interface for its first frames; leaving it sooner upsets that hold.
+        Step(5);
         GoTo("Hall");
         OpenHud();
-        Adv::advHintController::OnHint.Add(
-            [this](Engine::Ref<Engine::SceneObject> target, Engine::Ref<Engine::SceneObject>, bool) {
-                answers.push_back(target ? target->Name() : "(none)");
-            });
+        Adv::advHintController::OnHint.Add([this](Engine::Ref<Engine::SceneObject> target,
+                                                  Engine::Ref<Engine::SceneObject>,
+                                                  bool) { answers.push_back(target ? target->Name() : "(none)"); });
     }
     void OpenHud() {
         VX::GameScenesManager::Instance()->LoadPanel("Hud");

@@ -14,11 +14,12 @@ TEST_F(HintEffectTest, ThePointerFliesToTheTargetBurstsThereAndEnds) {
     const Ref<advHintEffect> effect = Find<advHintEffect>("Hud/HintEffect");
     input.Click(Doll);
     ASSERT_THAT(answers, testing::ElementsAre("TakeCoin"));
-    ASSERT_EQ(effect->EffectsIsRunning.size(), 1u);
+    Step();
+    ASSERT_EQ(effect->EffectsIsRunning.size(), 1u) << "the flight starts in the next frame";
     const Ref<vxEffect> pointer = effect->EffectsIsRunning[0];
     EXPECT_EQ(pointer->Owner().Parent(), Find("Hall")) << "beside the target, in its scene";
 
-    StepSeconds(1.0);
+    StepSeconds(1.05);
     const Vec3 target = ClickableObject::GetHintPosition(Find("Hall/TakeCoin"));
     EXPECT_FALSE(pointer) << "the pointer ends on arrival";
     ASSERT_EQ(effect->EffectsIsRunning.size(), 1u) << "and the burst shows";
@@ -33,15 +34,17 @@ TEST_F(HintEffectTest, ThePointerFliesToTheTargetBurstsThereAndEnds) {
 TEST_F(HintEffectTest, WithAnItemThePointerVisitsItFirstAndTwoPointersFlyWhenNotInSeries) {
     Play();
     LoadScene(R"({"children": {"Camera": {"position": [640, 360, -10], "Camera": {}},
-        "Key": {"position": [100, 100], "ClickableObject": {}, "BoxCollider2D": {"Size": [40, 40]}}}})", "Shelf");
+        "Key": {"position": [100, 100], "ClickableObject": {}, "BoxCollider2D": {"Size": [40, 40]}}}})",
+              "Shelf");
     const Ref<advHintEffect> effect = Find<advHintEffect>("Hud/HintEffect");
     const Ref<SceneObject> gate = Find("Hall/TakeCoin");
     const Ref<SceneObject> key = Find("Shelf/Key");
 
     effect->OnHint(gate, key, false);
+    Step();
     ASSERT_EQ(effect->EffectsIsRunning.size(), 1u);
     EXPECT_EQ(effect->EffectsIsRunning[0]->Owner().Parent(), Find("Shelf")) << "the item first";
-    StepSeconds(1.0);
+    StepSeconds(1.05);
     ASSERT_EQ(effect->EffectsIsRunning.size(), 2u) << "the burst at the item and the pointer on to the target";
     EXPECT_EQ(effect->EffectsIsRunning[1]->Owner().Parent(), Find("Hall"));
     StepSeconds(1.6);
@@ -49,6 +52,7 @@ TEST_F(HintEffectTest, WithAnItemThePointerVisitsItFirstAndTwoPointersFlyWhenNot
 
     effect->InSeries = false;
     effect->OnHint(gate, key, false);
+    Step();
     EXPECT_EQ(effect->EffectsIsRunning.size(), 2u) << "one to each, at once";
     // Switching the effect off takes its pointers and bursts with it.
     effect->SetEnabled(false);
@@ -62,7 +66,8 @@ TEST_F(HintEffectTest, AHintThroughABackZoneGoesToTheBackButtonAndShowsTheArrowA
     LoadScene(R"({"children": {"Camera": {"position": [640, 360, -10], "Camera": {}},
         "Out": {"position": [300, 200], "ClickableObject": {"Cursor": "Input/Cursors#Back"},
                 "BoxCollider2D": {"Size": [80, 80]}},
-        "BackButton": {"position": [1200, 60]}}}})", "Closet");
+        "BackButton": {"position": [1200, 60]}}})",
+              "Closet");
     const Ref<advHintEffect> effect = Find<advHintEffect>("Hud/HintEffect");
     advHintEffect::SetOnMoveBackTarget(Find("Closet/BackButton"));
     Vec3 asked{};
@@ -74,7 +79,7 @@ TEST_F(HintEffectTest, AHintThroughABackZoneGoesToTheBackButtonAndShowsTheArrowA
 
     effect->OnHint(Find("Closet/Out"), nullptr, false);
     EXPECT_TRUE(effect->bMoveBack);
-    StepSeconds(1.05);
+    StepSeconds(1.2);
     ASSERT_EQ(effect->EffectsIsRunning.size(), 1u);
     EXPECT_NEAR(effect->EffectsIsRunning[0]->Owner().Position().x, 1200, 1) << "the burst at the back button";
     StepSeconds(0.5);

@@ -32,7 +32,7 @@ TEST_F(DestroyListCoroutineTest, DrainingDestroysWhatIsStillInFlightAndCallsWhat
     EXPECT_TRUE(pending.RemoveFromListCoroutine(spent)) << "landed in time: left alone";
     EXPECT_FALSE(pending.RemoveFromListCoroutine(spent));
     EXPECT_FALSE(pending.RemoveFromListCoroutine(Ref<SceneObject>()));
-    DestroyNow(copy) ;
+    DestroyNow(copy);
     pending.CheckCoroutinesOnDisable();
     EXPECT_FALSE(flight);
     EXPECT_EQ(calls, 2) << "a completion added twice runs twice";

@@ -34,7 +34,8 @@ protected:
              "ItemPrefab": "@Adventure/Item", "totalCount": 2}}]}})",
                                                     items));
         // An item that no catalogue lists.
-        WriteResource("Stray.json", R"({"$type": "Adv.advInventoryItem", "Name": "Stray", "ItemPrefab": "@Adventure/Item"})");
+        WriteResource("Stray.json",
+                      R"({"$type": "Adv.advInventoryItem", "Name": "Stray", "ItemPrefab": "@Adventure/Item"})");
         WriteResource("Localization/English.json", R"({"Items/Key": "Iron key", "Items/Map": "Torn map"})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Drawer", "_name": "Drawer", "_sceneName": "Gate_Yard",

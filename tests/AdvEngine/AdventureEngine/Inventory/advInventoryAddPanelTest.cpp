@@ -55,7 +55,8 @@ TEST_F(advInventoryAddPanelTest, WithoutACameraToShowTheSlotThePanelClosesAndLoc
     LoadYardAndStrip("HUD");
     Step(3);
     int shown = 0;
-    advInventoryItemAddPanel::OnShown.Add(Callback<Ref<advInventoryItemAddPanel>, Ref<SceneObject>>([&shown] { ++shown; }));
+    advInventoryItemAddPanel::OnShown.Add(
+        Callback<Ref<advInventoryItemAddPanel>, Ref<SceneObject>>([&shown] { ++shown; }));
     ReceiveKeyWithPanel(/*waitForPanel=*/false);
     StepSeconds(1);
     EXPECT_EQ(shown, 1);

@@ -65,17 +65,18 @@ TEST_F(advInventoryVisualTest, AReceivedItemFliesIntoItsSlotAndNamesItselfWhenTa
     hand.Click({300, 500});
     ASSERT_TRUE(advInventoryManager::LoadPlayerHaveItem(Item("Key")));
     ASSERT_TRUE(StepUntil([this] { return static_cast<bool>(View("Key")); }, 1));
-    const Ref<SceneObject> place = &View("Key")->InventoryItemPlace->Owner();
     Step();
     EXPECT_FALSE(Shown("Key")) << "the slot stays empty while the copy flies";
     EXPECT_TRUE(InputMethodLocked());
-    EXPECT_EQ(Flights(place), 1u);
+    const Ref<SceneObject> dock = &Strip()->Owner();
+    EXPECT_EQ(Flights(dock), 1u);
     StepSeconds(1.2);
     EXPECT_TRUE(Shown("Key"));
     EXPECT_FALSE(InputMethodLocked());
     EXPECT_NEAR(View("Key")->Owner().Position().x, Slot(0).x, 0.5);
     StepSeconds(10);
-    EXPECT_EQ(Flights(place), 0u) << "the spent flight is gone";
+    EXPECT_EQ(Flights(dock), 0u) << "the spent flight is gone";
+    EXPECT_EQ(dock->ChildCount(), 3) << "and so is the stand-in of its slot";
 
     hand.Click(Slot(0));
     StepSeconds(0.3);

@@ -49,6 +49,13 @@ protected:
                                           std::string(actions) + "}");
     }
 
+    /// A tappable zone of the action, named as it; one that takes an item also takes drops.
+    static std::string Zone(std::string_view action, bool takesItem = false) {
+        return fmt::format(
+            R"("{0}": {{"BoxCollider2D": {{}}, "ClickableObject": {{}},{1} "advActionMB": {{"Action": "Actions#{0}"}}}})",
+            action, takesItem ? R"( "DropZone": {},)" : "");
+    }
+
     static Engine::Ref<Adv::advAction> Action(const std::string& scene, const std::string& name) {
         return Adv::advActionsManager::GetInstance()->GetAction(scene, name);
     }

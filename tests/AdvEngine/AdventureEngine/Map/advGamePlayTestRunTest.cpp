@@ -72,6 +72,14 @@ TEST_F(PlayThrough, AStopActionEndsTheRunAndAWindowGivesWayToTheSceneBehindIt) {
     EXPECT_EQ(CountLogged("Current level: Hall"), 1);
 }
 
+TEST_F(PlayThrough, ASavedLevelThatNoStartReachesStartsNothing) {
+    Start();
+    game->SetLastLevelName("Cellar");
+    ExpectError("Не получается найти стартовую сцену для текущей сцены: Cellar");
+    Run();
+    EXPECT_FALSE(Executed("Hall", "TakeCoin"));
+}
+
 TEST_F(PlayThrough, AnAutomaticActionThatAlwaysFiresEndsTheRunWithoutStartingTheGame) {
     SetCatalogue(R"([{"$type": "Adv.advAction", "$name": "Flicker", "_name": "Flicker", "_sceneName": "Hall",
         "_bImportant": false, "_bOnce": false, "_bSwitch": true, "_bAutoExecute": true}])");

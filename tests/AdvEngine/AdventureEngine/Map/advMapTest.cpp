@@ -157,8 +157,7 @@ TEST_F(MapTest, ATwoFingerSwipeTakesTheMoveOfItsDirection) {
          "_bImportant": false, "_moveDirection": "Left"},
         {"$type": "Adv.advAction", "$name": "Dig", "_name": "Dig", "_sceneName": "Yard"}])");
     StartWithMap();
-    LoadScene(R"({"RootObject": {}, "Move2Finger": {}, "children": {
-        "Up": {"advActionMB": {"Action": "Actions#Up"}}, "Left": {"advActionMB": {"Action": "Actions#Left"}}}})",
+    LoadScene(R"({"RootObject": {}, "Move2Finger": {}, "children": {)" + Zone("Up") + "," + Zone("Left") + "}}",
               "Hall");
     Step(2);
     const Ref<vxInputTouchEventsProvider> touches = TouchManager::TouchEventsProvider();

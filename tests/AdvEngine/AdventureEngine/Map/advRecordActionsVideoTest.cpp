@@ -29,4 +29,18 @@ TEST_F(RecordActionsVideo, ARecordingEndsOnceTheClipIsConvertedAndGivesBackTheLo
     EXPECT_EQ(CountLogged("RecordActionVideo END: TakeCoin"), 1);
 }
 
+TEST_F(RecordActionsVideo, ARecordingCutShortByItsSceneGoingLeavesNothingLocked) {
+    Start();
+    const Ref<VX::vxInputManager> input = VX::vxInputManager::Instance();
+    input->SetCurrentInputMethod(VX::vxInputManager::InputMethod::Mouse);
+    const Ref<SceneObject> hall = LoadScene(R"({"RootObject": {}, "advRecordActionsVideo": {}})", "Hall");
+    hall->GetComponent<advRecordActionsVideo>()->RecordActionVideo(Action("Hall", "TakeCoin"));
+    StepSeconds(1.2);
+    ASSERT_TRUE(advActionsManager::GetInstance()->LockActionsExecute());
+    Destroy(hall);
+    Step(2);
+    EXPECT_FALSE(advActionsManager::GetInstance()->LockActionsExecute());
+    EXPECT_TRUE(input->IsMouseActive());
+}
+
 } // namespace

@@ -5,12 +5,16 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
+#include "AdvEngine/VXEngine/Input/GestureManager.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Sequences/Sequence.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEvents.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEventsGame.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceMB.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Motion/Animator.h"
+#include "support/InputDriver.h"
 
 using namespace VX;
 
@@ -47,7 +51,8 @@ protected:
                 {"$type": "VX.SequenceEvent_Pause", "pauseTime": 0.5},
                 {"$type": "VX.SequenceEvent_ExecuteActions", "ActionsToExecute": ["Actions#Lamp"]}]})");
         WriteScene("Hall", R"({"RootObject": {}, "children": {
-            "Bell": {"advActionMB": {"Action": "Actions#Bell"},
+            "Camera": {"position": [640, 360, -10], "Camera": {}},
+            "Bell": {"template": "Adventure/Zone", "position": [640, 500], "with": {"Action": "Actions#Bell"},
                      "advInteraction": {"Action": ".", "actions": [
                          {"$type": "Adv.advActionRunSequence", "sequence": "Sequences/IntoCellar"}]}}}})");
         WriteScene("Cellar", R"({"RootObject": {}})");
@@ -55,7 +60,12 @@ protected:
             "advCutscene": {"FixedDuration": true, "Duration": 0.5, "InterfaceSceneName": ""}})");
     }
 
-    void SetUp() override { Start(); }
+    void SetUp() override {
+        Start();
+        GestureManager::Instance();
+        vxInputManager::Instance();
+        TouchManager::Instance();
+    }
 
     bool IsCurrent(std::string_view name) { return game->GetCurrentLevelName() == name; }
 
@@ -74,9 +84,8 @@ TEST_F(SequenceEventsTest, AZoneSequencePlaysACutsceneMovesOnWaitsAndSetsAFlagUn
     StepUntil([&] { return IsCurrent("Hall") && !game->IsGameplayLocked(); });
     const Ref<Adv::advAction> lamp = Adv::advActionsManager::GetInstance()->GetAction("Cellar", "Lamp");
 
-    Find<Adv::advActionMB>("Hall/Bell")->Execute();
-    ASSERT_EQ(SequenceMB::ActiveSequences().size(), 0u);
-    Step();
+    InputDriver hands([this] { Step(); });
+    hands.Click({640, 500});
     // The cutscene's own fade plays as a second runner.
     ASSERT_EQ(SequenceMB::ActiveSequences().size(), 2u);
     const Ref<SequenceMB> runner = SequenceMB::ActiveSequences().front();

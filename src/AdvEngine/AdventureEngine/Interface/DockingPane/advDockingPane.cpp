@@ -5,7 +5,9 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
@@ -141,9 +143,9 @@ void advDockingPane::OnEnable() {
         DragableObject::OnDragStartBroadcast.Add(this, &advDockingPane::DragStartHandler);
     GameManager::OnLevelActivated.Add(this, &advDockingPane::GameManager_OnLevelActivated);
     GameManager::OnZoomClose.Add(this, &advDockingPane::GameManager_OnZoomClose);
-    // MERGE: advHintController::OnHint2.Add(this, &advDockingPane::AdvHintController_OnHint);
+    advHintController::OnHint2.Add(this, &advDockingPane::AdvHintController_OnHint);
     advActionsManager::OnActionExecute.Add(this, &advDockingPane::AdvActionsManager_OnActionExecute);
-    // MERGE: inventory = GetComponent<advInventoryVisual>();
+    inventory = GetComponent<advInventoryVisual>();
 }
 
 void advDockingPane::OnDisable() {
@@ -151,6 +153,7 @@ void advDockingPane::OnDisable() {
     GameManager::OnLevelActivated.Remove(this, &advDockingPane::GameManager_OnLevelActivated);
     GameManager::OnZoomClose.Remove(this, &advDockingPane::GameManager_OnZoomClose);
     advActionsManager::OnActionExecute.Remove(this, &advDockingPane::AdvActionsManager_OnActionExecute);
+    advHintController::OnHint2.Remove(this, &advDockingPane::AdvHintController_OnHint);
 }
 
 void advDockingPane::OnFrame() {

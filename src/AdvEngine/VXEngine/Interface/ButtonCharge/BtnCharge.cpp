@@ -121,9 +121,7 @@ void BtnCharge::Initialize() {
             SetState(State::Disable);
             return;
         case static_cast<int32_t>(State::Disable):
-        case static_cast<int32_t>(State::Enable):
-            SetState(static_cast<State>(saved));
-            return;
+        case static_cast<int32_t>(State::Enable): SetState(static_cast<State>(saved)); return;
         default:
             // None, or a number that is no state: start afresh.
             break;
@@ -172,8 +170,8 @@ void BtnCharge::OnStateChanged() {
             std::optional<float> restored;
             for (const Ref<Engine::AnimationClip>& clip : animController.front().ChargeAnimations) {
                 if (!clip) continue;
-                const std::string name = ChargeVariable(SaveVariableChargeInfo.empty() ? clip->Name()
-                                                                                       : SaveVariableChargeInfo);
+                const std::string name =
+                    ChargeVariable(SaveVariableChargeInfo.empty() ? clip->Name() : SaveVariableChargeInfo);
                 if (Profile::IsLocalVarExist(name, SaveLocation())) {
                     restored = Profile::LoadLocalVar<float>(name, SaveLocation());
                 }

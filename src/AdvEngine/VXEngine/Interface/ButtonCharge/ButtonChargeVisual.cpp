@@ -35,7 +35,7 @@ Routine ButtonChargeVisual::Work() {
         switch (CurrentState) {
         case ButtonChargeStates::None:
             CurrentState = counters->GetChargeValue(level, ChargeType) >= 1 ? ButtonChargeStates::Enable
-                                                                             : ButtonChargeStates::Charge;
+                                                                            : ButtonChargeStates::Charge;
             break;
         case ButtonChargeStates::Charge: {
             const float value = counters->GetChargeValue(level, ChargeType);

@@ -9,7 +9,6 @@ class Animator;
 
 namespace VX {
 
-
 /// A hint or skip button that shows a shared charge counter: it grows while charging, idles when ready, and spends the
 /// counter a little after it is used, unless its subclass says this use is free.
 class ButtonChargeVisual : public ButtonHandler {

@@ -122,7 +122,7 @@ TEST_F(DockingPane, ALockedPaneStaysOpenAcrossARelaunchUntilClosedWhichUnlocksIt
 TEST_F(DockingPane, AnImportantActionClosesItWhenAZoneLiesUnderItButAMoveDoesNot) {
     Start();
     LoadScene(R"({"RootObject": {}, "children": {
-        "Drawer": {"position": [640, 100], "BoxCollider2D": {"Size": [100, 100]},
+        "Drawer": {"position": [640, 100], "BoxCollider2D": {"Size": [100, 100]}, "ClickableObject": {},
                    "advActionMB": {"Action": "Actions#TakeKey"}}}})",
               "Hall_Drawer");
     LoadHud();

@@ -20,7 +20,9 @@ protected:
         (void)GameManager::Instance();
         return ButtonChargeController::Instance();
     }
-    static float Adventure() { return ButtonChargeController::Instance()->GetChargeValue(nullptr, ChargeType::Adventure); }
+    static float Adventure() {
+        return ButtonChargeController::Instance()->GetChargeValue(nullptr, ChargeType::Adventure);
+    }
     void SaveNow() {
         bool saved = false;
         Profile::Save(Callback<>([&saved] { saved = true; }));
@@ -93,7 +95,8 @@ TEST_F(ChargeCounters, LevelCountersAreKeyedByLevelAndKind) {
     EXPECT_EQ(counters->GetChargeValue(nullptr, ChargeType::Minigame), 0);
     EXPECT_EQ(counters->GetChargeValue(nullptr, ChargeType::AHO), 0);
     StepSeconds(30);
-    EXPECT_NEAR(counters->GetChargeValue(nullptr, ChargeType::Minigame), 0.25f, 0.02f) << "minigames follow their own difficulty";
+    EXPECT_NEAR(counters->GetChargeValue(nullptr, ChargeType::Minigame), 0.25f, 0.02f)
+        << "minigames follow their own difficulty";
     EXPECT_NEAR(counters->GetChargeValue(nullptr, ChargeType::AHO), 1.0f, 0.001f) << "and stop at the limit";
 
     counters->UseCharge(nullptr, ChargeType::Minigame);

@@ -7,7 +7,8 @@
 
 ENGINE_TYPE(Adv::advInventoryNextButtonGamepad, VX::ButtonHandler, VisualInventory);
 ENGINE_TYPE(Adv::advInventoryPrevButtonGamepad, VX::ButtonHandler, VisualInventory);
-ENGINE_TYPE(Adv::advInventoryStepButtonGamepadOld, VX::GamepadPressAndHoldButton, InventoryVisual, WaitTime, RepeatTime);
+ENGINE_TYPE(Adv::advInventoryStepButtonGamepadOld, VX::GamepadPressAndHoldButton, InventoryVisual, WaitTime,
+            RepeatTime);
 ENGINE_TYPE(Adv::advInventoryNextButtonGamepadOld, Adv::advInventoryStepButtonGamepadOld);
 ENGINE_TYPE(Adv::advInventoryPrevButtonGamepadOld, Adv::advInventoryStepButtonGamepadOld);
 

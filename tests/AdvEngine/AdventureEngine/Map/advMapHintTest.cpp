@@ -12,17 +12,12 @@ namespace {
 class MapHint : public MapFixture {
 protected:
     MapHint() {
-        WriteScene("Hall", R"({"RootObject": {}, "children": {
-            "TakeCoin": {"advActionMB": {"Action": "Actions#TakeCoin"}},
-            "OpenDrawer": {"advActionMB": {"Action": "Actions#OpenDrawer"}},
-            "ToYard": {"advActionMB": {"Action": "Actions#ToYard"}}}})");
-        WriteScene("Hall_Drawer", R"({"RootObject": {"IsZoomWindow": true}, "children": {
-            "TakeKey": {"advActionMB": {"Action": "Actions#TakeKey"}},
-            "CloseDrawer": {"advActionMB": {"Action": "Actions#CloseDrawer"}}}})");
-        WriteScene("Yard", R"({"RootObject": {}, "children": {
-            "OpenGate": {"advActionMB": {"Action": "Actions#OpenGate"}},
-            "ToHall": {"advActionMB": {"Action": "Actions#ToHall"}},
-            "Key": {"BoxCollider2D": {}, "DragableObject": {}}}})");
+        WriteScene("Hall", R"({"RootObject": {}, "children": {)" + Zone("TakeCoin") + "," + Zone("OpenDrawer") + "," +
+                               Zone("ToYard") + "}}");
+        WriteScene("Hall_Drawer", R"({"RootObject": {"IsZoomWindow": true}, "children": {)" + Zone("TakeKey") + "," +
+                                      Zone("CloseDrawer") + "}}");
+        WriteScene("Yard", R"({"RootObject": {}, "children": {)" + Zone("OpenGate", /*takesItem=*/true) + "," +
+                               Zone("ToHall") + R"(, "Key": {"BoxCollider2D": {}, "DragableObject": {}}}})");
     }
 
     void SetUp() override {
@@ -32,8 +27,8 @@ protected:
             [this](Ref<SceneObject> target, Ref<SceneObject> item, bool move) {
                 answers.push_back(target->Name() + (item ? "+" + item->Name() : "") + (move ? " (move)" : ""));
             }));
-        advHintController::OnHint2.Add(Callback<Ref<advActionMB>, Ref<advAction>>(
-            [this](Ref<advActionMB> zone, Ref<advAction> action) {
+        advHintController::OnHint2.Add(
+            Callback<Ref<advActionMB>, Ref<advAction>>([this](Ref<advActionMB> zone, Ref<advAction> action) {
                 zones.push_back(zone->Owner().Name() + "=" + action->ActionName());
             }));
     }
@@ -85,20 +80,23 @@ TEST_F(MapHint, AHintWithNothingToPointAtSaysWhyAndAnswersNothing) {
     EXPECT_TRUE(answers.empty());
 }
 
-TEST_F(MapHint, NoHintLeadsOutOfAWindowThatHasNoMoveBack) {
-    SetCatalogue(R"([
-        {"$type": "Adv.advAction", "$name": "OpenDrawer", "_name": "OpenDrawer", "_sceneName": "Hall",
-         "_moveToSceneName": "Hall_Drawer", "_moveZoom": true, "_ZoomWindow": true, "_bImportant": false,
-         "_bOnce": false},
-        {"$type": "Adv.advAction", "$name": "Look", "_name": "Look", "_sceneName": "Hall_Drawer", "_bImportant": false},
-        {"$type": "Adv.advAction", "$name": "TakeCoin", "_name": "TakeCoin", "_sceneName": "Hall"}])");
-    WriteScene("Hall", R"({"RootObject": {}, "children": {
-        "TakeCoin": {"advActionMB": {"Action": "Actions#TakeCoin"}},
-        "OpenDrawer": {"advActionMB": {"Action": "Actions#OpenDrawer"}}}})");
-    WriteScene("Hall_Drawer", R"({"RootObject": {"IsZoomWindow": true}, "children": {
-        "Look": {"advActionMB": {"Action": "Actions#Look"}}}})");
-    Start(/*relaunch=*/true);
-    map = advMap::Instance();
+/// A drawer that can be opened but has no way back of its own.
+class MapHintWithoutWayBack : public MapHint {
+protected:
+    MapHintWithoutWayBack() {
+        SetCatalogue(R"([
+            {"$type": "Adv.advAction", "$name": "OpenDrawer", "_name": "OpenDrawer", "_sceneName": "Hall",
+             "_moveToSceneName": "Hall_Drawer", "_moveZoom": true, "_ZoomWindow": true, "_bImportant": false,
+             "_bOnce": false},
+            {"$type": "Adv.advAction", "$name": "Look", "_name": "Look", "_sceneName": "Hall_Drawer",
+             "_bImportant": false},
+            {"$type": "Adv.advAction", "$name": "TakeCoin", "_name": "TakeCoin", "_sceneName": "Hall"}])");
+        WriteScene("Hall", R"({"RootObject": {}, "children": {)" + Zone("TakeCoin") + "," + Zone("OpenDrawer") + "}}");
+        WriteScene("Hall_Drawer", R"({"RootObject": {"IsZoomWindow": true}, "children": {)" + Zone("Look") + "}}");
+    }
+};
+
+TEST_F(MapHintWithoutWayBack, NoHintLeadsOutOfAWindowThatHasNoMoveBack) {
     GoTo("Hall");
     GoTo("Hall_Drawer", /*window=*/true);
     ExpectError("Can't find move action to go to Scene: Hall");
