@@ -158,8 +158,7 @@ TEST_F(VideoTest, AClipThatDoesNotComeFromItsPackFallsBackOnTheResources) {
     WriteClip();
     Start();
     ExpectError("Error on asset");
-    const Ref<Video> video =
-        LoadVideo("Knock", R"("PlayOnStart": true, "videoToLoad": {"AssetId": "Clips/Nowhere"})");
+    const Ref<Video> video = LoadVideo("Knock", R"("PlayOnStart": true, "videoToLoad": {"AssetId": "Clips/Nowhere"})");
     Ends ends;
     Video::WaitForVideoEnd(video, ends.Handler());
     EXPECT_TRUE(StepUntil([&] { return video->IsPlay(); }, 3));
