@@ -122,6 +122,8 @@ void qvZoomBase::EndOfOpening() {
 Routine qvZoomBase::DelayedSetupZoomViewRect() {
     co_await NextFrame();
     co_await NextFrame();
+    // A close that came meanwhile has put the camera back to its full view for the flight home.
+    if (phase_ != Phase::Open) co_return;
     SetupZoomViewRect(false);
     for (const Ref<SceneObject>& object : DisabledObjects) {
         if (object) object->SetActive(true);

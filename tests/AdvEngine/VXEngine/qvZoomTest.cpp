@@ -1,6 +1,8 @@
 #include "AdvEngine/VXEngine/qvZoom.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Input/ClickableObject.h"
+#include "AdvEngine/VXEngine/Input/Cursor.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/qvZoomNew.h"
@@ -97,6 +99,59 @@ TEST_F(qvZoomTest, ACloseUpFliesOutOfItsZoneAndClosesBackIntoIt) {
     EXPECT_TRUE(Near(last, Vec3(kZone, 0), 2)) << "it closes back into the zone";
     EXPECT_TRUE(StepUntil([] { return !Loaded("Lodging_Casket"); }, 1));
     EXPECT_FALSE(Locked());
+}
+
+/// A room whose casket opens the shipped close-up, tapped as the player does.
+class qvZoomRoomTest : public GameTest {
+protected:
+    void SetUp() override {
+        WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",
+                                             "AdvCursorsManager": "Input/Cursors"})");
+        WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
+            {"$type": "Adv.advAction", "$name": "Casket", "_name": "Casket", "_sceneName": "Lodging",
+             "_moveToSceneName": "Lodging_Casket", "_moveZoom": true, "_ZoomWindow": true, "_bOnce": false,
+             "_bImportant": false},
+            {"$type": "Adv.advAction", "$name": "Back", "_name": "Lodging_Casket_Back", "_sceneName": "Lodging_Casket",
+             "_moveToSceneName": "Lodging", "_bOnce": false, "_bImportant": false}]})");
+        WriteScene("Lodging", R"({"template": "Adventure/Location", "children": {
+            "Casket": {"template": "Adventure/Zone", "position": [200, 150], "with": {"Action": "Actions#Casket"},
+                       "advInteraction": {"Action": ".", "actions": [
+                           {"$type": "Adv.advActionMoveToDefault", "bZoom": true}]}}}})");
+        WriteScene("Lodging_Casket", R"({"template": "Adventure/CloseUp", "with": {"Back": "Actions#Back"}})");
+        Launch();
+        GameManager::Instance()->StartLevel("Lodging", /*bFader=*/false, false, false, false, false, false);
+        ASSERT_TRUE(StepUntil([] { return Current() == "Lodging" && !Locked(); }, 5));
+        // Past the room's first frames, whose interface lock a level change would cut short.
+        Step(3);
+    }
+
+    static std::string Current() { return GameManager::Instance()->GetCurrentLevelName(); }
+    static bool Locked() { return GameManager::Instance()->IsGameplayLocked(); }
+
+    InputDriver input{[this] { Step(); }};
+};
+
+TEST_F(qvZoomRoomTest, ATappedZoneOpensItsCloseUpOutOfItselfAndTheRoomAroundClosesItBackIn) {
+    input.Click(kZone);
+    ASSERT_TRUE(StepUntil([] { return bool(Find("Lodging_Casket/Window")); }, 3));
+    const Ref<qvZoomBase> zoom = Find<qvZoomBase>("Lodging_Casket/Window");
+    ASSERT_TRUE(StepUntil([&] { return zoom->P1() != Vec3(0); }, 1));
+    EXPECT_TRUE(Near(zoom->Owner().Position(), Vec3(kZone, 0), 2)) << "out of the tapped zone";
+    ASSERT_TRUE(StepUntil([] { return Current() == "Lodging_Casket" && !Locked(); }, 3));
+    EXPECT_TRUE(Near(zoom->Owner().LocalScale(), {1, 1, 1}, 0.001f));
+
+    const Ref<Cursor> back = Find<ClickableObject>("Lodging_Casket/Back")->OverCursor();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->CursorName(), "Back") << "the room around the window is the way back";
+    input.Click({80, 650});
+    Vec3 last = zoom->Owner().Position();
+    while (zoom) {
+        last = zoom->Owner().Position();
+        Step();
+        ASSERT_LT(Time::UnscaledNow(), 60);
+    }
+    EXPECT_TRUE(Near(last, Vec3(kZone, 0), 2)) << "back into the zone";
+    EXPECT_TRUE(StepUntil([] { return Current() == "Lodging" && !Locked(); }, 3));
 }
 
 TEST_F(qvZoomTest, ObjectsHiddenWhileItOpensComeBackAndAllHideWhenItCloses) {

@@ -4,9 +4,11 @@
 #include "AdvEngine/AdventureEngine/AudioPlayer/Progress.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "Engine/Content/Instantiate.h"
+#include "Engine/Media/AudioLabels.h"
 #include "Engine/Motion/Timeline.h"
 
-ENGINE_TYPE(Adv::AudioPlayer, Engine::Component, Interface, Play_Button, Pause_Button, Progress_Bar, ContentPlace);
+ENGINE_TYPE(Adv::AudioPlayer, Engine::Component, Interface, Play_Button, Pause_Button, Progress_Bar, ContentPlace,
+            outputAudioMixerGroup);
 
 namespace Adv {
 namespace {

@@ -5,8 +5,9 @@
 #include <string>
 
 namespace Engine {
+class AudioMixerGroup;
 class Timeline;
-}
+} // namespace Engine
 
 namespace Adv {
 
@@ -34,6 +35,8 @@ public:
     Ref<Progress> Progress_Bar;
     /// Parent of the shown content; the interface when unset.
     Ref<SceneObject> ContentPlace;
+    /// Authored for the recordings' sound; the timeline's tracks play through the sound module as they are.
+    Ref<AudioMixerGroup> outputAudioMixerGroup;
 
     std::string contentAudioName;
     Ref<Timeline> MyPlayable;

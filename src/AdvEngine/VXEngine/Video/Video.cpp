@@ -44,10 +44,17 @@ void Video::OnFirstFrame() {
     if (videoToLoad.IsSet()) {
         IsPlay_ = false;
         initialized = true;
-        AddressablesHelper::LoadFromAddressable(videoToLoad, Callback<Ref<Object>>(this, &Video::HandlePackClip));
+        StartRoutine(LoadPackClip());
         return;
     }
     if (!VideoPath.empty()) LoadBuildInAsset();
+}
+
+// A failed load answers no clip, so that the resources' clip stands in.
+Routine Video::LoadPackClip() {
+    const std::shared_ptr<AssetLoadTask> load = AddressablesHelper::LoadAsyncFromAddressable(videoToLoad);
+    co_await load;
+    HandlePackClip(load->result);
 }
 
 // A pack's clip that did not come falls back on the resources' clip of the same path.

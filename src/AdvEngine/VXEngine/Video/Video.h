@@ -67,6 +67,7 @@ private:
     void OnDestroy() override;
 
     Routine DelayedPlay();
+    Routine LoadPackClip();
     void HandlePackClip(Ref<Object> clip);
     void HandlePrepared();
     void HandleStarted();

@@ -1,6 +1,7 @@
 #include "../Sound/SoundTest.h"
 
 #include "AdvEngine/AdventureEngine/Actions/InventoryEffect.h"
+#include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Video/MoviePlayer.h"
 #include "AdvEngine/VXEngine/Video/Video.h"
 #include "AdvEngine/VXEngine/Video/VideoSubtitles.h"
@@ -151,6 +152,37 @@ TEST_F(VideoTest, TheInventoryEffectIsOffWhileAVideoIsOn) {
     EXPECT_FALSE(glow->IsActiveSelf());
     video->Owner().SetActive(false);
     EXPECT_TRUE(glow->IsActiveSelf());
+}
+
+TEST_F(VideoTest, AClipThatDoesNotComeFromItsPackFallsBackOnTheResources) {
+    WriteClip();
+    Start();
+    ExpectError("Error on asset");
+    const Ref<Video> video = LoadVideo("Knock", R"("PlayOnStart": true, "videoToLoad": {"AssetId": "Clips/Nowhere"})");
+    Ends ends;
+    Video::WaitForVideoEnd(video, ends.Handler());
+    EXPECT_TRUE(StepUntil([&] { return video->IsPlay(); }, 3));
+    EXPECT_TRUE(StepUntil([&] { return ends.count == 1; }, 4));
+}
+
+TEST_F(VideoTest, APlayingClipHidesAStillPointerUntilItStopsOrGoes) {
+    WriteClip();
+    Start();
+    const Ref<PlayerCursor> cursor = PlayerCursor::Instance();
+    const Ref<Video> video = LoadVideo("Knock", R"("PlayOnStart": true, "cursorHideTimer": 2)");
+    Step();
+    ASSERT_TRUE(cursor->SettedHideTimer());
+    video->Stop();
+    EXPECT_FALSE(cursor->SettedHideTimer());
+    video->Play();
+    EXPECT_TRUE(cursor->SettedHideTimer());
+    Destroy(&video->Owner());
+    Step();
+    EXPECT_FALSE(cursor->SettedHideTimer());
+
+    LoadVideo("Knock", R"("PlayOnStart": true, "cursorHideTimer": 0)");
+    Step();
+    EXPECT_FALSE(cursor->SettedHideTimer()) << "a timer of 0 leaves the pointer alone";
 }
 
 } // namespace
