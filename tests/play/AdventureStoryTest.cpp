@@ -15,20 +15,19 @@ using VX::ScenesLoader;
 
 namespace {
 
-using AdventureStory = StoryTest;
-
 constexpr const char* kBook = "Diary_Sisters/Diary/Canvas/Book";
 
-std::string TextOf(std::string_view path) { return GameTest::Find<UI::Text>(path)->GetText(); }
-
-Ref<VX::CollectionItem> Fact(std::string_view name) {
-    return Resources::Load<VX::Collection>("Collections/SistersFacts")->GetItem(std::string(name));
-}
-
-bool Earned(std::string_view achievement) {
-    const Ref<VX::CollectionItem> item = VX::Achievements::GetInstance()->GetItem(std::string(achievement));
-    return item && item->IsCollected();
-}
+class AdventureStory : public StoryTest {
+protected:
+    static std::string TextOf(std::string_view path) { return Find<UI::Text>(path)->GetText(); }
+    static Ref<VX::CollectionItem> Fact(std::string_view name) {
+        return Resources::Load<VX::Collection>("Collections/SistersFacts")->GetItem(std::string(name));
+    }
+    static bool Earned(std::string_view achievement) {
+        const Ref<VX::CollectionItem> item = VX::Achievements::GetInstance()->GetItem(std::string(achievement));
+        return item && item->Collected();
+    }
+};
 
 TEST_F(AdventureStory, TheHallIsPlayedByHandAcrossRelaunches) {
     Enter("Sisters_Hall");
@@ -70,10 +69,13 @@ TEST_F(AdventureStory, TheHallIsPlayedByHandAcrossRelaunches) {
 
     // The lamp's light shows a fact: its slip is announced, and the diary opens on it.
     ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("SistersFactsNotification"); }, 5));
-    Step(2);
+    Settle();
+    // Its first fact earns an achievement, whose strip shows over the slip for a while.
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("AchievementNotification"); }, 5));
+    EXPECT_TRUE(Earned("Fact"));
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("AchievementNotification"); }, 15));
     Tap("SistersFactsNotification/Note/Canvas/Slip");
     ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("SistersFactsNotification"); }, 5));
-    EXPECT_TRUE(Earned("Fact"));
     RelaunchAndContinue();
     TapComponent<Adv::advDiaryButton>();
     ASSERT_TRUE(StepUntil([] { return Adv::Diary::IsDiaryOpened(); }, 5));

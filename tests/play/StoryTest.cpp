@@ -12,7 +12,7 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 
 #include <fstream>
@@ -105,6 +105,7 @@ void StoryTest::Settle(double mostSeconds) {
 }
 
 Vec2 StoryTest::ScreenOf(Ref<SceneObject> object) {
+    if (const Ref<UI::Graphic> graphic = object->GetComponent<UI::Graphic>()) return Vec2(graphic->WorldBounds().Center());
     if (const Ref<UI::RectTransform> rect = object->GetComponent<UI::RectTransform>()) {
         return object->Position2D() + rect->LocalRect().Center();
     }

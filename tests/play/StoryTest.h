@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Scenes/ComponentSearch.h"
 #include "support/GameTest.h"
 #include "support/InputDriver.h"
 
@@ -28,7 +29,7 @@ protected:
     void Tap(Engine::Ref<Engine::SceneObject> object);
     /// Taps the first live object with the component, such as a button of the gameplay menu.
     template <class T> void TapComponent() {
-        const std::vector<Engine::Ref<T>> found = FindComponents<T>();
+        const std::vector<Engine::Ref<T>> found = Engine::FindComponents<T>();
         ASSERT_FALSE(found.empty());
         Tap(&found.front()->Owner());
     }
