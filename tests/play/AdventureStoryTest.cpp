@@ -1,6 +1,9 @@
 #include "play/StoryTest.h"
 
 #include "AdvEngine/AdventureEngine/Diary/Diary.h"
+#include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
+#include "AdvEngine/AdventureEngine/Hint/HintButton.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advDiaryButton.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/VXEngine/Achievements/Achievements.h"
@@ -9,6 +12,9 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/UI/Text.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+
+#include <optional>
 
 using namespace Engine;
 using VX::ScenesLoader;
@@ -167,6 +173,59 @@ TEST_F(AdventureStory, TheYardsMemoryIsSkippedAndItsThreeSearchesAreFinished) {
     Tap("Sisters_Yard/Gate");
     Settle();
     EXPECT_TRUE(Executed("Sisters_Yard", "Gate"));
+}
+
+/// The hint doll's answers: where to tap, and which item of the strip to bring there.
+struct HintAnswer {
+    Ref<SceneObject> target;
+    Ref<SceneObject> item;
+};
+
+TEST_F(AdventureStory, FollowingOnlyTheHintsFinishesTheStory) {
+    Enter("Sisters_Hall");
+    // Answers come from the map, or from the hidden-object stage being played.
+    std::optional<HintAnswer> answer;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&](Ref<SceneObject> target, Ref<SceneObject> item, bool) { answer = HintAnswer{target, item}; });
+    Adv::advHintController::OnHint.Add(heard);
+    Adv::advHOControllerBase::OnHintBroadcast.Add(heard);
+    const auto doll = [] { return FindComponents<Adv::HintButton>().front(); };
+    int presses = 0;
+    bool relaunched = false;
+    while (!Executed("Sisters_Yard", "Gate") && presses < 60) {
+        // A memory plays to its end; a slip that announces a find is put away; the doll must have her charge.
+        StepUntil([] { return !ScenesLoader::IsSceneLoaded("Sisters_Memory"); }, 20);
+        StepUntil([] { return !ScenesLoader::IsSceneLoaded("AchievementNotification"); }, 15);
+        if (ScenesLoader::IsSceneLoaded("SistersFactsNotification")) {
+            Tap("SistersFactsNotification/Note/Canvas/Slip");
+            StepUntil([] { return !ScenesLoader::IsSceneLoaded("SistersFactsNotification"); }, 5);
+        }
+        Settle();
+        ASSERT_TRUE(StepUntil([&] { return doll()->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; }, 200))
+            << "the doll recharges";
+        answer.reset();
+        Tap(&doll()->Owner());
+        ++presses;
+        for (const auto& c : Adv::advHOControllerBase::GetHOControlles()) std::printf("DEBUG   controller %s state %d\n", c ? c->Owner().Path().c_str() : "dead", c ? (int)c->State() : -1);
+        if (!answer) { Adv::advHintController::HintRequest(); std::printf("DEBUG direct request answered %d\n", (int)bool(answer)); }
+        ASSERT_TRUE(answer) << "the doll has no answer in " << CurrentRoom();
+        std::printf("DEBUG %d %s -> %s item %s\n", presses, CurrentRoom().c_str(), answer->target ? answer->target->Path().c_str() : "-", answer->item ? answer->item->Path().c_str() : "-");
+        Settle(); // the doll's pointer flies while the game waits
+        std::printf("DEBUG   after settle: room %s target %d at %f %f desk %d\n", CurrentRoom().c_str(), (int)bool(answer->target), answer->target ? ScreenOf(answer->target).x : -1.f, answer->target ? ScreenOf(answer->target).y : -1.f, (int)ScenesLoader::IsSceneLoaded("Sisters_Desk"));
+        if (answer->item) {
+            input.MouseDrag(ScreenOf(answer->item), ScreenOf(answer->target), 8);
+        } else {
+            Tap(answer->target);
+        }
+        for (int i = 0; i < 5; ++i) { StepSeconds(0.5); std::printf("DEBUG   t+%.1f room %s desk %d gl %d\n", 0.5 * (i + 1), CurrentRoom().c_str(), (int)ScenesLoader::IsSceneLoaded("Sisters_Desk"), (int)VX::GameManager::Instance()->IsGameplayLocked()); }
+        Settle();
+        // Once, in the middle, the game is left and taken up again: the doll's charge goes on from where it was.
+        if (!relaunched && Executed("Sisters_Hall", "Door")) {
+            relaunched = true;
+            RelaunchAndContinue();
+        }
+    }
+    EXPECT_TRUE(Executed("Sisters_Yard", "Gate")) << "after " << presses << " hints";
 }
 
 } // namespace

@@ -97,7 +97,9 @@ void StoryTest::Settle(double mostSeconds) {
     StepUntil(
         [] {
             const Ref<VX::GameManager> game = VX::GameManager::Instance();
+            const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance();
             return game && !game->IsGameplayLocked() && !game->LockMove() && VX::InteractionLocker::Enabled() &&
+                   actions && !actions->LockActionsExecute() &&
                    !VX::ScenesLoader::IsSceneLoaded("CameraFadeSimple");
         },
         mostSeconds);
