@@ -12,7 +12,6 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/UI/Text.h"
-#include "AdvEngine/VXEngine/Application/GameManager.h"
 
 #include <optional>
 
@@ -190,10 +189,11 @@ TEST_F(AdventureStory, FollowingOnlyTheHintsFinishesTheStory) {
     Adv::advHintController::OnHint.Add(heard);
     Adv::advHOControllerBase::OnHintBroadcast.Add(heard);
     const auto doll = [] { return FindComponents<Adv::HintButton>().front(); };
+    const auto ready = [&] { return doll()->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; };
     int presses = 0;
     bool relaunched = false;
-    while (!Executed("Sisters_Yard", "Gate") && presses < 60) {
-        // A memory plays to its end; a slip that announces a find is put away; the doll must have her charge.
+    while (!Executed("Sisters_Yard", "Gate") && presses < 40) {
+        // A memory plays to its end, the slip of a find is put away, and the doll must have her charge.
         StepUntil([] { return !ScenesLoader::IsSceneLoaded("Sisters_Memory"); }, 20);
         StepUntil([] { return !ScenesLoader::IsSceneLoaded("AchievementNotification"); }, 15);
         if (ScenesLoader::IsSceneLoaded("SistersFactsNotification")) {
@@ -201,31 +201,39 @@ TEST_F(AdventureStory, FollowingOnlyTheHintsFinishesTheStory) {
             StepUntil([] { return !ScenesLoader::IsSceneLoaded("SistersFactsNotification"); }, 5);
         }
         Settle();
-        ASSERT_TRUE(StepUntil([&] { return doll()->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; }, 200))
-            << "the doll recharges";
+        ASSERT_TRUE(StepUntil(ready, 130)) << "the doll recharges";
         answer.reset();
         Tap(&doll()->Owner());
         ++presses;
-        for (const auto& c : Adv::advHOControllerBase::GetHOControlles()) std::printf("DEBUG   controller %s state %d\n", c ? c->Owner().Path().c_str() : "dead", c ? (int)c->State() : -1);
-        if (!answer) { Adv::advHintController::HintRequest(); std::printf("DEBUG direct request answered %d\n", (int)bool(answer)); }
         ASSERT_TRUE(answer) << "the doll has no answer in " << CurrentRoom();
-        std::printf("DEBUG %d %s -> %s item %s\n", presses, CurrentRoom().c_str(), answer->target ? answer->target->Path().c_str() : "-", answer->item ? answer->item->Path().c_str() : "-");
         Settle(); // the doll's pointer flies while the game waits
-        std::printf("DEBUG   after settle: room %s target %d at %f %f desk %d\n", CurrentRoom().c_str(), (int)bool(answer->target), answer->target ? ScreenOf(answer->target).x : -1.f, answer->target ? ScreenOf(answer->target).y : -1.f, (int)ScenesLoader::IsSceneLoaded("Sisters_Desk"));
+        ASSERT_TRUE(bool(answer->target)) << "the hinted place went away before it could be tapped";
         if (answer->item) {
             input.MouseDrag(ScreenOf(answer->item), ScreenOf(answer->target), 8);
         } else {
             Tap(answer->target);
         }
-        for (int i = 0; i < 5; ++i) { StepSeconds(0.5); std::printf("DEBUG   t+%.1f room %s desk %d gl %d\n", 0.5 * (i + 1), CurrentRoom().c_str(), (int)ScenesLoader::IsSceneLoaded("Sisters_Desk"), (int)VX::GameManager::Instance()->IsGameplayLocked()); }
+        StepSeconds(1); // a move or a close-up's flight begins
         Settle();
-        // Once, in the middle, the game is left and taken up again: the doll's charge goes on from where it was.
-        if (!relaunched && Executed("Sisters_Hall", "Door")) {
+
+        // Once the doll is spent, the game is left and taken up again: she goes on recharging from where she was.
+        if (!relaunched && !ready()) {
             relaunched = true;
+            StepSeconds(10);
             RelaunchAndContinue();
+            EXPECT_FALSE(ready()) << "the charge is not given back by quitting";
+            const int fullCharge = doll()->DifficultyChargeTimeInSeconds.at(doll()->CurrentDifficulty);
+            int waited = 0;
+            while (!ready() && waited < fullCharge) {
+                StepSeconds(1);
+                ++waited;
+            }
+            EXPECT_TRUE(ready());
+            EXPECT_LT(waited, fullCharge - 8) << "the time spent before the quit still counts";
         }
     }
     EXPECT_TRUE(Executed("Sisters_Yard", "Gate")) << "after " << presses << " hints";
+    EXPECT_TRUE(relaunched);
 }
 
 } // namespace
