@@ -221,6 +221,9 @@ TEST_F(AdventureStory, FollowingOnlyTheHintsFinishesTheStory) {
             relaunched = true;
             StepSeconds(10);
             RelaunchAndContinue();
+            // A relaunch is a new run, whose events start with no one listening.
+            Adv::advHintController::OnHint.Add(heard);
+            Adv::advHOControllerBase::OnHintBroadcast.Add(heard);
             EXPECT_FALSE(ready()) << "the charge is not given back by quitting";
             const int fullCharge = doll()->DifficultyChargeTimeInSeconds.at(doll()->CurrentDifficulty);
             int waited = 0;

@@ -53,7 +53,7 @@ protected:
 
     /// The shipped close-up, without its way back (a story action).
     void WriteCloseUp(std::string_view name, std::string_view window = "{}") {
-        WriteScene(name, fmt::format(R"({{"template": "Adventure/CloseUp",
+        WriteScene(name, fmt::format(R"({{"template": "Adventure/CloseUp", "advMenuSelector": null,
             "children": {{"Back": null, "Window": {}}}}})",
                                      window));
     }
@@ -113,11 +113,13 @@ protected:
              "_bImportant": false},
             {"$type": "Adv.advAction", "$name": "Back", "_name": "Lodging_Casket_Back", "_sceneName": "Lodging_Casket",
              "_moveToSceneName": "Lodging", "_bOnce": false, "_bImportant": false}]})");
-        WriteScene("Lodging", R"({"template": "Adventure/Location", "children": {
+        // The room and its close-up without the gameplay menu, which this test does not need.
+        WriteScene("Lodging", R"({"template": "Adventure/Location", "advMenuSelector": null, "children": {
             "Casket": {"template": "Adventure/Zone", "position": [200, 150], "with": {"Action": "Actions#Casket"},
                        "advInteraction": {"Action": ".", "actions": [
                            {"$type": "Adv.advActionMoveToDefault", "bZoom": true}]}}}})");
-        WriteScene("Lodging_Casket", R"({"template": "Adventure/CloseUp", "with": {"Back": "Actions#Back"}})");
+        WriteScene("Lodging_Casket",
+                   R"({"template": "Adventure/CloseUp", "advMenuSelector": null, "with": {"Back": "Actions#Back"}})");
         Launch();
         GameManager::Instance()->StartLevel("Lodging", /*bFader=*/false, false, false, false, false, false);
         ASSERT_TRUE(StepUntil([] { return Current() == "Lodging" && !Locked(); }, 5));

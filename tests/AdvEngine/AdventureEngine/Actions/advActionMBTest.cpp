@@ -165,7 +165,7 @@ TEST_F(advActionMBTest, ATappedZoneRunsItsActionWhoseEffectHoldsItOpenAndItsFlag
 }
 
 TEST_F(advActionMBTest, APassageLeadsOnAsOftenAsItIsTaken) {
-    WriteScene("Yard", R"({"template": "Adventure/Location", "with": {"Background": null}})");
+    WriteScene("Yard", R"({"template": "Adventure/Location", "advMenuSelector": null, "with": {"Background": null}})");
     hands.Click({640, 40});
     InputInjection::MouseMove({1180, 360});
     Step(2);
