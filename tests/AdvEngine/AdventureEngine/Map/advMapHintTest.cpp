@@ -20,8 +20,11 @@ protected:
                                Zone("ToHall") + R"(, "Key": {"BoxCollider2D": {}, "DragableObject": {}}}})");
     }
 
-    void SetUp() override {
-        Start();
+    void SetUp() override { Begin(); }
+
+    /// Starts (or relaunches) the game and listens to the hint's answers, which a run's end forgets.
+    void Begin(bool relaunch = false) {
+        Start(relaunch);
         map = advMap::Instance();
         advHintController::OnHint.Add(Callback<Ref<SceneObject>, Ref<SceneObject>, bool>(
             [this](Ref<SceneObject> target, Ref<SceneObject> item, bool move) {
@@ -58,6 +61,17 @@ TEST_F(MapHint, TheHintPointsAtTheNearestTaskOrTheFirstMoveTowardsItAcrossScenes
     EXPECT_THAT(answers, testing::ElementsAre("TakeCoin", "OpenDrawer (move)", "TakeKey", "CloseDrawer (move)"));
     EXPECT_THAT(zones, testing::ElementsAre("TakeCoin=TakeCoin", "OpenDrawer=OpenDrawer", "TakeKey=TakeKey",
                                             "CloseDrawer=CloseDrawer"));
+}
+
+TEST_F(MapHint, APlayerWhoContinuesASavedGameGetsHints) {
+    GoTo("Hall");
+    Action("Hall", "TakeCoin")->OnExecuted();
+    Begin(/*relaunch=*/true);
+    Step(3); // the first scene holds taps for its first frames
+    // Continuing starts the saved room straight from the menu, as the first level of the run.
+    GoTo(VX::Profile::LoadLocalVar<std::string>("CurrentMainLocation", "advMap"));
+    advHintController::HintRequest();
+    EXPECT_THAT(answers, testing::ElementsAre("OpenDrawer (move)"));
 }
 
 TEST_F(MapHint, ANeededItemLyingInTheSceneIsShownWithTheHint) {
