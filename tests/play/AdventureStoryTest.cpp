@@ -185,7 +185,9 @@ TEST_F(AdventureStory, FollowingOnlyTheHintsFinishesTheStory) {
     // Answers come from the map, or from the hidden-object stage being played.
     std::optional<HintAnswer> answer;
     const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-        [&](Ref<SceneObject> target, Ref<SceneObject> item, bool) { answer = HintAnswer{target, item}; });
+        [&](Ref<SceneObject> target, Ref<SceneObject> item, bool) {
+            answer = HintAnswer{target, item};
+        });
     Adv::advHintController::OnHint.Add(heard);
     Adv::advHOControllerBase::OnHintBroadcast.Add(heard);
     const auto doll = [] { return FindComponents<Adv::HintButton>().front(); };

@@ -3,9 +3,9 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
-#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -99,15 +99,15 @@ void StoryTest::Settle(double mostSeconds) {
             const Ref<VX::GameManager> game = VX::GameManager::Instance();
             const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance();
             return game && !game->IsGameplayLocked() && !game->LockMove() && VX::InteractionLocker::Enabled() &&
-                   actions && !actions->LockActionsExecute() &&
-                   !VX::ScenesLoader::IsSceneLoaded("CameraFadeSimple");
+                   actions && !actions->LockActionsExecute() && !VX::ScenesLoader::IsSceneLoaded("CameraFadeSimple");
         },
         mostSeconds);
     Step(2);
 }
 
 Vec2 StoryTest::ScreenOf(Ref<SceneObject> object) {
-    if (const Ref<UI::Graphic> graphic = object->GetComponent<UI::Graphic>()) return Vec2(graphic->WorldBounds().Center());
+    if (const Ref<UI::Graphic> graphic = object->GetComponent<UI::Graphic>())
+        return Vec2(graphic->WorldBounds().Center());
     if (const Ref<UI::RectTransform> rect = object->GetComponent<UI::RectTransform>()) {
         return object->Position2D() + rect->LocalRect().Center();
     }
@@ -125,7 +125,8 @@ void StoryTest::Tap(std::string_view path) {
 void StoryTest::Tap(Ref<SceneObject> object) { input.Click(ScreenOf(object)); }
 
 void StoryTest::DragItemTo(std::string_view item, Ref<SceneObject> target) {
-    const Ref<Adv::advInventoryItem> found = Adv::advInventoryManager::GetInstance()->GetItem(std::string(item), /*alsoInAdditionalInventories=*/true);
+    const Ref<Adv::advInventoryItem> found =
+        Adv::advInventoryManager::GetInstance()->GetItem(std::string(item), /*alsoInAdditionalInventories=*/true);
     ASSERT_TRUE(found) << item;
     const Ref<Adv::advInventoryVisual_Base> strip = Adv::advInventoryVisual_Base::GetAdvInventoryVisual();
     ASSERT_TRUE(strip) << "no inventory strip is shown";
