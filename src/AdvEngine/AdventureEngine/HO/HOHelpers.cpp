@@ -2,6 +2,8 @@
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/HO/advHOLabel.h"
+#include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
@@ -22,6 +24,27 @@ std::string FirstLaunchVar(const std::string& controllerName, int stage) {
 bool IsCheatOn(const char* name) {
     const Ref<CheatsManager> cheats = CheatsManager::Instance();
     return cheats && cheats->GetCheatOn(name);
+}
+
+int StageIndex(SceneObject& controllerObject, Ref<advHOObserver>& observer) {
+    if (!observer) observer = controllerObject.Root()->GetComponentInChildren<advHOObserver>(Inactive::Include);
+    return observer ? observer->CurrentStage() : 0;
+}
+
+void ShowItemsCount(int total, int left) {
+    if (const Ref<advHOLabel_NumAllItems> all = advHOLabel_NumAllItems::Get()) all->SetNumtems(total);
+    ShowLeftCount(left);
+}
+
+void ShowLeftCount(int left) {
+    if (const Ref<advHOLabel_NumLeftItems> label = advHOLabel_NumLeftItems::Get()) label->SetNumtems(left);
+}
+
+bool SetLockMove(bool locked) {
+    const Ref<GameManager> manager = GameManager::Instance();
+    if (!manager) return false;
+    manager->SetLockMove(locked);
+    return true;
 }
 
 void Reparent(SceneObject& object, SceneObject& parent, bool keepScale) {

@@ -11,7 +11,6 @@
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
 #include "AdvEngine/AdventureEngine/HO/advHOZoom.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
-#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
@@ -37,7 +36,7 @@ void advHOController::OnCreate() {
 void advHOController::OnDestroy() {
     advGameplayMenuManager::OnMenuShowHandler.Remove(this, &advHOController::HandleMenuShown);
     // A flight cut short by the scene's end still lets go of the move lock it took, once.
-    for (const Ref<advHOItem>& item : std::vector(moveLockHolds_)) ReleaseMoveLock(item);
+    HOHelpers::ReleaseMoveLocks(moveLockHolds_);
     if (mCurrentLabelsPrefab) Destroy(mCurrentLabelsPrefab);
     advHOControllerBase::OnDestroy();
 }
@@ -52,7 +51,7 @@ void advHOController::OnDisable() {
     std::erase(ClickableObject::OnClickedBroadcast(), Ref<IClickableObjectClickHandler>(this));
     // Deactivation ends the flights' routines; their holds end with them.
     if (!Owner().IsActiveInHierarchy()) {
-        for (const Ref<advHOItem>& item : std::vector(moveLockHolds_)) ReleaseMoveLock(item);
+        HOHelpers::ReleaseMoveLocks(moveLockHolds_);
     }
 }
 
@@ -80,15 +79,11 @@ Routine advHOController::StartUp() {
     }
     Profile::SaveLocalVar(choiceVar, false, SceneName());
     const int total = NumItemsToSelect > 0 ? NumItemsToSelect : static_cast<int>(AllItems.size());
-    if (const Ref<advHOLabel_NumAllItems> all = advHOLabel_NumAllItems::Get()) all->SetNumtems(total);
-    if (const Ref<advHOLabel_NumLeftItems> left = advHOLabel_NumLeftItems::Get()) left->SetNumtems(total);
+    HOHelpers::ShowItemsCount(total, total);
     BeginHO();
 }
 
-int advHOController::StageIndex() {
-    if (!mObserver) mObserver = Owner().Root()->GetComponentInChildren<advHOObserver>(Inactive::Include);
-    return mObserver ? mObserver->CurrentStage() : 0;
-}
+int advHOController::StageIndex() { return HOHelpers::StageIndex(Owner(), mObserver); }
 
 void advHOController::CollectItems() {
     AllItems.clear();
@@ -130,7 +125,7 @@ void advHOController::InitializeLabels() {
 }
 
 bool advHOController::IsSelectedName(const std::vector<std::string>& names, const std::string& name) const {
-    return std::ranges::find(names, name) != names.end();
+    return HOHelpers::Contains(names, name);
 }
 
 void advHOController::RandomizeHO(int count) {
@@ -201,14 +196,8 @@ void advHOController::LoadHO() {
 }
 
 void advHOController::BeginHO() {
-    const std::vector<Ref<advHOItemBase>> entries = SelectedItems;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (_allLabels.empty()) {
-            ActivateEntry(entries[i], nullptr);
-        } else if (i < _allLabels.size()) {
-            ActivateEntry(entries[i], _allLabels[i]);
-        }
-    }
+    HOHelpers::HandOutSlots(SelectedItems, _allLabels,
+                            [this](Ref<advHOItemBase> entry, Ref<advHOLabel> slot) { ActivateEntry(entry, slot); });
     UpdateHOItems();
     UpdateHOState();
     ShowLeftCount();
@@ -285,10 +274,7 @@ void advHOController::HOItemFindEffect(Ref<advHOItem> item) {
         renderer->SetSortingOrder(1000);
         renderer->SetSortingLayerId(ItemSortingLayerIDDuringEffect);
     }
-    if (const Ref<GameManager> manager = GameManager::Instance()) {
-        manager->SetLockMove(true);
-        moveLockHolds_.push_back(item);
-    }
+    HOHelpers::TakeMoveLock(moveLockHolds_, item);
     StartRoutine(FindEffectRoutine(item, &flight));
 }
 
@@ -297,12 +283,7 @@ Routine advHOController::FindEffectRoutine(Ref<advHOItem> item, Ref<SceneObject>
     OnHOItemFindEffectEnd(item, effect);
 }
 
-void advHOController::ReleaseMoveLock(Ref<advHOItem> item) {
-    const auto held = std::ranges::find(moveLockHolds_, item);
-    if (held == moveLockHolds_.end()) return;
-    moveLockHolds_.erase(held);
-    if (const Ref<GameManager> manager = GameManager::Instance()) manager->SetLockMove(false);
-}
+void advHOController::ReleaseMoveLock(Ref<advHOItem> item) { HOHelpers::ReleaseMoveLock(moveLockHolds_, item); }
 
 void advHOController::OnHOItemFindEffectEnd(Ref<advHOItem> item, Ref<SceneObject> effect) {
     ReleaseMoveLock(item);
@@ -349,9 +330,7 @@ void advHOController::UpdateHOState() {
     ChangeState(HOState::Finished);
 }
 
-void advHOController::ShowLeftCount() const {
-    if (const Ref<advHOLabel_NumLeftItems> left = advHOLabel_NumLeftItems::Get()) left->SetNumtems(LeftItemsCount);
-}
+void advHOController::ShowLeftCount() const { HOHelpers::ShowLeftCount(LeftItemsCount); }
 
 void advHOController::UpdateHOItems() {
     LeftItemsCount = 0;
@@ -365,29 +344,17 @@ void advHOController::UpdateHOItems() {
 }
 
 Ref<advHOItem> advHOController::GetHOItem(const std::string& objectName) const {
-    for (const Ref<advHOItem>& item : AllItems) {
-        if (item && item->Owner().Name() == objectName) return item;
-    }
-    return nullptr;
+    return HOHelpers::FindByName(AllItems, objectName);
 }
 
 void advHOController::GetActiveItems(std::vector<Ref<advHOItem>>& available, std::vector<Ref<advHOItem>>& locked,
                                      std::vector<Ref<advHOItem>>& offscreen) const {
-    const auto sort = [&](const Ref<advHOItem>& item) {
-        if (!item || !item->IsToFind()) return;
-        if (item->IsOffscreen()) {
-            offscreen.push_back(item);
-        } else if (item->IsLocked()) {
-            locked.push_back(item);
-        } else {
-            available.push_back(item);
-        }
-    };
     for (const Ref<advHOItemBase>& entry : SelectedItems) {
         if (const Ref<advHOItemGroup> group = entry.As<advHOItemGroup>()) {
-            for (const Ref<advHOItem>& item : group->GetHOItems()) sort(item);
+            for (const Ref<advHOItem>& item : group->GetHOItems())
+                HOHelpers::SortByReach(item, available, locked, offscreen);
         } else {
-            sort(entry.As<advHOItem>());
+            HOHelpers::SortByReach(entry.As<advHOItem>(), available, locked, offscreen);
         }
     }
 }
@@ -442,30 +409,11 @@ bool advHOController::Hint() {
 void advHOController::CheatUse() {
     std::vector<Ref<advHOItem>> available, locked, offscreen;
     GetActiveItems(available, locked, offscreen);
-    constexpr size_t kAtOnce = 5;
-    if (!available.empty()) {
-        for (size_t i = 0; i < available.size() && i < kAtOnce; ++i) HOItemFind(available[i]);
-        return;
-    }
-    if (!locked.empty()) {
-        for (size_t i = 0; i < locked.size() && i < kAtOnce; ++i) {
-            const Ref<advHOItemAction> actionItem = locked[i].As<advHOItemAction>();
-            if (actionItem && actionItem->ActionMB() && actionItem->ActionMB()->CanExecute()) {
-                actionItem->ActionMB()->Execute();
-            }
-        }
-        return;
-    }
-    if (offscreen.empty()) return;
+    const auto find = [this](Ref<advHOItem> item) { HOItemFind(item); };
+    if (HOHelpers::CheatOnReach<advHOItemAction>(available, locked, find) || offscreen.empty()) return;
     HOHelpers::CheatMoveTowards(CurrentRoot(), offscreen.front()->SceneName());
 }
 
-void advHOController::ResetHO() {
-    for (const Ref<advHOItem>& item : AllItems) {
-        if (!item) continue;
-        item->State = 0;
-        item->SaveState();
-    }
-}
+void advHOController::ResetHO() { HOHelpers::ResetStates(AllItems); }
 
 } // namespace Adv

@@ -5,7 +5,6 @@
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/AdventureEngine/HO/HOHelpers.h"
 #include "AdvEngine/AdventureEngine/HO/advAdventureParams.h"
-#include "AdvEngine/AdventureEngine/HO/advHOLabel.h"
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
 #include "AdvEngine/AdventureEngine/HO/advShapeHOItem.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
@@ -41,7 +40,7 @@ void advShapeHOController::OnDestroy() {
     advGameplayMenuManager::OnMenuShowHandler.Remove(this, &advShapeHOController::HandleMenuShown);
     StaticEvents::OnSceneLoaded.Remove(this, &advShapeHOController::HandleSceneLoaded);
     // A flight cut short by the scene's end still lets go of the move lock it took, once.
-    for (const Ref<advShapeHOItem>& item : std::vector(moveLockHolds_)) ReleaseMoveLock(item);
+    HOHelpers::ReleaseMoveLocks(moveLockHolds_);
     advHOControllerBase::OnDestroy();
 }
 
@@ -59,7 +58,7 @@ void advShapeHOController::OnDisable() {
     GameManager::OnLevelDeactivated.Remove(this, &advShapeHOController::HandleLevelChanged);
     // Deactivation ends the flights' routines; their holds end with them.
     if (!Owner().IsActiveInHierarchy()) {
-        for (const Ref<advShapeHOItem>& item : std::vector(moveLockHolds_)) ReleaseMoveLock(item);
+        HOHelpers::ReleaseMoveLocks(moveLockHolds_);
     }
 }
 
@@ -103,10 +102,7 @@ void advShapeHOController::HideZooms() {
         manager->SetZoomVisible(*name, false);
 }
 
-int advShapeHOController::StageIndex() {
-    if (!mObserver) mObserver = Owner().Root()->GetComponentInChildren<advHOObserver>(Inactive::Include);
-    return mObserver ? mObserver->CurrentStage() : 0;
-}
+int advShapeHOController::StageIndex() { return HOHelpers::StageIndex(Owner(), mObserver); }
 
 Routine advShapeHOController::StartUp() {
     LoadZooms();
@@ -137,13 +133,8 @@ Routine advShapeHOController::StartUp() {
     }
     Profile::SaveLocalVar(choiceVar, false, SceneName());
     const int total = NumItemsToSelect > 0 ? NumItemsToSelect : static_cast<int>(AllItems.size());
-    if (const Ref<advHOLabel_NumAllItems> all = advHOLabel_NumAllItems::Get()) all->SetNumtems(total);
-    if (const Ref<advHOLabel_NumLeftItems> left = advHOLabel_NumLeftItems::Get()) left->SetNumtems(total);
+    HOHelpers::ShowItemsCount(total, total);
     BeginHO();
-}
-
-static bool Named(const std::vector<std::string>& names, const std::string& name) {
-    return std::ranges::find(names, name) != names.end();
 }
 
 void advShapeHOController::RandomizeHO(int count) {
@@ -156,9 +147,9 @@ void advShapeHOController::RandomizeHO(int count) {
     int eligible = 0;
     for (const Ref<advShapeHOItem>& item : AllItems) {
         if (!item) continue;
-        if (!bCheatOn && (item->IsFinded() || Named(DontSelectItems, item->Owner().Name()))) continue;
+        if (!bCheatOn && (item->IsFinded() || HOHelpers::Contains(DontSelectItems, item->Owner().Name()))) continue;
         ++eligible;
-        if (item->Preselect || Named(PreSelectItems, item->Owner().Name())) {
+        if (item->Preselect || HOHelpers::Contains(PreSelectItems, item->Owner().Name())) {
             AddHiddenObject(item);
         } else {
             candidates.push_back(item);
@@ -182,7 +173,7 @@ void advShapeHOController::LoadHO() {
     for (const bool preselected : {true, false}) {
         for (const Ref<advShapeHOItem>& item : AllItems) {
             if (!item) continue;
-            const bool isPre = item->Preselect || Named(PreSelectItems, item->Owner().Name());
+            const bool isPre = item->Preselect || HOHelpers::Contains(PreSelectItems, item->Owner().Name());
             if (isPre != preselected) continue;
             item->LoadState();
             if (item->IsActiveInGame()) AddHiddenObject(item);
@@ -191,14 +182,9 @@ void advShapeHOController::LoadHO() {
 }
 
 void advShapeHOController::BeginHO() {
-    const std::vector<Ref<advShapeHOItemBase>> entries = SelectedItems;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (SelectedPlaces.empty()) {
-            ActivateEntry(entries[i], nullptr);
-        } else if (i < SelectedPlaces.size()) {
-            ActivateEntry(entries[i], SelectedPlaces[i]);
-        }
-    }
+    HOHelpers::HandOutSlots(
+        SelectedItems, SelectedPlaces,
+        [this](Ref<advShapeHOItemBase> entry, Ref<advShapeHOPlace> slot) { ActivateEntry(entry, slot); });
     UpdateHOItems();
     UpdateHOState();
     ShowLeftCount();
@@ -231,18 +217,10 @@ bool advShapeHOController::HOItemFind(Ref<advShapeHOItem> item) {
     return true;
 }
 
-void advShapeHOController::TakeMoveLock(Ref<advShapeHOItem> item) {
-    const Ref<GameManager> manager = GameManager::Instance();
-    if (!manager) return;
-    manager->SetLockMove(true);
-    moveLockHolds_.push_back(item);
-}
+void advShapeHOController::TakeMoveLock(Ref<advShapeHOItem> item) { HOHelpers::TakeMoveLock(moveLockHolds_, item); }
 
 void advShapeHOController::ReleaseMoveLock(Ref<advShapeHOItem> item) {
-    const auto held = std::ranges::find(moveLockHolds_, item);
-    if (held == moveLockHolds_.end()) return;
-    moveLockHolds_.erase(held);
-    if (const Ref<GameManager> manager = GameManager::Instance()) manager->SetLockMove(false);
+    HOHelpers::ReleaseMoveLock(moveLockHolds_, item);
 }
 
 void advShapeHOController::HOItemFindEffect(Ref<advShapeHOItem> item) {
@@ -330,30 +308,17 @@ void advShapeHOController::UpdateHOItems() {
     }
 }
 
-void advShapeHOController::ShowLeftCount() const {
-    if (const Ref<advHOLabel_NumLeftItems> left = advHOLabel_NumLeftItems::Get()) left->SetNumtems(LeftItemsCount);
-}
+void advShapeHOController::ShowLeftCount() const { HOHelpers::ShowLeftCount(LeftItemsCount); }
 
 Ref<advShapeHOItem> advShapeHOController::GetHOItem(const std::string& objectName) const {
-    for (const Ref<advShapeHOItem>& item : AllItems) {
-        if (item && item->Owner().Name() == objectName) return item;
-    }
-    return nullptr;
+    return HOHelpers::FindByName(AllItems, objectName);
 }
 
 void advShapeHOController::GetActiveItems(std::vector<Ref<advShapeHOItem>>& available,
                                           std::vector<Ref<advShapeHOItem>>& locked,
                                           std::vector<Ref<advShapeHOItem>>& offscreen) const {
     for (const Ref<advShapeHOItemBase>& entry : SelectedItems) {
-        const Ref<advShapeHOItem> item = entry.As<advShapeHOItem>();
-        if (!item || !item->IsToFind()) continue;
-        if (item->IsOffscreen()) {
-            offscreen.push_back(item);
-        } else if (item->IsLocked()) {
-            locked.push_back(item);
-        } else {
-            available.push_back(item);
-        }
+        HOHelpers::SortByReach(entry.As<advShapeHOItem>(), available, locked, offscreen);
     }
 }
 
@@ -390,30 +355,11 @@ bool advShapeHOController::Hint() {
 void advShapeHOController::CheatUse() {
     std::vector<Ref<advShapeHOItem>> available, locked, offscreen;
     GetActiveItems(available, locked, offscreen);
-    constexpr size_t kAtOnce = 5;
-    if (!available.empty()) {
-        for (size_t i = 0; i < available.size() && i < kAtOnce; ++i) HOItemFind(available[i]);
-        return;
-    }
-    if (!locked.empty()) {
-        for (size_t i = 0; i < locked.size() && i < kAtOnce; ++i) {
-            const Ref<advShapeHOItemAction> actionItem = locked[i].As<advShapeHOItemAction>();
-            if (actionItem && actionItem->ActionMB() && actionItem->ActionMB()->CanExecute()) {
-                actionItem->ActionMB()->Execute();
-            }
-        }
-        return;
-    }
-    if (offscreen.empty()) return;
+    const auto find = [this](Ref<advShapeHOItem> item) { HOItemFind(item); };
+    if (HOHelpers::CheatOnReach<advShapeHOItemAction>(available, locked, find) || offscreen.empty()) return;
     HOHelpers::CheatMoveTowards(CurrentRoot(), ScenesLoader::GetSceneName(&offscreen.front()->Owner()));
 }
 
-void advShapeHOController::ResetHO() {
-    for (const Ref<advShapeHOItem>& item : AllItems) {
-        if (!item) continue;
-        item->State = 0;
-        item->SaveState();
-    }
-}
+void advShapeHOController::ResetHO() { HOHelpers::ResetStates(AllItems); }
 
 } // namespace Adv

@@ -5,9 +5,7 @@
 #include "AdvEngine/AdventureEngine/ReceiveItem/advItemFlight.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
-#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
-#include "Engine/Graphics/Camera.h"
 
 ENGINE_TYPE(Adv::advInventoryItemAddPanel, Engine::Component, ItemPlace, ItemEffectToPanelPrefab,
             ItemEffectFromPanelPrefab);
@@ -53,14 +51,7 @@ void advInventoryItemAddPanel::Show(Ref<advInventoryItemVisual> view) {
 }
 
 Callback<> advInventoryItemAddPanel::Completion(Callback<> given, Event<> advInventoryItemAddPanel::*fallback) {
-    // A lambda of its own, so that the pending list tells this completion from any other.
-    return Callback<>(this, [this, given, fallback] {
-        if (given) {
-            given();
-        } else {
-            (this->*fallback).Raise();
-        }
-    });
+    return advItemFlight::Completion(this, std::move(given), fallback);
 }
 
 Routine advInventoryItemAddPanel::Stand(float standTime, StandComplete completion) {
@@ -80,50 +71,36 @@ Routine advInventoryItemAddPanel::StandWait(Ref<advInventoryItemAddPanel> panel,
     if (panel && panel->mDestroyCoroutine->RemoveFromListCoroutine(pending)) pending();
 }
 
+Ref<SceneObject> advInventoryItemAddPanel::ViewObject() {
+    const Ref<advInventoryItemVisual> view = InventoryVisualItem();
+    return view ? Ref<SceneObject>(&view->Owner()) : nullptr;
+}
+
 void advInventoryItemAddPanel::ShowItemMoveToPanel(MoveToComplete completion) {
     const Callback<> done = Completion(std::move(completion), &advInventoryItemAddPanel::OnMoveToComplete);
-    const Ref<advInventoryItemVisual> view = InventoryVisualItem();
-    const Ref<Camera> viewCamera = view ? CameraUtilities::FindObjectCamera(&view->Owner()) : nullptr;
-    const Ref<Camera> copyCamera = PanelVisualItem ? CameraUtilities::FindObjectCamera(PanelVisualItem) : nullptr;
-    if (!PanelVisualItem || !view || !ItemEffectToPanelPrefab || !viewCamera || !copyCamera) {
-        done();
-        return;
-    }
-    const Vec3 start = advItemFlight::StartPoint(view->Owner(), *viewCamera, *copyCamera);
-    Fly(ItemEffectToPanelPrefab, start, PanelVisualItem->Parent(), PanelVisualItem->Layer(), /*reset=*/false, done);
+    const Ref<SceneObject> view = ViewObject();
+    const std::optional<Vec3> start = advItemFlight::StartPoint(view, PanelVisualItem);
+    if (!start || !ItemEffectToPanelPrefab) return done();
+    Fly(ItemEffectToPanelPrefab, *start, PanelVisualItem->Parent(), PanelVisualItem->Layer(), /*reset=*/false, done);
 }
 
 void advInventoryItemAddPanel::ShowItemMoveFromPanel(MoveFromComplete completion) {
     const Callback<> done = Completion(std::move(completion), &advInventoryItemAddPanel::OnMoveFromComplete);
-    const Ref<advInventoryItemVisual> view = InventoryVisualItem();
-    const Ref<Camera> viewCamera = view ? CameraUtilities::FindObjectCamera(&view->Owner()) : nullptr;
-    const Ref<Camera> copyCamera = PanelVisualItem ? CameraUtilities::FindObjectCamera(PanelVisualItem) : nullptr;
-    if (!PanelVisualItem || !view || !ItemEffectFromPanelPrefab || !viewCamera || !copyCamera) {
-        done();
-        return;
-    }
-    const Vec3 start = advItemFlight::StartPoint(*PanelVisualItem, *copyCamera, *viewCamera);
-    Fly(ItemEffectFromPanelPrefab, start, view->Owner().Parent(), view->Owner().Layer(), /*reset=*/true, done);
+    const Ref<SceneObject> view = ViewObject();
+    const std::optional<Vec3> start = advItemFlight::StartPoint(PanelVisualItem, view);
+    if (!start || !ItemEffectFromPanelPrefab) return done();
+    Fly(ItemEffectFromPanelPrefab, *start, view->Parent(), view->Layer(), /*reset=*/true, done);
 }
 
 void advInventoryItemAddPanel::Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer,
                                    bool reset, Callback<> done) {
     const Ref<vxEffect> effect = advItemFlight::Launch(effectTemplate, PanelVisualItem, start, parent, layer);
     const Callback<> arrival(this, [this, effect, reset, done] { Arrive(effect, reset, done); });
-    effect->WaitForAnimation(Callback<>(this, [this, arrival] {
-        if (mDestroyCoroutine->RemoveFromListCoroutine(arrival)) arrival();
-    }));
-    mDestroyCoroutine->AddObject(arrival);
+    advItemFlight::WaitForArrival(*this, *mDestroyCoroutine, effect, arrival);
 }
 
 void advInventoryItemAddPanel::Arrive(Ref<vxEffect> effect, bool reset, Callback<> done) {
-    if (PanelVisualItem) {
-        if (reset) {
-            advItemFlight::PutInPlace(PanelVisualItem, ItemPlace);
-        } else {
-            PanelVisualItem->SetParent(ItemPlace, Keep::WorldPose);
-        }
-    }
+    advItemFlight::Settle(PanelVisualItem, ItemPlace, reset);
     advItemFlight::StopParticles(effect);
     if (effect) {
         mDestroyCoroutine->AddObject(effect);
@@ -140,9 +117,7 @@ Routine advInventoryItemAddPanel::DestroyLater(Ref<advInventoryItemAddPanel> pan
 }
 
 void advInventoryItemAddPanel::Close() {
-    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) {
-        scenes->UnloadByName(Owner().Root()->Name(), /*force=*/true);
-    }
+    advItemFlight::UnloadPanel(Owner());
     OnClose.Raise();
 }
 

@@ -75,6 +75,8 @@ private:
     /// (`reset`: at the place's origin) and `done` is called, once, also when the panel goes away first.
     void Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer, bool reset, Callback<> done);
     void Arrive(Ref<vxEffect> effect, bool reset, Callback<> done);
+    /// The object of the remembered strip view, none without one.
+    static Ref<SceneObject> ViewObject();
     static Routine StandWait(Ref<advInventoryItemAddPanel> panel, float seconds, Callback<> pending);
     static Routine DestroyLater(Ref<advInventoryItemAddPanel> panel, Ref<vxEffect> effect);
 

@@ -4,9 +4,7 @@
 #include "AdvEngine/AdventureEngine/ReceiveItem/advItemFlight.h"
 #include "AdvEngine/AdventureEngine/ReceiveItem/advReceiveItemTarget.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
-#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
-#include "Engine/Graphics/Camera.h"
 
 ENGINE_TYPE(Adv::advReceiveItemPanel, Engine::Component, ItemOnPanelPlace, ItemEffectToPanelPrefab,
             ItemEffectFromPanelPrefab);
@@ -56,14 +54,7 @@ void advReceiveItemPanel::Show(Ref<SceneObject> item) {
 void advReceiveItemPanel::FlyToTarget() { ShowItemMoveFromPanel(Callback<>(this, &advReceiveItemPanel::Close)); }
 
 Callback<> advReceiveItemPanel::Completion(Callback<> given, Event<> advReceiveItemPanel::*fallback) {
-    // A lambda of its own, so that the pending list tells this completion from any other.
-    return Callback<>(this, [this, given, fallback] {
-        if (given) {
-            given();
-        } else {
-            (this->*fallback).Raise();
-        }
-    });
+    return advItemFlight::Completion(this, std::move(given), fallback);
 }
 
 Routine advReceiveItemPanel::Stand(float standTime, StandComplete completion) {
@@ -81,48 +72,29 @@ Routine advReceiveItemPanel::StandWait(float seconds, Callback<> pending) {
 
 void advReceiveItemPanel::ShowItemMoveToPanel(MoveToComplete completion) {
     const Callback<> done = Completion(std::move(completion), &advReceiveItemPanel::OnMoveToComplete);
-    const Ref<SceneObject> original = ItemOriginal();
-    const Ref<Camera> originalCamera = original ? CameraUtilities::FindObjectCamera(original) : nullptr;
-    const Ref<Camera> copyCamera = ItemOnPanel ? CameraUtilities::FindObjectCamera(ItemOnPanel) : nullptr;
-    if (!ItemOnPanel || !original || !ItemEffectToPanelPrefab || !originalCamera || !copyCamera) {
-        done();
-        return;
-    }
-    const Vec3 start = advItemFlight::StartPoint(*original, *originalCamera, *copyCamera);
-    Fly(ItemEffectToPanelPrefab, start, ItemOnPanel->Parent(), ItemOnPanel->Layer(), /*reset=*/false, done);
+    const std::optional<Vec3> start = advItemFlight::StartPoint(ItemOriginal(), ItemOnPanel);
+    if (!start || !ItemEffectToPanelPrefab) return done();
+    Fly(ItemEffectToPanelPrefab, *start, ItemOnPanel->Parent(), ItemOnPanel->Layer(), /*reset=*/false, done);
 }
 
 void advReceiveItemPanel::ShowItemMoveFromPanel(MoveFromComplete completion) {
     const Callback<> done = Completion(std::move(completion), &advReceiveItemPanel::OnMoveFromComplete);
     const Ref<advReceiveItemTarget> target = advReceiveItemTarget::Find(TargetID());
-    const Ref<Camera> targetCamera = target ? CameraUtilities::FindObjectCamera(&target->Owner()) : nullptr;
-    const Ref<Camera> copyCamera = ItemOnPanel ? CameraUtilities::FindObjectCamera(ItemOnPanel) : nullptr;
-    if (!ItemOnPanel || !target || !ItemEffectFromPanelPrefab || !targetCamera || !copyCamera) {
-        done();
-        return;
-    }
-    const Vec3 start = advItemFlight::StartPoint(*ItemOnPanel, *copyCamera, *targetCamera);
-    Fly(ItemEffectFromPanelPrefab, start, &target->Owner(), target->Owner().Layer(), /*reset=*/true, done);
+    const std::optional<Vec3> start =
+        advItemFlight::StartPoint(ItemOnPanel, target ? Ref<SceneObject>(&target->Owner()) : nullptr);
+    if (!start || !ItemEffectFromPanelPrefab) return done();
+    Fly(ItemEffectFromPanelPrefab, *start, &target->Owner(), target->Owner().Layer(), /*reset=*/true, done);
 }
 
 void advReceiveItemPanel::Fly(Ref<vxEffect> effectTemplate, Vec3 start, Ref<SceneObject> parent, int layer, bool reset,
                               Callback<> done) {
     const Ref<vxEffect> effect = advItemFlight::Launch(effectTemplate, ItemOnPanel, start, parent, layer);
     const Callback<> arrival(this, [this, effect, reset, done] { Arrive(effect, reset, done); });
-    effect->WaitForAnimation(Callback<>(this, [this, arrival] {
-        if (mDestroyCoroutine->RemoveFromListCoroutine(arrival)) arrival();
-    }));
-    mDestroyCoroutine->AddObject(arrival);
+    advItemFlight::WaitForArrival(*this, *mDestroyCoroutine, effect, arrival);
 }
 
 void advReceiveItemPanel::Arrive(Ref<vxEffect> effect, bool reset, Callback<> done) {
-    if (ItemOnPanel) {
-        if (reset) {
-            advItemFlight::PutInPlace(ItemOnPanel, ItemOnPanelPlace);
-        } else {
-            ItemOnPanel->SetParent(ItemOnPanelPlace, Keep::WorldPose);
-        }
-    }
+    advItemFlight::Settle(ItemOnPanel, ItemOnPanelPlace, reset);
     advItemFlight::StopParticles(effect);
     if (effect) {
         mDestroyCoroutine->AddObject(effect);
@@ -138,9 +110,7 @@ Routine advReceiveItemPanel::DestroyLater(Ref<vxEffect> effect) {
 }
 
 void advReceiveItemPanel::Close() {
-    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) {
-        scenes->UnloadByName(Owner().Root()->Name(), /*force=*/true);
-    }
+    advItemFlight::UnloadPanel(Owner());
     OnClose.Raise();
 }
 
