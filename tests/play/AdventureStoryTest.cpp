@@ -2,6 +2,7 @@
 
 #include "AdvEngine/AdventureEngine/Diary/Diary.h"
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
+#include "AdvEngine/AdventureEngine/HO/advHOLabel.h"
 #include "AdvEngine/AdventureEngine/Hint/HintButton.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advDiaryButton.h"
@@ -9,8 +10,10 @@
 #include "AdvEngine/VXEngine/Achievements/Achievements.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
+#include "AdvEngine/VXEngine/Interface/vxText.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
 #include <optional>
@@ -116,6 +119,7 @@ TEST_F(AdventureStory, TheYardsMemoryIsSkippedAndItsThreeSearchesAreFinished) {
     Tap("Sisters_Yard/Memory");
     ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Sisters_Memory"); }, 5));
     ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Movie_widescreen"); }, 5));
+    EXPECT_FALSE(Find<UI::RawImage>("Sisters_Memory/Canvas/Screen")->IsEnabled()) << "no clip, so no blank screen";
     StepSeconds(0.5);
     Tap("Movie_widescreen/Canvas/Screen");
     ASSERT_TRUE(StepUntil([] { return Find("Movie_widescreen/Canvas/Skip")->IsActiveInHierarchy(); }, 2));
@@ -132,6 +136,12 @@ TEST_F(AdventureStory, TheYardsMemoryIsSkippedAndItsThreeSearchesAreFinished) {
     Tap("Sisters_Yard/Shelf");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Shelf"; }, 10));
     Settle();
+    // The HUD's paper lists the three things by name, and how many are left.
+    std::vector<std::string> lines;
+    for (const Ref<Adv::advHOLabel>& line : FindComponents<Adv::advHOLabel>())
+        lines.push_back(line->Owner().GetComponent<UI::Text>()->GetText());
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("Key", "Lamp", "Casket"));
+    EXPECT_EQ(Adv::advHOLabel_NumAllItems::Get()->MyLabel->GetText(), "3");
     Tap("Sisters_Shelf/Shelf/Key");
     Settle();
     RelaunchAndContinue();
@@ -144,6 +154,7 @@ TEST_F(AdventureStory, TheYardsMemoryIsSkippedAndItsThreeSearchesAreFinished) {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Yard"; }, 15));
     Settle();
     EXPECT_TRUE(Executed("Sisters_Shelf", "Done"));
+    EXPECT_TRUE(Earned("HO_WithoutHint")) << "the search was finished without the doll";
 
     // The silhouettes: each thing found flies into its slot.
     Tap("Sisters_Yard/Frames");

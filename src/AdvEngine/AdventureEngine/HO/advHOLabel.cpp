@@ -9,19 +9,25 @@ ENGINE_TYPE(Adv::advHOLabel_NumLeftItems, Engine::Component);
 ENGINE_TYPE(Adv::advHOLabelsParent, Engine::Component);
 
 namespace Adv {
+namespace {
 
-void advHOLabel::OnCreate() { MyLabel = vxText::Create(&Owner()); }
-
-void advHOLabel::SetCaption(const std::string& termId) {
-    if (MyLabel) MyLabel->SetLocalizedText(termId);
+/// The text wrapper of a line or a count, made on first use: a list given out while the HUD's list is still hidden
+/// has had no creation callback yet.
+Ref<vxText> TextOf(Ref<vxText>& text, SceneObject& owner) {
+    if (!text) text = vxText::Create(&owner);
+    return text;
 }
 
-void advHOLabel::SetColor(Rgba color) {
-    if (MyLabel) MyLabel->SetColor(color);
-}
+} // namespace
+
+void advHOLabel::OnCreate() { TextOf(MyLabel, Owner()); }
+
+void advHOLabel::SetCaption(const std::string& termId) { TextOf(MyLabel, Owner())->SetLocalizedText(termId); }
+
+void advHOLabel::SetColor(Rgba color) { TextOf(MyLabel, Owner())->SetColor(color); }
 
 void advHOLabel_NumAllItems::OnCreate() {
-    MyLabel = vxText::Create(&Owner());
+    TextOf(MyLabel, Owner());
     *LabelNumAllItems = this;
 }
 
@@ -29,12 +35,10 @@ void advHOLabel_NumAllItems::OnDestroy() {
     if (*LabelNumAllItems == this) *LabelNumAllItems = nullptr;
 }
 
-void advHOLabel_NumAllItems::SetNumtems(int count) {
-    if (MyLabel) MyLabel->SetText(std::to_string(count));
-}
+void advHOLabel_NumAllItems::SetNumtems(int count) { TextOf(MyLabel, Owner())->SetText(std::to_string(count)); }
 
 void advHOLabel_NumLeftItems::OnCreate() {
-    MyLabel = vxText::Create(&Owner());
+    TextOf(MyLabel, Owner());
     *LabelNumLeftItems = this;
 }
 
@@ -42,9 +46,7 @@ void advHOLabel_NumLeftItems::OnDestroy() {
     if (*LabelNumLeftItems == this) *LabelNumLeftItems = nullptr;
 }
 
-void advHOLabel_NumLeftItems::SetNumtems(int count) {
-    if (MyLabel) MyLabel->SetText(std::to_string(count));
-}
+void advHOLabel_NumLeftItems::SetNumtems(int count) { TextOf(MyLabel, Owner())->SetText(std::to_string(count)); }
 
 void advHOLabelsParent::OnCreate() {
     *obj_ = &Owner();
