@@ -17,6 +17,9 @@ namespace {
 class LevelMenus : public GameTest {
 protected:
     void SetUp() override {
+        // Bare observers stand in for minigames here: they have no lists and no win action.
+        AllowErrors("MinigameObserver: Difficulties list is empty!");
+        AllowErrors("MinigameAction == null! in scene");
         WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
         WriteResource("Menus/AdventureMenu.json", R"({"advGameplayMenu": {"HintButton": "Hint", "SkipButton": "Skip",
             "MinigameInstruction": "Instruction", "MinigameDifficultyGroup": "Difficulty", "HOPanel": "HO",
