@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/SceneManager/RefObjects.h"
 
@@ -14,7 +15,7 @@ using testing::ElementsAre;
 namespace {
 
 /// A one-piece puzzle: solved once its piece is tapped during play. A skip lays it out solved; its win step lasts
-/// `winSeconds`.
+/// `winSeconds` when set, else plays its win effect.
 class TapPuzzle : public MinigameController, public IClickableObjectClickHandler {
 public:
     bool solved = false;
@@ -39,7 +40,9 @@ public:
         CheckWinState();
         return MinigameController::OnSkip();
     }
-    Wait OnWin() override { return winSeconds > 0 ? Wait(StartRoutine(Pause(winSeconds))) : Wait{}; }
+    Wait OnWin() override {
+        return winSeconds > 0 ? Wait(StartRoutine(Pause(winSeconds))) : MinigameController::OnWin();
+    }
 
 private:
     void OnEnable() override {
@@ -262,6 +265,31 @@ TEST_F(MinigameObserverTest, ASkipLaysOutThePuzzleRunsTheWinAtItsEndAndLeavesThe
     EXPECT_EQ(Puzzle("Right")->State(), TryFinish) << "a skip never finishes the controllers";
     observer->Skip();
     EXPECT_EQ(std::ranges::count(log, "skip"), 1);
+}
+
+TEST_F(MinigameObserverTest, TheSequencesWaitForTheSkipEffectBesideTheObserverAndTheWinEffectOfEachPiece) {
+    WriteResource("Effects/Sparks.json", R"({"TweenAnimation": {"Duration": 0.5, "EndValue": [0, 10, 0]},
+                                             "vxEffect": {}})");
+    LoadGears(R"(, "SkipEffect": "@Effects/Sparks")");
+    Puzzle("Left")->WinEffect = Resources::Load<VX::vxEffect>("Effects/Sparks");
+    Unlatch();
+    const auto playingUnder = [](std::string_view parent) {
+        return std::ranges::count_if(FindComponents<VX::vxEffect>(), [&](const Ref<VX::vxEffect>& effect) {
+            return effect->Owner().Parent() == Find(parent);
+        });
+    };
+    observer->Skip();
+    StepSeconds(0.3);
+    EXPECT_EQ(playingUnder("Mill_Gears"), 1) << "the skip effect plays beside the observer";
+    EXPECT_FALSE(Won()) << "the skip waits for its effect";
+    StepSeconds(0.4);
+    EXPECT_TRUE(Won());
+    EXPECT_EQ(playingUnder("Mill_Gears/Left"), 1) << "the win effect plays on the piece";
+    EXPECT_TRUE(game->IsGameplayLocked());
+    EXPECT_EQ(std::ranges::count(log, "move end"), 0);
+    StepSeconds(0.6);
+    EXPECT_FALSE(game->IsGameplayLocked());
+    EXPECT_EQ(std::ranges::count(log, "move end"), 1);
 }
 
 TEST_F(MinigameObserverTest, ASkipBeforeTheMinigameCanBeWonDoesNothing) {
