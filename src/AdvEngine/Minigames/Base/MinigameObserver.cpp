@@ -105,8 +105,8 @@ bool MinigameObserver::CanActivateMinigame() const {
 }
 
 bool MinigameObserver::IsAHO() const {
-    return std::ranges::any_of(Difficulties,
-                               [](const DifficultyList& list) { return std::ranges::any_of(list.Controllers, IsStage); });
+    return std::ranges::any_of(
+        Difficulties, [](const DifficultyList& list) { return std::ranges::any_of(list.Controllers, IsStage); });
 }
 
 Ref<advAHOController> MinigameObserver::GetAHOController() const {
@@ -199,8 +199,7 @@ void MinigameObserver::ActivateMinigame(bool bActivate) {
         SetMinigamesActive(bActivate);
         if (bActivate) {
             IsGameActivated = true;
-            Profile::SaveLocalVar("Minigame_" + Owner().Name() + "_CurrentDifficulty", CurrentDifficulty,
-                                  SceneName());
+            Profile::SaveLocalVar("Minigame_" + Owner().Name() + "_CurrentDifficulty", CurrentDifficulty, SceneName());
             if (mTimeCounter && !mTimeCounter->IsEnabled()) {
                 mTimeCounter->Reset();
                 mTimeCounter->SetEnabled(true);

@@ -113,8 +113,8 @@ protected:
             "Right": {{"position": [980, 360], "BoxCollider2D": {{"Size": [100, 100]}}, "ClickableObject": {{}},
                        "TapPuzzle": {{}}}},
             {}, {}, {}, {}{}}}}})",
-                              observerFields, ManualZone("Unlatch"), ManualZone("OilGears"),
-                              ManualZone("SolveGears"), ManualZone("LeaveGears"), more),
+                              observerFields, ManualZone("Unlatch"), ManualZone("OilGears"), ManualZone("SolveGears"),
+                              ManualZone("LeaveGears"), more),
                   "Mill_Gears");
         observer = Find<MinigameObserver>("Mill_Gears/Gears");
         using Told = std::pair<Event<Ref<MinigameObserver>>*, const char*>;
@@ -178,17 +178,17 @@ TEST_F(MinigameObserverTest, TheDifficultyComesFromTheSceneThenTheMinigameThenTh
         int32_t played;
     };
     using enum GameManager::GameDifficulty;
-    for (const Case& c : {Case{{}, {}, Hard, 1}, Case{{}, {}, Casual, 0}, Case{{}, {}, Expert, 1},
-                          Case{{}, 0, Hard, 0}, Case{0, 1, Hard, 0}, Case{{}, 7, Casual, 1},
-                          Case{{}, -3, Hard, 0}, Case{-1, {}, Expert, 0}}) {
+    for (const Case& c :
+         {Case{{}, {}, Hard, 1}, Case{{}, {}, Casual, 0}, Case{{}, {}, Expert, 1}, Case{{}, 0, Hard, 0},
+          Case{0, 1, Hard, 0}, Case{{}, 7, Casual, 1}, Case{{}, -3, Hard, 0}, Case{-1, {}, Expert, 0}}) {
         Profile::DeleteLocalVar("MinigameObserver_CurrentDifficulty", "Mill_Gears");
         Profile::DeleteLocalVar("Minigame_Gears_CurrentDifficulty", "Mill_Gears");
         if (c.scene) Profile::SaveLocalVar("MinigameObserver_CurrentDifficulty", *c.scene, "Mill_Gears");
         if (c.own) Profile::SaveLocalVar("Minigame_Gears_CurrentDifficulty", *c.own, "Mill_Gears");
         game->SetDifficulty(c.game);
         LoadGears();
-        const std::string label = fmt::format("scene {} own {} game {}", c.scene.value_or(99), c.own.value_or(99),
-                                              static_cast<int>(c.game));
+        const std::string label =
+            fmt::format("scene {} own {} game {}", c.scene.value_or(99), c.own.value_or(99), static_cast<int>(c.game));
         EXPECT_EQ(observer->CurrentDifficulty, c.played) << label;
         EXPECT_EQ(observer->GamesList().front(), Puzzle(c.played == 0 ? "Easy" : "Left")) << label;
         Unlatch();
@@ -259,8 +259,8 @@ TEST_F(MinigameObserverTest, ASkipLaysOutThePuzzleRunsTheWinAtItsEndAndLeavesThe
     StepSeconds(0.5);
     EXPECT_TRUE(Won());
     EXPECT_FALSE(game->IsGameplayLocked());
-    EXPECT_THAT(log, ElementsAre("skip", "skipped Mill_Gears", "before win", "run SolveGears", "win",
-                                 "run LeaveGears", "move end"))
+    EXPECT_THAT(log, ElementsAre("skip", "skipped Mill_Gears", "before win", "run SolveGears", "win", "run LeaveGears",
+                                 "move end"))
         << "no win effect on a skip";
     EXPECT_EQ(Puzzle("Right")->State(), TryFinish) << "a skip never finishes the controllers";
     observer->Skip();
