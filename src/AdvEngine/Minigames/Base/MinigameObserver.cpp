@@ -42,7 +42,9 @@ Ref<advAction> ActionOf(const Ref<advActionMB>& zone) { return zone ? zone->Acti
 class HeldGameplayLock {
 public:
     HeldGameplayLock(Ref<SceneObject> holder, bool bHideCursor) : holder_(std::move(holder)), hideCursor_(bHideCursor) {
-        GameManager::Instance()->SetGameplayLocked(true, holder_, hideCursor_);
+        const Ref<GameManager> game = GameManager::Instance();
+        held_ = bool(game);
+        if (game) game->SetGameplayLocked(true, holder_, hideCursor_);
     }
     HeldGameplayLock(const HeldGameplayLock&) = delete;
     HeldGameplayLock& operator=(const HeldGameplayLock&) = delete;
@@ -58,7 +60,7 @@ public:
 private:
     Ref<SceneObject> holder_;
     bool hideCursor_;
-    bool held_ = true;
+    bool held_;
 };
 
 bool ActionsLocked() {
