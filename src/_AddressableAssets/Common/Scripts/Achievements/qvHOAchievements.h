@@ -15,7 +15,7 @@ public:
 
     void RunAchievements(Ref<Adv::advHOControllerBase> controller) override;
     void RunAchievements(Ref<Minigames::MinigameObserver> observer,
-                         Ref<Minigames::advAHOController> controller) override;
+                         Ref<Minigames::AHOController> controller) override;
     using AchievementsBase::RunAchievements;
 
 private:
