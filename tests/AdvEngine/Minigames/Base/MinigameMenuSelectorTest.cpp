@@ -78,15 +78,22 @@ TEST_F(MinigameMenus, AnObserverWithoutASelectorGetsOneForTheAdventureMenu) {
     EXPECT_EQ(selector->MyObserver, well);
 }
 
-TEST_F(MinigameMenus, AWideScreenAsksForTheWideMenuOnlyWhenTheGameHasOne) {
-    Open(R"()", "", "", R"(, "MinigameMenuSelector": {"MenuName": "MinigameMenu"})");
-    const Ref<MinigameMenuSelector> selector = Find<MinigameMenuSelector>("Gate_Well/Well");
+TEST_F(MinigameMenus, OnAWideScreenAGameWithWideMenusShowsTheWideAdventurePanel) {
+    WriteResource("Menus/AdventureMenu_Wide.json", R"({"advGameplayMenu": {}})");
+    WriteResource("MenuComparer.json",
+                  GameplayMenuContent::Comparer("Hud", {"Menus/AdventureMenu", "Menus/AdventureMenu_Wide"}));
+    Start(/*relaunch=*/true);
     const Ref<advAdventureParams> params = vxApplication::AdventureParams();
     ASSERT_TRUE(params);
     ASSERT_TRUE(vxApplication::IsWideScreen()) << "1280 x 720 is wide";
-    EXPECT_EQ(selector->GetMenuName(), "MinigameMenu");
+    Open(R"()", "", "", R"(, "MinigameMenuSelector": {"MenuName": "MinigameMenu"})");
+    const Ref<MinigameMenuSelector> selector = Find<MinigameMenuSelector>("Gate_Well/Well");
+    EXPECT_EQ(selector->GetMenuName(), "MinigameMenu") << "a game without wide menus";
+
     params->UseWideScreenGamelayMenu = true;
     EXPECT_EQ(selector->GetMenuName(), "MinigameMenu_Wide");
+    selector->MyObserver_OnMinigameActivatedAndCanWin(well);
+    EXPECT_EQ(advGameplayMenuManager::Instance()->CurrentMenuName(), "AdventureMenu_Wide");
     params->UseWideScreenGamelayMenu = false;
 }
 
