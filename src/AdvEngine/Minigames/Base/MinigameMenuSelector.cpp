@@ -46,8 +46,7 @@ void MinigameMenuSelector::MyObserver_OnBeforeMinigameWin(Ref<MinigameObserver> 
     if (MenuName.empty()) return;
     for (const Ref<MinigameObserver>& other : std::vector(MinigameObserver::GetObserversList())) {
         // A further minigame that can be played and won at once keeps the minigame menu.
-        if (other && other != MyObserver && !IsAHO(other) && other->CanActivateMinigame() &&
-            other->CanWinMinigame()) {
+        if (other && other != MyObserver && !IsAHO(other) && other->CanActivateMinigame() && other->CanWinMinigame()) {
             return;
         }
     }

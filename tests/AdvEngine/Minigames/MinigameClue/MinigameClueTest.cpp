@@ -72,7 +72,8 @@ TEST_F(MinigameClues, AViewOfAnotherCollectionIsLeftAloneAndOneWithTheCluesTabOp
     OpenLevers();
     Profile::DeleteLocalVar("_New_Collected_Item_", "SistersFacts");
     LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
-        "Other": {"RectTransform": {}, "CollectionVisual": {"collection": "Collections/MothersFacts"}}}})", "Shelf");
+        "Other": {"RectTransform": {}, "CollectionVisual": {"collection": "Collections/MothersFacts"}}}})",
+              "Shelf");
     Step(2);
     EXPECT_FALSE(Profile::IsLocalVarExist("_New_Collected_Item_", "SistersFacts"));
 
