@@ -35,6 +35,14 @@ private:
     void OnLockGameplay(bool locked);
 };
 
+/// The handle of the sliding difficulty panel: a press slides it out, or back.
+class ButtonDifficultyPanelMG : public ButtonHandler {
+public:
+    Ref<Engine::Animator> PanelAnimator;
+
+    void OnButtonClick() override;
+};
+
 /// The difficulty toggles of one panel.
 class GroupDifficultyMG : public Component {
 public:

@@ -12,10 +12,10 @@ namespace Minigames {
 class MinigameInstructionLabel : public Component {
 public:
     /// The top of the scene whose rules are shown; none while nothing is shown.
-    Ref<Transform> mRoot;
+    Ref<SceneObject> mRoot;
     Ref<VX::vxText> MyText;
 
-    Ref<Transform> GetRootScene() const { return mRoot; }
+    Ref<SceneObject> GetRootScene() const { return mRoot; }
     /// Picks the rules text again.
     void UpdateText();
 

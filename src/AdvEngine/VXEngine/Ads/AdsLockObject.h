@@ -19,7 +19,7 @@ public:
     Ref<SceneObject> AdsNotVisible;
 
     bool IsAdsEnabled() const;
-    bool IsLocked() const;
+    bool IsLocked();
     /// True when the gate took the click (an advert is shown instead).
     bool OnClick();
     void UpdateVisual();
@@ -29,7 +29,7 @@ protected:
     void OnDisable() override;
 
 private:
-    IAdsManager& Manager() const;
+    static IAdsManager& Manager();
     void OnDifficultyChanged(GameManager::GameDifficulty newDifficulty, GameManager::GameDifficulty oldDifficulty);
     void OnAdsShown(bool shown);
 };
