@@ -45,7 +45,8 @@ public:
 class MinigameMenuFixture : public GameManagerFixture {
 protected:
     static constexpr std::string_view Level = "Gate_Levers";
-    static constexpr std::string_view LevelScene = R"({"RootObject": {}, "advMenuSelector": {"MenuName": "AdventureMenu"},
+    static constexpr std::string_view LevelScene =
+        R"({"RootObject": {}, "advMenuSelector": {"MenuName": "AdventureMenu"},
       "children": {
         "Camera": {"position": [640, 360, -10], "Camera": {"Size": 360, "CullingMask": ["Default"]}},
         "Levers": {"MinigameObserver": {"Difficulties": [{"Controllers": "../Casual"}, {"Controllers": "../Hard"},
@@ -99,9 +100,9 @@ protected:
     }
     /// The HUD as a minigame's menu selector shows it.
     void ShowMinigameMenu() {
-        Adv::advGameplayMenuManager::Instance()->ShowGameplayMenu(
-            "MinigameMenu", nullptr, /*forceReload=*/false, /*visible=*/true, nullptr, /*bHideInventory=*/false,
-            Adv::advGameplayMenuManager::MenuMode::Minigame);
+        Adv::advGameplayMenuManager::Instance()->ShowGameplayMenu("MinigameMenu", nullptr, /*forceReload=*/false,
+                                                                  /*visible=*/true, nullptr, /*bHideInventory=*/false,
+                                                                  Adv::advGameplayMenuManager::MenuMode::Minigame);
         Step(3);
     }
 

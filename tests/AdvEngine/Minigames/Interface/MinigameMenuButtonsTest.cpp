@@ -108,7 +108,8 @@ TEST_F(MinigameMenuButtons, ARulesPanelWithoutItsLinksSaysSoAndStillWorks) {
     ExpectError("MinigameInstructionPanel: OpenButton is not selected!");
     ExpectError("MinigameInstructionPanel: FadeAnimation is not selected!");
     const Ref<SceneObject> bare = LoadScene(R"({"RootObject": {"sceneType": "Interface"},
-        "children": {"Panel": {"MinigameInstructionPanel": {}}}})", "BarePanel");
+        "children": {"Panel": {"MinigameInstructionPanel": {}}}})",
+                                            "BarePanel");
     const Ref<MinigameInstructionPanel> panel = bare->FindChild("Panel")->GetComponent<MinigameInstructionPanel>();
     panel->OnOpenButtonClick();
     EXPECT_TRUE(game->IsGameplayLocked());

@@ -142,8 +142,8 @@ TEST_F(SkipButtons, TheOwnChargeTimeFollowsTheGameDifficultyAndTheDebugCheat) {
         skip->DifficultyChargeTimeInSeconds = row.times;
         game->SetDifficulty(row.difficulty);
         skip->Initialize();
-        EXPECT_EQ(skip->ChargeTimeInSeconds, row.expected) << row.times.size() << " times, difficulty "
-                                                           << static_cast<int>(row.difficulty);
+        EXPECT_EQ(skip->ChargeTimeInSeconds, row.expected)
+            << row.times.size() << " times, difficulty " << static_cast<int>(row.difficulty);
     }
     DebugCheat(true);
     EXPECT_EQ(skip->ChargeTimeInSeconds, 1);

@@ -16,9 +16,10 @@ class MinigameReplay : public MinigameMenuFixture {
 protected:
     /// A toggle of the slot's selector, at `x` below the slot.
     static std::string Toggle(int x) {
-        return fmt::format(R"({{"RectTransform": {{"AnchoredPosition": [{}, -100], "SizeDelta": [60, 60]}}, "Image": {{}},
+        return fmt::format(
+            R"({{"RectTransform": {{"AnchoredPosition": [{}, -100], "SizeDelta": [60, 60]}}, "Image": {{}},
                                "Toggle": {{"Group": "..:ToggleGroup"}}}})",
-                           x);
+            x);
     }
 
     /// The panels of a profile that has won the levers (`completed`) or not.
@@ -45,12 +46,11 @@ protected:
         VX::GestureManager::Instance();
         VX::TouchManager::Instance();
         VX::GameScenesManager::Instance()->LoadPanel("BonusMaterialsReplay");
-        StepUntil([] { return GameTest::Find("BonusMaterialsReplay/Levers/Play") && VX::InteractionLocker::Enabled(); });
+        StepUntil(
+            [] { return GameTest::Find("BonusMaterialsReplay/Levers/Play") && VX::InteractionLocker::Enabled(); });
         Step(2);
     }
-    static bool LeversPlayed() {
-        return Find(std::string(Level) + "/Levers") && Observer("Levers")->IsGameActive();
-    }
+    static bool LeversPlayed() { return Find(std::string(Level) + "/Levers") && Observer("Levers")->IsGameActive(); }
     static Ref<MinigameReplayButton> Button() { return Find<MinigameReplayButton>("BonusMaterialsReplay/Levers/Play"); }
     static Ref<ReplayDifficultySelector> Selector() {
         return Find<ReplayDifficultySelector>("BonusMaterialsReplay/Levers/Selector");
@@ -126,9 +126,9 @@ TEST_F(MinigameReplay, TheSelectorChoosesHardUnlessAnotherToggleIsOn) {
         bool expertMissing;
         int expected;
     };
-    for (const Case& row : {Case{true, false, false, false, 0}, Case{false, true, false, false, 1},
-                            Case{false, false, true, false, 2}, Case{false, false, false, false, 1},
-                            Case{false, false, false, true, 1}}) {
+    for (const Case& row :
+         {Case{true, false, false, false, 0}, Case{false, true, false, false, 1}, Case{false, false, true, false, 2},
+          Case{false, false, false, false, 1}, Case{false, false, false, true, 1}}) {
         selector->ExpertToggle = row.expertMissing ? nullptr : expert;
         for (const Ref<UI::Toggle>& toggle : {casual, advanced, expert}) toggle->SetIsOnWithoutNotify(false);
         casual->SetIsOnWithoutNotify(row.casual);
