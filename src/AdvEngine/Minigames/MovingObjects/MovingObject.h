@@ -93,6 +93,8 @@ public:
     virtual void SaveSort();
     virtual void LoadSort();
     virtual void Reset();
+    /// The piece keeps its sorting order when others are brought to the front or sent to the back.
+    virtual bool HasFixedSorting() const { return false; }
 
 protected:
     void OnCreate() override;
@@ -106,6 +108,8 @@ protected:
     /// Finds the components that were not authored, once.
     void GetComponents();
     bool SortsAlone() const;
+    /// Plays an effect at the piece, as its child, and removes it when it has ended.
+    void PlayEffectOnce(Ref<VX::vxEffect> effect);
 
     std::vector<Ref<Engine::Renderer>> mRends;
     Ref<Engine::Renderer> mCur_rend;
@@ -119,7 +123,6 @@ private:
     void OnDragMove(Ref<VX::DragableObject> drag);
     void OnDragBeforeStart(Ref<VX::DragableObject> drag);
     void OnDragStart(Ref<VX::DragableObject> drag);
-    void ShowMovedEffect();
 
     std::string _SceneName;
 };

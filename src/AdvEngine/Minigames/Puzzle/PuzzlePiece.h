@@ -49,6 +49,8 @@ public:
 
     void SetActive(bool active) override;
     void Reset() override;
+    /// A placed piece with its own order keeps it.
+    bool HasFixedSorting() const override { return isPlaced && needSorting; }
     /// Run first on every drop: places the piece when it is at its place, else takes a placed one off.
     virtual bool PuzzlePiece_OnObjectBeforeMove(Ref<MovingObject> piece);
 
