@@ -3,7 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
-#include "AdvEngine/Minigames/AHO/advAHOController.h"
+#include "AdvEngine/Minigames/AHO/AHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameMenuSelector.h"
 #include "AdvEngine/Minigames/MinigameAchievements/AchievementsBase.h"
@@ -12,6 +12,7 @@
 #include "AdvEngine/VXEngine/Application/vxApplicationParams.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
 
@@ -30,7 +31,7 @@ RunStatic<std::vector<Ref<MinigameObserver>>> observers;
 constexpr const char* SceneDifficultyKey = "MinigameObserver_CurrentDifficulty";
 
 bool IsStage(const Ref<MinigameController>& controller) {
-    return controller && dynamic_cast<advAHOController*>(&*controller);
+    return controller && dynamic_cast<AHOController*>(&*controller);
 }
 
 // The action of a zone, when both are set.
@@ -108,9 +109,9 @@ bool MinigameObserver::IsAHO() const {
                                [](const DifficultyList& list) { return std::ranges::any_of(list.Controllers, IsStage); });
 }
 
-Ref<advAHOController> MinigameObserver::GetAHOController() const {
+Ref<AHOController> MinigameObserver::GetAHOController() const {
     const auto found = std::ranges::find_if(GamesList(), IsStage);
-    return found == GamesList().end() ? nullptr : Ref<advAHOController>::Unchecked(*found);
+    return found == GamesList().end() ? nullptr : Ref<AHOController>::Unchecked(*found);
 }
 
 // --- Creation and first frame ---
@@ -152,13 +153,15 @@ void MinigameObserver::OnFirstFrame() {
         Log::Error("MinigameAction.Action == null! in scene " + level, this);
     }
     ActivateMinigame(CanActivateMinigame());
-    if (IsMinigameCompleted()) {
-        const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
-        const auto others = root ? root->Owner().GetComponentsInChildren<MinigameObserver>()
-                                 : std::vector<Ref<MinigameObserver>>{};
-        if (others.size() <= 1) StartWinSequence();
-    }
+    // A scene entered again after its win replays the win's end and moves on, unless another minigame is there.
+    if (IsMinigameCompleted() && ActiveObserversInScene() <= 1) StartWinSequence();
     advActionsManager::OnActionExecuteFinish.Add(this, &MinigameObserver::OnActionExecuteFinish);
+}
+
+size_t MinigameObserver::ActiveObserversInScene() const {
+    const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
+    const Ref<SceneObject> top = root ? Ref<SceneObject>(&root->Owner()) : Owner().Root();
+    return top->GetComponentsInChildren<MinigameObserver>().size();
 }
 
 void MinigameObserver::OnDestroy() {
@@ -362,7 +365,7 @@ void MinigameObserver::CheckAchievements() {
     for (const Ref<MinigameController>& controller : GamesList()) {
         if (!controller) continue;
         if (IsStage(controller)) {
-            MinigameAchievs->RunAchievements(this, Ref<advAHOController>::Unchecked(controller));
+            MinigameAchievs->RunAchievements(this, Ref<AHOController>::Unchecked(controller));
             return;
         }
         if (controller->bSkip) {

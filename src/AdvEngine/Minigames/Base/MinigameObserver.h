@@ -21,7 +21,7 @@ class MinigameController;
 class MinigameInstruction;
 class MinigameMenuSelector;
 class MinigameObserver;
-class advAHOController;
+class AHOController;
 
 using MinigameNotificationHandler = Callback<Ref<MinigameObserver>>;
 
@@ -35,6 +35,8 @@ struct DifficultyList {
 /// executed flag of its win action.
 class MinigameObserver : public Component {
 public:
+    using MinigameNotificationHandler = Minigames::MinigameNotificationHandler;
+
     /// First in the win step, before the win action runs.
     Event<Ref<MinigameObserver>> OnBeforeMinigameWin;
     /// Right after the win action ran (also at the end of a skip).
@@ -109,7 +111,7 @@ public:
     /// Any difficulty holds a hidden-object stage controller.
     bool IsAHO() const;
     /// The first hidden-object stage controller of the selected difficulty, or none.
-    Ref<advAHOController> GetAHOController() const;
+    Ref<AHOController> GetAHOController() const;
 
     void ActivateMinigame(bool bActivate);
     void DeactivateMinigame();
@@ -145,6 +147,7 @@ private:
     void OnControllerStateChanged(Ref<MinigameController> controller);
     void OnActionExecuteFinish(Ref<Adv::advAction> action);
     void StartWinSequence();
+    size_t ActiveObserversInScene() const;
     /// An instance of `effect` beside the observer and the wait for its animation; none without an effect.
     Wait PlayEffect(Ref<VX::vxEffect> effect);
     Routine DelayedCheck();
