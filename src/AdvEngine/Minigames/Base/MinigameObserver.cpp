@@ -6,6 +6,7 @@
 #include "AdvEngine/Minigames/AHO/AHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameMenuSelector.h"
+#include "AdvEngine/Minigames/Interface/MinigameInstruction.h"
 #include "AdvEngine/Minigames/MinigameAchievements/AchievementsBase.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
@@ -136,6 +137,7 @@ void MinigameObserver::OnCreate() {
         mTimeCounter->SetEnabled(false);
     }
     if (!MinigameStartAction) MinigameStartAction = MinigameAction;
+    if (!MinigameInstruct) MinigameInstruct = Owner().GetComponent<MinigameInstruction>();
     menuSelector = Owner().GetComponent<MinigameMenuSelector>();
     if (!menuSelector) {
         menuSelector = Owner().AddComponent<MinigameMenuSelector>();

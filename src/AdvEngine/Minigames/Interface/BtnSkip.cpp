@@ -94,7 +94,8 @@ void BtnSkip::Initialize() {
             ChargeTimeInSeconds = kFallbackChargeSeconds;
         } else {
             const int32_t last = static_cast<int32_t>(DifficultyChargeTimeInSeconds.size()) - 1;
-            ChargeTimeInSeconds = DifficultyChargeTimeInSeconds[std::clamp(static_cast<int32_t>(Difficulty()), 0, last)];
+            ChargeTimeInSeconds =
+                DifficultyChargeTimeInSeconds[std::clamp(static_cast<int32_t>(Difficulty()), 0, last)];
         }
     }
     BtnCharge::Initialize();

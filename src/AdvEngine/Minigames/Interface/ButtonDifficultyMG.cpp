@@ -53,7 +53,8 @@ void ButtonDifficultyMG::OnToggleStateChange(bool isOn) {
 }
 
 void ButtonDifficultyPanelMG::OnButtonClick() {
-    if (PanelAnimator && PanelAnimator->HasParameter(kMove)) PanelAnimator->SetBool(kMove, !PanelAnimator->GetBool(kMove));
+    if (PanelAnimator && PanelAnimator->HasParameter(kMove))
+        PanelAnimator->SetBool(kMove, !PanelAnimator->GetBool(kMove));
 }
 
 } // namespace Minigames

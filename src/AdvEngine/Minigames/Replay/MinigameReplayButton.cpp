@@ -84,7 +84,8 @@ void MinigameReplayButton::AddReplayEvents(Ref<Sequence> replay) {
             }
         }
     }
-    replay->AddSequenceEvent(SequenceEvent_RunSingleLevel::Create(PuzzleSceneName, /*bFader=*/true, MinigamesWinsCount));
+    replay->AddSequenceEvent(
+        SequenceEvent_RunSingleLevel::Create(PuzzleSceneName, /*bFader=*/true, MinigamesWinsCount));
     // One black fader closes the replay and opens the panels again; it shows only when its turn comes.
     const Ref<Fader> fader = Fader::Create();
     if (fader) fader->Owner().SetActive(false);
