@@ -11,6 +11,7 @@
 #include "AdvEngine/Minigames/Interface/SkipButtonNew.h"
 #include "AdvEngine/Minigames/Replay/MinigameReplayButton.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
@@ -163,8 +164,9 @@ protected:
         return text;
     }
 
+    /// Effects that are still playing are no part of the board.
     static void Describe(Ref<SceneObject> object, std::string& text) {
-        if (!object) return;
+        if (!object || object->GetComponent<VX::vxEffect>()) return;
         const Vec3 at = object->LocalPosition();
         text += fmt::format("{} {:.0f} {:.0f} {:.0f} {}\n", object->Name(), std::round(at.x), std::round(at.y),
                             std::round(object->LocalAngle()), object->IsActiveSelf());
@@ -286,6 +288,7 @@ TEST_P(MinigameFamiliesTest, AReplayLeavesTheRealProfileAlone) {
     PlayPartly();
     const std::string midway = Board();
     WriteBonusPanels();
+    Relaunch();
     ToMainMenu();
     VX::GameScenesManager::Instance()->Load("BonusMaterials", /*isAdditive=*/true, /*manualRun=*/false,
                                             VX::RootObject::SceneType::Interface, /*sync=*/false);
