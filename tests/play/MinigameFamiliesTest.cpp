@@ -50,6 +50,8 @@ struct Family {
     size_t partial = 1;
 };
 
+void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+
 /// The photograph's table.
 constexpr Vec2 kTable{640, 420};
 
