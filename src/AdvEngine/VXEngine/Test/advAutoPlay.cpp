@@ -22,13 +22,13 @@
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulate.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
+#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/Singleton/CoroutineManager.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Keyboard.h"
-#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "Engine/Media/AudioSource.h"
 #include "Engine/Services/Files/Folders.h"
 
@@ -286,7 +286,7 @@ Routine advAutoPlay::AutoPlay() {
             const Ref<Adv::advMap> map = Adv::advMap::Instance();
             if (!map || !map->Hint()) {
                 OnAutoPlayDeadEnd.Raise(lastAction ? lastAction->SceneName() : "[oldAction == null]",
-                                  ActionNameOf(lastAction, "[oldAction == null]"));
+                                        ActionNameOf(lastAction, "[oldAction == null]"));
                 break;
             }
         }
@@ -418,7 +418,8 @@ Ref<Adv::advAction> advAutoPlay::FindSideAction() const {
         const Ref<Adv::advAction> action = zone ? zone->Action() : nullptr;
         if (!action || action->IsExecuted() || !action->CanExecute()) continue;
         if (action->IsImportant() || action->IsLowImportant() || action->bMove()) continue;
-        if (action->ExecuteAtStartup() || action->AutoExecute() || zone->ExecuteAtStartup || zone->AutoExecute) continue;
+        if (action->ExecuteAtStartup() || action->AutoExecute() || zone->ExecuteAtStartup || zone->AutoExecute)
+            continue;
         if (zone->ManualExecute) continue;
         const Ref<Adv::advInventoryItem> item = action->UseItem();
         if (!item || Adv::advInventoryManager::LoadPlayerHaveItem(item) || IsItemInLevel(item->ItemName(), level))

@@ -81,8 +81,8 @@ TEST_F(AutoPlayMinigame, AMinigameIsSkippedAtOnceWhenNoOneWantsToSeeIt) {
 
 TEST_F(AutoPlayMinigame, WhenSomeoneListensTheSkipIsAnnouncedAfterTwentySeconds) {
     std::vector<std::string> announced;
-    autoPlay->OnMinigameSkipAvailable.Add(Callback<Ref<MinigameObserver>, std::string>(
-        [&](Ref<MinigameObserver> observer, std::string text) {
+    autoPlay->OnMinigameSkipAvailable.Add(
+        Callback<Ref<MinigameObserver>, std::string>([&](Ref<MinigameObserver> observer, std::string text) {
             EXPECT_FALSE(Won());
             announced.push_back(observer->Owner().Name() + " " + text);
         }));
