@@ -32,7 +32,7 @@ private:
     void OnOverlay() override;
     void HandleLevelActivated(Ref<RootObject> level, bool bZoom);
     void Collect();
-    void Consider(Ref<Adv::advAction> action, const std::string& levelScene);
+    void Consider(Ref<Adv::advAction> action, RootObject& level);
 
     std::vector<Ref<Adv::advAction>> ActionsDependencies;
     bool pauseRequested_ = false;

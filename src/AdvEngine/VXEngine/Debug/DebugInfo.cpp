@@ -1,16 +1,80 @@
 #include "AdvEngine/VXEngine/Debug/DebugInfo.h"
 
+#include "AdvEngine/Platforms/PlatformRestriction.h"
+#include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
+#include "AdvEngine/VXEngine/Debug/FactsDrawer.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
+#include "Engine/UI/FrameRateCounter.h"
 
 ENGINE_TYPE(VX::DebugInfo, Engine::Component);
 
 namespace VX {
 
-void DebugInfo::AddPs4Log(const std::string& text, const std::string& colour) { Log::Info("[" + colour + "] " + text); }
+void DebugInfo::SetIsDebugInfoOn(bool on) {
+    *isDebugInfoOn_ = on;
+    if (const Ref<DebugInfo> info = Instance(); info && info->debugInfoObject) info->debugInfoObject->SetActive(on);
+    OnDebugInfoOn.Raise(on);
+}
 
-void DebugInfo::OnFrame() {
-    // Its drawing counts only on the overlay pass, which the debug overlay makes.
-    if (initialized_) InputSimulateRecord::UpdateInput(false);
+void DebugInfo::AddPs4Log(const std::string& /*text*/, const std::string& /*colour*/) {}
+
+void DebugInfo::OnCreate() {
+    debugInfoObject = CopyResource(OverlayResource);
+    if (debugInfoObject) debugInfoObject->AddComponent<UI::FrameRateCounter>();
+    cheatPanels = CopyResource(CheatPanelsResource);
+    CheatsManager::OnCheat.Add(this, &DebugInfo::HandleCheat);
+}
+
+Ref<SceneObject> DebugInfo::CopyResource(const char* resource) {
+    const Ref<SceneObject> original = Resources::Load<SceneObject>(resource);
+    if (!original) {
+        Log::Error(fmt::format("Could't load resource: {}", resource), this);
+        return nullptr;
+    }
+    // The overlay's panels are made only once it is first shown.
+    const bool active = std::string_view(resource) != OverlayResource || IsDebugInfoOn();
+    return Instantiate(original, Placement{.parent = Ref<SceneObject>(&Owner()),
+                                           .setUp = [active](SceneObject& copy) { copy.SetActive(active); }});
+}
+
+void DebugInfo::OnFirstFrame() { StartRoutine(Initializing()); }
+
+Routine DebugInfo::Initializing() {
+    co_await NextFrame();
+    initialized = true;
+    if (!PlatformRestriction::IsPlatform(PlatformSettingBase::PlatformsEnum::PC, /*invert=*/false)) co_return;
+    const Ref<CheatsManager> cheats = CheatsManager::Instance();
+    Owner().SetActive(cheats && cheats->Owner().IsActiveInHierarchy());
+}
+
+// The recorder's key is a developer's: it answers only while the debug cheat is on. Its panel is drawn here, on the
+// overlay pass, while a recording runs.
+void DebugInfo::OnOverlay() {
+    if (!initialized) return;
+    const Ref<CheatsManager> cheats = CheatsManager::Instance();
+    if (cheats && cheats->GetCheatOn(CheatsManager::DebugCheat)) InputSimulateRecord::UpdateInput(true);
+}
+
+void DebugInfo::OnDisable() {
+    *isDebugInfoOn_ = false;
+    if (debugInfoObject) debugInfoObject->SetActive(false);
+    OnDebugInfoOn.Raise(false);
+}
+
+void DebugInfo::InnerDestroy() { CheatsManager::OnCheat.Remove(this, &DebugInfo::HandleCheat); }
+
+void DebugInfo::HandleCheat(std::string name, bool bOn) {
+    if (name == CheatsManager::FactDrawingCheat) ShowFacts(bOn);
+}
+
+void DebugInfo::ShowFacts(bool show) {
+    if (!show) {
+        if (factsDrawer) Destroy(Ref<SceneObject>(&factsDrawer->Owner()));
+        factsDrawer = nullptr;
+        return;
+    }
+    if (factsDrawer) return;
+    factsDrawer = SceneObject::Create("FactsDrawer", Ref<SceneObject>(&Owner()))->AddComponent<VX::FactsDrawer>();
 }
 
 } // namespace VX

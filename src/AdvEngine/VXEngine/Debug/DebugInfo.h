@@ -31,7 +31,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void OnOverlay() override;
     void OnDisable() override;
     void InnerDestroy() override;
 

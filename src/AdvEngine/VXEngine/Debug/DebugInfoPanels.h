@@ -49,6 +49,7 @@ public:
     bool IsTextsUpdating() const { return isTextsUpdating; }
 
 private:
+    void OnDisable() override;
     void OnOverlay() override;
     Routine Updating();
 

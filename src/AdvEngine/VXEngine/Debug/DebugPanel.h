@@ -29,8 +29,7 @@ public:
     /// Rewinds to the action (or the scene) of the button's DebugRewindToAction.
     void RewindToActionClick(Ref<SceneObject> button);
     void OnShowLogs();
-    /// Marks the hidden-object mode chosen, so that a started location does not ask for it.
-    static void SelectAHOByDefault();
+    void SelectAHOByDefault();
     /// The collector of log lines; none before the first panel.
     static std::shared_ptr<LogPacker> Packer() { return *_logPacker; }
 
@@ -50,10 +49,12 @@ public:
     bool bRewind = false;
 
     void StartLocationClick(Ref<SceneObject> button);
-    static void SelectAHOByDefault() { DebugPanel::SelectAHOByDefault(); }
+    void SelectAHOByDefault();
 };
 
 /// Marks the profile named, so that a developer start does not ask for a name.
 void MarkProfileNamed();
+/// Marks the hidden-object mode chosen, so that a started location does not ask for it.
+void SelectHOModeByDefault();
 
 } // namespace VX
