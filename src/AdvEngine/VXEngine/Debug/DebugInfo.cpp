@@ -5,10 +5,24 @@
 #include "AdvEngine/VXEngine/Debug/FactsDrawer.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
 #include "Engine/UI/FrameRateCounter.h"
+#include "Engine/UI/OverlayGui.h"
 
 ENGINE_TYPE(VX::DebugInfo, Engine::Component);
 
 namespace VX {
+namespace {
+
+/// Dark leather plates with brass rims, in the game's colours.
+void ApplyOverlayLook() {
+    UI::OverlayGui::Style& style = UI::OverlayGui::CurrentStyle();
+    style.Text = Rgba{0.94f, 0.89f, 0.75f, 1};
+    style.Background = Rgba{0.17f, 0.11f, 0.07f, 0.85f};
+    style.Hover = Rgba{0.29f, 0.19f, 0.12f, 0.9f};
+    style.Pressed = Rgba{0.42f, 0.29f, 0.16f, 0.95f};
+    style.Border = Rgba{0.69f, 0.55f, 0.34f, 1};
+}
+
+} // namespace
 
 void DebugInfo::SetIsDebugInfoOn(bool on) {
     *isDebugInfoOn_ = on;
@@ -19,6 +33,7 @@ void DebugInfo::SetIsDebugInfoOn(bool on) {
 void DebugInfo::AddPs4Log(const std::string& /*text*/, const std::string& /*colour*/) {}
 
 void DebugInfo::OnCreate() {
+    ApplyOverlayLook();
     debugInfoObject = CopyResource(OverlayResource);
     if (debugInfoObject) debugInfoObject->AddComponent<UI::FrameRateCounter>();
     cheatPanels = CopyResource(CheatPanelsResource);
