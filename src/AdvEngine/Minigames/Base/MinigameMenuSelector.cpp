@@ -30,10 +30,7 @@ void MinigameMenuSelector::OnBeforeMinigameWin(Ref<MinigameObserver> observer) {
     if (MenuName.empty()) return;
     for (const Ref<MinigameObserver>& other : std::vector(MinigameObserver::mObserversList())) {
         // Another minigame of the level that can still be played keeps the minigame menu.
-        if (other && other != observer && !other->IsAHO() && other->bActivated && other->bWinnable && !other->bWon &&
-            !other->bSkipped) {
-            return;
-        }
+        if (other && other != observer && !other->IsAHO() && other->IsGameActiveAndCanWin()) return;
     }
     const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
     if (!root) {

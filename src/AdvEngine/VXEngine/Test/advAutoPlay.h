@@ -19,6 +19,7 @@ class MinigameObserver;
 namespace VX {
 
 class RootObject;
+class SceneOperationBase;
 
 /// Plays the game by itself while the automatic play-through cheat is on: performs side actions and the hint's
 /// answer over the game logic, skips cutscenes, hidden-object stages and minigames, closes the diary, notifications
@@ -97,8 +98,6 @@ public:
 
     bool GetIsEnabled() const { return IsEnabled; }
     void SetTimeScaleManual(float scale) { mTimeScaleManual = scale; }
-    /// One screenshot marking the zones of the current scene that collect facts.
-    Routine CreateFactsScreenshots();
     /// Appends a line to "Builds/<fileName>.txt" beside the data folder.
     static void Log(const std::string& text, const std::string& fileName);
 
@@ -122,20 +121,25 @@ private:
     Routine AutoPlay();
     /// Skips a cutscene unless game information is being collected; true when one was skipped.
     bool SkipCutscene() const;
-    Routine CloseDiary();
     void CloseFiguresNotification() const;
     /// Skips the first hidden-object stage that can be; true when one was.
     bool SkipHOStage() const;
     /// Handles one minigame; `found` tells whether there was one. May give a routine to wait for.
     Routine MinigameStep(bool& found);
     Routine SkipAfterNotice(Ref<Minigames::MinigameObserver> observer, std::string text);
+    void HandleReplayFinished();
     Routine WaitForReplay();
     Ref<Adv::advAction> FindSideAction() const;
     Routine PerformAction(Ref<Adv::advAction> action);
     Routine TapAction();
     Routine ExitDiary(Ref<RootObject> diary);
+    void HandleLoadStart(std::shared_ptr<SceneOperationBase> operation);
+    void HandleLoadEnd(std::shared_ptr<SceneOperationBase> operation);
 
+    /// Once chosen this often in a row, choosing it again ends the run.
     Ref<Adv::advAction> repeatingAction_;
+    /// Scene loads begun and not yet ended while the play-through was on.
+    int pendingLoads_ = 0;
 };
 
 } // namespace VX

@@ -393,7 +393,7 @@ TEST_F(advActionEffectTest, ASwitchPlaysTheEffectOfItsNewStateAndFinishesWithIt)
 
 TEST_F(advActionEffectTest, AWonOrSkippedMinigameRunsItsZonesOnce) {
     ExpectError("Action cann't be executed: Door");
-    LoadScene(R"({"MinigameObserver": {"MinigameAction": "Bell"},
+    LoadScene(R"({"MinigameObserver": {"Difficulties": [{}], "MinigameAction": "Bell"},
         "ExecuteActionsOnMinigameWin": {"Actions": ["Door", "Drawer"]}, "children": {
         "Bell": {"advActionMB": {"Action": "Actions#Bell", "ManualExecute": true}},
         "Drawer": {"advActionMB": {"Action": "Actions#Drawer", "ManualExecute": true}},

@@ -17,6 +17,9 @@ namespace {
 class LevelMenus : public GameTest {
 protected:
     void SetUp() override {
+        // Bare observers stand in for minigames here: they have no lists and no win action.
+        AllowErrors("MinigameObserver: Difficulties list is empty!");
+        AllowErrors("MinigameAction == null! in scene");
         WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
         WriteResource("Menus/AdventureMenu.json", R"({"advGameplayMenu": {"HintButton": "Hint", "SkipButton": "Skip",
             "MinigameInstruction": "Instruction", "MinigameDifficultyGroup": "Difficulty", "HOPanel": "HO",
@@ -44,8 +47,8 @@ TEST_F(LevelMenus, ALevelShowsItsMenuThenAMinigameTakesOverUntilItsWin) {
     EXPECT_TRUE(Active("Dock"));
 
     const Ref<Minigames::MinigameObserver> observer = Find<Minigames::MinigameObserver>("Gate_Yard/Puzzle");
-    observer->bActivated = true;
-    observer->bWinnable = true;
+    observer->IsGameActivated = true;
+    observer->IsGameActivatedAndCanWin = true;
     Find<Minigames::MinigameMenuSelector>("Gate_Yard/Puzzle")->OnMinigameActivated();
     EXPECT_EQ(Shown()->CurrentMode, Modes::Minigames);
     EXPECT_TRUE(Active("Skip"));
@@ -67,8 +70,8 @@ TEST_F(LevelMenus, AMinigameOfOneDifficultyHidesTheGroupAndASecondMinigameKeepsI
     const Ref<Minigames::MinigameObserver> first = Find<Minigames::MinigameObserver>("Gate_Well/First");
     const Ref<Minigames::MinigameObserver> second = Find<Minigames::MinigameObserver>("Gate_Well/Second");
     for (const auto& observer : {first, second}) {
-        observer->bActivated = true;
-        observer->bWinnable = true;
+        observer->IsGameActivated = true;
+        observer->IsGameActivatedAndCanWin = true;
     }
     Find<Minigames::MinigameMenuSelector>("Gate_Well/First")->OnMinigameActivated();
     EXPECT_FALSE(Active("Difficulty"));

@@ -32,6 +32,9 @@ public:
 class RunSingleLevelTest : public GameManagerFixture {
 protected:
     RunSingleLevelTest() {
+        // Bare observers stand in for minigames here: they have no lists and no win action.
+        AllowErrors("MinigameObserver: Difficulties list is empty!");
+        AllowErrors("MinigameAction == null! in scene");
         WriteScene("Gate_Puzzle", R"({"RootObject": {}, "MinigameObserver": {}})");
         WriteScene("Gate_Yard", R"({"RootObject": {}})");
         WriteScene("Other_Puzzle", R"({"RootObject": {"sceneType": "Interface"}, "MinigameObserver": {}})");

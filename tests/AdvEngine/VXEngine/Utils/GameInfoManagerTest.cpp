@@ -19,6 +19,9 @@ namespace {
 class CompletionRecords : public GameTest {
 protected:
     void SetUp() override {
+        // Bare observers stand in for minigames here: they have no lists and no win action.
+        AllowErrors("MinigameObserver: Difficulties list is empty!");
+        AllowErrors("MinigameAction == null! in scene");
         Launch();
         ASSERT_TRUE(GameManager::Instance());
         // The game-session manager makes the records' keeper when it is made.
