@@ -3,6 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 ENGINE_TYPE(VX::DebugButtonNext, VX::ButtonHandler);
 
@@ -324,7 +325,12 @@ void DebugButtonNext::OnButtonClick() {
 
 void DebugButtonNext::LoadNext() {
     OnClicked = !OnClicked;
-    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) scenes->UnloadAllScenes(/*isUnloadMenu=*/false);
+    // Every scene goes but the one holding this button, which has the next step to take.
+    const Ref<RootObject> own = ScenesLoader::GetSceneRoot(&Owner());
+    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) {
+        scenes->UnloadAllByType(RootObject::SceneType::Any, /*bForce=*/true, /*bUnloadMenu=*/false,
+                                own ? std::optional(own->Owner().Name()) : std::nullopt, /*manualRun=*/false);
+    }
     if (const Ref<GameManager> game = GameManager::Instance()) {
         game->StartLevel(std::string(SceneNameAt(static_cast<size_t>(lvlNum))), /*bFader=*/true, /*bWindowZoom=*/false,
                          /*bZoom=*/false, /*bUnloadAllPanels=*/false, /*bStartSingleLevel=*/false,

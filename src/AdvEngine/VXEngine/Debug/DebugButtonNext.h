@@ -23,6 +23,8 @@ public:
 
     void OnButtonClick() override;
     int32_t LevelNumber() const { return lvlNum; }
+    /// Where the next click starts, kept within the table.
+    void SetLevelNumber(int32_t number) { lvlNum = std::clamp(number, 0, static_cast<int32_t>(LocationsCount) - 1); }
     bool IsStepping() const { return OnClicked; }
 
 private:
