@@ -19,6 +19,8 @@ using GameStateChangedHandler = Callback<Ref<MinigameController>>;
 /// the win and skip. It never ends its minigame; its observer watches its state and declares the win.
 class MinigameController : public Component {
 public:
+    using GameStateChangedHandler = Minigames::GameStateChangedHandler;
+
     /// After every accepted state change, inside ChangeState.
     Event<Ref<MinigameController>> OnGameStateChanged;
     /// Played by the base win step, as a child of the controller.

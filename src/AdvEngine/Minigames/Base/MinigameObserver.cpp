@@ -12,6 +12,7 @@
 #include "AdvEngine/VXEngine/Application/vxApplicationParams.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
 
@@ -152,13 +153,15 @@ void MinigameObserver::OnFirstFrame() {
         Log::Error("MinigameAction.Action == null! in scene " + level, this);
     }
     ActivateMinigame(CanActivateMinigame());
-    if (IsMinigameCompleted()) {
-        const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
-        const auto others = root ? root->Owner().GetComponentsInChildren<MinigameObserver>()
-                                 : std::vector<Ref<MinigameObserver>>{};
-        if (others.size() <= 1) StartWinSequence();
-    }
+    // A scene entered again after its win replays the win's end and moves on, unless another minigame is there.
+    if (IsMinigameCompleted() && ActiveObserversInScene() <= 1) StartWinSequence();
     advActionsManager::OnActionExecuteFinish.Add(this, &MinigameObserver::OnActionExecuteFinish);
+}
+
+size_t MinigameObserver::ActiveObserversInScene() const {
+    const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
+    const Ref<SceneObject> top = root ? Ref<SceneObject>(&root->Owner()) : Owner().Root();
+    return top->GetComponentsInChildren<MinigameObserver>().size();
 }
 
 void MinigameObserver::OnDestroy() {

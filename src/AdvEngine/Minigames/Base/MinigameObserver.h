@@ -35,6 +35,8 @@ struct DifficultyList {
 /// executed flag of its win action.
 class MinigameObserver : public Component {
 public:
+    using MinigameNotificationHandler = Minigames::MinigameNotificationHandler;
+
     /// First in the win step, before the win action runs.
     Event<Ref<MinigameObserver>> OnBeforeMinigameWin;
     /// Right after the win action ran (also at the end of a skip).
@@ -145,6 +147,7 @@ private:
     void OnControllerStateChanged(Ref<MinigameController> controller);
     void OnActionExecuteFinish(Ref<Adv::advAction> action);
     void StartWinSequence();
+    size_t ActiveObserversInScene() const;
     /// An instance of `effect` beside the observer and the wait for its animation; none without an effect.
     Wait PlayEffect(Ref<VX::vxEffect> effect);
     Routine DelayedCheck();

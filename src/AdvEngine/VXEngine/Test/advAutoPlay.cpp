@@ -102,8 +102,10 @@ bool IsItemInLevel(const std::string& itemName, const Ref<RootObject>& level) {
 
 } // namespace
 
+// Subscribed at creation, so that a cheat switched in the frame that makes the singleton is heard.
+void advAutoPlay::OnCreate() { CheatsManager::OnCheat.Add(this, &advAutoPlay::HandleCheat); }
+
 void advAutoPlay::OnFirstFrame() {
-    CheatsManager::OnCheat.Add(this, &advAutoPlay::HandleCheat);
     if (!IsEnabled) Owner().SetActive(false);
 }
 

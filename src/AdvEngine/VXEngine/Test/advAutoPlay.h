@@ -102,6 +102,7 @@ public:
     static void Log(const std::string& text, const std::string& fileName);
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -124,6 +124,7 @@ TEST_F(CheatsManagerTest, ACheatButtonShowsItsCheatAndSwitchesIt) {
                 "CheatButton": {"cheat": "Map"}},
         "Blank": {"RectTransform": {"AnchoredPosition": [100, 0]}, "Image": {}, "Toggle": {"OnValueChanged": [{"call": "->Click"}]},
                   "CheatButton": {}}}})");
+    Step();
     StepUntil([] { return InteractionLocker::Enabled(); }, 1);
     EXPECT_TRUE(Find<UI::Toggle>("Test/Map")->IsOn());
 
