@@ -35,7 +35,10 @@ void DebugInfo::AddPs4Log(const std::string& /*text*/, const std::string& /*colo
 void DebugInfo::OnCreate() {
     ApplyOverlayLook();
     debugInfoObject = CopyResource(OverlayResource);
-    if (debugInfoObject) debugInfoObject->AddComponent<UI::FrameRateCounter>();
+    if (debugInfoObject) {
+        debugInfoObject->SetActive(IsDebugInfoOn());
+        debugInfoObject->AddComponent<UI::FrameRateCounter>();
+    }
     cheatPanels = CopyResource(CheatPanelsResource);
     CheatsManager::OnCheat.Add(this, &DebugInfo::HandleCheat);
 }
@@ -46,10 +49,7 @@ Ref<SceneObject> DebugInfo::CopyResource(const char* resource) {
         Log::Error(fmt::format("Could't load resource: {}", resource), this);
         return nullptr;
     }
-    // The overlay's panels are made only once it is first shown.
-    const bool active = std::string_view(resource) != OverlayResource || IsDebugInfoOn();
-    return Instantiate(original, Placement{.parent = Ref<SceneObject>(&Owner()),
-                                           .setUp = [active](SceneObject& copy) { copy.SetActive(active); }});
+    return Instantiate(original, Ref<SceneObject>(&Owner()));
 }
 
 void DebugInfo::OnFirstFrame() { StartRoutine(Initializing()); }

@@ -34,7 +34,7 @@ TEST_F(DebugInfoTest, TheOverlayShowsOnlyOnceItsBoxIsTicked) {
     Step(2);
     EXPECT_FALSE(DebugInfo::IsDebugInfoOn());
     EXPECT_FALSE(DebugInfo::Instance()->DebugInfoObject()->IsActiveSelf());
-    EXPECT_TRUE(All<DebugInfoObject>().empty()) << "no panel is even made before the overlay is first shown";
+    EXPECT_TRUE(AllShown(All<DebugInfoObject>(), false));
 
     OpenDebugPanel();
     constexpr Vec2 kOverlayBox{580, 550};

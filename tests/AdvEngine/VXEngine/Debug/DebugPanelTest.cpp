@@ -44,8 +44,14 @@ TEST_F(DebugPanelTest, ALocationButtonStartsItsSceneOnAnEmptyProfile) {
     EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Debug")) << "the start closes the panels";
 }
 
-TEST_F(DebugPanelTest, WithoutTheHOModeActionTheStartStillHappens) {
-    WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": []})");
+class DebugPanelWithoutActionsTest : public DebugPanelTest {
+protected:
+    DebugPanelWithoutActionsTest() {
+        WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": []})");
+    }
+};
+
+TEST_F(DebugPanelWithoutActionsTest, WithoutTheHOModeActionTheStartStillHappens) {
     ExpectError("hoModeSelectAction == null");
     OpenDebugPanel();
     hands.Click(kGateStart);
@@ -103,8 +109,7 @@ TEST_F(DebugPanelTest, TheLogViewShowsTheCollectedLines) {
     const Ref<UI::Text> text = Find<UI::Text>("Debug/Frame/Paper/Logs/Text");
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->Owner().IsActiveInHierarchy());
-    EXPECT_EQ(text->GetText().substr(text->GetText().size() - 45),
-              "-<Medium>[Debug]-[A]:one\n-<Critical>[System]-[B]:two\n");
+    EXPECT_EQ(text->GetText(), "-<Medium>[Debug]-[A]:one\n-<Critical>[System]-[B]:two\n");
 
     GameScenesManager::Instance()->UnloadByName("Debug", true);
     Step(2);
