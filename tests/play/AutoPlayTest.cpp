@@ -46,15 +46,14 @@ TEST_F(AutoPlay, TheStoryIsPlayedToItsEndByItself) {
 
     // Items were taken and used, a close-up and the yard were visited, the memory's cutscene and the three searches
     // were skipped, and the gate opened.
-    for (const auto& [scene, action] : std::vector<std::pair<std::string, std::string>>{
-             {"Sisters_Desk", "Matches"},
-             {"Sisters_Hall", "Casket"},
-             {"Sisters_Hall", "Lamp"},
-             {"Sisters_Yard", "Memory"},
-             {"Sisters_Shelf", "Done"},
-             {"Sisters_Frames", "Done"},
-             {"Sisters_Chest", "Done"},
-             {"Sisters_Yard", "Gate"}}) {
+    for (const auto& [scene, action] : std::vector<std::pair<std::string, std::string>>{{"Sisters_Desk", "Matches"},
+                                                                                        {"Sisters_Hall", "Casket"},
+                                                                                        {"Sisters_Hall", "Lamp"},
+                                                                                        {"Sisters_Yard", "Memory"},
+                                                                                        {"Sisters_Shelf", "Done"},
+                                                                                        {"Sisters_Frames", "Done"},
+                                                                                        {"Sisters_Chest", "Done"},
+                                                                                        {"Sisters_Yard", "Gate"}}) {
         EXPECT_TRUE(Executed(scene, action)) << scene << ":" << action;
     }
     EXPECT_THAT(deadEnds, testing::ElementsAre("Sisters_Yard:Gate")) << "nothing is left after the gate";

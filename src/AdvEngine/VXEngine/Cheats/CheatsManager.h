@@ -29,7 +29,7 @@ public:
     static constexpr const char* ScreenshotsByZoneCheat = "xzqvjkw";
     static constexpr const char* ScreenshotsPerActionCheat = "vqxzjwk";
     static constexpr const char* LocationCheat = "loc";
-    static constexpr const char* DebugCheat = "debug";       // typed "zvj"
+    static constexpr const char* DebugCheat = "debug"; // typed "zvj"
     static constexpr const char* MapCheat = "map";
     static constexpr const char* BonusCheat = "zqvxj";
     static constexpr const char* FactCollectionsCheat = "xqzvk";

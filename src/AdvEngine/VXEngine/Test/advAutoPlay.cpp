@@ -22,13 +22,13 @@
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulate.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
+#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/Singleton/CoroutineManager.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Keyboard.h"
-#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "Engine/Media/AudioSource.h"
 #include "Engine/Services/Files/Folders.h"
 
@@ -46,6 +46,16 @@ constexpr double SettleSeconds = 10;
 constexpr float SkipNoticeSeconds = 20;
 constexpr int RepeatLimit = 9;
 constexpr int RepeatStop = 11;
+
+// The shared host steps its routines by hand and honours only conditions, so the play-through waits on conditions.
+Wait ForSeconds(float seconds) {
+    const double end = Time::Now() + seconds;
+    return Until([end] { return Time::Now() >= end; });
+}
+
+Wait ForRoutine(Routine routine) {
+    return Until([routine] { return routine.IsDone(); });
+}
 
 Ref<CheatsManager> Cheats() { return CheatsManager::Instance(); }
 
@@ -248,14 +258,15 @@ Routine advAutoPlay::AutoPlay() {
 
         if (const Ref<Adv::Diary> diary = Adv::Diary::OpenedDiary()) {
             const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&diary->Owner());
-            if (root && !root->bClosing) co_await ExitDiary(root);
+            if (root && !root->bClosing) co_await ForRoutine(StartRoutine(ExitDiary(root)));
         } else if (const Ref<RootObject> panel = FirstPanel(); panel && panel->Owner().Name() == "UI_CanvasDiary") {
             ClickButtonIn(panel->Owner());
         }
         CloseFiguresNotification();
 
         bool minigameFound = false;
-        if (const Routine minigame = MinigameStep(minigameFound); !minigame.IsDone()) co_await minigame;
+        if (const Routine minigame = MinigameStep(minigameFound); !minigame.IsDone())
+            co_await ForRoutine(StartRoutine(minigame));
         if (minigameFound || SkipHOStage()) {
             co_await NextFrame();
             continue;
@@ -271,11 +282,11 @@ Routine advAutoPlay::AutoPlay() {
         ActionToExecute = FindSideAction();
         if (!ActionToExecute) {
             inventoryWaitTime = 0;
-            co_await Seconds(0.5f);
+            co_await ForSeconds(0.5f);
             const Ref<Adv::advMap> map = Adv::advMap::Instance();
             if (!map || !map->Hint()) {
                 OnAutoPlayDeadEnd.Raise(lastAction ? lastAction->SceneName() : "[oldAction == null]",
-                                  ActionNameOf(lastAction, "[oldAction == null]"));
+                                        ActionNameOf(lastAction, "[oldAction == null]"));
                 break;
             }
         }
@@ -296,7 +307,7 @@ Routine advAutoPlay::AutoPlay() {
             IgnoreInputForActionOnce = true;
             ++SimulateInputTryCount;
             if (SimulateInputTryCount >= RepeatStop) repeatingAction_ = lastAction;
-            co_await Seconds(1);
+            co_await ForSeconds(1);
         } else {
             SimulateInputTryCount = 0;
         }
@@ -304,7 +315,7 @@ Routine advAutoPlay::AutoPlay() {
         actionBefore = lastAction;
         lastAction = ActionToExecute;
         if (lastAction->IsImportant()) lastProgress = Time::UnscaledNow();
-        co_await PerformAction(lastAction);
+        co_await ForRoutine(StartRoutine(PerformAction(lastAction)));
 
         const double settleStart = Time::UnscaledNow();
         while (pendingLoads_ > 0 && Time::UnscaledNow() - settleStart < SettleSeconds) co_await NextFrame();
@@ -324,7 +335,7 @@ bool advAutoPlay::SkipCutscene() const {
 }
 
 Routine advAutoPlay::ExitDiary(Ref<RootObject> diary) {
-    co_await Seconds(2);
+    co_await ForSeconds(2);
     // Fact recordings come with the diary's audio player; none plays here.
     if (!diary || diary->bClosing) co_return;
     if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) scenes->UnloadByRoot(diary, false);
@@ -391,11 +402,11 @@ void advAutoPlay::HandleReplayFinished() { bReplayFinished = true; }
 
 Routine advAutoPlay::WaitForReplay() {
     while (!bReplayFinished) co_await NextFrame();
-    co_await Seconds(1);
+    co_await ForSeconds(1);
 }
 
 Routine advAutoPlay::SkipAfterNotice(Ref<Minigames::MinigameObserver> observer, std::string text) {
-    co_await Seconds(SkipNoticeSeconds);
+    co_await ForSeconds(SkipNoticeSeconds);
     OnMinigameSkipAvailable.Raise(observer, text);
     co_await NextFrame();
     if (observer) observer->Skip();
@@ -407,7 +418,8 @@ Ref<Adv::advAction> advAutoPlay::FindSideAction() const {
         const Ref<Adv::advAction> action = zone ? zone->Action() : nullptr;
         if (!action || action->IsExecuted() || !action->CanExecute()) continue;
         if (action->IsImportant() || action->IsLowImportant() || action->bMove()) continue;
-        if (action->ExecuteAtStartup() || action->AutoExecute() || zone->ExecuteAtStartup || zone->AutoExecute) continue;
+        if (action->ExecuteAtStartup() || action->AutoExecute() || zone->ExecuteAtStartup || zone->AutoExecute)
+            continue;
         if (zone->ManualExecute) continue;
         const Ref<Adv::advInventoryItem> item = action->UseItem();
         if (!item || Adv::advInventoryManager::LoadPlayerHaveItem(item) || IsItemInLevel(item->ItemName(), level))
@@ -428,11 +440,11 @@ Routine advAutoPlay::PerformAction(Ref<Adv::advAction> action) {
     executedAction = action;
     const bool important = action->IsImportant() || action->IsLowImportant();
     if (record && video) {
-        co_await video->RecordActionVideo(action);
+        co_await ForRoutine(video->StartRoutine(video->RecordActionVideo(action)));
     } else if (!SimulateInput || !important || IgnoreInputForActionOnce) {
         action->OnExecuted();
     } else {
-        co_await TapAction();
+        co_await ForRoutine(StartRoutine(TapAction()));
     }
     IgnoreInputForActionOnce = false;
     co_await NextFrame();
@@ -444,13 +456,13 @@ Routine advAutoPlay::TapAction() {
     const Vec3 tap = ScreenPointOf(HintTarget, ClickableObject::GetHintPosition(HintTarget));
     if (HintItem) {
         co_await NextFrame();
-        if (std::abs(inventoryWaitTime) > 0.001f) co_await Seconds(inventoryWaitTime);
+        if (std::abs(inventoryWaitTime) > 0.001f) co_await ForSeconds(inventoryWaitTime);
         if (HintItem) simulate->SimulateSimpleTouch(ScreenPointOf(HintItem, HintItem->Position()));
         HintItem = nullptr;
         co_await NextFrame();
     }
     simulate->SimulateCursorSetPos(tap, 0.1f);
-    co_await Seconds(0.15f);
+    co_await ForSeconds(0.15f);
     co_await NextFrame();
     simulate->SimulateSimpleTouch(tap);
 }
