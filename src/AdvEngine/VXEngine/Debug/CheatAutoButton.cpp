@@ -13,7 +13,8 @@ void CheatAutoButton::OnPressCheatButton() {
     if (const Ref<CheatsManager> cheats = CheatsManager::Instance()) cheats->SetCheatOn(CheatName, true);
     const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
     const Ref<GameScenesManager> scenes = GameScenesManager::Instance();
-    if (root && scenes && !ScenesLoader::HasUnloadUnderWay(root)) scenes->UnloadByName(root->Owner().Name(), /*force=*/true);
+    if (root && scenes && !ScenesLoader::HasUnloadUnderWay(root))
+        scenes->UnloadByName(root->Owner().Name(), /*force=*/true);
     if (const Ref<GameManager> game = GameManager::Instance()) game->StartGame();
 }
 

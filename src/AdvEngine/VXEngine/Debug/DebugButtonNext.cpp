@@ -221,8 +221,10 @@ const std::array<std::string_view, DebugButtonNext::LocationsCount> DebugButtonN
     "assets/_gameassets/_aho/mothers/_scenes/mothers_treehouse_aho_safe/mothers_treehouse_aho_safe",
     "assets/_gameassets/_aho/mothers/_scenes/mothers_trunk_aho_1/mothers_trunk_aho_1",
     "assets/_gameassets/_aho/mothers/_scenes/mothers_trunk_aho_2/mothers_trunk_aho_2",
-    "assets/_gameassets/_aho/mothers/_scenes/mothers_trunk_aho_zoom_medicine_chest_1/mothers_trunk_aho_zoom_medicine_chest_1",
-    "assets/_gameassets/_aho/mothers/_scenes/mothers_trunk_aho_zoom_medicine_chest_2/mothers_trunk_aho_zoom_medicine_chest_2",
+    "assets/_gameassets/_aho/mothers/_scenes/mothers_trunk_aho_zoom_medicine_chest_1/"
+    "mothers_trunk_aho_zoom_medicine_chest_1",
+    "assets/_gameassets/_aho/mothers/_scenes/mothers_trunk_aho_zoom_medicine_chest_2/"
+    "mothers_trunk_aho_zoom_medicine_chest_2",
     "assets/_gameassets/_aho/mothers/_scenes/mothers_trunk_aho_zoom_slot_1/mothers_trunk_aho_zoom_slot_1",
     "assets/_gameassets/_aho/mothers/_scenes/mothers_trunk_aho_zoom_suitcase_2/mothers_trunk_aho_zoom_suitcase_2",
     "assets/_gameassets/_aho/mothers/_scenes/mothersl_crypt_aho_1/mothersl_crypt_aho_1",

@@ -69,7 +69,8 @@ void DebugCheatObject_Dependencies::Collect() {
     ActionsDependencies.clear();
     const Ref<RootObject> level = CurrentLevel();
     if (!level) return;
-    for (const Ref<Adv::advActionMB>& zone : level->Owner().GetComponentsInChildren<Adv::advActionMB>(Inactive::Include)) {
+    for (const Ref<Adv::advActionMB>& zone :
+         level->Owner().GetComponentsInChildren<Adv::advActionMB>(Inactive::Include)) {
         if (!zone->Action()) continue;
         for (const advAction::advActionDependency& dependency : zone->Action()->ActionDependencies()) {
             Consider(dependency.Action, *level);

@@ -5,8 +5,8 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/Operations/SceneOperation.h"
-#include "AdvEngine/VXEngine/SceneManager/ScenesManagementContainer.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesManagementContainer.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
 #include "Engine/UI/OverlayGui.h"
 

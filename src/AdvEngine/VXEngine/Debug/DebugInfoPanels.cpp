@@ -49,7 +49,9 @@ void DebugInfoObject_Quality::OnOverlay() {
     if (Gui::Button({240, 80, 20, 20}, ">")) NextLevel();
 }
 
-std::string DebugInfoObject_PauseState::Caption() { return fmt::format("pause = {}", TrueFalse(vxApplication::IsPaused())); }
+std::string DebugInfoObject_PauseState::Caption() {
+    return fmt::format("pause = {}", TrueFalse(vxApplication::IsPaused()));
+}
 
 void DebugInfoObject_PauseState::OnOverlay() { Gui::Label({0, 100, 500, 20}, Caption()); }
 

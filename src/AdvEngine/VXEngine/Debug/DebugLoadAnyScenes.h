@@ -2,7 +2,6 @@
 
 #include "AdvEngine/Game.h"
 
-
 namespace Engine::UI {
 class Dropdown;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AdvEngine/VXEngine/Loger/DebugIt.h"
 #include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Loger/DebugIt.h"
 
 namespace Engine::UI {
 class Text;

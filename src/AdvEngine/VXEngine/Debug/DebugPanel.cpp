@@ -7,8 +7,8 @@
 #include "AdvEngine/VXEngine/Debug/DebugButtons.h"
 #include "AdvEngine/VXEngine/Debug/DebugLogs.h"
 #include "AdvEngine/VXEngine/Loger/DebugIt.h"
-#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/UI/Toggle.h"
 
 ENGINE_TYPE(VX::DebugPanel, Engine::Component, RewindToggle, bRewind, _logs, StartLocationClick, RewindToActionClick,
@@ -33,9 +33,9 @@ bool DebugPanel::IsRewinding() const { return bRewind || (RewindToggle && Rewind
 
 void SelectHOModeByDefault() {
     const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance();
-    const Ref<Adv::advAction> action = actions ? actions->GetAction(DebugPanel::HOModeSelectActionSceneName,
-                                                                    DebugPanel::HOModeSelectActionName)
-                                               : nullptr;
+    const Ref<Adv::advAction> action =
+        actions ? actions->GetAction(DebugPanel::HOModeSelectActionSceneName, DebugPanel::HOModeSelectActionName)
+                : nullptr;
     if (!action) {
         Log::Error("hoModeSelectAction == null");
         return;

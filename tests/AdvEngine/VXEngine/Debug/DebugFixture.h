@@ -54,9 +54,7 @@ protected:
     void SetCheat(const char* name, bool on) { VX::CheatsManager::Instance()->SetCheatOn(name, on); }
 
     /// A click on an overlay widget, given as the overlay lays it out: from the screen's top left.
-    void ClickOverlay(Engine::Rect rect) {
-        hands.Click({rect.x + rect.width / 2, 720 - (rect.y + rect.height / 2)});
-    }
+    void ClickOverlay(Engine::Rect rect) { hands.Click({rect.x + rect.width / 2, 720 - (rect.y + rect.height / 2)}); }
 
     /// Opens the developer panel and waits until it takes clicks.
     void OpenDebugPanel() {

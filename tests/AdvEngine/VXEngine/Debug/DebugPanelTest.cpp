@@ -78,8 +78,8 @@ TEST_F(DebugPanelTest, TheSceneStepperWrapsAndWaitsForTheLock) {
     const Ref<DebugButtonNext> stepper = FindComponents<DebugButtonNext>().at(0);
     stepper->SetLevelNumber(292);
     std::vector<std::string> entered;
-    GameManager::OnLevelActivated.Add(Callback<Ref<RootObject>, bool>(
-        [&entered](Ref<RootObject> level, bool) { entered.push_back(level->Name()); }));
+    GameManager::OnLevelActivated.Add(
+        Callback<Ref<RootObject>, bool>([&entered](Ref<RootObject> level, bool) { entered.push_back(level->Name()); }));
     hands.Click(kNext);
     StepUntil([&] { return IsCurrent("Intro_Door") && !game->IsGameplayLocked(); });
     EXPECT_EQ(entered, (std::vector<std::string>{"admissions_email1_mailbox", "Intro_Door"}));
