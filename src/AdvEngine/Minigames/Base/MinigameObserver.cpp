@@ -22,7 +22,7 @@
 ENGINE_RECORD(Minigames::DifficultyList, Controllers);
 ENGINE_TYPE(Minigames::MinigameObserver, Engine::Component, Difficulties, mTimeCounter, MinigameStartAction,
             MinigameAction, WinMoveAction, ActionToWin, SkipEffect, WinEffect, UsedInReplay, AlwaysStartInSingleLevel,
-            menuSelector, MinigameAchievs);
+            MinigameInstruct, menuSelector, MinigameAchievs);
 
 namespace Minigames {
 namespace {
