@@ -34,8 +34,8 @@ public:
     static void SetBackDelegate(BackEffectDelegate provider) { *mBackEffectDelegate = std::move(provider); }
     static void SetOnMoveBackTarget(Ref<SceneObject> target) { *OnMoveBackTarget = target; }
 
-    /// While the play-through records action videos, hints show nothing.
-    static constexpr const char* RecordVideosCheat = "recordvideos";
+    /// The sound-check cheat: while the play-through records action videos, hints show nothing.
+    static constexpr const char* RecordVideosCheat = "kzqxv";
     static constexpr float Stage1Duration = 1.0f;
     static constexpr float BurstSeconds = 0.5f;
 

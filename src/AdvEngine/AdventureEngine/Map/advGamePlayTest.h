@@ -113,6 +113,13 @@ public:
     /// Makes a walkthrough-mode play-through and runs it; the guide generator attaches to its two callbacks.
     static std::shared_ptr<advGamePlayTest> GenerateWalktrough();
     void TerminateTest();
+    /// Developer rewinds: replay the game logic from the start up to the action(s) or the scene. The first always
+    /// starts from a fresh profile; the others only when no level was ever stored.
+    static void Rewind(const std::string& sceneName, const std::string& actionName);
+    static void Rewind(const std::string& sceneName, const std::vector<std::string>& actionNames);
+    static void RewindToScene(const std::string& sceneName);
+    /// Resets the current profile but keeps both difficulties, with every tutorial off.
+    static void ResetProfile();
     static bool CheckAllActionsForErrors();
     static bool CheckActionForErrors(Ref<advAction> action);
 

@@ -3,7 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
-#include "AdvEngine/Minigames/AHO/advAHOController.h"
+#include "AdvEngine/Minigames/AHO/AHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameMenuSelector.h"
 #include "AdvEngine/Minigames/Interface/MinigameInstruction.h"
@@ -32,7 +32,7 @@ RunStatic<std::vector<Ref<MinigameObserver>>> observers;
 constexpr const char* SceneDifficultyKey = "MinigameObserver_CurrentDifficulty";
 
 bool IsStage(const Ref<MinigameController>& controller) {
-    return controller && dynamic_cast<advAHOController*>(&*controller);
+    return controller && dynamic_cast<AHOController*>(&*controller);
 }
 
 // The action of a zone, when both are set.
@@ -110,9 +110,9 @@ bool MinigameObserver::IsAHO() const {
                                [](const DifficultyList& list) { return std::ranges::any_of(list.Controllers, IsStage); });
 }
 
-Ref<advAHOController> MinigameObserver::GetAHOController() const {
+Ref<AHOController> MinigameObserver::GetAHOController() const {
     const auto found = std::ranges::find_if(GamesList(), IsStage);
-    return found == GamesList().end() ? nullptr : Ref<advAHOController>::Unchecked(*found);
+    return found == GamesList().end() ? nullptr : Ref<AHOController>::Unchecked(*found);
 }
 
 // --- Creation and first frame ---
@@ -367,7 +367,7 @@ void MinigameObserver::CheckAchievements() {
     for (const Ref<MinigameController>& controller : GamesList()) {
         if (!controller) continue;
         if (IsStage(controller)) {
-            MinigameAchievs->RunAchievements(this, Ref<advAHOController>::Unchecked(controller));
+            MinigameAchievs->RunAchievements(this, Ref<AHOController>::Unchecked(controller));
             return;
         }
         if (controller->bSkip) {

@@ -1,100 +1,184 @@
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
+#include "AdvEngine/AdventureEngine/Map/advGamePlayTest.h"
+#include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Cheats/CheatWatcher.h"
+#include "AdvEngine/VXEngine/Input/GestureObjectBase.h"
+#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Input/Keyboard.h"
+#include "Engine/Input/Mouse.h"
 #include "Engine/Services/Data/Text.h"
 
 #include <algorithm>
+#include <array>
 
-ENGINE_TYPE(VX::CheatsManager, Engine::Component);
+ENGINE_TYPE(VX::CheatsManager, Engine::Component, bForceAction);
 
 namespace VX {
 
 namespace {
 
-/// Every cheat of the game, in the order of registration.
-constexpr std::array kCheats{CheatsManager::ItemGrantingCheat,
-                             CheatsManager::AutoPlayCheat,
-                             "qjvz",
-                             "zxqvjk",
-                             "xzqvjkw",
-                             "vqxzjwk",
-                             "location",
-                             "debug",
-                             "map",
-                             "zqvxj",
-                             "xqzvk",
-                             "jvxqz",
-                             "qvzxjw",
-                             "kzqxv",
-                             "dependencies",
-                             "speed",
-                             "qxjzv",
-                             "facts"};
+struct CheatEntry {
+    const char* name;
+    const char* keys;
+};
 
-/// The typed keys of the three cheats whose names are words of their own; the others are typed as they are named.
-std::string KeysFor(std::string_view name) {
-    if (name == CheatsManager::ItemGrantingCheat) return "qxk";
-    if (name == "debug") return "zvj";
-    if (name == "facts") return "kjq";
-    return std::string(name);
+/// Every cheat of the game, in the order of registration.
+constexpr std::array<CheatEntry, 18> kCheats{{
+    {CheatsManager::ItemGrantingCheat, "qxk"},
+    {CheatsManager::AutoPlayCheat, CheatsManager::AutoPlayCheat},
+    {CheatsManager::OldAutoPlayCheat, CheatsManager::OldAutoPlayCheat},
+    {CheatsManager::ScreenshotsPerLocationCheat, CheatsManager::ScreenshotsPerLocationCheat},
+    {CheatsManager::ScreenshotsByZoneCheat, CheatsManager::ScreenshotsByZoneCheat},
+    {CheatsManager::ScreenshotsPerActionCheat, CheatsManager::ScreenshotsPerActionCheat},
+    {CheatsManager::LocationCheat, CheatsManager::LocationCheat},
+    {CheatsManager::DebugCheat, "zvj"},
+    {CheatsManager::MapCheat, CheatsManager::MapCheat},
+    {CheatsManager::BonusCheat, CheatsManager::BonusCheat},
+    {CheatsManager::FactCollectionsCheat, CheatsManager::FactCollectionsCheat},
+    {CheatsManager::ClueCollectionsCheat, CheatsManager::ClueCollectionsCheat},
+    {CheatsManager::HOTestCheat, CheatsManager::HOTestCheat},
+    {CheatsManager::SoundCheckCheat, CheatsManager::SoundCheckCheat},
+    {CheatsManager::DependenciesCheat, CheatsManager::DependenciesCheat},
+    {CheatsManager::SpeedCheat, CheatsManager::SpeedCheat},
+    {CheatsManager::InterfaceOffCheat, CheatsManager::InterfaceOffCheat},
+    {CheatsManager::FactDrawingCheat, "wvqzx"},
+}};
+
+bool AnyLetterWentDown() {
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (Keyboard::WentDown(std::string_view(&letter, 1))) return true;
+    }
+    return false;
+}
+
+std::string CurrentLevelName() {
+    const Ref<GameManager> game = GameManager::Instance();
+    return game ? game->GetCurrentLevelName() : std::string();
+}
+
+/// A zone the rewind may aim at: one whose action cannot simply be done now, and which is worth reaching.
+bool IsRewindTarget(const Adv::advActionMB& zone) {
+    const Ref<Adv::advAction> action = zone.Action();
+    if (!action || action->IsExecuted()) return false;
+    const Ref<Adv::advInventoryItem> item = action->UseItem();
+    if (action->CanExecute() && (!item || Adv::advInventoryManager::LoadPlayerHaveItem(item))) return false;
+    return action->bMove() || action->IsImportant() || action->IsLowImportant();
 }
 
 } // namespace
 
 void CheatsManager::OnCreate() {
-    for (const char* name : kCheats) AddCheat(name, KeysFor(name), false, true);
+    for (const CheatEntry& entry : kCheats) AddCheat(entry.name, entry.keys, /*bOn=*/false, /*bReset=*/true);
 }
 
-void CheatsManager::RegisterCheat(const std::string& name, bool bOn) {
-    const std::string key = Text::ToLower(name);
-    if (!cheats_.Find(key)) cheats_[key] = bOn;
+void CheatsManager::AddCheat(const std::string& name, const std::string& cheat, bool bOn, bool bReset) {
+    std::string key = Text::ToLower(name);
+    if (GetCheatClass(key)) return;
+    cheats.push_back(std::make_shared<CheatWatcher>(std::move(key), Text::ToLower(cheat), bOn, bReset));
 }
 
-void CheatsManager::AddCheat(const std::string& name, const std::string& keys, bool bOn, bool reset) {
+void CheatsManager::AddCheat(std::shared_ptr<CheatWatcher> watcher) {
+    if (!watcher || std::ranges::find(cheats, watcher) != cheats.end()) return;
+    cheats.push_back(std::move(watcher));
+}
+
+std::shared_ptr<CheatWatcher> CheatsManager::GetCheatClass(const std::string& name) const {
     const std::string key = Text::ToLower(name);
-    if (cheats_.Find(key)) return;
-    cheats_[key] = bOn;
-    watchers_[key] = Watcher{Text::ToLower(keys), 0, reset};
+    const auto found = std::ranges::find_if(cheats, [&](const auto& watcher) { return watcher->Name() == key; });
+    return found == cheats.end() ? nullptr : *found;
 }
 
 std::string CheatsManager::KeysOf(const std::string& name) const {
-    const Watcher* watcher = watchers_.Find(Text::ToLower(name));
-    return watcher ? watcher->keys : std::string();
-}
-
-void CheatsManager::OnFrame() {
-    constexpr std::array kAnyKeys{Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
-                                  Key::J, Key::K, Key::L, Key::M, Key::N, Key::O, Key::P, Key::Q, Key::R,
-                                  Key::S, Key::T, Key::U, Key::V, Key::W, Key::X, Key::Y, Key::Z};
-    if (std::ranges::any_of(kAnyKeys, [](Key key) { return Keyboard::WentDown(key); })) CheckTyped();
-}
-
-// A key that is not the next of a sequence starts that sequence over.
-void CheatsManager::CheckTyped() {
-    for (auto& [name, matching] : watchers_) {
-        if (matching.keys.empty()) continue;
-        const bool next = Keyboard::WentDown(std::string_view(&matching.keys[matching.stage], 1));
-        matching.stage = next ? matching.stage + 1 : 0;
-        if (matching.stage < matching.keys.size()) continue;
-        matching.stage = 0;
-        SetCheatOn(name, !GetCheatOn(name) || !matching.reset);
-    }
+    const std::shared_ptr<CheatWatcher> watcher = GetCheatClass(name);
+    return watcher ? watcher->Cheat() : std::string();
 }
 
 bool CheatsManager::GetCheatOn(const std::string& name) const {
-    const bool* on = cheats_.Find(Text::ToLower(name));
-    return on && *on;
+    const std::shared_ptr<CheatWatcher> watcher = GetCheatClass(name);
+    return watcher && watcher->CheatOn();
 }
 
 bool CheatsManager::SetCheatOn(const std::string& name, bool bOn) {
-    const std::string key = Text::ToLower(name);
-    bool* on = cheats_.Find(key);
-    if (!on) return false;
-    if (*on == bOn) return true;
-    *on = bOn;
-    Log::Info("Cheat " + key + (bOn ? " enabled!" : " disabled!"));
-    OnCheat.Raise(key, bOn);
+    const std::shared_ptr<CheatWatcher> watcher = GetCheatClass(name);
+    if (!watcher) return false;
+    if (watcher->CheatOn() == bOn) return true;
+    watcher->SetCheatOn(bOn);
+    Log::Info("Cheat " + watcher->Name() + (bOn ? " enabled!" : " disabled!"));
+    OnCheat.Raise(watcher->Name(), bOn);
     return true;
+}
+
+void CheatsManager::OnFrame() {
+    if (bRewindToActionMode && Mouse::WentDown(0)) RewindToAction();
+    if (!Keyboard::IsTextEntryActive() && AnyLetterWentDown()) CheckTyped();
+}
+
+// The matching step is silent; the manager tells of the changes it made.
+void CheatsManager::CheckTyped() {
+    const std::vector<std::shared_ptr<CheatWatcher>> watchers = cheats;
+    for (const std::shared_ptr<CheatWatcher>& watcher : watchers) {
+        const bool was = watcher->CheatOn();
+        watcher->CheckKeyDown();
+        if (watcher->CheatOn() == was) continue;
+        Log::Info("Cheat " + watcher->Name() + (watcher->CheatOn() ? " enabled!" : " disabled!"));
+        OnCheat.Raise(watcher->Name(), watcher->CheatOn());
+    }
+}
+
+void CheatsManager::RewindButtonPressed() {
+    bRewindToActionMode = !bRewindToActionMode;
+    CheckRewindToMinigame();
+}
+
+void CheatsManager::CheckRewindToMinigame() {
+    const std::vector<Ref<Minigames::MinigameObserver>> observers = Minigames::MinigameObserver::mObserversList();
+    if (observers.empty()) return;
+    std::vector<std::string> names;
+    for (const Ref<Minigames::MinigameObserver>& observer : observers) {
+        if (!observer || !observer->MinigameAction) continue;
+        const Ref<Adv::advAction> action = observer->MinigameAction->Action();
+        if (action && !action->IsExecuted()) names.push_back(action->ActionName());
+    }
+    if (names.empty()) return;
+    bRewindToActionMode = false;
+    Adv::advGamePlayTest::Rewind(CurrentLevelName(), names);
+}
+
+void CheatsManager::RewindToAction() {
+    bRewindToActionMode = false;
+    const Vec2 pointer = Mouse::Position();
+    std::vector<std::string> names;
+    const std::vector<Ref<Adv::advActionMB>> zones = Adv::advActionMB::mActionsMBList();
+    for (const Ref<Adv::advActionMB>& zone : zones) {
+        if (!zone || !IsRewindTarget(*zone)) continue;
+        const Ref<GestureObjectBase> gesture = zone->Owner().GetComponent<GestureObjectBase>();
+        if (!gesture) continue;
+        gesture->InitializeHitTester();
+        if (!gesture->HitTest(pointer, 0)) continue;
+        if (bForceAction) {
+            zone->Action()->OnExecuted();
+            bForceAction = false;
+            return;
+        }
+        names.push_back(zone->Action()->ActionName());
+    }
+    if (names.empty()) {
+        Log::Error("Нет подходящих экшинов");
+        return;
+    }
+    Adv::advGamePlayTest::Rewind(CurrentLevelName(), names);
+}
+
+void CheatsManager::GamepadOpenPanel(const Engine::ActionEvent& /*data*/) {
+    Log::Info("GamepadOpenDebugPanel");
+    if (ScenesLoader::IsSceneLoaded("Debug")) return;
+    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) scenes->LoadPanel("Debug");
 }
 
 } // namespace VX

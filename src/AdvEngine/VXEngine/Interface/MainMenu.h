@@ -17,7 +17,7 @@ public:
     using MainMenuStartHandler = Callback<>;
     static constexpr const char* DebugCheat = "Debug";
     /// The keys that switch the developer buttons on.
-    static constexpr const char* DebugCheatKeys = "mvd";
+    static constexpr const char* DebugCheatKeys = "zvj";
 
     /// Raised at the end of every successful start of the main menu.
     static inline StaticEvent<> OnMainMenuStart;

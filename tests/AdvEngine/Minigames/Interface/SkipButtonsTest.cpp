@@ -30,7 +30,6 @@ protected:
     static Ref<BtnSkip> Own() { return Find<BtnSkip>("SkipPanel/Skip"); }
     static void DebugCheat(bool on) {
         const Ref<CheatsManager> cheats = CheatsManager::Instance();
-        cheats->RegisterCheat(MainMenu::DebugCheat);
         cheats->SetCheatOn(MainMenu::DebugCheat, on);
     }
 };

@@ -110,7 +110,6 @@ TEST_F(ChargeCounters, TheDebugCheatMakesEveryCounterFull) {
     Ref<ButtonChargeController> counters = Start();
     counters->UseCharge(nullptr, ChargeType::Adventure);
     const Ref<CheatsManager> cheats = CheatsManager::Instance();
-    cheats->RegisterCheat(MainMenu::DebugCheat);
     cheats->SetCheatOn(MainMenu::DebugCheat, true);
     EXPECT_EQ(Adventure(), 1.0f);
     cheats->SetCheatOn(MainMenu::DebugCheat, false);
