@@ -96,8 +96,8 @@ protected:
         log.clear();
     }
 
-    /// The scene, with `observerFields` added to the observer's own.
-    Ref<MinigameObserver> LoadGears(std::string_view observerFields = "") {
+    /// The scene, with `observerFields` added to the observer's own and `more` objects.
+    Ref<MinigameObserver> LoadGears(std::string_view observerFields = "", std::string_view more = "") {
         LoadScene(fmt::format(R"({{"RootObject": {{}}, "children": {{
             "Camera": {{"position": [640, 360, -10], "Camera": {{}}}},
             "Gears": {{"MinigameObserver": {{"Difficulties": [{{"Controllers": ["../Easy"]}},
@@ -109,9 +109,9 @@ protected:
                       "TapPuzzle": {{}}}},
             "Right": {{"position": [980, 360], "BoxCollider2D": {{"Size": [100, 100]}}, "ClickableObject": {{}},
                        "TapPuzzle": {{}}}},
-            {}, {}, {}, {}}}}})",
+            {}, {}, {}, {}{}}}}})",
                               observerFields, ManualZone("Unlatch"), ManualZone("OilGears"),
-                              ManualZone("SolveGears"), ManualZone("LeaveGears")),
+                              ManualZone("SolveGears"), ManualZone("LeaveGears"), more),
                   "Mill_Gears");
         observer = Find<MinigameObserver>("Mill_Gears/Gears");
         using Told = std::pair<Event<Ref<MinigameObserver>>*, const char*>;
@@ -229,6 +229,15 @@ TEST_F(MinigameObserverTest, SolvingEveryPieceWinsInsideTheLastReportSavesTheWin
     EXPECT_THAT(log, ElementsAre("run LeaveGears", "move end")) << "coming back replays only the move on";
     EXPECT_FALSE(game->IsGameplayLocked());
     EXPECT_FALSE(observer->IsSkipAvailable());
+
+    // With a second minigame in the scene, coming back moves nobody on.
+    ExpectError("MinigameAction == null! in scene");
+    Destroy(Find("Mill_Gears"));
+    Step();
+    log.clear();
+    LoadGears("", R"(, "Other": {"MinigameObserver": {"Difficulties": [{}]}})");
+    Step(3);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(MinigameObserverTest, ASkipLaysOutThePuzzleRunsTheWinAtItsEndAndLeavesTheStatesToTheControllers) {
