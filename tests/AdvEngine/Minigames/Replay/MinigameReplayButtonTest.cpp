@@ -14,32 +14,16 @@ namespace {
 /// The bonus panels with one replay slot, for the lever box.
 class MinigameReplay : public MinigameMenuFixture {
 protected:
-    /// A toggle of the slot's selector, at `x` below the slot.
-    static std::string Toggle(int x) {
-        return fmt::format(
-            R"({{"RectTransform": {{"AnchoredPosition": [{}, -100], "SizeDelta": [60, 60]}}, "Image": {{}},
-                               "Toggle": {{"Group": "..:ToggleGroup"}}}})",
-            x);
-    }
-
-    /// The panels of a profile that has won the levers (`completed`) or not.
+    /// The panels of a profile that has won the levers (`completed`) or not, with the game's own slot for them.
     void OpenBonusPanels(bool differentDifficulties = true, bool completed = false) {
         WriteScene("BonusMaterials", R"({"RootObject": {"sceneType": "Interface"}})");
         WriteScene("BonusMaterialsReplay", fmt::format(R"({{"RootObject": {{"sceneType": "Interface"}}, "Canvas": {{}},
           "children": {{
             "Events": {{"EventSystem": {{}}, "PointerInputModule": {{}}}},
-            "Levers": {{"RectTransform": {{"SizeDelta": [400, 300]}},
-                        "MinigameReplayPlace": {{"difficultySelect": "Selector", "MinigameCompletedMark": "Done"}},
-              "children": {{
-                "Done": {{}},
-                "Selector": {{"RectTransform": {{}}, "ToggleGroup": {{}},
-                              "ReplayDifficultySelector": {{"DifficultyBackground": "Back", "CasualToggle": "Casual",
-                                                           "AdvancedToggle": "Advanced", "ExpertToggle": "Expert"}},
-                  "children": {{"Back": {{}}, "Casual": {}, "Advanced": {}, "Expert": {}}}}},
-                "Play": {{"RectTransform": {{"SizeDelta": [160, 80]}}, "Image": {{}}, "Button": {{}}, "ButtonBase": {{}},
-                         "MinigameReplayButton": {{"PuzzleSceneName": "Gate_Levers", "MinigameObserverName": "Levers",
-                                                  "DifferentDifficulties": {}, "PreExecuteActions": "Actions#OpenBox"}}}}}}}}}}}})",
-                                                       Toggle(-100), Toggle(0), Toggle(100), differentDifficulties));
+            "Levers": {{"template": "Interface/Minigames/ReplaySlot",
+                        "with": {{"Scene": "Gate_Levers", "Observer": "Levers", "Title": "Minigame/Levers",
+                                 "Needs": ["Actions#OpenBox"], "Choose": {}}}}}}}}})",
+                                                       differentDifficulties));
         WriteScene(Level, LevelScene);
         Start();
         if (completed) VX::Profile::SaveLocalVar("Levers_Completed", true, std::string(Level));
@@ -120,6 +104,7 @@ TEST_F(MinigameReplay, TheSelectorChoosesHardUnlessAnotherToggleIsOn) {
     const Ref<UI::Toggle> casual = selector->CasualToggle;
     const Ref<UI::Toggle> advanced = selector->AdvancedToggle;
     const Ref<UI::Toggle> expert = selector->ExpertToggle;
+    EXPECT_TRUE(casual->CheckMark) << "the slot's toggles keep the look of every panel's";
     selector->Owner().GetComponent<UI::ToggleGroup>()->AllowSwitchOff = true;
     struct Case {
         bool casual, advanced, expert;
