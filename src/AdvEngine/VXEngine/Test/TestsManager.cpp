@@ -103,8 +103,8 @@ void TestsManager::LoadFromFile() {
 
 void TestsManager::LoadTestsPrefab(const std::string& resourceName) {
     if (resourceName.empty()) return;
-    const Ref<SceneObject> prefab = IsResourceName(resourceName) ? Resources::Load<SceneObject>(resourceName)
-                                                                 : Ref<SceneObject>();
+    const Ref<SceneObject> prefab =
+        IsResourceName(resourceName) ? Resources::Load<SceneObject>(resourceName) : Ref<SceneObject>();
     if (!prefab) {
         Log::Error(fmt::format("TestsManager: tests template \"{}\" not found", resourceName));
         return;
