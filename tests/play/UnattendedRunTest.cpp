@@ -88,9 +88,9 @@ protected:
     /// Runs the program to its own quit, or kills it after the time.
     Outcome Play(std::chrono::seconds most = std::chrono::seconds(90)) {
         const fs::path logFile = tree.Path() / "program.log";
-        const std::vector<std::string> arguments{Program().string(), "--offscreen", "--fixed-clock", "--size",
-                                                 "320x180",          "--data-dir",  data.Path().string(),
-                                                 "--frames",         "18000"};
+        const std::vector<std::string> arguments{
+            Program().string(), "--offscreen",        "--fixed-clock", "--size", "320x180",
+            "--data-dir",       data.Path().string(), "--frames",      "18000"};
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -104,8 +104,7 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, Working().c_str());
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
         pid_t child = 0;
         const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());

@@ -25,7 +25,8 @@ namespace VX {
 namespace {
 
 void SetAutoPlay(bool on) {
-    if (const Ref<CheatsManager> cheats = CheatsManager::Instance()) cheats->SetCheatOn(CheatsManager::AutoPlayCheat, on);
+    if (const Ref<CheatsManager> cheats = CheatsManager::Instance())
+        cheats->SetCheatOn(CheatsManager::AutoPlayCheat, on);
 }
 
 void SetTimeScaleFactor(float scale) {

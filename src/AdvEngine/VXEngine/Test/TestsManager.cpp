@@ -22,12 +22,13 @@ ENGINE_TYPE(VX::TestsManager, Engine::Component);
 namespace VX {
 namespace {
 
-/// A template name from a settings file stays inside the resources: nothing absolute, no "..".
-bool IsResourceName(const std::string& name) {
+/// A template name from a settings file stays inside the resources: nothing absolute, no "..". Either slash
+/// separates folders.
+bool IsResourceName(std::string name) {
+    std::ranges::replace(name, '\\', '/');
     const std::filesystem::path path(name);
-    if (path.is_absolute() || name.starts_with('/') || name.starts_with('\\')) return false;
-    return std::ranges::none_of(path, [](const std::filesystem::path& part) { return part == ".."; }) &&
-           name.find("..\\") == std::string::npos && !name.ends_with("\\..");
+    return !path.has_root_path() &&
+           std::ranges::none_of(path, [](const std::filesystem::path& part) { return part == ".."; });
 }
 
 std::vector<std::string> ReadNames(const Json& list) {
@@ -103,8 +104,8 @@ void TestsManager::LoadFromFile() {
 
 void TestsManager::LoadTestsPrefab(const std::string& resourceName) {
     if (resourceName.empty()) return;
-    const Ref<SceneObject> prefab = IsResourceName(resourceName) ? Resources::Load<SceneObject>(resourceName)
-                                                                 : Ref<SceneObject>();
+    const Ref<SceneObject> prefab =
+        IsResourceName(resourceName) ? Resources::Load<SceneObject>(resourceName) : Ref<SceneObject>();
     if (!prefab) {
         Log::Error(fmt::format("TestsManager: tests template \"{}\" not found", resourceName));
         return;

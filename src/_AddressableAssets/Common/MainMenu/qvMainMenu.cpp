@@ -93,16 +93,17 @@ Routine qvMainMenu::ContinueTestRun() {
     co_await Until([] { return VX::InteractionLocker::Enabled(); });
     if (!IsBonusGameFinished()) {
         const bool bonus = IsMainGameFinished();
-        const Ref<VX::ButtonHandler> button =
-            bonus ? Ref<VX::ButtonHandler>(FirstButton<qvStartBonus>()) : Ref<VX::ButtonHandler>(FirstButton<qvStartBtn>());
+        const Ref<VX::ButtonHandler> button = bonus ? Ref<VX::ButtonHandler>(FirstButton<qvStartBonus>())
+                                                    : Ref<VX::ButtonHandler>(FirstButton<qvStartBtn>());
         if (button) {
             button->Click();
             if (const Ref<VX::CheatsManager> cheats = VX::CheatsManager::Instance())
                 cheats->SetCheatOn(VX::CheatsManager::AutoPlayCheat, true);
             co_return;
         }
-        Log::Error(bonus ? "qvMainMenu:: Button with qvStartBonus component not find! Can't start bonus chapter for test!"
-                         : "qvMainMenu:: Start button with qvStartBtn component not find! Can't start game for test!");
+        Log::Error(bonus
+                       ? "qvMainMenu:: Button with qvStartBonus component not find! Can't start bonus chapter for test!"
+                       : "qvMainMenu:: Start button with qvStartBtn component not find! Can't start game for test!");
     }
     for (int frame = 0; frame < 4; ++frame) co_await NextFrame();
     if (const Ref<VX::TestsManager> tests = VX::TestsManager::Instance()) tests->EndTests(true);

@@ -1,5 +1,5 @@
-#include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Test/CollectionTests.h"
+#include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Test/TestsHarnessFixture.h"
 #include "Engine/Content/Resources.h"
 

@@ -1,3 +1,4 @@
+#include "AdvEngine/VXEngine/Test/TestsLauncher.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
@@ -5,7 +6,6 @@
 #include "AdvEngine/VXEngine/Sound/SoundManager.h"
 #include "AdvEngine/VXEngine/Test/TestBase.h"
 #include "AdvEngine/VXEngine/Test/TestsHarnessFixture.h"
-#include "AdvEngine/VXEngine/Test/TestsLauncher.h"
 
 using namespace VX;
 using testing::DoubleNear;
@@ -24,9 +24,8 @@ TEST_F(TestsLauncherTest, AListOfScenesRunsEachAWaitAfterTheOneBeforeHasLoaded) 
     std::vector<std::pair<std::string, double>> loads;
     GameManager::OnMoveToLevel.Add(Callback<std::string, bool, bool, bool>(
         [&requests](std::string level, bool, bool, bool) { requests.emplace_back(level, Time::Now()); }));
-    ScenesLoader::OnSceneLoad.Add(Callback<Ref<RootObject>>([&loads](Ref<RootObject> root) {
-        loads.emplace_back(root->Owner().Name(), Time::Now());
-    }));
+    ScenesLoader::OnSceneLoad.Add(Callback<Ref<RootObject>>(
+        [&loads](Ref<RootObject> root) { loads.emplace_back(root->Owner().Name(), Time::Now()); }));
 
     // The main menu starts the armed run: four frames and five seconds later the first scene is asked for at once.
     GameScenesManager::Instance()->LoadPanel("MainMenu");

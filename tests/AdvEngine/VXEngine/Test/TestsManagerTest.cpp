@@ -1,6 +1,6 @@
 #include "AdvEngine/VXEngine/Test/TestLogEntitiesBase.h"
-#include "AdvEngine/VXEngine/Test/TestsLauncher.h"
 #include "AdvEngine/VXEngine/Test/TestsHarnessFixture.h"
+#include "AdvEngine/VXEngine/Test/TestsLauncher.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Services/Data/Xml.h"
 
@@ -76,7 +76,8 @@ TEST_F(TestsManagerTest, ARunStartsOnceAndEndsOnce) {
 TEST_F(TestsManagerTest, TemplatesOutsideTheResourcesOrWithoutALauncherArmNothing) {
     WriteResource("Tests/NoLauncher.json", R"({"TestBase": {}})");
     Start();
-    for (const char* name : {"../Tests/Bare", "/etc/passwd", "Tests/../../Outside", "Tests\\..\\Bare", "Tests/Missing"}) {
+    for (const char* name :
+         {"../Tests/Bare", "/etc/passwd", "Tests/../../Outside", "Tests\\..\\Bare", "Tests/Missing"}) {
         ExpectError(fmt::format("tests template \"{}\" not found", name));
         manager->LoadTestsPrefab(name);
         EXPECT_FALSE(manager->Launcher()) << name;
@@ -98,8 +99,8 @@ TEST_F(TestsManagerTest, TheSettingsFileArmsItsTemplateWithItsScenes) {
 }
 
 TEST_F(TestsManagerTest, AMalformedSettingsFileLogsAnErrorAndArmsNothing) {
-    const std::vector<std::string> malformed{R"({"Prefab": "Tests/Bare", )", R"(["Tests/Bare"])",
-                                             R"({"Prefab": 3})", R"({"Prefab": "Tests/Bare", "Scenes": [1, 2]})",
+    const std::vector<std::string> malformed{R"({"Prefab": "Tests/Bare", )", R"(["Tests/Bare"])", R"({"Prefab": 3})",
+                                             R"({"Prefab": "Tests/Bare", "Scenes": [1, 2]})",
                                              R"({"Prefab": "Tests/Bare", "AutoWalkthrough": "yes"})"};
     ExpectError("Tests.json is malformed", int(malformed.size()) + 1);
     for (const std::string& text : malformed) {

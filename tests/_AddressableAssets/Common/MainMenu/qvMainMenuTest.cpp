@@ -50,7 +50,8 @@ protected:
     }
 
     void OpenMenu(bool withStartButton = true) {
-        WriteScene("MainMenu", withStartButton ? kMenu : R"({"RootObject": {"sceneType": "Interface"}, "qvMainMenu": {}})");
+        WriteScene("MainMenu",
+                   withStartButton ? kMenu : R"({"RootObject": {"sceneType": "Interface"}, "qvMainMenu": {}})");
         GameScenesManager::Instance()->LoadPanel("MainMenu");
         ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("MainMenu"); }, 5));
     }
@@ -121,9 +122,9 @@ TEST_F(qvMainMenuTest, TheStartButtonOpensThePanelThatComesBeforePlaying) {
         bool named;
         const char* opens;
     };
-    for (const Case& test : {Case{"finished", true, true, "GameComplete"},
-                             Case{"unnamed", false, false, "RenameProfile"},
-                             Case{"named", false, true, "Main_Intro_Full_Part1"}}) {
+    for (const Case& test :
+         {Case{"finished", true, true, "GameComplete"}, Case{"unnamed", false, false, "RenameProfile"},
+          Case{"named", false, true, "Main_Intro_Full_Part1"}}) {
         SCOPED_TRACE(test.name);
         Start();
         if (test.finished) Finish("Mothers_Table", "FinishMainGame");
