@@ -58,6 +58,7 @@ TEST_F(StageMinigame, AHintMarksTheStageUnlessTheGamePlaysItself) {
         advHintController::OnHint.Raise(Find("Gate_Well/Search/Register"), nullptr, false);
         EXPECT_EQ(stage->HintUsed(), !autoPlay);
         EXPECT_EQ(stage->HintUsedNow(), !autoPlay);
+        CheatsManager::Instance()->SetCheatOn(CheatsManager::AutoPlayCheat, false);
     }
     Start(/*relaunch=*/true);
     OpenStage("Register");
