@@ -3,9 +3,10 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
-#include "AdvEngine/Minigames/AHO/advAHOController.h"
+#include "AdvEngine/Minigames/AHO/AHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameMenuSelector.h"
+#include "AdvEngine/Minigames/Interface/MinigameInstruction.h"
 #include "AdvEngine/Minigames/MinigameAchievements/AchievementsBase.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
@@ -31,7 +32,7 @@ RunStatic<std::vector<Ref<MinigameObserver>>> observers;
 constexpr const char* SceneDifficultyKey = "MinigameObserver_CurrentDifficulty";
 
 bool IsStage(const Ref<MinigameController>& controller) {
-    return controller && dynamic_cast<advAHOController*>(&*controller);
+    return controller && dynamic_cast<AHOController*>(&*controller);
 }
 
 // The action of a zone, when both are set.
@@ -109,9 +110,9 @@ bool MinigameObserver::IsAHO() const {
                                [](const DifficultyList& list) { return std::ranges::any_of(list.Controllers, IsStage); });
 }
 
-Ref<advAHOController> MinigameObserver::GetAHOController() const {
+Ref<AHOController> MinigameObserver::GetAHOController() const {
     const auto found = std::ranges::find_if(GamesList(), IsStage);
-    return found == GamesList().end() ? nullptr : Ref<advAHOController>::Unchecked(*found);
+    return found == GamesList().end() ? nullptr : Ref<AHOController>::Unchecked(*found);
 }
 
 // --- Creation and first frame ---
@@ -136,6 +137,7 @@ void MinigameObserver::OnCreate() {
         mTimeCounter->SetEnabled(false);
     }
     if (!MinigameStartAction) MinigameStartAction = MinigameAction;
+    if (!MinigameInstruct) MinigameInstruct = Owner().GetComponent<MinigameInstruction>();
     menuSelector = Owner().GetComponent<MinigameMenuSelector>();
     if (!menuSelector) {
         menuSelector = Owner().AddComponent<MinigameMenuSelector>();
@@ -365,7 +367,7 @@ void MinigameObserver::CheckAchievements() {
     for (const Ref<MinigameController>& controller : GamesList()) {
         if (!controller) continue;
         if (IsStage(controller)) {
-            MinigameAchievs->RunAchievements(this, Ref<advAHOController>::Unchecked(controller));
+            MinigameAchievs->RunAchievements(this, Ref<AHOController>::Unchecked(controller));
             return;
         }
         if (controller->bSkip) {

@@ -148,6 +148,7 @@ void advAutoPlay::OnDisable() {
     ScenesLoader::OnSceneLoadStart.Remove(this, &advAutoPlay::HandleLoadStart);
     ScenesLoader::OnSceneLoadEnd.Remove(this, &advAutoPlay::HandleLoadEnd);
     vxApplication::SetTimeScaleManual(1);
+    if (!bTakeScreenshots) return;
     if (const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance())
         actions->bAutoExecuteAddWaitEnabled = false;
 }
