@@ -214,11 +214,8 @@ protected:
               "Events": {{"EventSystem": {{}}, "PointerInputModule": {{}}, "EventSystemComponent": {{}}}},
               "Canvas": {{"layer": "Panel", "Canvas": {{"Mode": "ScreenCamera", "WorldCamera": "../Camera"}},
                          "CanvasScaler": {{"Mode": "ScaleWithScreenSize", "Match": "Expand"}},
-                         "children": {{"Slot": {{"RectTransform": {{"SizeDelta": [300, 120]}},
-                           "MinigameReplayPlace": {{}},
-                           "children": {{"Replay": {{"template": "Interface/Controls/Button",
-                             "with": {{"Term": "Menu/ID_Minigame_Rules"}},
-                             "MinigameReplayButton": {{"PuzzleSceneName": "{}", "MinigameObserverName": "Observer"}}}}}}}}}}}}
+                         "children": {{"Slot": {{"template": "Interface/Minigames/ReplaySlot",
+                           "with": {{"Scene": "{}", "Observer": "Observer", "Title": "Bonus/ID_ReplayMinigame"}}}}}}}}
             }}}})",
                                                  family.scene));
         WriteScene("BonusMaterialsReplay", R"({"RootObject": {"sceneType": "Interface"}})");

@@ -42,7 +42,8 @@ std::string Texts(const std::filesystem::path& shipped) {
 /// The story's actions with the minigames' added.
 std::string Actions() {
     Json::Members top = Json::Parse(ReadFile(kStory / "resources/Actions.json")).AsObject();
-    Json::Array added = Json::Parse(ReadFile(kMinigames / "resources/MinigameActions.json"))["SerializedActions"].AsArray();
+    Json::Array added =
+        Json::Parse(ReadFile(kMinigames / "resources/MinigameActions.json"))["SerializedActions"].AsArray();
     for (Json::Member& field : top) {
         if (field.name != "SerializedActions") continue;
         Json::Array actions = field.value.AsArray();

@@ -22,7 +22,7 @@
 ENGINE_RECORD(Minigames::DifficultyList, Controllers);
 ENGINE_TYPE(Minigames::MinigameObserver, Engine::Component, Difficulties, mTimeCounter, MinigameStartAction,
             MinigameAction, WinMoveAction, ActionToWin, SkipEffect, WinEffect, UsedInReplay, AlwaysStartInSingleLevel,
-            menuSelector, MinigameAchievs);
+            MinigameInstruct, menuSelector, MinigameAchievs);
 
 namespace Minigames {
 namespace {
@@ -43,7 +43,9 @@ Ref<advAction> ActionOf(const Ref<advActionMB>& zone) { return zone ? zone->Acti
 class HeldGameplayLock {
 public:
     HeldGameplayLock(Ref<SceneObject> holder, bool bHideCursor) : holder_(std::move(holder)), hideCursor_(bHideCursor) {
-        GameManager::Instance()->SetGameplayLocked(true, holder_, hideCursor_);
+        const Ref<GameManager> game = GameManager::Instance();
+        held_ = bool(game);
+        if (game) game->SetGameplayLocked(true, holder_, hideCursor_);
     }
     HeldGameplayLock(const HeldGameplayLock&) = delete;
     HeldGameplayLock& operator=(const HeldGameplayLock&) = delete;
@@ -59,7 +61,7 @@ public:
 private:
     Ref<SceneObject> holder_;
     bool hideCursor_;
-    bool held_ = true;
+    bool held_;
 };
 
 bool ActionsLocked() {
@@ -106,8 +108,8 @@ bool MinigameObserver::CanActivateMinigame() const {
 }
 
 bool MinigameObserver::IsAHO() const {
-    return std::ranges::any_of(Difficulties,
-                               [](const DifficultyList& list) { return std::ranges::any_of(list.Controllers, IsStage); });
+    return std::ranges::any_of(
+        Difficulties, [](const DifficultyList& list) { return std::ranges::any_of(list.Controllers, IsStage); });
 }
 
 Ref<AHOController> MinigameObserver::GetAHOController() const {
@@ -201,8 +203,7 @@ void MinigameObserver::ActivateMinigame(bool bActivate) {
         SetMinigamesActive(bActivate);
         if (bActivate) {
             IsGameActivated = true;
-            Profile::SaveLocalVar("Minigame_" + Owner().Name() + "_CurrentDifficulty", CurrentDifficulty,
-                                  SceneName());
+            Profile::SaveLocalVar("Minigame_" + Owner().Name() + "_CurrentDifficulty", CurrentDifficulty, SceneName());
             if (mTimeCounter && !mTimeCounter->IsEnabled()) {
                 mTimeCounter->Reset();
                 mTimeCounter->SetEnabled(true);

@@ -32,6 +32,8 @@ void ButtonDifficultyMG::Initialize() {
     activeObserver = MinigameObserver::GetActiveObserver();
     SetTogglesState(activeObserver && activeObserver->CurrentDifficulty == static_cast<int32_t>(MyDifficulty));
     SetButtonEnabled(!GameplayLocked(), /*resetState=*/true);
+    // Once, however often the studs are taken up again.
+    GameManager::OnLockGameplay.Remove(this, &ButtonDifficultyMG::OnLockGameplay);
     GameManager::OnLockGameplay.Add(this, &ButtonDifficultyMG::OnLockGameplay);
 }
 
@@ -53,8 +55,15 @@ void ButtonDifficultyMG::OnToggleStateChange(bool isOn) {
 }
 
 void ButtonDifficultyPanelMG::OnButtonClick() {
-    if (PanelAnimator && PanelAnimator->HasParameter(kMove))
-        PanelAnimator->SetBool(kMove, !PanelAnimator->GetBool(kMove));
+    if (!PanelAnimator || !PanelAnimator->HasParameter(kMove)) return;
+    const bool open = !PanelAnimator->GetBool(kMove);
+    // The tray shows the minigame played now, which may have changed since the menu was shown.
+    if (const Ref<GroupDifficultyMG> group = Owner().GetComponent<GroupDifficultyMG>(); group && open) {
+        for (const Ref<ButtonDifficultyMG>& button : group->DifficultyMGButtons) {
+            if (button && button->IsActiveAndEnabled()) button->Initialize();
+        }
+    }
+    PanelAnimator->SetBool(kMove, open);
 }
 
 } // namespace Minigames

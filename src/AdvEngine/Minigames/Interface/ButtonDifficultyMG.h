@@ -35,7 +35,8 @@ private:
     void OnLockGameplay(bool locked);
 };
 
-/// The handle of the sliding difficulty panel: a press slides it out, or back.
+/// The handle of the sliding difficulty panel: a press slides it out, with the studs of its group showing the
+/// minigame played now, or back.
 class ButtonDifficultyPanelMG : public ButtonHandler {
 public:
     Ref<Engine::Animator> PanelAnimator;

@@ -115,7 +115,8 @@ bool CheatsManager::SetCheatOn(const std::string& name, bool bOn) {
 }
 
 void CheatsManager::OnFrame() {
-    if (bRewindToActionMode && Mouse::WentDown(0)) RewindToAction();
+    // The press that reached the rewind button is not the click that picks the zone.
+    if (bRewindToActionMode && Mouse::WentDown(0) && Time::FrameCount() != rewindModeFrame) RewindToAction();
     if (!Keyboard::IsTextEntryActive() && AnyLetterWentDown()) CheckTyped();
 }
 
@@ -133,6 +134,7 @@ void CheatsManager::CheckTyped() {
 
 void CheatsManager::RewindButtonPressed() {
     bRewindToActionMode = !bRewindToActionMode;
+    rewindModeFrame = Time::FrameCount();
     CheckRewindToMinigame();
 }
 

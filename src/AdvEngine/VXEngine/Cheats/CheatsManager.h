@@ -83,6 +83,7 @@ private:
     void CheckTyped();
 
     std::vector<std::shared_ptr<CheatWatcher>> cheats;
+    int64_t rewindModeFrame = -1;
 };
 
 } // namespace VX

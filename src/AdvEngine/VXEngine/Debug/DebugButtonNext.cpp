@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Debug/DebugButtonNext.h"
 
+#include "AdvEngine/AdventureEngine/Actions/AdvGame.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
@@ -317,7 +318,9 @@ std::string_view DebugButtonNext::SceneNameAt(size_t index) {
 bool DebugButtonNext::IsUnlocked() {
     const Ref<GameManager> game = GameManager::Instance();
     if (game && game->IsGameplayLocked()) return false;
-    const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance();
+    // A game without an actions manager has no execution lock to wait for.
+    const Ref<Adv::References> references = Adv::AdvGame::GetReferences();
+    const Ref<Adv::advActionsManager> actions = references ? references->actionsManager() : nullptr;
     return !(actions && actions->LockActionsExecute());
 }
 

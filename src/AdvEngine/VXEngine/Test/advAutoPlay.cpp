@@ -121,25 +121,33 @@ void advAutoPlay::OnFirstFrame() {
 
 void advAutoPlay::InnerDestroy() { CheatsManager::OnCheat.Remove(this, &advAutoPlay::HandleCheat); }
 
+// The object is active for a moment when the singleton is made; only a run takes over the clock and the actions.
 void advAutoPlay::OnEnable() {
+    if (IsEnabled) BeginRun();
+}
+
+void advAutoPlay::OnDisable() { EndRun(); }
+
+void advAutoPlay::BeginRun() {
+    if (running_) return;
     Adv::advHintController::OnHint.Add(this, &advAutoPlay::HandleHint);
     Adv::advHintController::OnHint2.Add(this, &advAutoPlay::HandleHint2);
     Adv::advInventoryVisual::OnShowItemDelayHandler.Add(this, &advAutoPlay::HandleShowItemDelay);
     GameManager::OnLevelActivated.Add(this, &advAutoPlay::HandleLevelActivated);
     GameManager::OnLevelDeactivated.Add(this, &advAutoPlay::HandleLevelDeactivated);
-    if (!video) video = Owner().GetOrAddComponent<Adv::advRecordActionsVideo>();
-    vxApplication::SetTimeScaleManual(mTimeScaleManual);
-    if (bTakeScreenshots) {
-        if (const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance())
-            actions->bAutoExecuteAddWaitEnabled = true;
-    }
     ScenesLoader::OnSceneLoadStart.Add(this, &advAutoPlay::HandleLoadStart);
     ScenesLoader::OnSceneLoadEnd.Add(this, &advAutoPlay::HandleLoadEnd);
     pendingLoads_ = 0;
+    if (!video) video = Owner().GetOrAddComponent<Adv::advRecordActionsVideo>();
+    vxApplication::SetTimeScaleManual(mTimeScaleManual);
+    if (bTakeScreenshots) SetAutoExecuteWait(true);
     LevelDependExternalActions.clear();
+    running_ = true;
 }
 
-void advAutoPlay::OnDisable() {
+void advAutoPlay::EndRun() {
+    if (!running_) return;
+    running_ = false;
     Adv::advHintController::OnHint.Remove(this, &advAutoPlay::HandleHint);
     Adv::advHintController::OnHint2.Remove(this, &advAutoPlay::HandleHint2);
     Adv::advInventoryVisual::OnShowItemDelayHandler.Remove(this, &advAutoPlay::HandleShowItemDelay);
@@ -148,9 +156,14 @@ void advAutoPlay::OnDisable() {
     ScenesLoader::OnSceneLoadStart.Remove(this, &advAutoPlay::HandleLoadStart);
     ScenesLoader::OnSceneLoadEnd.Remove(this, &advAutoPlay::HandleLoadEnd);
     vxApplication::SetTimeScaleManual(1);
-    if (!bTakeScreenshots) return;
-    if (const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance())
-        actions->bAutoExecuteAddWaitEnabled = false;
+    if (autoExecuteWait_) SetAutoExecuteWait(false);
+}
+
+void advAutoPlay::SetAutoExecuteWait(bool on) {
+    const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance();
+    if (!actions) return;
+    actions->bAutoExecuteAddWaitEnabled = on;
+    autoExecuteWait_ = on;
 }
 
 void advAutoPlay::OnFrame() {
@@ -182,6 +195,8 @@ void advAutoPlay::Start() {
     IsEnabled = true;
     if (const Ref<GameManager> game = GameManager::Instance()) game->SetIsTestMode(true);
     Owner().SetActive(true);
+    // Still active from its creation, the object had no activation of its own.
+    BeginRun();
     AutoPlayCoroutine = AutoPlay();
     if (const Ref<CoroutineManager> host = CoroutineManager::Instance()) host->AddCoroutine(this, AutoPlayCoroutine);
     if (SimulateInput) {

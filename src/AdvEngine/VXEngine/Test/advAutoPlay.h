@@ -134,6 +134,10 @@ private:
     Routine PerformAction(Ref<Adv::advAction> action);
     Routine TapAction();
     Routine ExitDiary(Ref<RootObject> diary);
+    /// What an activation does while the play-through runs, and its undoing.
+    void BeginRun();
+    void EndRun();
+    void SetAutoExecuteWait(bool on);
     void HandleLoadStart(std::shared_ptr<SceneOperationBase> operation);
     void HandleLoadEnd(std::shared_ptr<SceneOperationBase> operation);
 
@@ -141,6 +145,9 @@ private:
     Ref<Adv::advAction> repeatingAction_;
     /// Scene loads begun and not yet ended while the play-through was on.
     int pendingLoads_ = 0;
+    /// Set between the activation and the deactivation of a run.
+    bool running_ = false;
+    bool autoExecuteWait_ = false;
 };
 
 } // namespace VX

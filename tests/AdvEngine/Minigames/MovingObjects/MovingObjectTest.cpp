@@ -30,8 +30,12 @@ class MovingObjectTest : public PiecesFixture {
 protected:
     void SetUp() override { Open(kBoard); }
 
-    static Ref<MovingObject> Piece(std::string_view name) { return Find<MovingObject>(Path("Board/" + std::string(name))); }
-    static int Order(std::string_view path) { return Find<Renderer>(Path("Board/" + std::string(path)))->SortingOrder(); }
+    static Ref<MovingObject> Piece(std::string_view name) {
+        return Find<MovingObject>(Path("Board/" + std::string(name)));
+    }
+    static int Order(std::string_view path) {
+        return Find<Renderer>(Path("Board/" + std::string(path)))->SortingOrder();
+    }
     static Vec2 Local(std::string_view name) { return Piece(name)->Owner().LocalPosition2D(); }
 };
 

@@ -65,7 +65,9 @@ class PuzzlePieceTest : public PiecesFixture {
 protected:
     void SetUp() override { Open(kTable, kActions); }
 
-    static Ref<PuzzlePiece> Piece(std::string_view name) { return Find<PuzzlePiece>(Path("Picture/" + std::string(name))); }
+    static Ref<PuzzlePiece> Piece(std::string_view name) {
+        return Find<PuzzlePiece>(Path("Picture/" + std::string(name)));
+    }
     static Ref<PuzzleController> Controller() { return Find<PuzzleController>(Path("Picture")); }
     static bool Won() { return Find<Adv::advActionMB>(Path("Observer/Win"))->Action()->IsExecuted(); }
     /// Where the piece belongs, on the screen.
@@ -90,7 +92,8 @@ TEST_F(PuzzlePieceTest, PiecesStartAtTheirMarkersTintedAndSnapWithinTheirDistanc
     EXPECT_EQ(Piece("Left")->GetObjectColor(), Rgba(1, 1, 1, 1)) << "its own colours again";
     EXPECT_FALSE(Find(Path("Picture/Shadow"))->IsActiveSelf());
     // Placed pieces lie under the loose ones.
-    EXPECT_LT(Find<Renderer>(Path("Picture/Left"))->SortingOrder(), Find<Renderer>(Path("Picture/Right"))->SortingOrder());
+    EXPECT_LT(Find<Renderer>(Path("Picture/Left"))->SortingOrder(),
+              Find<Renderer>(Path("Picture/Right"))->SortingOrder());
     EXPECT_EQ(Controller()->State(), MinigameState::Started);
 }
 

@@ -1,7 +1,9 @@
 #include "../../AdventureEngine/Map/MapFixture.h"
 
 #include "AdvEngine/AdventureEngine/Map/advGamePlayTest.h"
+#include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
+#include "support/InputDriver.h"
 
 using namespace Adv;
 using Difficulty = VX::GameManager::GameDifficulty;
@@ -22,6 +24,26 @@ protected:
         game->SetDifficultyMG(Difficulty::Casual);
     }
     static bool StillMarked() { return VX::Profile::LoadLocalVar<bool>("Marked", "Hall"); }
+    /// In the yard, whose gate needs the key from the hall's drawer.
+    void ClickTheGateInRewindMode(bool force) {
+        WriteScene("Yard", fmt::format(R"({{"RootObject": {{}}, "children": {{
+            "Camera": {{"position": [640, 360, -10], "Camera": {{}}}},
+            "Gate": {{"position": [640, 360], "children": {{{}}}}}}}}})",
+                                       Zone("OpenGate", /*takesItem=*/true)));
+        Start();
+        game->StartLevel("Yard", /*bFader=*/false, false, false, /*bUnloadAllPanels=*/true, false, false);
+        ASSERT_TRUE(StepUntil([&] { return game->GetCurrentLevelName() == "Yard"; }, 5));
+        Step(3);
+        const Ref<VX::CheatsManager> cheats = VX::CheatsManager::Instance();
+        cheats->bForceAction = force;
+        cheats->RewindButtonPressed();
+        EXPECT_TRUE(cheats->bRewindToActionMode);
+        input.Click({640, 360});
+        EXPECT_FALSE(cheats->bRewindToActionMode);
+    }
+
+    InputDriver input{[this] { Step(); }};
+
     static bool Executed(const std::string& scene, const std::string& action) {
         return Action(scene, action)->GetExecuted();
     }
@@ -64,6 +86,20 @@ TEST_F(Rewind, ToOneActionAlwaysStartsAfresh) {
     EXPECT_EQ(game->GetDifficulty(), Difficulty::Expert);
     EXPECT_TRUE(Executed("Hall_Drawer", "TakeKey"));
     EXPECT_FALSE(Executed("Yard", "OpenGate"));
+}
+
+TEST_F(Rewind, AClickInRewindModeRewindsToTheZoneThatCannotRunYet) {
+    ClickTheGateInRewindMode(/*force=*/false);
+    EXPECT_FALSE(Executed("Yard", "OpenGate"));
+    EXPECT_TRUE(Executed("Hall_Drawer", "TakeKey")) << "the replay did what the gate needs";
+    EXPECT_TRUE(Holds("Key"));
+}
+
+TEST_F(Rewind, AForcedClickRunsTheZonesActionAtOnce) {
+    ClickTheGateInRewindMode(/*force=*/true);
+    EXPECT_TRUE(Executed("Yard", "OpenGate"));
+    EXPECT_FALSE(Executed("Hall_Drawer", "TakeKey"));
+    EXPECT_FALSE(VX::CheatsManager::Instance()->bForceAction) << "forcing is good for one click";
 }
 
 } // namespace

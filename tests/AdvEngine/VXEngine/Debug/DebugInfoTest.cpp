@@ -2,11 +2,13 @@
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Debug/DebugCheatObject_Dependencies.h"
 #include "AdvEngine/VXEngine/Debug/DebugCheatObject_MainInfo.h"
 #include "AdvEngine/VXEngine/Debug/DebugCheatObject_Speed.h"
 #include "AdvEngine/VXEngine/Debug/DebugInfoObject.h"
+#include "AdvEngine/VXEngine/Debug/DebugInfoObject_TestInventory.h"
 #include "AdvEngine/VXEngine/Debug/DebugInfoPanels.h"
 #include "AdvEngine/VXEngine/Debug/FactsDrawer.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
@@ -180,6 +182,43 @@ TEST_F(DebugInfoTest, FactZonesAreOutlinedWhileTheirActionCanRun) {
     SetCheat(CheatsManager::FactDrawingCheat, false);
     Step();
     EXPECT_FALSE(drawer);
+}
+
+class DebugInventoryTest : public DebugFixture {
+protected:
+    DebugInventoryTest() {
+        WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",
+                                             "AdvInventoryManager": "Inventory", "AdvCursorsManager": "Input/Cursors"})");
+        WriteResource("Inventory.json", R"({"$type": "Adv.advInventoryManager", "SerializedItems": [
+            {"$type": "Adv.advInventoryItem", "$name": "Key", "Name": "Key"},
+            {"$type": "Adv.advInventoryItem", "$name": "Coin", "Name": "Coin"}],
+            "AdditionalInventories": ["Satchel"]})");
+        WriteResource("Satchel.json", R"({"$type": "Adv.advInventoryManager", "SerializedItems": [
+            {"$type": "Adv.advInventoryItem", "$name": "Map", "Name": "Map"}]})");
+    }
+};
+
+// "Test inventory" hands over everything not yet held, from every inventory; the arrows move between the main
+// inventory and the one additional inventory, no further, and a level load goes back to the main one.
+TEST_F(DebugInventoryTest, TheTestInventoryGivesEverythingAndSwitchesInventories) {
+    using Adv::advInventoryManager;
+    const Ref<advInventoryManager> main = advInventoryManager::GetInstance();
+    advInventoryManager::AddPlayerItem(main->GetItem("Coin", false));
+    DebugInfo::SetIsDebugInfoOn(true);
+    Step();
+    ClickOverlay({550, 0, 100, 20});
+    for (const char* name : {"Key", "Coin", "Map"}) {
+        EXPECT_TRUE(advInventoryManager::IsPlayerHaveItem(main->GetItem(name, true))) << name;
+    }
+    const Ref<DebugInfoObject_TestInventory> panel = All<DebugInfoObject_TestInventory>().at(0);
+    ClickOverlay({655, 0, 20, 20});
+    EXPECT_EQ(panel->CurrentIndex(), 0);
+    ClickOverlay({655, 0, 20, 20});
+    EXPECT_EQ(panel->CurrentIndex(), 0) << "there is no second additional inventory";
+    GoTo("Hall");
+    EXPECT_EQ(panel->CurrentIndex(), -1);
+    ClickOverlay({525, 0, 20, 20});
+    EXPECT_EQ(panel->CurrentIndex(), -1) << "no arrow below the main inventory";
 }
 
 } // namespace
