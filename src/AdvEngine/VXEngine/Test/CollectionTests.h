@@ -9,7 +9,7 @@ class Collection;
 class CollectionItem;
 } // namespace VX
 
-// The episode's helpers see the framework, as the game's other namespaces do.
+// The episode's code sees the framework, as the game's other namespaces do.
 namespace RH1 {
 using namespace VX;
 }

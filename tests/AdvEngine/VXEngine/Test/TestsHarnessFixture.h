@@ -23,7 +23,7 @@ protected:
     }
     ~TestsHarnessFixture() override { std::filesystem::current_path(previousFolder_); }
 
-    /// Launches, and steps until the session's profile is ready.
+    /// Launches, and steps until the game's profile is ready.
     void Start() {
         Launch("Boot");
         StepUntil([] { return VX::GameManager::Instance()->AchievementsWorker() != nullptr; });
