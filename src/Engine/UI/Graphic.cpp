@@ -38,6 +38,8 @@ bool FiltersAllow(const SceneObject& object, Vec2 screenPoint) {
 
 bool Graphic::IsHitAt(Vec2 screenPoint) const {
     if (!RaycastTarget || !IsActiveAndEnabled()) return false;
+    // A graphic folded flat covers nothing; its inverse would map every point onto its centre line.
+    if (const Vec3 scale = Owner().WorldScale(); scale.x == 0 || scale.y == 0) return false;
     const Ref<RectTransform> rect = RectTransformOf();
     const std::optional<Vec2> local = ScreenToLocal(screenPoint);
     if (!rect || !local || !rect->LocalRect().Contains(*local)) return false;

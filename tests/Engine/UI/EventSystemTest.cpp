@@ -202,6 +202,12 @@ TEST_F(EventSystemTest, RaysPassMasksFiltersAndGroupsThatAllowThem) {
     EXPECT_THAT(hitNames(kOk), ElementsAre("Ok", "Panel"));
     EXPECT_TRUE(hitNames(kNowhere).empty());
 
+    // Folded flat, the panel and its buttons cover nothing, not even the line they fold onto.
+    Find("Test/Panel")->SetLocalScale({0, 1, 1});
+    EXPECT_TRUE(hitNames({640, 360}).empty());
+    EXPECT_TRUE(hitNames(kOk).empty());
+    Find("Test/Panel")->SetLocalScale({1, 1, 1});
+
     Find("Test/Panel")->AddComponent<LeftHalfFilter>();
     EXPECT_THAT(hitNames(kOk), ElementsAre("Ok", "Panel"));
     EXPECT_TRUE(hitNames(kCancel).empty());
