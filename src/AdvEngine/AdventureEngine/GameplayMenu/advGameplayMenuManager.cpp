@@ -24,8 +24,12 @@ namespace {
 /// The developer cheat that hides the interface by scaling the HUD to nothing.
 constexpr const char* kHideInterfaceCheat = "qxjzv";
 
-/// Menus that share one panel with another name.
+/// Menus that share one panel with another name; a wide-screen variant shares the wide panel.
 std::string PanelName(const std::string& menuName) {
+    constexpr std::string_view kWide = "_Wide";
+    if (menuName.ends_with(kWide) && menuName.size() > kWide.size()) {
+        return PanelName(menuName.substr(0, menuName.size() - kWide.size())) + std::string(kWide);
+    }
     if (menuName == "MinigameMenu") return "AdventureMenu";
     if (menuName == "CompMGMenu") return "CompMenu";
     return menuName;

@@ -27,9 +27,9 @@ bool IsAllowed(MinigameState from, MinigameState to) {
 void MinigameController::ChangeState(MinigameState newState) {
     if (newState == state) return;
     if (!IsAllowed(state, newState)) {
-        Log::Error(fmt::format("Wrong state change for minigame controller. {} -> {}", EnumName(state),
-                               EnumName(newState)),
-                   this);
+        Log::Error(
+            fmt::format("Wrong state change for minigame controller. {} -> {}", EnumName(state), EnumName(newState)),
+            this);
         return;
     }
     state = newState;

@@ -11,13 +11,29 @@ ENGINE_TYPE(Minigames::MinigameMenuSelector, Engine::Component, MenuName, Invent
 
 namespace Minigames {
 
+void MinigameMenuSelector::OnCreate() {
+    MyObserver = Owner().GetComponent<MinigameObserver>();
+    if (!MyObserver) return;
+    MyObserver->OnMinigameActivatedAndCanWin.Add(this, &MinigameMenuSelector::MyObserver_OnMinigameActivatedAndCanWin);
+    MyObserver->OnBeforeMinigameWin.Add(this, &MinigameMenuSelector::MyObserver_OnBeforeMinigameWin);
+}
+
+void MinigameMenuSelector::OnDestroy() {
+    if (!MyObserver) return;
+    MyObserver->OnMinigameActivatedAndCanWin.Remove(this,
+                                                    &MinigameMenuSelector::MyObserver_OnMinigameActivatedAndCanWin);
+    MyObserver->OnBeforeMinigameWin.Remove(this, &MinigameMenuSelector::MyObserver_OnBeforeMinigameWin);
+}
+
 std::string MinigameMenuSelector::GetMenuName() const {
     const Ref<advAdventureParams> params = vxApplication::AdventureParams();
     if (params && params->UseWideScreenGamelayMenu && vxApplication::IsWideScreen()) return MenuName + "_Wide";
     return MenuName;
 }
 
-void MinigameMenuSelector::OnMinigameActivated() {
+bool MinigameMenuSelector::IsAHO(Ref<MinigameObserver> observer) { return observer && observer->IsAHO(); }
+
+void MinigameMenuSelector::MyObserver_OnMinigameActivatedAndCanWin(Ref<MinigameObserver> /*observer*/) {
     if (MenuName.empty()) return;
     const Ref<advGameplayMenuManager> menus = advGameplayMenuManager::Instance();
     if (!menus) return;
@@ -26,11 +42,13 @@ void MinigameMenuSelector::OnMinigameActivated() {
     OnMinigameSelected.Raise();
 }
 
-void MinigameMenuSelector::OnBeforeMinigameWin(Ref<MinigameObserver> observer) {
+void MinigameMenuSelector::MyObserver_OnBeforeMinigameWin(Ref<MinigameObserver> /*observer*/) {
     if (MenuName.empty()) return;
-    for (const Ref<MinigameObserver>& other : std::vector(MinigameObserver::mObserversList())) {
-        // Another minigame of the level that can still be played keeps the minigame menu.
-        if (other && other != observer && !other->IsAHO() && other->IsGameActiveAndCanWin()) return;
+    for (const Ref<MinigameObserver>& other : std::vector(MinigameObserver::GetObserversList())) {
+        // A further minigame that can be played and won at once keeps the minigame menu.
+        if (other && other != MyObserver && !IsAHO(other) && other->CanActivateMinigame() && other->CanWinMinigame()) {
+            return;
+        }
     }
     const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
     if (!root) {

@@ -3,9 +3,10 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
-#include "AdvEngine/Minigames/AHO/advAHOController.h"
+#include "AdvEngine/Minigames/AHO/AHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameMenuSelector.h"
+#include "AdvEngine/Minigames/Interface/MinigameInstruction.h"
 #include "AdvEngine/Minigames/MinigameAchievements/AchievementsBase.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
@@ -21,7 +22,7 @@
 ENGINE_RECORD(Minigames::DifficultyList, Controllers);
 ENGINE_TYPE(Minigames::MinigameObserver, Engine::Component, Difficulties, mTimeCounter, MinigameStartAction,
             MinigameAction, WinMoveAction, ActionToWin, SkipEffect, WinEffect, UsedInReplay, AlwaysStartInSingleLevel,
-            menuSelector, MinigameAchievs);
+            MinigameInstruct, menuSelector, MinigameAchievs);
 
 namespace Minigames {
 namespace {
@@ -31,7 +32,7 @@ RunStatic<std::vector<Ref<MinigameObserver>>> observers;
 constexpr const char* SceneDifficultyKey = "MinigameObserver_CurrentDifficulty";
 
 bool IsStage(const Ref<MinigameController>& controller) {
-    return controller && dynamic_cast<advAHOController*>(&*controller);
+    return controller && dynamic_cast<AHOController*>(&*controller);
 }
 
 // The action of a zone, when both are set.
@@ -42,7 +43,9 @@ Ref<advAction> ActionOf(const Ref<advActionMB>& zone) { return zone ? zone->Acti
 class HeldGameplayLock {
 public:
     HeldGameplayLock(Ref<SceneObject> holder, bool bHideCursor) : holder_(std::move(holder)), hideCursor_(bHideCursor) {
-        GameManager::Instance()->SetGameplayLocked(true, holder_, hideCursor_);
+        const Ref<GameManager> game = GameManager::Instance();
+        held_ = bool(game);
+        if (game) game->SetGameplayLocked(true, holder_, hideCursor_);
     }
     HeldGameplayLock(const HeldGameplayLock&) = delete;
     HeldGameplayLock& operator=(const HeldGameplayLock&) = delete;
@@ -58,7 +61,7 @@ public:
 private:
     Ref<SceneObject> holder_;
     bool hideCursor_;
-    bool held_ = true;
+    bool held_;
 };
 
 bool ActionsLocked() {
@@ -105,13 +108,13 @@ bool MinigameObserver::CanActivateMinigame() const {
 }
 
 bool MinigameObserver::IsAHO() const {
-    return std::ranges::any_of(Difficulties,
-                               [](const DifficultyList& list) { return std::ranges::any_of(list.Controllers, IsStage); });
+    return std::ranges::any_of(
+        Difficulties, [](const DifficultyList& list) { return std::ranges::any_of(list.Controllers, IsStage); });
 }
 
-Ref<advAHOController> MinigameObserver::GetAHOController() const {
+Ref<AHOController> MinigameObserver::GetAHOController() const {
     const auto found = std::ranges::find_if(GamesList(), IsStage);
-    return found == GamesList().end() ? nullptr : Ref<advAHOController>::Unchecked(*found);
+    return found == GamesList().end() ? nullptr : Ref<AHOController>::Unchecked(*found);
 }
 
 // --- Creation and first frame ---
@@ -136,6 +139,7 @@ void MinigameObserver::OnCreate() {
         mTimeCounter->SetEnabled(false);
     }
     if (!MinigameStartAction) MinigameStartAction = MinigameAction;
+    if (!MinigameInstruct) MinigameInstruct = Owner().GetComponent<MinigameInstruction>();
     menuSelector = Owner().GetComponent<MinigameMenuSelector>();
     if (!menuSelector) {
         menuSelector = Owner().AddComponent<MinigameMenuSelector>();
@@ -199,8 +203,7 @@ void MinigameObserver::ActivateMinigame(bool bActivate) {
         SetMinigamesActive(bActivate);
         if (bActivate) {
             IsGameActivated = true;
-            Profile::SaveLocalVar("Minigame_" + Owner().Name() + "_CurrentDifficulty", CurrentDifficulty,
-                                  SceneName());
+            Profile::SaveLocalVar("Minigame_" + Owner().Name() + "_CurrentDifficulty", CurrentDifficulty, SceneName());
             if (mTimeCounter && !mTimeCounter->IsEnabled()) {
                 mTimeCounter->Reset();
                 mTimeCounter->SetEnabled(true);
@@ -365,7 +368,7 @@ void MinigameObserver::CheckAchievements() {
     for (const Ref<MinigameController>& controller : GamesList()) {
         if (!controller) continue;
         if (IsStage(controller)) {
-            MinigameAchievs->RunAchievements(this, Ref<advAHOController>::Unchecked(controller));
+            MinigameAchievs->RunAchievements(this, Ref<AHOController>::Unchecked(controller));
             return;
         }
         if (controller->bSkip) {

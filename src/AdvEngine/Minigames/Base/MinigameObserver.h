@@ -21,7 +21,7 @@ class MinigameController;
 class MinigameInstruction;
 class MinigameMenuSelector;
 class MinigameObserver;
-class advAHOController;
+class AHOController;
 
 using MinigameNotificationHandler = Callback<Ref<MinigameObserver>>;
 
@@ -111,7 +111,7 @@ public:
     /// Any difficulty holds a hidden-object stage controller.
     bool IsAHO() const;
     /// The first hidden-object stage controller of the selected difficulty, or none.
-    Ref<advAHOController> GetAHOController() const;
+    Ref<AHOController> GetAHOController() const;
 
     void ActivateMinigame(bool bActivate);
     void DeactivateMinigame();

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Debug/DebugCheatObject.h"
 
 namespace VX {
 
-/// The developer's overlay: the input recorder's panel and its F12 key on every drawing pass.
-class DebugCheatObject_MainInfo : public Component {
+/// With the debug-access cheat: the input recorder's panel and its F12 key, and the names of the active levels.
+class DebugCheatObject_MainInfo : public DebugCheatObject {
+public:
+    DebugCheatObject_MainInfo();
+    /// The current level's name, then the other active levels'.
+    static std::vector<std::string> LevelNames();
+
 private:
     void OnOverlay() override;
 };

@@ -3,6 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
+#include "AdvEngine/Minigames/Interface/MinigameInventoryZone.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
@@ -255,6 +256,10 @@ bool GestureManager::TryDropOnZone(Ref<DragableObject> object, Vec3 dropPoint) {
         const bool objectTook = object && object->DragDrop(zone);
         if (zoneTook || objectTook) return true;
     }
+    // The inventory's own zone is where items go back to, never a place to use one on.
+    std::erase_if(candidates, [](const Ref<DropZone>& zone) {
+        return zone && zone->Owner().GetComponent<Minigames::MinigameInventoryZone>();
+    });
     if (candidates.empty() || !object || !object->Owner().GetComponent<Adv::advInventoryItemVisual>()) return false;
     WrongUse(candidates, object);
     return false;

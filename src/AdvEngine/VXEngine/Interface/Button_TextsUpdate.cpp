@@ -34,8 +34,14 @@ void Button_TextsUpdate::OnButtonClick() {
 Routine Button_TextsUpdate::Update() {
     // The label shows the work for a frame before the game stalls on the files.
     co_await NextFrame();
-    if (ImportTexts()) ShowNewTexts();
+    ReloadTexts();
     OnTextsUpdated();
+}
+
+bool Button_TextsUpdate::ReloadTexts() {
+    if (!ImportTexts()) return false;
+    ShowNewTexts();
+    return true;
 }
 
 bool Button_TextsUpdate::ImportTexts() {

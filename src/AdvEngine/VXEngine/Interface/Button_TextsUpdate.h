@@ -23,6 +23,9 @@ public:
     /// Replaces the text-source object under the application object with a fresh copy of its resource.
     bool LoadSource();
     bool IsUpdating() const { return isTextsUpdating; }
+    /// Reads every text source again and shows the new texts; false, with the present texts kept, when one cannot be
+    /// read.
+    static bool ReloadTexts();
 
 private:
     void OnCreate() override;

@@ -7,7 +7,7 @@
 #include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
-#include "AdvEngine/Minigames/AHO/advAHOController.h"
+#include "AdvEngine/Minigames/AHO/AHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -94,7 +94,7 @@ void GameInfoManager::OnMinigameFinish(Ref<Minigames::MinigameObserver> observer
 }
 
 void GameInfoManager::OnAHOFinish(Ref<Minigames::MinigameObserver> observer) {
-    const Ref<Minigames::advAHOController> controller = observer->GetAHOController();
+    const Ref<Minigames::AHOController> controller = observer->GetAHOController();
     if (!controller || controller->HintUsed()) return;
     const float time = TimeOf(observer->mTimeCounter);
     auto [actionName, actionSceneName] = BoundAction(observer->MinigameAction);

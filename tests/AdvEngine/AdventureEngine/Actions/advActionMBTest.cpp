@@ -393,7 +393,8 @@ TEST_F(advActionEffectTest, ASwitchPlaysTheEffectOfItsNewStateAndFinishesWithIt)
 
 TEST_F(advActionEffectTest, AWonOrSkippedMinigameRunsItsZonesOnce) {
     ExpectError("Action cann't be executed: Door");
-    LoadScene(R"({"MinigameObserver": {"Difficulties": [{}], "MinigameAction": "Bell"},
+    // A selector without a menu: this room has no HUD to switch.
+    LoadScene(R"({"MinigameObserver": {"Difficulties": [{}], "MinigameAction": "Bell"}, "MinigameMenuSelector": {},
         "ExecuteActionsOnMinigameWin": {"Actions": ["Door", "Drawer"]}, "children": {
         "Bell": {"advActionMB": {"Action": "Actions#Bell", "ManualExecute": true}},
         "Drawer": {"advActionMB": {"Action": "Actions#Drawer", "ManualExecute": true}},

@@ -49,34 +49,30 @@ TEST_F(LevelMenus, ALevelShowsItsMenuThenAMinigameTakesOverUntilItsWin) {
     const Ref<Minigames::MinigameObserver> observer = Find<Minigames::MinigameObserver>("Gate_Yard/Puzzle");
     observer->IsGameActivated = true;
     observer->IsGameActivatedAndCanWin = true;
-    Find<Minigames::MinigameMenuSelector>("Gate_Yard/Puzzle")->OnMinigameActivated();
+    Find<Minigames::MinigameMenuSelector>("Gate_Yard/Puzzle")->MyObserver_OnMinigameActivatedAndCanWin(observer);
     EXPECT_EQ(Shown()->CurrentMode, Modes::Minigames);
     EXPECT_TRUE(Active("Skip"));
     EXPECT_TRUE(Active("Difficulty")) << "two difficulties to choose from";
     EXPECT_FALSE(Active("Hint"));
     EXPECT_TRUE(Find<advMenuSelector>("Gate_Yard")->bMinigameMenuSelected);
 
-    Find<Minigames::MinigameMenuSelector>("Gate_Yard/Puzzle")->OnBeforeMinigameWin(observer);
+    Find<Minigames::MinigameMenuSelector>("Gate_Yard/Puzzle")->MyObserver_OnBeforeMinigameWin(observer);
     EXPECT_EQ(Shown()->CurrentMode, Modes::Adventure);
     EXPECT_FALSE(Find<advMenuSelector>("Gate_Yard")->bMinigameMenuSelected);
 }
 
-TEST_F(LevelMenus, AMinigameOfOneDifficultyHidesTheGroupAndASecondMinigameKeepsItsMenu) {
+// A second minigame that keeps the menu is shown in the minigames' own tests, with real actions.
+TEST_F(LevelMenus, AMinigameOfOneDifficultyHidesTheGroup) {
     LoadScene(R"({"RootObject": {}, "advMenuSelector": {"MenuName": "AdventureMenu"}, "children": {
-        "First": {"MinigameObserver": {"Difficulties": [{}]}, "MinigameMenuSelector": {"MenuName": "MinigameMenu"}},
-        "Second": {"MinigameObserver": {}, "MinigameMenuSelector": {"MenuName": "MinigameMenu"}}}})",
+        "First": {"MinigameObserver": {"Difficulties": [{}]}, "MinigameMenuSelector": {"MenuName": "MinigameMenu"}}}})",
               "Gate_Well");
     Step();
     const Ref<Minigames::MinigameObserver> first = Find<Minigames::MinigameObserver>("Gate_Well/First");
-    const Ref<Minigames::MinigameObserver> second = Find<Minigames::MinigameObserver>("Gate_Well/Second");
-    for (const auto& observer : {first, second}) {
-        observer->IsGameActivated = true;
-        observer->IsGameActivatedAndCanWin = true;
-    }
-    Find<Minigames::MinigameMenuSelector>("Gate_Well/First")->OnMinigameActivated();
+    first->IsGameActivated = true;
+    first->IsGameActivatedAndCanWin = true;
+    Find<Minigames::MinigameMenuSelector>("Gate_Well/First")->MyObserver_OnMinigameActivatedAndCanWin(first);
+    EXPECT_EQ(Shown()->CurrentMode, Modes::Minigames);
     EXPECT_FALSE(Active("Difficulty"));
-    Find<Minigames::MinigameMenuSelector>("Gate_Well/First")->OnBeforeMinigameWin(first);
-    EXPECT_EQ(Shown()->CurrentMode, Modes::Minigames) << "the second minigame can still be played";
 }
 
 TEST_F(LevelMenus, AHiddenObjectSceneShowsItsListWithoutTheInventory) {

@@ -28,7 +28,7 @@ protected:
             "Board": {"template": "Adventure/Zone", "position": [640, 360], "DropZone": {},
                       "with": {"Action": "Actions#Board", "Size": [600, 400]},
                       "MovePosOnItemAction": {"ObjectForMove": "../Puzzle/Piece"}},
-            "Puzzle": {"PuzzleController": {}, "children": {"Piece": {"position": [600, 300], "PuzzlePiece": {}}}},
+            "Puzzle": {"PuzzleController": {"MovingObjects": ["Piece"]}, "children": {"Piece": {"position": [600, 300], "PuzzlePiece": {}}}},
             "Tile": {"position": [100, 100], "BoxCollider2D": {"Size": [60, 60]}, "DragableObject": {},
                      "advInventoryItemVisual": {"InventoryItem": "Inventory#Tile"}}}})",
                   "Hall");

@@ -58,8 +58,8 @@ TEST_F(MinigameControllerTest, OnlyTheAllowedMovesAreTakenAndEveryOtherIsLoggedA
             EXPECT_EQ(base->State(), taken ? to : from) << EnumName(from) << " -> " << EnumName(to);
             EXPECT_EQ(changes, taken ? 1 : 0) << EnumName(from) << " -> " << EnumName(to);
             if (!taken && from != to) {
-                ExpectError(fmt::format("Wrong state change for minigame controller. {} -> {}", EnumName(from),
-                                        EnumName(to)));
+                ExpectError(
+                    fmt::format("Wrong state change for minigame controller. {} -> {}", EnumName(from), EnumName(to)));
             }
         }
     }
@@ -75,10 +75,10 @@ TEST_F(MinigameControllerTest, AWinIsReportedOnlyDuringPlayAndWithdrawnOnlyFromT
         bool bWin;
         MinigameState to;
     };
-    for (const Case& c : {Case{Started, true, TryFinish}, Case{TryFinish, false, Started}, Case{Started, false, Started},
-                          Case{TryFinish, true, TryFinish}, Case{NotStarted, true, NotStarted},
-                          Case{Finished, true, Finished}, Case{Undefined, true, Undefined},
-                          Case{Finished, false, Finished}}) {
+    for (const Case& c :
+         {Case{Started, true, TryFinish}, Case{TryFinish, false, Started}, Case{Started, false, Started},
+          Case{TryFinish, true, TryFinish}, Case{NotStarted, true, NotStarted}, Case{Finished, true, Finished},
+          Case{Undefined, true, Undefined}, Case{Finished, false, Finished}}) {
         latch->state = c.from;
         latch->SetWinState(c.bWin);
         EXPECT_EQ(latch->State(), c.to) << EnumName(c.from) << " with " << c.bWin;

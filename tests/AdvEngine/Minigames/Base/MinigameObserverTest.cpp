@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/SceneManager/RefObjects.h"
 
@@ -14,7 +15,7 @@ using testing::ElementsAre;
 namespace {
 
 /// A one-piece puzzle: solved once its piece is tapped during play. A skip lays it out solved; its win step lasts
-/// `winSeconds`.
+/// `winSeconds` when set, else plays its win effect.
 class TapPuzzle : public MinigameController, public IClickableObjectClickHandler {
 public:
     bool solved = false;
@@ -39,7 +40,9 @@ public:
         CheckWinState();
         return MinigameController::OnSkip();
     }
-    Wait OnWin() override { return winSeconds > 0 ? Wait(StartRoutine(Pause(winSeconds))) : Wait{}; }
+    Wait OnWin() override {
+        return winSeconds > 0 ? Wait(StartRoutine(Pause(winSeconds))) : MinigameController::OnWin();
+    }
 
 private:
     void OnEnable() override {
@@ -96,8 +99,8 @@ protected:
         log.clear();
     }
 
-    /// The scene, with `observerFields` added to the observer's own.
-    Ref<MinigameObserver> LoadGears(std::string_view observerFields = "") {
+    /// The scene, with `observerFields` added to the observer's own and `more` objects.
+    Ref<MinigameObserver> LoadGears(std::string_view observerFields = "", std::string_view more = "") {
         LoadScene(fmt::format(R"({{"RootObject": {{}}, "children": {{
             "Camera": {{"position": [640, 360, -10], "Camera": {{}}}},
             "Gears": {{"MinigameObserver": {{"Difficulties": [{{"Controllers": ["../Easy"]}},
@@ -109,9 +112,9 @@ protected:
                       "TapPuzzle": {{}}}},
             "Right": {{"position": [980, 360], "BoxCollider2D": {{"Size": [100, 100]}}, "ClickableObject": {{}},
                        "TapPuzzle": {{}}}},
-            {}, {}, {}, {}}}}})",
-                              observerFields, ManualZone("Unlatch"), ManualZone("OilGears"),
-                              ManualZone("SolveGears"), ManualZone("LeaveGears")),
+            {}, {}, {}, {}{}}}}})",
+                              observerFields, ManualZone("Unlatch"), ManualZone("OilGears"), ManualZone("SolveGears"),
+                              ManualZone("LeaveGears"), more),
                   "Mill_Gears");
         observer = Find<MinigameObserver>("Mill_Gears/Gears");
         using Told = std::pair<Event<Ref<MinigameObserver>>*, const char*>;
@@ -175,17 +178,17 @@ TEST_F(MinigameObserverTest, TheDifficultyComesFromTheSceneThenTheMinigameThenTh
         int32_t played;
     };
     using enum GameManager::GameDifficulty;
-    for (const Case& c : {Case{{}, {}, Hard, 1}, Case{{}, {}, Casual, 0}, Case{{}, {}, Expert, 1},
-                          Case{{}, 0, Hard, 0}, Case{0, 1, Hard, 0}, Case{{}, 7, Casual, 1},
-                          Case{{}, -3, Hard, 0}, Case{-1, {}, Expert, 0}}) {
+    for (const Case& c :
+         {Case{{}, {}, Hard, 1}, Case{{}, {}, Casual, 0}, Case{{}, {}, Expert, 1}, Case{{}, 0, Hard, 0},
+          Case{0, 1, Hard, 0}, Case{{}, 7, Casual, 1}, Case{{}, -3, Hard, 0}, Case{-1, {}, Expert, 0}}) {
         Profile::DeleteLocalVar("MinigameObserver_CurrentDifficulty", "Mill_Gears");
         Profile::DeleteLocalVar("Minigame_Gears_CurrentDifficulty", "Mill_Gears");
         if (c.scene) Profile::SaveLocalVar("MinigameObserver_CurrentDifficulty", *c.scene, "Mill_Gears");
         if (c.own) Profile::SaveLocalVar("Minigame_Gears_CurrentDifficulty", *c.own, "Mill_Gears");
         game->SetDifficulty(c.game);
         LoadGears();
-        const std::string label = fmt::format("scene {} own {} game {}", c.scene.value_or(99), c.own.value_or(99),
-                                              static_cast<int>(c.game));
+        const std::string label =
+            fmt::format("scene {} own {} game {}", c.scene.value_or(99), c.own.value_or(99), static_cast<int>(c.game));
         EXPECT_EQ(observer->CurrentDifficulty, c.played) << label;
         EXPECT_EQ(observer->GamesList().front(), Puzzle(c.played == 0 ? "Easy" : "Left")) << label;
         Unlatch();
@@ -229,6 +232,15 @@ TEST_F(MinigameObserverTest, SolvingEveryPieceWinsInsideTheLastReportSavesTheWin
     EXPECT_THAT(log, ElementsAre("run LeaveGears", "move end")) << "coming back replays only the move on";
     EXPECT_FALSE(game->IsGameplayLocked());
     EXPECT_FALSE(observer->IsSkipAvailable());
+
+    // With a second minigame in the scene, coming back moves nobody on.
+    ExpectError("MinigameAction == null! in scene");
+    Destroy(Find("Mill_Gears"));
+    Step();
+    log.clear();
+    LoadGears("", R"(, "Other": {"MinigameObserver": {"Difficulties": [{}]}})");
+    Step(3);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(MinigameObserverTest, ASkipLaysOutThePuzzleRunsTheWinAtItsEndAndLeavesTheStatesToTheControllers) {
@@ -247,12 +259,37 @@ TEST_F(MinigameObserverTest, ASkipLaysOutThePuzzleRunsTheWinAtItsEndAndLeavesThe
     StepSeconds(0.5);
     EXPECT_TRUE(Won());
     EXPECT_FALSE(game->IsGameplayLocked());
-    EXPECT_THAT(log, ElementsAre("skip", "skipped Mill_Gears", "before win", "run SolveGears", "win",
-                                 "run LeaveGears", "move end"))
+    EXPECT_THAT(log, ElementsAre("skip", "skipped Mill_Gears", "before win", "run SolveGears", "win", "run LeaveGears",
+                                 "move end"))
         << "no win effect on a skip";
     EXPECT_EQ(Puzzle("Right")->State(), TryFinish) << "a skip never finishes the controllers";
     observer->Skip();
     EXPECT_EQ(std::ranges::count(log, "skip"), 1);
+}
+
+TEST_F(MinigameObserverTest, TheSequencesWaitForTheSkipEffectBesideTheObserverAndTheWinEffectOfEachPiece) {
+    WriteResource("Effects/Sparks.json", R"({"TweenAnimation": {"Duration": 0.5, "EndValue": [0, 10, 0]},
+                                             "vxEffect": {}})");
+    LoadGears(R"(, "SkipEffect": "@Effects/Sparks")");
+    Puzzle("Left")->WinEffect = Resources::Load<VX::vxEffect>("Effects/Sparks");
+    Unlatch();
+    const auto playingUnder = [](std::string_view parent) {
+        return std::ranges::count_if(FindComponents<VX::vxEffect>(), [&](const Ref<VX::vxEffect>& effect) {
+            return effect->Owner().Parent() == Find(parent);
+        });
+    };
+    observer->Skip();
+    StepSeconds(0.3);
+    EXPECT_EQ(playingUnder("Mill_Gears"), 1) << "the skip effect plays beside the observer";
+    EXPECT_FALSE(Won()) << "the skip waits for its effect";
+    StepSeconds(0.4);
+    EXPECT_TRUE(Won());
+    EXPECT_EQ(playingUnder("Mill_Gears/Left"), 1) << "the win effect plays on the piece";
+    EXPECT_TRUE(game->IsGameplayLocked());
+    EXPECT_EQ(std::ranges::count(log, "move end"), 0);
+    StepSeconds(0.6);
+    EXPECT_FALSE(game->IsGameplayLocked());
+    EXPECT_EQ(std::ranges::count(log, "move end"), 1);
 }
 
 TEST_F(MinigameObserverTest, ASkipBeforeTheMinigameCanBeWonDoesNothing) {

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Debug/DebugCheatObject_MainInfo.h"
 #include "AdvEngine/VXEngine/Debug/DebugInfo.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
@@ -174,6 +175,7 @@ TEST_F(GestureKindsFramesTest, ThePointerShowsEachObjectsCursorAndHidesOnRequest
 // F12 records the hand; the recording, replayed on the same room, leaves it as the hand did.
 TEST_F(GestureKindsFramesTest, ARecordingReplaysToTheSameResult) {
     DebugInfo::Instance()->Initialize();
+    CheatsManager::Instance()->SetCheatOn(CheatsManager::DebugCheat, true);
     // No level is loaded, so the name typed into the panel is kept.
     InputSimulateRecord::SetRecordName("Hall");
     hands.PressKey(Key::F12);
@@ -259,6 +261,7 @@ TEST_F(GestureKindsFramesTest, TheGamepadMarksTheZoneUnderItsCursorAndPressesThe
 // The panel's own clicks are not the player's: one started with "Record" drops its first record, one stopped with
 // "Stop" its last. F12 keeps everything.
 TEST_F(GestureKindsFramesTest, ThePanelLeavesItsOwnClicksOutOfTheRecording) {
+    CheatsManager::Instance()->SetCheatOn(CheatsManager::DebugCheat, true);
     SceneObject::Create("Overlay")->AddComponent<DebugCheatObject_MainInfo>();
     InputSimulateRecord::SetRecordName("Panel");
     // In screen points from the bottom left: the panel's toggle, then its second and third rows.

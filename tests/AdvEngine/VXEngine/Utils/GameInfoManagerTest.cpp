@@ -4,7 +4,7 @@
 #include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
-#include "AdvEngine/Minigames/AHO/advAHOController.h"
+#include "AdvEngine/Minigames/AHO/AHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -85,10 +85,11 @@ TEST_F(CompletionRecords, AWinDuringAReplayIsRecordedOnceTheReplayHasEnded) {
 
 TEST_F(CompletionRecords, AnActionDrivenGameKeepsTwoRecordsAndNoneAfterAHint) {
     LoadScene(
-        R"({"children": {"Search": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage:advAHOController"]}]}},
-                               "Hunt": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage#2:advAHOController"]}]}},
-                               "Stage": {"advAHOController": {}}, "Stage#2": {"advAHOController": {}}}})",
+        R"({"children": {"Search": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage:AHOController"]}]}},
+                               "Hunt": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Stage#2:AHOController"]}]}},
+                               "Stage": {"AHOController": {}}, "Stage#2": {"AHOController": {}}}})",
         "Sisters_Search");
+    Step();
     int firstTimes = 0;
     GameInfoManager::OnAHOCompletedOnce.Add(
         [&](std::string, std::string, std::string, std::string, bool, float) { ++firstTimes; });
@@ -109,7 +110,7 @@ TEST_F(CompletionRecords, AnActionDrivenGameKeepsTwoRecordsAndNoneAfterAHint) {
 
     // After a hint nothing is recorded.
     Profile::DeleteLocalVar("Search_Completed", "Sisters_Search");
-    search->GetAHOController()->SetHintUsed();
+    search->GetAHOController()->SetHintUsed(true);
     MinigameObserver::OnMinigameWinBroadcast.Raise(search);
     EXPECT_FALSE(GameInfoManager::IsAHOCompleted("Search", "Sisters_Search"));
 }

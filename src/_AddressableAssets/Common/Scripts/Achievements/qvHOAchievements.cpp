@@ -1,7 +1,7 @@
 #include "_AddressableAssets/Common/Scripts/Achievements/qvHOAchievements.h"
 
 #include "AdvEngine/AdventureEngine/HO/advHOControllerBase.h"
-#include "AdvEngine/Minigames/AHO/advAHOController.h"
+#include "AdvEngine/Minigames/AHO/AHOController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -19,7 +19,7 @@ void qvHOAchievements::RunAchievements(Ref<advHOControllerBase> controller) {
     Record(time, controller->HintUsedNow(), controller->Owner().Name());
 }
 
-void qvHOAchievements::RunAchievements(Ref<MinigameObserver> observer, Ref<advAHOController> controller) {
+void qvHOAchievements::RunAchievements(Ref<MinigameObserver> observer, Ref<AHOController> controller) {
     if (!observer || !controller) return;
     const float time = observer->mTimeCounter ? observer->mTimeCounter->GetTime() : 0.0f;
     Record(time, controller->HintUsedNow(), controller->Owner().Name());

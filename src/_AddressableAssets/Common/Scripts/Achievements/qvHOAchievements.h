@@ -14,8 +14,7 @@ public:
     bool SaveBestTime = true;
 
     void RunAchievements(Ref<Adv::advHOControllerBase> controller) override;
-    void RunAchievements(Ref<Minigames::MinigameObserver> observer,
-                         Ref<Minigames::advAHOController> controller) override;
+    void RunAchievements(Ref<Minigames::MinigameObserver> observer, Ref<Minigames::AHOController> controller) override;
     using AchievementsBase::RunAchievements;
 
 private:

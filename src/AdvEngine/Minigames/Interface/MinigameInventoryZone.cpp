@@ -1,0 +1,3 @@
+#include "AdvEngine/Minigames/Interface/MinigameInventoryZone.h"
+
+ENGINE_TYPE(Minigames::MinigameInventoryZone, Engine::Component);

@@ -1,0 +1,3 @@
+#include "MinigameMenuFixture.h"
+
+ENGINE_TYPE(MenuTests::LeverController, Minigames::MinigameController);

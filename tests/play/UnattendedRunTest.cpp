@@ -1,0 +1,187 @@
+// The real program, started as a developer starts an unattended test run: offscreen, on the fixed clock, with a
+// "Tests.json" in its working folder. It plays a small story by itself and writes its report.
+#include "Engine/Core/Json.h"
+#include "Engine/Services/Data/Xml.h"
+#include "support/GameTest.h"
+
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+using namespace Engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSources = MOURNVALE_SOURCE_DIR;
+const fs::path kStory = kSources / "tests/play/story";
+const fs::path kHarnessStory = kSources / "tests/play/harness/story";
+const fs::path kDeadEnd = kSources / "tests/play/harness/deadend";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void WriteFile(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+/// Copies every file of `layer` over the tree, hiding files of the same name.
+void Overlay(const fs::path& layer, const fs::path& tree) {
+    fs::copy(layer, tree, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+/// The texts with the story's own added.
+void MergeTexts(const fs::path& content) {
+    const fs::path file = content / "resources/Localization/English.json";
+    Json::Members terms = Json::Parse(ReadFile(file)).AsObject();
+    for (Json::Member& term : Json::Parse(ReadFile(kStory / "resources/StoryTexts.json")).AsObject()) {
+        terms.push_back(std::move(term));
+    }
+    WriteFile(file, Json(std::move(terms)).Write(2));
+}
+
+/// The map begins in the story's first room.
+void StartMapAt(const fs::path& content, const std::string& room) {
+    const fs::path file = content / "resources/Application.json";
+    Json::Members top = Json::Parse(ReadFile(file)).AsObject();
+    for (Json::Member& component : top) {
+        if (component.name != "advAdventureParams") continue;
+        Json::Members fields = component.value.AsObject();
+        std::erase_if(fields, [](const Json::Member& field) { return field.name == "InitialLocations"; });
+        fields.push_back({"InitialLocations", Json(Json::Array{Json(room)})});
+        component.value = Json(std::move(fields));
+    }
+    WriteFile(file, Json(std::move(top)).Write(2));
+}
+
+struct Outcome {
+    bool finished = false;
+    int exitCode = -1;
+    std::string log;
+};
+
+class UnattendedRun : public GameTest {
+protected:
+    /// A copy of the program beside the shipped content with the story laid over it, as the program finds its
+    /// content beside its own folder.
+    void Assemble(const std::vector<fs::path>& layers) {
+        fs::create_directories(tree.Path() / "bin");
+        fs::copy_file(MOURNVALE_PROGRAM, Program());
+        fs::copy(ShippedContent(), Content(), fs::copy_options::recursive);
+        Overlay(kStory, Content());
+        for (const fs::path& layer : layers) Overlay(layer, Content());
+        MergeTexts(Content());
+        StartMapAt(Content(), "Intro_Room");
+        WriteFile(Working() / "Tests.json", R"({"Prefab": "CommonTests", "AutoWalkthrough": true, "Scenes": []})");
+    }
+
+    /// Runs the program to its own quit, or kills it after the time.
+    Outcome Play(std::chrono::seconds most = std::chrono::seconds(90)) {
+        const fs::path logFile = tree.Path() / "program.log";
+        const std::vector<std::string> arguments{
+            Program().string(), "--offscreen",        "--fixed-clock", "--size", "320x180",
+            "--data-dir",       data.Path().string(), "--frames",      "18000"};
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        // One drawing thread: the program draws a small picture, and the tests share the machine.
+        std::vector<std::string> variables{"LP_NUM_THREADS=1"};
+        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+        std::vector<char*> envp;
+        for (std::string& variable : variables) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, Working().c_str());
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        Outcome outcome;
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << Program() << ": " << std::strerror(spawned);
+            return outcome;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + most;
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                outcome.log = ReadFile(logFile);
+                ADD_FAILURE() << "the program did not quit within " << most.count() << " s; it logged:\n"
+                              << outcome.log;
+                return outcome;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        outcome.finished = true;
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.log = ReadFile(logFile);
+        return outcome;
+    }
+
+    std::optional<XmlNode> Report() const {
+        return XmlNode::Parse(ReadFile(data.Path() / "PerfTest/TestsResults.xml"));
+    }
+
+    static std::vector<std::string> Failures(const XmlNode& report, std::string_view testName) {
+        std::vector<std::string> failures;
+        for (const XmlNode* testCase : report.ChildElements("testcase")) {
+            if (testCase->Attribute("name") != testName) continue;
+            for (const XmlNode* failure : testCase->ChildElements("failure")) {
+                failures.push_back(failure->Attribute("type") + ": " + failure->Text());
+            }
+        }
+        return failures;
+    }
+
+    fs::path Program() const { return tree.Path() / "bin/mournvale"; }
+    fs::path Content() const { return tree.Path() / "content"; }
+    fs::path Working() const { return tree.Path() / "work"; }
+
+    const TemporaryFolder tree;
+};
+
+TEST_F(UnattendedRun, PlaysTheStoryToItsEndByItselfAndReportsAPass) {
+    Assemble({kHarnessStory});
+    const Outcome outcome = Play();
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+    EXPECT_THAT(outcome.log, testing::HasSubstr("ACTION EXECUTED: FinishMainGame"));
+
+    const std::optional<XmlNode> report = Report();
+    ASSERT_TRUE(report) << outcome.log;
+    EXPECT_EQ(report->Name(), "testsuite");
+    EXPECT_EQ(report->Attribute("tests"), "3");
+    std::vector<std::string> names;
+    for (const XmlNode* testCase : report->ChildElements("testcase")) names.push_back(testCase->Attribute("name"));
+    EXPECT_THAT(names, testing::ElementsAre("GameCompletion", "Actions", "Minigames"));
+    EXPECT_TRUE(report->FindAll("failure").empty()) << report->Write();
+}
+
+TEST_F(UnattendedRun, AStoryWithADeadEndIsReportedAsAFailure) {
+    Assemble({kHarnessStory, kDeadEnd});
+    const Outcome outcome = Play();
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+
+    const std::optional<XmlNode> report = Report();
+    ASSERT_TRUE(report) << outcome.log;
+    EXPECT_THAT(Failures(*report, "GameCompletion"), testing::ElementsAre("failure: DEAD END: Intro_Room_Key"));
+    EXPECT_TRUE(Failures(*report, "Actions").empty());
+}
+
+} // namespace
