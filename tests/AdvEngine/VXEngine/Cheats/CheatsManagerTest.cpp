@@ -100,11 +100,11 @@ TEST_F(CheatsManagerTest, TheFirstRegistrationOfANameWinsAndAWatcherIsListedOnce
 TEST_F(CheatsManagerTest, TypingACheatsKeysSwitchesIt) {
     Type("zvj");
     EXPECT_TRUE(cheats->GetCheatOn(CheatsManager::DebugCheat));
-    // A wrong key starts the sequence over, and a sequence that began too early still completes.
+    // A wrong key starts the sequence over, even the sequence's own first key typed twice.
     Type("zvxj");
     EXPECT_TRUE(cheats->GetCheatOn(CheatsManager::DebugCheat));
     Type("zzvj");
-    EXPECT_TRUE(cheats->GetCheatOn(CheatsManager::DebugCheat)) << "the second z restarted it, the first was lost";
+    EXPECT_TRUE(cheats->GetCheatOn(CheatsManager::DebugCheat)) << "the second z is not taken as a new start";
     Type("zvj");
     EXPECT_FALSE(cheats->GetCheatOn(CheatsManager::DebugCheat));
     // Without reset, typing it again keeps it on.
