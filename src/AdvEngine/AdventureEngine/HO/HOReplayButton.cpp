@@ -4,7 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
-#include "AdvEngine/VXEngine/Effects/Fader.h"
+#include "AdvEngine/VXEngine/Sequences/ReplaySequence.h"
 #include "AdvEngine/VXEngine/Sequences/Sequence.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEvent_RunSingleLevel.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEvents.h"
@@ -60,26 +60,9 @@ void HOReplayButton::OnButtonClick() {
     replay->AddSequenceEvent(SequenceEvent_SetSingleLevelMode::Create(true, &scenes));
     replay->AddSequenceEvent(SequenceEvent_ExecuteActions::Create(PreExecuteActions));
     advHOObserver::StageInSingleMode = HOStage;
-    if (Clue) {
-        replay->AddSequenceEvent(SequenceEvent_SetItemCollected::Create(Clue, true, /*showNotification=*/true));
-        if (Clue->IsCompositeItem()) {
-            for (const Ref<CollectionItem>& part : Clue->ComponentItems()) {
-                if (part) replay->AddSequenceEvent(SequenceEvent_SetItemCollected::Create(part, true, true));
-            }
-        }
-    }
+    AddReplayClue(*replay, Clue);
     replay->AddSequenceEvent(SequenceEvent_RunSingleLevel::Create(scene, /*bFader=*/true, finishes));
-    const Ref<Fader> fader = Fader::Create();
-    if (fader) fader->Owner().SetActive(false);
-    replay->AddSequenceEvent(SequenceEvent_Fader::Create(fader, /*isFadeIn=*/true));
-    replay->AddSequenceEvent(SequenceEvent_SetSingleLevelMode::Create(false, nullptr));
-    replay->AddSequenceEvent(SequenceEvent_WaitFrame::Create());
-    replay->AddSequenceEvent(SequenceEvent_WaitFrame::Create());
-    replay->AddSequenceEvent(SequenceEvent_LoadPanel::Create(SceneAfterReplay, /*bFader=*/false,
-                                                             /*bUnloadAllScenes=*/true, /*bUnloadGameMenu=*/true));
-    replay->AddSequenceEvent(SequenceEvent_LoadPanel::Create(AddSceneAfterReplay, /*bFader=*/false,
-                                                             /*bUnloadAllScenes=*/false, /*bUnloadGameMenu=*/false));
-    replay->AddSequenceEvent(SequenceEvent_Fader::Create(fader, /*isFadeIn=*/false));
+    AddReturnToPanels(*replay, SceneAfterReplay, AddSceneAfterReplay);
     const Ref<SequenceMB> runner = SequenceMB::Create(replay, nullptr);
     if (!runner) {
         Log::Error("PuzzleReplayButton: OnClick: sequenceMB == null! PuzzleSceneName = " + scene, this);

@@ -4,7 +4,7 @@
 #include "AdvEngine/Minigames/Replay/MinigameReplayPlace.h"
 #include "AdvEngine/Minigames/Replay/ReplayDifficultySelector.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
-#include "AdvEngine/VXEngine/Effects/Fader.h"
+#include "AdvEngine/VXEngine/Sequences/ReplaySequence.h"
 #include "AdvEngine/VXEngine/Sequences/Sequence.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEvent_RunSingleLevel.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEvents.h"
@@ -76,28 +76,10 @@ void MinigameReplayButton::AddReplayEvents(Ref<Sequence> replay) {
         replay->AddSequenceEvent(SequenceEvent_SetGameDifficulty::Create(difficulty, difficulty));
     }
     replay->AddSequenceEvent(SequenceEvent_ExecuteActions::Create(PreExecuteActions));
-    if (Clue) {
-        replay->AddSequenceEvent(SequenceEvent_SetItemCollected::Create(Clue, true, /*showNotification=*/true));
-        if (Clue->IsCompositeItem()) {
-            for (const Ref<CollectionItem>& part : Clue->ComponentItems()) {
-                if (part) replay->AddSequenceEvent(SequenceEvent_SetItemCollected::Create(part, true, true));
-            }
-        }
-    }
+    AddReplayClue(*replay, Clue);
     replay->AddSequenceEvent(
         SequenceEvent_RunSingleLevel::Create(PuzzleSceneName, /*bFader=*/true, MinigamesWinsCount));
-    // One black fader closes the replay and opens the panels again; it shows only when its turn comes.
-    const Ref<Fader> fader = Fader::Create();
-    if (fader) fader->Owner().SetActive(false);
-    replay->AddSequenceEvent(SequenceEvent_Fader::Create(fader, /*isFadeIn=*/true));
-    replay->AddSequenceEvent(SequenceEvent_SetSingleLevelMode::Create(false, nullptr));
-    replay->AddSequenceEvent(SequenceEvent_WaitFrame::Create());
-    replay->AddSequenceEvent(SequenceEvent_WaitFrame::Create());
-    replay->AddSequenceEvent(SequenceEvent_LoadPanel::Create(SceneAfterReplay, /*bFader=*/false,
-                                                             /*bUnloadAllScenes=*/true, /*bUnloadGameMenu=*/true));
-    replay->AddSequenceEvent(SequenceEvent_LoadPanel::Create(AddSceneAfterReplay, /*bFader=*/false,
-                                                             /*bUnloadAllScenes=*/false, /*bUnloadGameMenu=*/false));
-    replay->AddSequenceEvent(SequenceEvent_Fader::Create(fader, /*isFadeIn=*/false));
+    AddReturnToPanels(*replay, SceneAfterReplay, AddSceneAfterReplay);
 }
 
 } // namespace Minigames
