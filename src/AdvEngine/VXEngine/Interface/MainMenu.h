@@ -1,18 +1,18 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Cheats/MobileCheatActivator.h"
 
 #include <string>
 
 namespace VX {
 
-class MobileCheatActivator;
 class vxText;
 
 /// The framework's hook on the main menu scene: resets the session when the menu comes up, hides the gameplay menu,
 /// shows the selected profile's name and the developer buttons, and tells the rest of the game that the menu has
 /// started.
-class MainMenu : public Component {
+class MainMenu : public Component, public IMobileCheatActivatorHandler {
 public:
     using MainMenuStartHandler = Callback<>;
     static constexpr const char* DebugCheat = "Debug";
@@ -32,7 +32,7 @@ public:
     static bool GetIsFirstLoad();
     void SetProfileName(const std::string& name);
     void OnProfileSelected(std::string name);
-    virtual void OnMobileCheatActivate();
+    void OnMobileCheatActivate() override;
 
 private:
     void OnCreate() override;
