@@ -4,6 +4,9 @@
 #include "play/StoryTest.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer_v2.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenu.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/Minigames/Interface/ButtonDifficultyMG.h"
@@ -77,6 +80,16 @@ protected:
     void EnterMinigame() {
         Enter(family.scene);
         ExpectPlaying();
+        // The menu's own camera draws its controls, after the board's, so that no piece covers them.
+        const Ref<Adv::advGameplayMenu> menu =
+            Adv::advGameplayMenuManager::Instance()->GetMenuComparer()->CurrentGameplayMenu();
+        ASSERT_TRUE(menu);
+        const Ref<Camera> menuCamera = VX::CameraUtilities::FindObjectCamera(menu->SkipButton);
+        const Ref<Camera> boardCamera =
+            VX::CameraUtilities::FindObjectCamera(Find(family.scene + "/" + family.controller));
+        ASSERT_TRUE(menuCamera && boardCamera);
+        EXPECT_GT(menuCamera->Depth(), boardCamera->Depth());
+        EXPECT_FALSE(boardCamera->CullingMask().Contains(menu->SkipButton->Layer()));
     }
 
     /// Quits in the middle and comes back to the minigame, as a player continuing would.
@@ -150,6 +163,12 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return CurrentRoom() != family.scene && CurrentRoom() != ""; }, 20));
         Settle();
         ExpectNoLockLeft();
+        // The room after it shows no minigame control.
+        const Ref<Adv::advGameplayMenu> menu =
+            Adv::advGameplayMenuManager::Instance()->GetMenuComparer()->CurrentGameplayMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_FALSE(menu->MinigameDifficultyGroup->IsActiveSelf());
+        EXPECT_FALSE(menu->SkipButton->IsActiveSelf());
     }
 
     void ExpectNoLockLeft() {

@@ -108,8 +108,18 @@ Ref<SceneObject> MenuComparer_v2::AddChild(Ref<SceneObject> parent, Ref<SceneObj
     copy->SetLocalPosition({0, 0, 0});
     copy->SetLocalEulerAngles({0, 0, 0});
     copy->SetLocalScale({1, 1, 1});
-    copy->SetLayer(parent->Layer());
+    JoinLayer(*copy, parent->Layer());
     return copy;
+}
+
+void MenuComparer_v2::JoinLayer(SceneObject& object, int layer) {
+    // Parts left on the default layer go with the panel, so that only the menu's camera draws them above the level;
+    // a part authored on a layer of its own keeps it.
+    object.SetLayer(layer);
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        const Ref<SceneObject> child = object.Child(index);
+        if (child->Layer() == 0) JoinLayer(*child, layer);
+    }
 }
 
 const std::vector<Ref<advInventoryVisual_Base>>& MenuComparer_v2::GetInventorys() {

@@ -33,6 +33,8 @@ public:
     void LoadPanel(const std::string& name);
     /// A copy of the template under the parent, at its origin, unscaled, on the parent's layer.
     static Ref<SceneObject> AddChild(Ref<SceneObject> parent, Ref<SceneObject> prefab);
+    /// The object and its parts on the default layer, put on `layer`.
+    static void JoinLayer(SceneObject& object, int layer);
     /// The inventory strips of the shown panel, inactive ones included; gathered once per panel.
     const std::vector<Ref<advInventoryVisual_Base>>& GetInventorys();
 

@@ -18,6 +18,8 @@ void advGameplayMenu::SetAdventureMode() {
     Show(HintButton, true);
     Show(SkipButton, false);
     Show(MinigameInstruction, false);
+    // The minigame's panel is this same one, so its difficulty handle would stay behind in the rooms after it.
+    Show(MinigameDifficultyGroup, false);
     Show(HOPanel, false);
 }
 
@@ -36,6 +38,7 @@ void advGameplayMenu::SetHOMode() {
     Show(HintButton, true);
     Show(SkipButton, false);
     Show(MinigameInstruction, false);
+    Show(MinigameDifficultyGroup, false);
     Show(HOPanel, true);
 }
 
