@@ -20,6 +20,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+
+    bool showing_ = false;
 };
 
 /// Keeps its object shown only while the texts are in its language (compared without case).

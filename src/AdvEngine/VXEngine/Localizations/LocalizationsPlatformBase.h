@@ -14,11 +14,11 @@ public:
     /// Answers once with a language the game has texts for.
     virtual void GetSystemLang(Engine::Callback<std::string> done) = 0;
     /// Whether the localization store has a language of exactly that name.
-    void IsLangSupported(const std::string& langName, Engine::Callback<bool> done) const;
+    static void IsLangSupported(const std::string& langName, Engine::Callback<bool> done);
 
 protected:
     /// The application parameters' language when it is set and the game has it, else the default.
-    void ParamsLanguageOrDefault(Engine::Callback<std::string> done) const;
+    static void ParamsLanguageOrDefault(Engine::Callback<std::string> done);
 };
 
 /// Phones: the device's language through a fixed table, then the parameters' language, then English.
