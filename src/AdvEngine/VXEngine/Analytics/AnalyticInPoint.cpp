@@ -61,6 +61,10 @@ void AnalyticInPoint::LoadSettings() {
 }
 
 void AnalyticInPoint::CreateAnalyticsWorker() {
+    // Made once per run; should it be made again, the old workers must stop counting first.
+    if (state->analytics) {
+        for (const std::shared_ptr<IOtherAnalyticsWorker>& worker : *state->analytics) worker->Discard();
+    }
     state->analytics.emplace();
     if (!state->settings) return;
     state->analytics->push_back(

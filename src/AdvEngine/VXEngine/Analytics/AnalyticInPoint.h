@@ -25,6 +25,8 @@ class IOtherAnalyticsWorker {
 public:
     virtual ~IOtherAnalyticsWorker() = default;
     virtual void OutsideEvent(int32_t eventType, const std::vector<AnalyticsParameter>& parameters) = 0;
+    /// Stops listening to the game; the worker is being replaced.
+    virtual void Discard() {}
 };
 
 /// Where every in-game analytics event goes in. Most events are reported once per installation: their markers are

@@ -58,4 +58,8 @@ void OtherAnalyticsWorker_Service::OutsideEvent(int32_t eventType, const std::ve
     }
 }
 
+void OtherAnalyticsWorker_Service::Discard() {
+    for (const std::shared_ptr<BaseOtherAnalyticsEvent>& event : _analyticsEvents) event->Discard();
+}
+
 } // namespace OtherAnalyticsSystem

@@ -17,6 +17,7 @@ public:
                                  Engine::Callback<std::string> analyticsSendCallback);
 
     void OutsideEvent(int32_t eventType, const std::vector<AnalyticsParameter>& parameters) override;
+    void Discard() override;
     const std::vector<std::shared_ptr<BaseOtherAnalyticsEvent>>& Events() const { return _analyticsEvents; }
 
 private:
