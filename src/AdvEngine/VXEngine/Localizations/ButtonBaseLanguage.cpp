@@ -11,14 +11,14 @@ ENGINE_TYPE(VX::LocalizableSprite, Engine::Component, Language);
 namespace VX {
 
 void ButtonBaseLanguage::OnFirstFrame() {
-    // Showing the current language is not a choice of the player's: nothing is saved for it.
-    showing_ = true;
+    // Showing the current language, or a toggle group turning its first toggle on, is no choice of the player's:
+    // nothing is saved before the toggle shows the current language.
     SetTogglesState(UI::Localization::CurrentLanguage() == Language);
-    showing_ = false;
+    shown_ = true;
 }
 
 void ButtonBaseLanguage::OnToggleStateChange(bool isOn) {
-    if (!isOn || showing_) return;
+    if (!isOn || !shown_) return;
     Profile::SaveGlobalVar(LocalizationsPlatform::SELECTED_LANG_VAR, Language, /*bCommon=*/true);
     UI::Localization::SetCurrentLanguage(Language);
     OnLangChanged.Raise(UI::Localization::CurrentLanguage());

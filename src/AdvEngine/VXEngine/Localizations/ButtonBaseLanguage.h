@@ -21,7 +21,7 @@ public:
 private:
     void OnFirstFrame() override;
 
-    bool showing_ = false;
+    bool shown_ = false;
 };
 
 /// Keeps its object shown only while the texts are in its language (compared without case).
