@@ -110,6 +110,7 @@ TEST_F(AnalyticInPointTest, WithoutSettingsNothingIsCountedAndNoMarkerIsSet) {
     const auto sent = std::make_shared<std::vector<std::string>>();
     AnalyticInPoint::OnAnalyticsSended.Add(sent, [sent](std::string name) { sent->push_back(name); });
     AnalyticInPoint::OutsideEvent(OtherAnalyticsEventType::AdvEvent_GameStart);
+    WriteResource("Analytics/OtherAnalyticSettings.json", "");
     Launch();
     AnalyticInPoint::Init();
     EXPECT_TRUE(AnalyticInPoint::IsInitialized());
