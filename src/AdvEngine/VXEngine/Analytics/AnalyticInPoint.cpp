@@ -67,8 +67,8 @@ void AnalyticInPoint::CreateAnalyticsWorker() {
     }
     state->analytics.emplace();
     if (!state->settings) return;
-    state->analytics->push_back(
-        std::make_shared<OtherAnalyticsWorker_Service>(*state->settings, Callback<std::string>(&AnalyticsSendCallback)));
+    state->analytics->push_back(std::make_shared<OtherAnalyticsWorker_Service>(
+        *state->settings, Callback<std::string>(&AnalyticsSendCallback)));
 }
 
 void AnalyticInPoint::OutsideEvent(OtherAnalyticsEventType eventType,

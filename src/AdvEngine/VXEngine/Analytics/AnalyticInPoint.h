@@ -17,8 +17,7 @@ namespace OtherAnalyticsSystem {
 /// Dialog ids with the seconds each took to open.
 using DialogTimes = std::vector<std::pair<std::string, double>>;
 /// One value of an event's parameter array: a plain value, a ready parameter map (hint answers) or dialog times.
-using AnalyticsParameter =
-    std::variant<std::string, int64_t, double, bool, Engine::AnalyticsParameters, DialogTimes>;
+using AnalyticsParameter = std::variant<std::string, int64_t, double, bool, Engine::AnalyticsParameters, DialogTimes>;
 
 /// Takes an in-game event and reports it.
 class IOtherAnalyticsWorker {

@@ -9,7 +9,8 @@ AnalyticsSender_Service::AnalyticsSender_Service(Engine::Callback<std::string> a
 
 void AnalyticsSender_Service::Start() {
     Engine::Log::Info("Analytics: starting the service");
-    Engine::Services::Analytics().Start(Engine::Callback<bool>(shared_from_this(), &AnalyticsSender_Service::OnStarted));
+    Engine::Services::Analytics().Start(
+        Engine::Callback<bool>(shared_from_this(), &AnalyticsSender_Service::OnStarted));
 }
 
 void AnalyticsSender_Service::OnStarted(bool started) {

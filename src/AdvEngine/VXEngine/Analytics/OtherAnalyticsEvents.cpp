@@ -117,8 +117,7 @@ void OtherAnalyticsEvent_EndChapter::OnLevelLoaded(Ref<VX::RootObject> root) { C
 
 OtherAnalyticsEvent_FreeCheckPoint::OtherAnalyticsEvent_FreeCheckPoint(std::shared_ptr<IAnalyticsSender> sender,
                                                                        std::vector<std::string> screenNames)
-    : BaseOtherAnalyticsEvent(Type::AdvEvent_FreeCheckPoint, std::move(sender)),
-      _screenNames(std::move(screenNames)) {}
+    : BaseOtherAnalyticsEvent(Type::AdvEvent_FreeCheckPoint, std::move(sender)), _screenNames(std::move(screenNames)) {}
 
 void OtherAnalyticsEvent_FreeCheckPoint::Custom(const std::vector<AnalyticsParameter>& parameters) {
     const std::optional<std::string> name = TextAt(parameters, 0);
@@ -227,7 +226,8 @@ OtherAnalyticsEvent_GamepadUse::OtherAnalyticsEvent_GamepadUse(std::shared_ptr<I
     : BaseOtherAnalyticsEvent(Type::AdvEvent_GamepadUse, std::move(sender)) {}
 
 void OtherAnalyticsEvent_GamepadUse::Custom(const std::vector<AnalyticsParameter>& parameters) {
-    const bool active = !parameters.empty() && std::holds_alternative<bool>(parameters[0]) && std::get<bool>(parameters[0]);
+    const bool active =
+        !parameters.empty() && std::holds_alternative<bool>(parameters[0]) && std::get<bool>(parameters[0]);
     if (active && !AnalyticInPoint::IsAlreadyAdded("OnGamepadActivated")) Send();
 }
 
@@ -294,7 +294,8 @@ void OtherAnalyticsEvent_MinigameSkip::OnHOFinished(Ref<Adv::advHOObserver> obse
 void OtherAnalyticsEvent_MinigameSkip::SendFor(const std::string& action, const std::string& level) {
     const std::optional<std::string> chapter = FirstKeyListing(_screenNames, level);
     if (!chapter) return;
-    Send({Param(CustomParamsNames::AdvPar_HoMGActionName, action), Param(CustomParamsNames::AdvPar_HoMGLevelName, level),
+    Send({Param(CustomParamsNames::AdvPar_HoMGActionName, action),
+          Param(CustomParamsNames::AdvPar_HoMGLevelName, level),
           Param(CustomParamsNames::AdvPar_ChapterName, *chapter)});
 }
 

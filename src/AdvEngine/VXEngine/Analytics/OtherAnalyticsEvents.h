@@ -186,8 +186,9 @@ private:
 };
 
 /// An achievement of a listed pack was earned: once per achievement.
-class OtherAnalyticsEvent_AchievementRecived : public BaseOtherAnalyticsEvent,
-                                               public std::enable_shared_from_this<OtherAnalyticsEvent_AchievementRecived> {
+class OtherAnalyticsEvent_AchievementRecived
+    : public BaseOtherAnalyticsEvent,
+      public std::enable_shared_from_this<OtherAnalyticsEvent_AchievementRecived> {
 public:
     OtherAnalyticsEvent_AchievementRecived(std::shared_ptr<IAnalyticsSender> sender,
                                            OrderedMap<std::vector<std::string>> achievementsPacks);
@@ -202,8 +203,9 @@ private:
 };
 
 /// A figurine of a listed pack was found: once per figurine.
-class OtherAnalyticsEvent_CollectedFigurines : public BaseOtherAnalyticsEvent,
-                                               public std::enable_shared_from_this<OtherAnalyticsEvent_CollectedFigurines> {
+class OtherAnalyticsEvent_CollectedFigurines
+    : public BaseOtherAnalyticsEvent,
+      public std::enable_shared_from_this<OtherAnalyticsEvent_CollectedFigurines> {
 public:
     OtherAnalyticsEvent_CollectedFigurines(std::shared_ptr<IAnalyticsSender> sender,
                                            OrderedMap<std::vector<std::string>> figuresPacks);

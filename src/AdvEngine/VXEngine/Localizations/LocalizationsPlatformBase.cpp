@@ -56,16 +56,24 @@ void LocalizationsPlatformMobile::GetSystemLang(Callback<std::string> done) {
     });
 }
 
-void LocalizationsPlatformStandalone::GetSystemLang(Callback<std::string> done) { ParamsLanguageOrDefault(std::move(done)); }
+void LocalizationsPlatformStandalone::GetSystemLang(Callback<std::string> done) {
+    ParamsLanguageOrDefault(std::move(done));
+}
 
 std::string LocalizationComparer::Compare(const std::string& systemLanguage) {
     static const std::map<std::string, std::string> kTable = {
-        {"Chinese", "ChineseSimplified"}, {"Czech", "Czech"},
-        {"Dutch", "Dutch"},               {"French", "French"},
-        {"German", "German"},             {"Italian", "Italian"},
-        {"Japanese", "Japanese"},         {"Korean", "Korean"},
-        {"Portuguese", "PortugueseBrazil"}, {"Romanian", "Romanian"},
-        {"Russian", "Russian"},           {"Spanish", "Spanish"},
+        {"Chinese", "ChineseSimplified"},
+        {"Czech", "Czech"},
+        {"Dutch", "Dutch"},
+        {"French", "French"},
+        {"German", "German"},
+        {"Italian", "Italian"},
+        {"Japanese", "Japanese"},
+        {"Korean", "Korean"},
+        {"Portuguese", "PortugueseBrazil"},
+        {"Romanian", "Romanian"},
+        {"Russian", "Russian"},
+        {"Spanish", "Spanish"},
         {"Ukrainian", "Ukrainian"},
     };
     const auto found = kTable.find(systemLanguage);

@@ -22,7 +22,8 @@ void AddSwapItemsToInventory::OnCreate() {
 }
 
 void AddSwapItemsToInventory::OnDestroy() {
-    if (Myobserver) Myobserver->OnMinigameActivated.Remove(this, &AddSwapItemsToInventory::Observer_OnMinigameActivated);
+    if (Myobserver)
+        Myobserver->OnMinigameActivated.Remove(this, &AddSwapItemsToInventory::Observer_OnMinigameActivated);
 }
 
 bool AddSwapItemsToInventory::IsPlaced(const std::string& itemName) {
@@ -52,7 +53,8 @@ void AddSwapItemsToInventory::Observer_OnMinigameActivated(Ref<MinigameObserver>
     // handed over once per controller.
     const Ref<advInventoryVisual_Base> view = advInventoryVisual_Base::GetAdvInventoryVisual();
     for (const Ref<advInventoryItem>& item : MyInventory->GetAllItems(/*alsoInAdditionalInventories=*/false)) {
-        if (!item || std::ranges::find(pieces, item->ItemName()) == pieces.end() || IsPlaced(item->ItemName())) continue;
+        if (!item || std::ranges::find(pieces, item->ItemName()) == pieces.end() || IsPlaced(item->ItemName()))
+            continue;
         advInventoryManager::AddPlayerItem(item);
         if (view) view->OnItemAdded(item, std::nullopt, /*bShowPanel=*/false, nullptr, nullptr);
     }

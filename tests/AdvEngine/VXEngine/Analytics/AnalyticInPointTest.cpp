@@ -41,7 +41,8 @@ public:
         if (!started_) return false;
         Logged line{name, {}};
         for (const auto& [key, value] : parameters) {
-            line.parameters.push_back(key + "=" + std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
+            line.parameters.push_back(key + "=" +
+                                      std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
         }
         logged_->push_back(std::move(line));
         return true;
@@ -128,13 +129,14 @@ TEST_F(AnalyticInPointTest, LevelsReachedAreCountedOncePerInstallationAcrossProf
     Visit("Gate_Yard");
     Visit("Gate_Yard");
     Visit("Sisters_Hall");
-    EXPECT_EQ(LoggedBesidesGamepad(), (std::vector<Logged>{
-                           {"AdvEvent_ScreenVisit", {"AdvPar_SceneName=MainMenu"}},
-                           // Listed for both: the screen visit takes it first, and the check point finds its marker.
-                           {"AdvEvent_ScreenVisit", {"AdvPar_SceneName=Gate_Start"}},
-                           {"AdvEvent_EndChapter", {"AdvPar_ChapterName=Gate"}},
-                           {"AdvEvent_FreeCheckPoint", {"AdvPar_SceneName=3. Gate_Yard"}},
-                       }));
+    EXPECT_EQ(LoggedBesidesGamepad(),
+              (std::vector<Logged>{
+                  {"AdvEvent_ScreenVisit", {"AdvPar_SceneName=MainMenu"}},
+                  // Listed for both: the screen visit takes it first, and the check point finds its marker.
+                  {"AdvEvent_ScreenVisit", {"AdvPar_SceneName=Gate_Start"}},
+                  {"AdvEvent_EndChapter", {"AdvPar_ChapterName=Gate"}},
+                  {"AdvEvent_FreeCheckPoint", {"AdvPar_SceneName=3. Gate_Yard"}},
+              }));
     EXPECT_TRUE(Profile::IsGlobalVarExist("Analytics_Gate_chapter", /*bCommon=*/true));
 
     Profile::CreateProfile("Second");
@@ -191,16 +193,16 @@ TEST_F(AnalyticInPointTest, TrackedMinigamesReportHowTheyEndedWithTheFirstChapte
     Minigames::MinigameObserver::OnMinigameSkipHandler.Raise("Somewhere_Else");
     Visit("Gate_HO");
     Visit("Sisters_Yard");
-    EXPECT_EQ(LoggedBesidesGamepad(),
-              (std::vector<Logged>{
-                  {"AdvEvent_MinigameSkip",
-                   {"AdvPar_HoMGActionName=HoMi_Skip", "AdvPar_HoMGLevelName=Gate_Jigsaw", "AdvPar_ChapterName=Gate"}},
-                  {"AdvEvent_MinigameSkip",
-                   {"AdvPar_HoMGActionName=HoMi_Finished", "AdvPar_HoMGLevelName=Sisters_HO",
-                    "AdvPar_ChapterName=Sisters"}},
-                  {"AdvEvent_MinigameSkip",
-                   {"AdvPar_HoMGActionName=HoMi_Quit", "AdvPar_HoMGLevelName=Gate_HO", "AdvPar_ChapterName=Gate"}},
-              }));
+    EXPECT_EQ(
+        LoggedBesidesGamepad(),
+        (std::vector<Logged>{
+            {"AdvEvent_MinigameSkip",
+             {"AdvPar_HoMGActionName=HoMi_Skip", "AdvPar_HoMGLevelName=Gate_Jigsaw", "AdvPar_ChapterName=Gate"}},
+            {"AdvEvent_MinigameSkip",
+             {"AdvPar_HoMGActionName=HoMi_Finished", "AdvPar_HoMGLevelName=Sisters_HO", "AdvPar_ChapterName=Sisters"}},
+            {"AdvEvent_MinigameSkip",
+             {"AdvPar_HoMGActionName=HoMi_Quit", "AdvPar_HoMGLevelName=Gate_HO", "AdvPar_ChapterName=Gate"}},
+        }));
 }
 
 TEST_F(AnalyticInPointTest, AchievementsAndFigurinesAreNamedWithTheFirstPackListingThem) {

@@ -32,9 +32,8 @@ protected:
         bool ready = false;
         Profile::Init([&ready] { ready = true; });
         ASSERT_TRUE(StepUntil([&] { return ready; }, 5));
-        ButtonBaseLanguage::OnLangChanged.Add(changes, [changes = changes](std::string language) {
-            changes->push_back(language);
-        });
+        ButtonBaseLanguage::OnLangChanged.Add(
+            changes, [changes = changes](std::string language) { changes->push_back(language); });
     }
 
     static bool Saved() { return Profile::IsGlobalVarExist(LocalizationsPlatform::SELECTED_LANG_VAR, true); }
@@ -73,9 +72,13 @@ TEST_F(ButtonBaseLanguageTest, TheCurrentLanguageShowsOnWithoutBeingSavedAndAnot
 }
 
 TEST(LocalizationComparerTest, SystemLanguagesMapToTheGamesOrToEnglish) {
-    for (const auto& [system, language] : std::vector<std::pair<std::string, std::string>>{
-             {"Portuguese", "PortugueseBrazil"}, {"Chinese", "ChineseSimplified"}, {"Korean", "Korean"},
-             {"ChineseTraditional", "English"}, {"Swahili", "English"}, {"", "English"}}) {
+    for (const auto& [system, language] :
+         std::vector<std::pair<std::string, std::string>>{{"Portuguese", "PortugueseBrazil"},
+                                                          {"Chinese", "ChineseSimplified"},
+                                                          {"Korean", "Korean"},
+                                                          {"ChineseTraditional", "English"},
+                                                          {"Swahili", "English"},
+                                                          {"", "English"}}) {
         EXPECT_EQ(LocalizationComparer::Compare(system), language) << system;
     }
     // The mobile table has no Korean: a Korean phone plays in English.
