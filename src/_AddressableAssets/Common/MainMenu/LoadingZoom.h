@@ -2,6 +2,10 @@
 
 #include "AdvEngine/Game.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace VX {
 class Video;
 }

@@ -62,6 +62,7 @@ public:
 class qvCreateProfilePanel : public Component {
 private:
     void OnFirstFrame() override;
+    Routine PassForTests();
 };
 
 /// Marks the profile screen's name field.
