@@ -21,14 +21,10 @@ bool LeadsOut(const Ref<Adv::advActionMB>& zone, const std::string& zoomName) {
 
 } // namespace
 
-void LastLevelChecker::OnFirstFrame() {
-    VX::GameManager::OnZoomLoaded.Add(this, &LastLevelChecker::HandleZoomLoaded);
-    _subscribed = true;
-}
+// From its creation, so that a close-up that loads in the same frame is heard.
+void LastLevelChecker::OnCreate() { VX::GameManager::OnZoomLoaded.Add(this, &LastLevelChecker::HandleZoomLoaded); }
 
-void LastLevelChecker::OnDestroy() {
-    if (_subscribed) VX::GameManager::OnZoomLoaded.Remove(this, &LastLevelChecker::HandleZoomLoaded);
-}
+void LastLevelChecker::OnDestroy() { VX::GameManager::OnZoomLoaded.Remove(this, &LastLevelChecker::HandleZoomLoaded); }
 
 // The session announces the zoom window; the close-up is the scene it belongs to.
 void LastLevelChecker::HandleZoomLoaded(Ref<SceneObject> zoomWindow) {

@@ -14,11 +14,9 @@ public:
     static void RepairMainLocation(Ref<SceneObject> zoomRoot);
 
 private:
-    void OnFirstFrame() override;
+    void OnCreate() override;
     void OnDestroy() override;
-    void HandleZoomLoaded(Ref<SceneObject> zoomRoot);
-
-    bool _subscribed = false;
+    void HandleZoomLoaded(Ref<SceneObject> zoomWindow);
 };
 
 } // namespace QV1
