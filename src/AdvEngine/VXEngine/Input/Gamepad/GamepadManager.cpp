@@ -53,19 +53,18 @@ bool Contains(const DelegateMap& map, std::string_view actionName, const Gamepad
     return found != map.end() && std::ranges::find(found->second, handler) != found->second.end();
 }
 
-// Newest first. The count is taken once: handlers added meanwhile wait for the next event, and a list shortened by a
-// handler is walked on safely.
+// Newest first, over the handlers registered when the event came: one added meanwhile waits for the next event, and
+// one removed meanwhile is not called.
 void Route(DelegateMap& map, const ActionEvent& event) {
     const Ref<vxInputManager> input = vxInputManager::Instance();
     if (!input || !input->IsGamepadActive()) return;
     const auto found = map.find(event.action);
     if (found == map.end()) return;
-    for (size_t index = found->second.size(); index-- > 0;) {
-        const auto again = map.find(event.action);
-        if (index >= again->second.size()) continue;
-        const GamepadManager::ActionDelegate handler = again->second[index];
+    const Delegates snapshot = found->second;
+    for (auto handler = snapshot.rbegin(); handler != snapshot.rend(); ++handler) {
+        if (std::ranges::find(found->second, *handler) == found->second.end()) continue;
         ActionEvent copy = event;
-        handler(copy);
+        (*handler)(copy);
     }
 }
 

@@ -76,7 +76,7 @@ void GamepadZoneIcon::OnFirstFrame() {
     MyTransform = &Owner();
     MyCamera = CameraUtilities::FindObjectRenderCamera(&Owner());
     ShowInventoryItem(SelectedItem());
-    if (!ShowWhenCursorHided && !PlayerCursor::IsVisible()) Owner().SetActive(false);
+    if (!ShowWhenCursorHided && PlayerCursor::CheckHide()) Owner().SetActive(false);
     Adv::advInventoryVisual_Gamepad::OnItemSelected.Add(this, &GamepadZoneIcon::OnInventoryItemSelected);
     GamepadManager::OnActivate.Add(this, &GamepadZoneIcon::OnInputMapActivate);
     PlayerCursor::OnCursorHide.Add(this, &GamepadZoneIcon::OnCursorHide);
