@@ -60,14 +60,18 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
     void OnDestroy() override;
     /// Lets go of everything the effect locked; safe to call more than once.
     void ReleaseLocks();
-    Routine AwaitEffect(Ref<vxEffect> effect, bool toFadein);
-    Routine SlideBack();
+    /// Ends a flight that cannot go on: the card back in its place, the diary shown, the text whole, locks released.
+    void Abort();
+    void CenterReached();
+    void FadeinDone();
 
     bool locked_ = false;
+    /// The effect being waited for; the flight goes on from the callbacks of the card's and the diary's effects,
+    /// because the view itself is hidden with the diary while the card flies.
+    Ref<vxEffect> running_;
 };
 
 } // namespace RH1

@@ -35,6 +35,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void HandleTouch(Vec2 startPosition, Vec2 position, int finger);
+    /// Finds the label and its authored colour, once; the card may first wake after the page was built.
+    void Bind();
 };
 
 } // namespace RH1

@@ -46,10 +46,14 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void Unsubscribe();
-    Routine AwaitEffect(Ref<vxEffect> effect, int step);
+    void CenterReached() { DiaryFadein(running_); }
+    void FadeinDone() { MoveToFinish(running_); }
+    void FinishReached() { Pencil(running_); }
+    /// Plays the effect on the target and goes on with `next` when it ends; false without a template.
+    bool PlayThen(Ref<vxEffect> effect, Ref<SceneObject> target, void (qvCollectFactEffect::*next)());
 
     Ref<CollectionVisual> visual_;
-    Ref<SceneObject> pencil_;
+    Ref<vxEffect> running_;
 };
 
 } // namespace QV1

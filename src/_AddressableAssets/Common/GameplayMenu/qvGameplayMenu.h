@@ -32,7 +32,7 @@ public:
     Ref<SceneObject> DollFindEffectPrefab;
     /// Plays at the doll's button when the flight lands.
     Ref<vxEffect> DollFindEffectEndPrefab;
-    /// Shows the doll's button while trying the menu out in the editor.
+    /// Shows the doll's button while trying the menu out in a scene editor; read nowhere else.
     bool TestDollFinded = false;
 
     /// The live menu, when one is shown.
