@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdvEngine/VXEngine/Input/Gamepad/GamepadPressAndHoldButton.h"
+#include "AdvEngine/VXEngine/Interface/Buttons/GamepadFeautures/GamepadPressAndHoldButton.h"
 #include "AdvEngine/VXEngine/Interface/ButtonHandler.h"
 
 namespace VX {
