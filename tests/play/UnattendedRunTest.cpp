@@ -98,9 +98,8 @@ protected:
     Outcome Play(std::chrono::seconds most = std::chrono::seconds(90), int frames = 18000) {
         const fs::path logFile = tree.Path() / "program.log";
         const std::vector<std::string> arguments{
-            Program().string(), "--offscreen",        "--fixed-clock", "--size",
-            "320x180",          "--data-dir",         data.Path().string(), "--frames",
-            std::to_string(frames)};
+            Program().string(),   "--offscreen", "--fixed-clock",       "--size", "320x180", "--data-dir",
+            data.Path().string(), "--frames",    std::to_string(frames)};
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
