@@ -129,6 +129,8 @@ void GamepadManager::OnCreate() {
     for (const Joystick& joystick : InputMap::Joysticks()) {
         if (!InputMap::IsAssigned(joystick.id)) AssignJoystickToNextOpenPlayer(joystick);
     }
+    // The pad plays through its cursor, so the cursor comes with the manager.
+    GamepadCursorController::Instance();
 }
 
 void GamepadManager::InnerDestroy() {
