@@ -1,19 +1,6 @@
 #include "play/StoryTest.h"
 
-#include "AdvEngine/AdventureEngine/Actions/advAction.h"
-#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
-#include "AdvEngine/AdventureEngine/Inventory/advInventoryItem.h"
-#include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
-#include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
-#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
-#include "AdvEngine/VXEngine/Application/GameManager.h"
-#include "AdvEngine/VXEngine/Input/InteractionLocker.h"
-#include "AdvEngine/VXEngine/Profile/Profile.h"
-#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Core/Json.h"
-#include "Engine/Graphics/Camera.h"
-#include "Engine/UI/Graphic.h"
-#include "Engine/UI/RectTransform.h"
 
 #include <fstream>
 
@@ -66,15 +53,6 @@ std::string Parameters(const std::filesystem::path& shipped) {
     return Json(std::move(top)).Write(2);
 }
 
-/// The camera of highest depth that draws the object's layer.
-Ref<Camera> CameraFor(const SceneObject& object) {
-    Ref<Camera> found;
-    for (const Ref<Camera>& camera : Camera::AllEnabled()) {
-        if (camera->CullingMask().Contains(object.Layer()) && !camera->Target()) found = camera;
-    }
-    return found;
-}
-
 } // namespace
 
 StoryTest::StoryTest() {
@@ -82,87 +60,4 @@ StoryTest::StoryTest() {
     WriteResource("Localization/English.json", Texts(ShippedContent()));
     WriteResource("Actions.json", Actions());
     WriteResource("Application.json", Parameters(ShippedContent()));
-}
-
-void StoryTest::Enter(const std::string& room) {
-    Launch("Boot");
-    ToMainMenu();
-    StartRoom(room);
-}
-
-void StoryTest::ToMainMenu() {
-    ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("MainMenu"); }, 30));
-    ASSERT_TRUE(StepUntil([] { return !VX::ScenesLoader::IsSceneLoaded("LoadingPanel"); }, 10));
-}
-
-void StoryTest::StartRoom(const std::string& room) {
-    VX::GameManager::Instance()->StartLevel(room, /*bFader=*/true, false, false, /*bUnloadAllPanels=*/true, false,
-                                            false);
-    ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == room; }, 20));
-    Settle();
-}
-
-void StoryTest::RelaunchAndContinue() {
-    Relaunch();
-    ToMainMenu();
-    const std::string room = VX::Profile::LoadLocalVar<std::string>("CurrentMainLocation", "advMap");
-    ASSERT_FALSE(room.empty()) << "the map remembers no room";
-    StartRoom(room);
-}
-
-void StoryTest::Settle(double mostSeconds) {
-    StepUntil(
-        [] {
-            const Ref<VX::GameManager> game = VX::GameManager::Instance();
-            const Ref<Adv::advActionsManager> actions = Adv::advActionsManager::GetInstance();
-            return game && !game->IsGameplayLocked() && !game->LockMove() && VX::InteractionLocker::Enabled() &&
-                   actions && !actions->LockActionsExecute() && !VX::ScenesLoader::IsSceneLoaded("CameraFadeSimple");
-        },
-        mostSeconds);
-    Step(2);
-}
-
-Vec2 StoryTest::ScreenOf(Ref<SceneObject> object) {
-    if (const Ref<UI::Graphic> graphic = object->GetComponent<UI::Graphic>())
-        return Vec2(graphic->WorldBounds().Center());
-    if (const Ref<UI::RectTransform> rect = object->GetComponent<UI::RectTransform>()) {
-        return object->Position2D() + rect->LocalRect().Center();
-    }
-    const Ref<Camera> camera = CameraFor(*object);
-    const Vec3 screen = camera ? camera->WorldToScreen(object->Position()) : object->Position();
-    return {screen.x, screen.y};
-}
-
-void StoryTest::Tap(std::string_view path) {
-    const Ref<SceneObject> object = Find(path);
-    ASSERT_TRUE(object) << path;
-    Tap(object);
-}
-
-void StoryTest::Tap(Ref<SceneObject> object) { input.Click(ScreenOf(object)); }
-
-void StoryTest::DragItemTo(std::string_view item, Ref<SceneObject> target) {
-    const Ref<Adv::advInventoryItem> found =
-        Adv::advInventoryManager::GetInstance()->GetItem(std::string(item), /*alsoInAdditionalInventories=*/true);
-    ASSERT_TRUE(found) << item;
-    const Ref<Adv::advInventoryVisual_Base> strip = Adv::advInventoryVisual_Base::GetAdvInventoryVisual();
-    ASSERT_TRUE(strip) << "no inventory strip is shown";
-    const Ref<Adv::advInventoryItemVisual> view = strip->GetVisualItem(found);
-    ASSERT_TRUE(view) << item << " has no view in the strip";
-    input.MouseDrag(ScreenOf(&view->Owner()), ScreenOf(target), 8);
-}
-
-std::string StoryTest::CurrentRoom() {
-    const Ref<VX::GameManager> game = VX::GameManager::Instance();
-    return game ? game->GetCurrentLevelName() : std::string();
-}
-
-bool StoryTest::Executed(std::string_view scene, std::string_view action) {
-    const Ref<Adv::advAction> found =
-        Adv::advActionsManager::GetInstance()->GetAction(std::string(scene), std::string(action));
-    return found && found->IsExecuted();
-}
-
-bool StoryTest::Holds(std::string_view item) {
-    return Adv::advInventoryManager::IsPlayerHaveItemWithSameName(std::string(item));
 }

@@ -1,44 +1,11 @@
 #pragma once
 
-#include "Engine/Scenes/ComponentSearch.h"
-#include "support/GameTest.h"
-#include "support/InputDriver.h"
-
-#include <string>
-#include <string_view>
+#include "play/PlayTest.h"
 
 /// The small story that the whole-game tests play, through the shipped game with its HUD, strip and panels: a hall
 /// with a key, a casket, a lamp and a desk's close-up; a yard with a memory and three hidden-object rooms; a gate that
 /// ends it. Its files lie in tests/play/story and hide the shipped ones of the same names.
-class StoryTest : public GameTest {
+class StoryTest : public PlayTest {
 protected:
     StoryTest();
-
-    /// Starts the game in a room of the story, as continuing a saved game does, and waits until it takes taps.
-    void Enter(const std::string& room);
-    void ToMainMenu();
-    void StartRoom(const std::string& room);
-    /// Starts again on the same data and goes back to the room that the map remembers.
-    void RelaunchAndContinue();
-    /// Steps until no level is loading, no lock is held and the game takes taps again.
-    void Settle(double mostSeconds = 20);
-
-    /// Where the player sees the object: through the camera that draws its layer, or on its canvas.
-    static Engine::Vec2 ScreenOf(Engine::Ref<Engine::SceneObject> object);
-    void Tap(std::string_view path);
-    void Tap(Engine::Ref<Engine::SceneObject> object);
-    /// Taps the first live object with the component, such as a button of the gameplay menu.
-    template <class T> void TapComponent() {
-        const std::vector<Engine::Ref<T>> found = Engine::FindComponents<T>();
-        ASSERT_FALSE(found.empty());
-        Tap(&found.front()->Owner());
-    }
-    /// Drags the item's view from the strip onto the object.
-    void DragItemTo(std::string_view item, Engine::Ref<Engine::SceneObject> target);
-
-    static std::string CurrentRoom();
-    static bool Executed(std::string_view scene, std::string_view action);
-    static bool Holds(std::string_view item);
-
-    InputDriver input{[this] { Step(); }};
 };
