@@ -29,7 +29,8 @@ protected:
         ASSERT_TRUE(StepUntil([] { return InteractionLocker::Enabled(); }, 5));
         Step(2);
         // A new machine asks for the terms first.
-        if (StepUntil([] { return ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 2)) {
+        Step(5);
+        if (ScenesLoader::IsSceneLoaded("Terms_Conditions")) {
             ASSERT_TRUE(StepUntil([] { return InteractionLocker::Enabled(); }, 5));
             Step(2);
             input.Click(Centre("Terms_Conditions/Canvas/Frame/Paper/Agree"));

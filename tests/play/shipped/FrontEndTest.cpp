@@ -5,6 +5,7 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "Engine/Scenes/Scenes.h"
 #include "Engine/UI/TextField.h"
 #include "play/PlayTest.h"
 
@@ -22,8 +23,10 @@ protected:
     }
     void WaitForTaps() {
         ASSERT_TRUE(StepUntil([] { return InteractionLocker::Enabled(); }, 10));
-        // The opening close-up over the menu has gone.
+        // The opening close-up over the menu has come and gone, and so has the note of an achievement just earned.
+        StepUntil([] { return ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 2);
         ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 10));
+        ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("AchievementNotification"); }, 10));
         Step(2);
     }
     void Opens(const char* scene) {
@@ -104,14 +107,46 @@ TEST_F(ShippedFrontEnd, TheBonusChapterOpensOnlyOnceTheStoryIsFinished) {
     Launch("Boot");
     ToMainMenu();
     WaitForTaps();
+    ASSERT_TRUE(Executed("Mothers_Table", "FinishMainGame"));
     EXPECT_TRUE(Find("MainMenu/Words/BonusOpen")->IsActiveSelf());
     EXPECT_FALSE(Find("MainMenu/Words/BonusSealed")->IsActiveSelf());
+    // The achievements of the finished story are announced over the menu first, one after another.
+    const auto quiet = [] { return !ScenesLoader::IsSceneLoaded("AchievementNotification") && InteractionLocker::Enabled(); };
+    for (int calm = 0; calm < 2;) {
+        ASSERT_TRUE(StepUntil(quiet, 30));
+        StepSeconds(1.5);
+        calm = quiet() ? calm + 1 : 0;
+    }
     Tap("MainMenu/Words/Start");
     Opens("GameComplete");
     Tap("GameComplete/Canvas/Frame/Close");
     Closes("GameComplete");
     Tap("MainMenu/Words/BonusOpen/Bonus");
     EXPECT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 30));
+}
+
+} // namespace
+
+namespace {
+
+// The menu plate of the gameplay menu pauses the room: time and sound stand still under the pause until the player
+// goes on; from there the main menu is one tap away.
+TEST_F(ShippedFrontEnd, TheMenuPlatePausesTheRoomUntilThePlayerGoesOn) {
+    Enter("Mothers_Hall");
+    Tap(Scenes::FindWithTag("MenuBtn"));
+    Opens("Pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("Pause/Canvas/Frame/Paper/GoOn");
+    Closes("Pause");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(CurrentRoom(), "Mothers_Hall");
+
+    Tap(Scenes::FindWithTag("MenuBtn"));
+    Opens("Pause");
+    Tap("Pause/Canvas/Frame/Paper/ToMenu");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("MainMenu"); }, 20));
+    EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Mothers_Hall"));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 } // namespace
