@@ -39,7 +39,8 @@ protected:
             WriteScene(cutscene, R"({"RootObject": {"sceneType": "Cutscene"},
                                      "advCutscene": {"FixedDuration": true, "Duration": 0.5, "InterfaceSceneName": ""}})");
         }
-        for (const char* level : {"Admissions_Entrance", "Admissions_Left_Corridor"})
+        // Where the shipped chapter keeps them, so that these stand in for them.
+        for (const char* level : {"Admissions/Admissions_Entrance", "Admissions/Admissions_Left_Corridor"})
             WriteScene(level, R"({"RootObject": {"sceneType": "GameLevel"}})");
         for (const char* panel : {"GameComplete", "RenameProfile", "BonusConten_NotAvaible"}) {
             WriteScene(panel, R"({"RootObject": {"sceneType": "Interface"}})");
