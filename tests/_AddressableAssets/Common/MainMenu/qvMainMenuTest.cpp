@@ -39,7 +39,8 @@ protected:
             WriteScene(cutscene, R"({"RootObject": {"sceneType": "Cutscene"},
                                      "advCutscene": {"FixedDuration": true, "Duration": 0.5, "InterfaceSceneName": ""}})");
         }
-        for (const char* level : {"Admissions_Entrance", "Admissions_Left_Corridor"})
+        // Where the shipped chapter keeps them, so that these stand in for them.
+        for (const char* level : {"Admissions/Admissions_Entrance", "Admissions/Admissions_Left_Corridor"})
             WriteScene(level, R"({"RootObject": {"sceneType": "GameLevel"}})");
         for (const char* panel : {"GameComplete", "RenameProfile", "BonusConten_NotAvaible"}) {
             WriteScene(panel, R"({"RootObject": {"sceneType": "Interface"}})");
@@ -153,13 +154,13 @@ TEST_F(qvMainMenuTest, TheBonusButtonFollowsTheStorysProgress) {
         const char* lastLevelAtMenu;
         const char* opens;
     };
-    for (const Case& test : {
-             Case{"story unfinished", false, false, "Sisters_Kitchen", "Sisters_Kitchen", "BonusConten_NotAvaible"},
-             Case{"bonus finished", true, true, "Admissions_Left_Corridor", "Admissions_Left_Corridor", "GameComplete"},
-             Case{"ended at the last room", true, false, "Mothers_Table", "Admissions_Entrance", "Admissions_Entrance"},
-             Case{"inside the bonus chapter", true, false, "Admissions_Left_Corridor", "Admissions_Left_Corridor",
-                  "Admissions_Left_Corridor"},
-             Case{"elsewhere in the story", true, false, "Sisters_Kitchen", "Sisters_Kitchen", "Admissions_Entrance"}}) {
+    for (const Case& test :
+         {Case{"story unfinished", false, false, "Sisters_Kitchen", "Sisters_Kitchen", "BonusConten_NotAvaible"},
+          Case{"bonus finished", true, true, "Admissions_Left_Corridor", "Admissions_Left_Corridor", "GameComplete"},
+          Case{"ended at the last room", true, false, "Mothers_Table", "Admissions_Entrance", "Admissions_Entrance"},
+          Case{"inside the bonus chapter", true, false, "Admissions_Left_Corridor", "Admissions_Left_Corridor",
+               "Admissions_Left_Corridor"},
+          Case{"elsewhere in the story", true, false, "Sisters_Kitchen", "Sisters_Kitchen", "Admissions_Entrance"}}) {
         SCOPED_TRACE(test.name);
         Start();
         if (test.mainFinished) Finish("Mothers_Table", "FinishMainGame");
