@@ -11,6 +11,7 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "_AddressableAssets/Common/Diary/CollectFactEffect.h"
 #include "_AddressableAssets/Common/Diary/DiaryBtnSUI.h"
+#include "_AddressableAssets/Common/Diary/TextPrintingEffect.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/UI/Text.h"
 
@@ -70,7 +71,12 @@ TEST_F(EpisodeDiary, ANewFactOpensTheCoverThenFliesIntoItsChaptersTabAndIsWritte
     EXPECT_EQ(card->Parent()->Name(), "Canvas");
     StepSeconds(1.2);
     EXPECT_TRUE(Shown(Find(kBook)));
-    StepSeconds(1.5);
+    // Once the card is back, its words are written out; a tap shows the rest at once.
+    ASSERT_TRUE(StepUntil([] { return Effect()->TextEffect->isPrint; }, 2));
+    EXPECT_NE(Words(), kWords);
+    Tap(std::string(kBook) + "/LeftPage");
+    EXPECT_EQ(Words(), kWords);
+    StepSeconds(0.2);
     EXPECT_EQ(card->Parent(), Find(std::string(kFacts) + "/Fact1/Card"));
     EXPECT_EQ(card->LocalPosition(), Effect()->prevPos);
     EXPECT_EQ(Words(), kWords);
