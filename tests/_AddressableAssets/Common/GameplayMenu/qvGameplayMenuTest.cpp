@@ -7,6 +7,11 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "_AddressableAssets/Common/GameplayMenu/qvGameplayMenu.h"
+#include "_AddressableAssets/Common/GameplayMenu/qvHintDisplayActiveZones.h"
+#include "AdvEngine/VXEngine/SceneManager/RootObject.h"
+#include "Engine/Content/Instantiate.h"
+#include "Engine/Input/InputInjection.h"
+#include <set>
 #include "_AddressableAssets/Part1/Gate/qvGateDollZoom.h"
 #include "Engine/Scenes/Scenes.h"
 
@@ -110,6 +115,60 @@ TEST_F(EpisodeMenu, TheExpertPlateShowsAtExpertOnlyAndNeverInAReplay) {
     game->SetIsSingleLevelMode(false);
     game->SetDifficulty(GameManager::GameDifficulty::Casual);
     EXPECT_FALSE(Shown(Expert()));
+}
+
+TEST_F(EpisodeMenu, ALongTouchMarksForFiveSecondsTheZonesThatCanBeUsedNow) {
+    Enter("Sisters_Hall");
+    // The room's long-touch surface, with an icon for each cursor.
+    std::string icons;
+    for (const char* cursor : {"ItemAction", "Take", "DefaultAction", "Zoom", "Forward"}) {
+        icons += fmt::format(R"({}"Icon_{}": {{"active": false, "SpriteRenderer": {{}}}})", icons.empty() ? "" : ",",
+                             cursor);
+    }
+    const Ref<SceneObject> parts = LoadScene(fmt::format(R"({{"children": {{"Board": {{"active": false,
+        "position": [640, 360], "BoxCollider2D": {{"Size": [1280, 720]}}, "LongTouchObject": {{}},
+        "RH1.qvHintDisplayActiveZones": {{"IconsPrefabs": ["Icon_ItemAction", "Icon_Take", "Icon_DefaultAction",
+                                                           "Icon_Zoom", "Icon_Forward"]}},
+        "children": {{{}}}}}}}}})",
+                                                         icons),
+                                             "TouchParts");
+    SceneObject& level = GameManager::Instance()->GetCurrentLevel()->Owner();
+    const Ref<SceneObject> board = Instantiate(parts->FindChild("Board"), &level);
+    board->SetLayerInChildren(level.Layer());
+    board->SetPosition({640, 360, 0});
+    board->SetActive(true);
+    const Ref<RH1::qvHintDisplayActiveZones> marks = board->GetComponent<RH1::qvHintDisplayActiveZones>();
+    const auto shown = [&marks] {
+        std::multiset<std::string> names;
+        for (const Ref<SceneObject>& icon : marks->ActiveZonesIcons) {
+            if (icon) names.insert(icon->Name().substr(0, icon->Name().find('(')));
+        }
+        return names;
+    };
+    const auto longTouch = [this](Vec2 at) {
+        InputInjection::FingerDown(0, at);
+        StepSeconds(1);
+        InputInjection::FingerUp(0, at);
+        Step(2);
+    };
+
+    // The key can be taken and the desk looked at; the casket and the lamp want what the player lacks, and the
+    // door is shut.
+    longTouch({60, 660});
+    EXPECT_EQ(shown(), (std::multiset<std::string>{"Icon_Take", "Icon_Zoom"}));
+    StepSeconds(2);
+    longTouch({60, 660}); // about three seconds in: five more from here
+    StepSeconds(3.5);
+    EXPECT_TRUE(marks->ActiveZonesVisible);
+    StepSeconds(1.6);
+    EXPECT_FALSE(marks->ActiveZonesVisible);
+    EXPECT_TRUE(shown().empty());
+
+    // Using a zone puts the marks away at once.
+    longTouch({60, 660});
+    ASSERT_TRUE(marks->ActiveZonesVisible);
+    Tap("Sisters_Hall/Key");
+    EXPECT_FALSE(marks->ActiveZonesVisible);
 }
 
 } // namespace
