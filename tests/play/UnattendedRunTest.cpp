@@ -85,12 +85,21 @@ protected:
         WriteFile(Working() / "Tests.json", R"({"Prefab": "CommonTests", "AutoWalkthrough": true, "Scenes": []})");
     }
 
+    /// The program beside the shipped content as it is, armed with the tests template.
+    void AssembleShipped(std::string_view prefab) {
+        fs::create_directories(tree.Path() / "bin");
+        fs::copy_file(MOURNVALE_PROGRAM, Program());
+        fs::copy(ShippedContent(), Content(), fs::copy_options::recursive);
+        WriteFile(Working() / "Tests.json",
+                  fmt::format(R"({{"Prefab": "{}", "AutoWalkthrough": true, "Scenes": []}})", prefab));
+    }
+
     /// Runs the program to its own quit, or kills it after the time.
-    Outcome Play(std::chrono::seconds most = std::chrono::seconds(90)) {
+    Outcome Play(std::chrono::seconds most = std::chrono::seconds(90), int frames = 18000) {
         const fs::path logFile = tree.Path() / "program.log";
         const std::vector<std::string> arguments{
-            Program().string(), "--offscreen",        "--fixed-clock", "--size", "320x180",
-            "--data-dir",       data.Path().string(), "--frames",      "18000"};
+            Program().string(),   "--offscreen", "--fixed-clock",       "--size", "320x180", "--data-dir",
+            data.Path().string(), "--frames",    std::to_string(frames)};
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -182,6 +191,27 @@ TEST_F(UnattendedRun, AStoryWithADeadEndIsReportedAsAFailure) {
     ASSERT_TRUE(report) << outcome.log;
     EXPECT_THAT(Failures(*report, "GameCompletion"), testing::ElementsAre("failure: DEAD END: Intro_Room_Key"));
     EXPECT_TRUE(Failures(*report, "Actions").empty());
+}
+
+TEST_F(UnattendedRun, PlaysTheShippedStoryAndThenItsBonusChapterByItselfAndReportsAPass) {
+    AssembleShipped("WholeGameTests");
+    // Two hours of game time at most: the play-through waits out every effect, as a player would.
+    const Outcome outcome = Play(std::chrono::seconds(900), 30 * 60 * 120);
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+    EXPECT_THAT(outcome.log, testing::HasSubstr("ACTION EXECUTED: FinishMainGame"));
+    EXPECT_THAT(outcome.log, testing::HasSubstr("ACTION EXECUTED: FinishBonusChapter"));
+    std::vector<std::string> errors;
+    for (size_t at = outcome.log.find("error: "); at != std::string::npos; at = outcome.log.find("error: ", at + 1)) {
+        if (at == 0 || outcome.log[at - 1] == '\n')
+            errors.push_back(outcome.log.substr(at, outcome.log.find('\n', at) - at));
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    const std::optional<XmlNode> report = Report();
+    ASSERT_TRUE(report) << outcome.log;
+    EXPECT_EQ(report->Attribute("tests"), "3");
+    EXPECT_TRUE(report->FindAll("failure").empty()) << report->Write();
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+#include "play/shipped/ShippedGame.h"
+
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
+#include "AdvEngine/AdventureEngine/Map/advLocationButton.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+
+#include <deque>
+#include <map>
+
+using namespace Engine;
+
+namespace {
+
+template <class Visit> void ForEachAction(Visit visit) {
+    for (const auto& [scene, actions] : Adv::advActionsManager::GetInstance()->Actions()) {
+        for (const Ref<Adv::advAction>& action : actions) visit(action);
+    }
+}
+
+/// Every action that takes the player from one place to another and can run now.
+std::vector<Ref<Adv::advAction>> OpenPassages() {
+    std::vector<Ref<Adv::advAction>> passages;
+    ForEachAction([&](const Ref<Adv::advAction>& action) {
+        if (action->bMove() && action->CanExecute()) passages.push_back(action);
+    });
+    return passages;
+}
+
+/// The close-up that is open, or else the room the player stands in.
+std::string Where(const std::string& room) {
+    std::string open = room;
+    ForEachAction([&](const Ref<Adv::advAction>& action) {
+        if (action->bMoveZoom() && VX::ScenesLoader::IsSceneLoaded(action->MoveToSceneName()))
+            open = action->MoveToSceneName();
+    });
+    return open;
+}
+
+bool IsThere(const std::string& place, const std::string& room) { return Where(room) == place; }
+
+/// The passages to take, in order, from one place to another; empty when none lead there now.
+std::vector<Ref<Adv::advAction>> Route(const std::string& from, const std::string& to) {
+    const std::vector<Ref<Adv::advAction>> passages = OpenPassages();
+    std::map<std::string, Ref<Adv::advAction>> reachedBy{{from, nullptr}};
+    std::deque<std::string> frontier{from};
+    while (!frontier.empty() && !reachedBy.contains(to)) {
+        const std::string place = frontier.front();
+        frontier.pop_front();
+        for (const Ref<Adv::advAction>& passage : passages) {
+            if (passage->SceneName() != place || reachedBy.contains(passage->MoveToSceneName())) continue;
+            reachedBy[passage->MoveToSceneName()] = passage;
+            frontier.push_back(passage->MoveToSceneName());
+        }
+    }
+    std::vector<Ref<Adv::advAction>> route;
+    if (!reachedBy.contains(to)) return route;
+    for (std::string place = to; place != from; place = route.back()->SceneName()) route.push_back(reachedBy[place]);
+    std::ranges::reverse(route);
+    return route;
+}
+
+/// The room whose passage opens the close-up, or the place itself when it is a room.
+std::string RoomOf(const std::string& place) {
+    std::string opener;
+    ForEachAction([&](const Ref<Adv::advAction>& action) {
+        if (action->bMoveZoom() && action->MoveToSceneName() == place) opener = action->SceneName();
+    });
+    return opener.empty() || opener == place ? place : RoomOf(opener);
+}
+
+} // namespace
+
+void ShippedGame::At(std::string_view wanted) {
+    const std::string place(wanted);
+    if (IsThere(place, CurrentRoom())) return;
+    std::vector<Ref<Adv::advAction>> route = Route(Where(CurrentRoom()), place);
+    if (route.empty()) {
+        // Out of reach on foot: the map takes the player to the room, and the room's passages do the rest.
+        const std::string room = RoomOf(place);
+        TapComponent<Adv::advMapButton>();
+        Ref<Adv::advLocationButton> button;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                for (const Ref<Adv::advLocationButton>& found : FindComponents<Adv::advLocationButton>()) {
+                    if (found->Owner().Name() == room && found->IsLocationEnabled()) button = found;
+                }
+                return static_cast<bool>(button);
+            },
+            5))
+            << "the map does not lead to " << room;
+        Step(3);
+        Tap(&button->Owner());
+        ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == room; }, 20)) << "the map did not lead to " << room;
+        Settle();
+        if (room == place) return;
+        route = Route(room, place);
+    }
+    ASSERT_FALSE(route.empty()) << "no way leads from " << Where(CurrentRoom()) << " to " << place;
+
+    for (const Ref<Adv::advAction>& passage : route) {
+        const Ref<Adv::advActionMB> zone = Adv::advActionsManager::GetActionMB(passage);
+        ASSERT_TRUE(zone) << "the way to " << place << " goes through " << passage->SceneName() << "/"
+                          << passage->ActionName() << ", which has no zone";
+        // A relaunch resumes in the room, so one right after opening a close-up would only close it again.
+        const bool relaunching = relaunchAfterEachAction;
+        relaunchAfterEachAction = relaunching && !passage->bMoveZoom();
+        Tap(&zone->Owner());
+        relaunchAfterEachAction = relaunching;
+        const std::string target = passage->MoveToSceneName();
+        ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20))
+            << passage->SceneName() << "/" << passage->ActionName() << " did not lead to " << target;
+        Settle();
+    }
+}
