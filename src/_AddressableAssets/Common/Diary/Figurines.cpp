@@ -8,7 +8,7 @@
 #include "Engine/Motion/Animator.h"
 
 ENGINE_TYPE(QV1::ButtonFigurines, Engine::Component, Figurines);
-ENGINE_TYPE(QV1::qvFigurineInfo, Engine::Component, animator);
+ENGINE_TYPE(QV1::qvFigurineInfo, Engine::Component, animator, CloseClick, ClosePanel);
 
 namespace QV1 {
 
