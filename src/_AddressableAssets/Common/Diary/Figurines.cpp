@@ -18,8 +18,8 @@ void ButtonFigurines::OnFirstFrame() {
         return;
     }
     const Ref<CheatsManager> cheats = CheatsManager::Instance();
-    const bool enabled = (cheats && cheats->GetCheatOn(CheatsManager::BonusCheat)) ||
-                         !Figurines->GetAllCollectedItems().empty();
+    const bool enabled =
+        (cheats && cheats->GetCheatOn(CheatsManager::BonusCheat)) || !Figurines->GetAllCollectedItems().empty();
     for (const Ref<ButtonBase>& button : Owner().GetComponents<ButtonBase>()) button->SetButtonEnabled(enabled);
 }
 

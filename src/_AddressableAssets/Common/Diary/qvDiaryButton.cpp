@@ -3,8 +3,8 @@
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
-#include "_AddressableAssets/Common/Diary/DiaryBtnSUI.h"
 #include "Engine/Media/AudioSource.h"
+#include "_AddressableAssets/Common/Diary/DiaryBtnSUI.h"
 
 ENGINE_TYPE(QV1::qvDiaryButton, Engine::Component, DiaryOpened, DiaryClosed, OpenSound, DiaryCollections);
 

@@ -9,11 +9,11 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "Engine/Content/Resources.h"
+#include "Engine/UI/Text.h"
 #include "_AddressableAssets/Common/Diary/CollectFactEffect.h"
 #include "_AddressableAssets/Common/Diary/DiaryBtnSUI.h"
 #include "_AddressableAssets/Common/Diary/TextPrintingEffect.h"
-#include "Engine/Content/Resources.h"
-#include "Engine/UI/Text.h"
 
 using namespace Engine;
 using namespace VX;
@@ -36,7 +36,9 @@ protected:
     }
     static bool Shown(const Ref<SceneObject>& object) { return object && object->IsActiveInHierarchy(); }
     static bool CoverOpen() { return Shown(Button()->DiaryOpened) && !Shown(Button()->DiaryClosed); }
-    static std::string Words() { return Find<UI::Text>(std::string(kFacts) + "/Fact1/Card/Background/Words")->GetText(); }
+    static std::string Words() {
+        return Find<UI::Text>(std::string(kFacts) + "/Fact1/Card/Background/Words")->GetText();
+    }
     static Ref<RH1::CollectFactEffect> Effect() { return Find<RH1::CollectFactEffect>(kFacts); }
 
     /// A fact noted silently; the achievement the first one earns is announced, and let go.

@@ -1,17 +1,17 @@
 #include "AdvEngine/VXEngine/Collections/CollectionsFixture.h"
 
+#include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Collections/CollectionVisual.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
-#include "Engine/Motion/Animator.h"
 #include "AdvEngine/VXEngine/Sound/SoundManager.h"
-#include "AdvEngine/VXEngine/Application/vxApplication.h"
-#include "_AddressableAssets/Common/Diary/Figurines.h"
-#include "_AddressableAssets/Common/GameplayMenu/SetTimeScaleToZero.h"
-#include "_AddressableAssets/Common/Diary/TextPrintingEffect.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Motion/Animator.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Text.h"
+#include "_AddressableAssets/Common/Diary/Figurines.h"
+#include "_AddressableAssets/Common/Diary/TextPrintingEffect.h"
+#include "_AddressableAssets/Common/GameplayMenu/SetTimeScaleToZero.h"
 #include "support/InputDriver.h"
 
 using namespace VX;
@@ -56,15 +56,15 @@ protected:
 TEST_F(DiaryParts, TheShownTabIsRaisedAndATabWaitsForItsFirstFindWhileTablessViewsKeepTheirCollection) {
     Load("Shelf")->SetItemCollected("Shelf1", true, true);
     const auto open = [this] {
-        Canvas(fmt::format(R"(
+        Canvas(fmt::format(
+            R"(
             "View": {{"CollectionVisual": {{"collection": "Shelf"}}, "children": {{
               "Place": {{"CollectionItemPlace": {{}}}},
               {}, {}}}}},
             "Journal": {{"CollectionVisual": {{"collection": "Shelf"}}, "children": {{"Place": {{"CollectionItemPlace": {{}}}}}}}})",
-                           Button("ShelfTab", -200,
-                                  R"(, "CollectionMode": {"collection": "Shelf"}, "qvCollectionModeButton": {})"),
-                           Button("DrawerTab", 0,
-                                  R"(, "CollectionMode": {"collection": "Drawer"},
+            Button("ShelfTab", -200, R"(, "CollectionMode": {"collection": "Shelf"}, "qvCollectionModeButton": {})"),
+            Button("DrawerTab", 0,
+                   R"(, "CollectionMode": {"collection": "Drawer"},
                                      "qvCollectionModeButton": {"AlwaysVisible": false})")));
         Step(2);
     };
@@ -87,7 +87,8 @@ TEST_F(DiaryParts, TheShownTabIsRaisedAndATabWaitsForItsFirstFindWhileTablessVie
     input.Click(At("Panel/View/DrawerTab"));
     Step();
     EXPECT_EQ(Find<CollectionVisual>("Panel/View")->collection, Load("Drawer"));
-    EXPECT_EQ(Find<CollectionVisual>("Panel/Journal")->collection, Load("Shelf")) << "a view with no tabs keeps its own";
+    EXPECT_EQ(Find<CollectionVisual>("Panel/Journal")->collection, Load("Shelf"))
+        << "a view with no tabs keeps its own";
 }
 
 TEST_F(DiaryParts, FigurineButtonsWaitForAFigurineOrTheBonusCheatAndTheNoteClosesAfterItsFold) {
@@ -169,7 +170,6 @@ TEST_F(DiaryParts, WordsAreTypedAgainstTheClock) {
     StepSeconds(0.1);
     EXPECT_FALSE(words->isPrint) << "forty letters take half a second";
     EXPECT_EQ(text->GetText(), kForty);
-
 }
 
 TEST_F(DiaryParts, APausePanelFreezesTimeAndSoundForItsLifeAndTheFirstOfTwoGivesTimeBack) {

@@ -5,15 +5,15 @@
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
-#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
-#include "_AddressableAssets/Common/GameplayMenu/qvGameplayMenu.h"
-#include "_AddressableAssets/Common/GameplayMenu/qvHintDisplayActiveZones.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Instantiate.h"
 #include "Engine/Input/InputInjection.h"
-#include <set>
-#include "_AddressableAssets/Part1/Gate/qvGateDollZoom.h"
 #include "Engine/Scenes/Scenes.h"
+#include "_AddressableAssets/Common/GameplayMenu/qvGameplayMenu.h"
+#include "_AddressableAssets/Common/GameplayMenu/qvHintDisplayActiveZones.h"
+#include "_AddressableAssets/Part1/Gate/qvGateDollZoom.h"
+#include <set>
 
 using namespace Engine;
 using namespace VX;
