@@ -134,4 +134,16 @@ TEST_F(EpisodeDiary, OnlyTheChaptersFactsAndCluesTouchTheCover) {
     EXPECT_FALSE(CoverOpen());
 }
 
+TEST_F(EpisodeDiary, AFigurineFoundIsAnnouncedAndItsSealPutsTheNoteAway) {
+    Enter("Sisters_Hall");
+    Resources::Load<Collection>("Collections/Figurines")->SetItemCollected("Figurine_Lamb", true);
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Notification_Figures"); }, 5));
+    // The first find also earns an achievement, whose strip stands over the note for a while.
+    StepUntil([] { return !ScenesLoader::IsSceneLoaded("AchievementNotification"); }, 15);
+    Step(3);
+    ASSERT_TRUE(ScenesLoader::IsSceneLoaded("Notification_Figures"));
+    Tap("Notification_Figures/Note/Canvas/Slip/btn_CloseUp");
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Notification_Figures"); }, 3));
+}
+
 } // namespace
