@@ -144,10 +144,7 @@ void IntroRoom::ContinueTutorial(bool help) {
 
 void IntroRoom::OnAnswer() {
     const bool help = IntroTutorials::HelpAnswer();
-    if (TutorialSwitchAction && TutorialSwitchAction->Action()) {
-        TutorialSwitchAction->Action()->SetExecuted(!help);
-        TutorialSwitchAction->Action()->OnExecuted();
-    }
+    if (TutorialSwitchAction) IntroTutorials::SetSwitch(TutorialSwitchAction->Action(), !help);
     ContinueTutorial(help);
 }
 
