@@ -18,7 +18,9 @@ protected:
     void SteerTo(Vec2 target) {
         for (int frame = 0; frame < 600 && glm::distance(Pointer(), target) > 6; ++frame) {
             const Vec2 delta = target - Pointer();
-            const auto axis = [](float d) { return std::abs(d) < 4 ? 0 : std::copysign(std::clamp(std::abs(d) / 150, 0.3f, 1.0f), d); };
+            const auto axis = [](float d) {
+                return std::abs(d) < 4 ? 0 : std::copysign(std::clamp(std::abs(d) / 150, 0.3f, 1.0f), d);
+            };
             pad->Set("LeftStickX", axis(delta.x));
             pad->Set("LeftStickY", axis(delta.y));
             Step();

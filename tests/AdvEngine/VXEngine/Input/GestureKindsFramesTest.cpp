@@ -8,7 +8,6 @@
 #include "AdvEngine/VXEngine/Input/Cursor.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadIcon_PressEffect.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
-#include "Engine/Graphics/SpriteRenderer.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/LongTouchObject.h"
 #include "AdvEngine/VXEngine/Input/MouseWheelScrollObject.h"
@@ -21,6 +20,7 @@
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Input/InputInjection.h"
 #include "support/InputDriver.h"
 

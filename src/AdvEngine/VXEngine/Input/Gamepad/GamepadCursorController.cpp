@@ -67,7 +67,8 @@ template <class Handler, class Send> void TellHoveredChain(Send send) {
 /// The gamepad strip the drop action works with: the active strip, or any one in the scenes when none is registered.
 Ref<Adv::advInventoryVisual_Gamepad> GamepadStrip() {
     if (Adv::advInventoryVisual_Base::GetAdvInventoryVisuals().empty()) {
-        const std::vector<Ref<Adv::advInventoryVisual_Gamepad>> found = FindComponents<Adv::advInventoryVisual_Gamepad>();
+        const std::vector<Ref<Adv::advInventoryVisual_Gamepad>> found =
+            FindComponents<Adv::advInventoryVisual_Gamepad>();
         return found.empty() ? nullptr : found.front();
     }
     const Ref<Adv::advInventoryVisual_Base> active = Adv::advInventoryVisual_Base::GetAdvInventoryVisual();
@@ -76,7 +77,8 @@ Ref<Adv::advInventoryVisual_Gamepad> GamepadStrip() {
 
 /// An item put together from parts that are not all found yet.
 bool StillInParts(Ref<Adv::advInventoryItem> item) {
-    return item && item->TotalCount() > 1 && Adv::advInventoryManager::LoadPlayerItemTotalCount(item) < item->TotalCount();
+    return item && item->TotalCount() > 1 &&
+           Adv::advInventoryManager::LoadPlayerItemTotalCount(item) < item->TotalCount();
 }
 
 } // namespace
@@ -96,11 +98,14 @@ void GamepadCursorController::OnDisable() {
 // The controller lives until quit, so its handlers are never removed.
 Routine GamepadCursorController::SetUp() {
     co_await NextFrame();
-    GamepadManager::AddInputEventDelegate_AxisActive(MoveLeftActionName, Delegate(this, &GamepadCursorController::MoveLeft));
+    GamepadManager::AddInputEventDelegate_AxisActive(MoveLeftActionName,
+                                                     Delegate(this, &GamepadCursorController::MoveLeft));
     GamepadManager::AddInputEventDelegate_AxisActive(MoveRightActionName,
                                                      Delegate(this, &GamepadCursorController::MoveRight));
-    GamepadManager::AddInputEventDelegate_AxisActive(MoveUpActionName, Delegate(this, &GamepadCursorController::MoveUp));
-    GamepadManager::AddInputEventDelegate_AxisActive(MoveDownActionName, Delegate(this, &GamepadCursorController::MoveDown));
+    GamepadManager::AddInputEventDelegate_AxisActive(MoveUpActionName,
+                                                     Delegate(this, &GamepadCursorController::MoveUp));
+    GamepadManager::AddInputEventDelegate_AxisActive(MoveDownActionName,
+                                                     Delegate(this, &GamepadCursorController::MoveDown));
     GamepadManager::AddInputEventDelegate_ButtonPress(ClickActionName,
                                                       Delegate(this, &GamepadCursorController::OnGamepadPress));
     GamepadManager::AddInputEventDelegate_ButtonRelease(ClickActionName,

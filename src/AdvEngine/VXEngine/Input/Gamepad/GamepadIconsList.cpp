@@ -33,8 +33,9 @@ Ref<GamepadButtonIcon> GamepadIconsList::GetButtonIconPrefab(std::string_view bu
 Ref<GamepadButtonIcon> GamepadIconsList::GetButtonIconPrefabByAction(std::string_view actionName) const {
     const std::optional<InputMapActionNames> action = ParseInputMapActionName(actionName);
     if (!action) return DefaultIcon;
-    const auto found = std::ranges::find_if(
-        IconsList, [&](const Ref<GamepadButtonIcon>& icon) { return icon && std::ranges::count(icon->ActionNames, *action) > 0; });
+    const auto found = std::ranges::find_if(IconsList, [&](const Ref<GamepadButtonIcon>& icon) {
+        return icon && std::ranges::count(icon->ActionNames, *action) > 0;
+    });
     return found == IconsList.end() ? nullptr : *found;
 }
 

@@ -103,8 +103,7 @@ void GamepadManager::RemoveInputEventDelegate_AxisActive(std::string_view action
         Log::Error(fmt::format("GamepadManager:: delegate to remove not found for action {}!", actionName));
 }
 
-bool GamepadManager::ExistsInputEventDelegate_ButtonPress(std::string_view actionName,
-                                                          const ActionDelegate& handler) {
+bool GamepadManager::ExistsInputEventDelegate_ButtonPress(std::string_view actionName, const ActionDelegate& handler) {
     return Contains(*pressDelegates, actionName, handler);
 }
 
@@ -249,9 +248,8 @@ bool GamepadManager::TryActivateGamepadArrows() const {
 bool GamepadManager::TryActivateGamepadAxis() const {
     const Ref<GamepadCursorController> cursor = GamepadCursorController::Instance();
     if (cursor && cursor->GetMoveLocked()) return false;
-    return currentPlayer_ && std::ranges::any_of(kCursorMoveActions, [this](const char* action) {
-               return currentPlayer_->IsHeld(action);
-           });
+    return currentPlayer_ && std::ranges::any_of(kCursorMoveActions,
+                                                 [this](const char* action) { return currentPlayer_->IsHeld(action); });
 }
 
 } // namespace VX

@@ -133,10 +133,9 @@ void GamepadZoneIcon::ShowInventoryItem(Ref<Adv::advInventoryItemVisual> item) {
     if (!InventoryItemPlace || !item) return;
     if (InventoryItem) Destroy(InventoryItem);
     // Made inactive, so that the copy's drag never registers before it is taken off.
-    const Ref<SceneObject> copy = Instantiate(
-        Ref<SceneObject>(&item->Owner()), Placement{.parent = &item->Owner(), .setUp = [](SceneObject& made) {
-                                                        made.SetActive(false);
-                                                    }});
+    const Ref<SceneObject> copy =
+        Instantiate(Ref<SceneObject>(&item->Owner()),
+                    Placement{.parent = &item->Owner(), .setUp = [](SceneObject& made) { made.SetActive(false); }});
     if (!copy) return;
     if (const Ref<UI::RectTransform> rect = copy->GetComponent<UI::RectTransform>()) {
         rect->SetAnchorMin({0, 0});

@@ -11,6 +11,7 @@
 #include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Input/InputInjection.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Scrollbar.h"
 #include "support/InputDriver.h"
 
@@ -146,6 +147,25 @@ TEST_F(GamepadCursorControllerTest, LocksStopTheClickOrTheStick) {
     ExpectError("Trying to unlock gamepad twice with Slider");
     cursor->SetMoveLocked(false, slider);
     EXPECT_FALSE(cursor->GetMoveLocked());
+}
+
+// Panels answer the cursor too: the interface's pointer follows it and A presses there.
+TEST_F(GamepadCursorControllerTest, APanelButtonUnderTheCursorIsPressedByA) {
+    LoadScene(R"({"Canvas": {}, "children": {"Events": {"EventSystem": {}, "PointerInputModule": {}},
+        "Close": {"RectTransform": {"AnchoredPosition": [200, 100], "SizeDelta": [160, 80]}, "Image": {},
+                  "Button": {}}}})");
+    int clicks = 0;
+    Find<UI::Button>("Test/Close")->OnClick.Add([&] { ++clicks; });
+    input->SetMousePosition({840, 460, 0});
+    Step(2);
+    hands.PressPad(*pad, "A");
+    Step();
+    EXPECT_EQ(clicks, 1);
+    input->SetMousePosition({300, 100, 0});
+    Step(2);
+    hands.PressPad(*pad, "A");
+    Step();
+    EXPECT_EQ(clicks, 1);
 }
 
 // The shipped room for trying the hands, with the pad alone: the key carried to the casket, the lamp lit.

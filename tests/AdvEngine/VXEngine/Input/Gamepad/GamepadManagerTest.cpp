@@ -175,4 +175,22 @@ TEST_F(GamepadManagerTest, AGamepadObjectFollowsThePad) {
     EXPECT_FALSE(Find("Test/Hint")->IsActiveSelf());
 }
 
+// Where the application does not allow gamepads, the manager switches itself off, and the pad takes nothing up.
+using GamepadManagerWithoutLeave = GameTest;
+
+TEST_F(GamepadManagerWithoutLeave, StaysOffWhereGamepadsAreNotAllowed) {
+    WriteResource("Application.json", R"({"vxApplicationParams": {"IsGamepadEnabled": false}})");
+    Launch();
+    TouchManager::Instance();
+    const Ref<vxInputManager> input = vxInputManager::Instance();
+    const Ref<GamepadManager> manager = GamepadManager::Instance();
+    VirtualGamepad pad;
+    Step(2);
+    InputDriver([this] { Step(); }).PressPad(pad, "A");
+    EXPECT_FALSE(manager->Owner().IsActiveSelf());
+    EXPECT_FALSE(manager->IsGamepadEnabled());
+    EXPECT_FALSE(input->IsGamepadActive());
+    EXPECT_FALSE(manager->CurrentPlayer());
+}
+
 } // namespace

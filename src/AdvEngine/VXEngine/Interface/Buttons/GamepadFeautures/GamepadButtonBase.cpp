@@ -138,10 +138,12 @@ bool GamepadButtonBase::IsActive() const {
     if (myActionMB_ && myActionMB_->Action() && myActionMB_->Action()->CanExecute() &&
         myActionMB_->IsActiveAndEnabled())
         return true;
-    if (std::ranges::any_of(MyButtons, [](const Ref<ButtonBase>& button) { return button && button->IsButtonEnabled(); }))
+    if (std::ranges::any_of(MyButtons,
+                            [](const Ref<ButtonBase>& button) { return button && button->IsButtonEnabled(); }))
         return true;
-    return std::ranges::any_of(
-        MyClickables, [](const Ref<ClickableObject>& clickable) { return clickable && clickable->IsActiveAndEnabled(); });
+    return std::ranges::any_of(MyClickables, [](const Ref<ClickableObject>& clickable) {
+        return clickable && clickable->IsActiveAndEnabled();
+    });
 }
 
 void GamepadButtonBase::OnActivate(bool active) {

@@ -51,8 +51,8 @@ using namespace GamepadButtonTests;
 
 namespace {
 
-// A door clicked by Y, or by A while the cursor is over its handle below it; a bell rung by holding the right stick; a lamp
-// with no action of its own; a panel button closed by B.
+// A door clicked by Y, or by A while the cursor is over its handle below it; a bell rung by holding the right stick; a
+// lamp with no action of its own; a panel button closed by B.
 constexpr std::string_view kRoom = R"({"children": {
     "Camera": {"position": [640, 360, -10], "Camera": {}},
     "Door": {"position": [300, 300], "BoxCollider2D": {"Size": [60, 60]}, "ClickableObject": {}, "Taps": {},
@@ -107,7 +107,8 @@ TEST_F(GamepadButtonTest, TheActionOrTheCursorOverTheZoneClicksTheObject) {
     PointAt("Test/Door/Handle");
     EXPECT_TRUE(door->IsOver());
     std::vector<bool> edges;
-    GamepadCursorController::OnGamepadButton.Add([&](bool release, Ref<GamepadButtonBase>) { edges.push_back(release); });
+    GamepadCursorController::OnGamepadButton.Add(
+        [&](bool release, Ref<GamepadButtonBase>) { edges.push_back(release); });
     hands.PressPad(*pad, "A");
     EXPECT_EQ(Taps("Test/Door"), 2);
     EXPECT_THAT(edges, testing::ElementsAre(false));
