@@ -18,8 +18,9 @@
 /// lock in "Intro_Hall", a doll in "Gate_Doll", and the items "Intro_Light_Bulb", "Rope" and "Lamp".
 class IntroFixture : public GameTest {
 protected:
-    static constexpr const char* kRoomActions[] = {"TutorialSwitch", "LampFlash", "Box02Open", "LampOut", "LampMove",
-                                                   "TakeLamp",       "LampIn",    "LampOn",    "LampOnTutorialOff"};
+    static constexpr const char* kRoomActions[] = {"TutorialSwitch", "LampFlash", "Box02Open",
+                                                   "LampOut",        "LampMove",  "TakeLamp",
+                                                   "LampIn",         "LampOn",    "LampOnTutorialOff"};
 
     IntroFixture() {
         WriteScene("Boot", R"({"RootObject": {"sceneType": "Interface"}})");
@@ -70,9 +71,9 @@ protected:
         "LampInAction": "LampIn", "LampOnAction": "LampOn", "LampOnActionTutorialOff": "LampOnTutorialOff"})") {
         std::string zones;
         for (const char* name : kRoomActions) zones += (zones.empty() ? "" : ",") + Zone(name, name);
-        return LoadScene(fmt::format(R"({{"RootObject": {{"sceneType": "GameLevel"}}, {}, "children": {{{}}}}})",
-                                     component, zones),
-                         "Intro_Room");
+        return LoadScene(
+            fmt::format(R"({{"RootObject": {{"sceneType": "GameLevel"}}, {}, "children": {{{}}}}})", component, zones),
+            "Intro_Room");
     }
 
     static std::string Zone(std::string_view name, std::string_view action) {
@@ -94,9 +95,7 @@ protected:
 
     static void SetHelp(bool help) { VX::Profile::SaveGlobalVar("InteractiveHelp", help, false); }
 
-    std::string Running() const {
-        return manager->StartedTutorial ? manager->StartedTutorial->TutorialName() : "-";
-    }
+    std::string Running() const { return manager->StartedTutorial ? manager->StartedTutorial->TutorialName() : "-"; }
     int Stage() const { return manager->TutorialCurrentStage(); }
 
     Engine::Ref<VX::GameManager> game;
@@ -106,10 +105,12 @@ private:
     void WriteTutorial(const std::string& name, std::initializer_list<const char*> stages) const {
         std::string list;
         for (const char* stage : stages) {
-            list += fmt::format(R"({}{{"$type": "TutorialStage", "_stageName": "{}_{}", "_stagePrefab": "@Tutorials/Stage"}})",
-                                list.empty() ? "" : ",", name, stage);
+            list += fmt::format(
+                R"({}{{"$type": "TutorialStage", "_stageName": "{}_{}", "_stagePrefab": "@Tutorials/Stage"}})",
+                list.empty() ? "" : ",", name, stage);
         }
-        WriteResource("Tutorials/" + name + ".json",
-                      fmt::format(R"({{"$type": "Tutorial", "_tutotialName": "{}", "TutorialStages": [{}]}})", name, list));
+        WriteResource(
+            "Tutorials/" + name + ".json",
+            fmt::format(R"({{"$type": "Tutorial", "_tutotialName": "{}", "TutorialStages": [{}]}})", name, list));
     }
 };

@@ -47,9 +47,7 @@ void ClosePane() {
     if (const Ref<advGameplayMenuManager> menu = advGameplayMenuManager::Instance()) menu->CloseDockingPane();
 }
 
-bool IsBulb(const Ref<DragableObject>& dragable) {
-    return dragable && dragable->Owner().Name() == IntroRoom::BulbName;
-}
+bool IsBulb(const Ref<DragableObject>& dragable) { return dragable && dragable->Owner().Name() == IntroRoom::BulbName; }
 
 } // namespace
 
@@ -66,7 +64,8 @@ void IntroRoom::InitializeTutorial() {
     for (const Ref<TutorialStage>& stage : tutorial->TutorialStages) {
         if (stage) stage->SetDone(false);
     }
-    if (const Ref<advInventoryManager> inventory = advInventoryManager::GetInstance()) inventory->RemoveAllPlayerItems();
+    if (const Ref<advInventoryManager> inventory = advInventoryManager::GetInstance())
+        inventory->RemoveAllPlayerItems();
     IntroTutorials::ResetZoneActions(TutorialSwitchAction);
     if (const Ref<Tutorial> move = IntroTutorials::Find(MoveTutorialName)) {
         move->SetShown(false);

@@ -15,8 +15,6 @@ void TuturialSwitch::TutorialOn() { Apply(false); }
 
 void TuturialSwitch::TutorialOff() { Apply(true); }
 
-void TuturialSwitch::Apply(bool executed) {
-    IntroTutorials::SetSwitch(TutorialSwitchAction, executed);
-}
+void TuturialSwitch::Apply(bool executed) { IntroTutorials::SetSwitch(TutorialSwitchAction, executed); }
 
 } // namespace QV1

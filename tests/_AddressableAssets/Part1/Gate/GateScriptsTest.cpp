@@ -84,11 +84,10 @@ TEST_F(GateScriptsTest, TheDollTellsWhereOnTheScreenItWasPickedUp) {
 TEST_F(GateScriptsTest, TheActStartsAtItsEndOnceItsActionHasRun) {
     for (bool executed : {false, true}) {
         Action("Act")->SetExecuted(executed);
-        const Ref<SceneObject> scene =
-            LoadScene(fmt::format(R"({{"Gate_Start": {{"action": "Act", "anim": "."}},
+        const Ref<SceneObject> scene = LoadScene(fmt::format(R"({{"Gate_Start": {{"action": "Act", "anim": "."}},
                                       "Animator": {{"Controller": "Gate/Act"}}, "children": {{{}}}}})",
-                                  Zone("Act", "Act")),
-                      "Test_Start");
+                                                             Zone("Act", "Act")),
+                                                 "Test_Start");
         Step();
         EXPECT_EQ(scene->GetComponent<Animator>()->GetBool("Act1"), executed);
         DestroyNow(scene);

@@ -14,10 +14,12 @@ protected:
     void SetUp() override { Start(); }
 
     void LoadHall() {
-        LoadScene(fmt::format(R"({{"RootObject": {{"sceneType": "GameLevel"}}, "IntroDoor": {{"TutorialLockAction": "DoorOpen"}},
+        LoadScene(
+            fmt::format(
+                R"({{"RootObject": {{"sceneType": "GameLevel"}}, "IntroDoor": {{"TutorialLockAction": "DoorOpen"}},
                                   "children": {{{}, {}}}}})",
-                              Zone("Knob", "Knob"), Zone("DoorOpen", "DoorOpen")),
-                  "Intro_Hall");
+                Zone("Knob", "Knob"), Zone("DoorOpen", "DoorOpen")),
+            "Intro_Hall");
     }
 };
 

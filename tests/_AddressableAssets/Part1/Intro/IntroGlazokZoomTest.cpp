@@ -16,8 +16,8 @@ protected:
 TEST_F(IntroGlazokZoomTest, LookingThroughIsTheNextStageAndClosingAnyZoomEndsIt) {
     manager->TutorialStart("IntroDoor");
     ASSERT_EQ(Stage(), 0);
-    const Ref<SceneObject> zoom = LoadScene(R"({"RootObject": {"sceneType": "GameLevel"}, "IntroGlazokZoom": {}})",
-                                            "Intro_Peephole");
+    const Ref<SceneObject> zoom =
+        LoadScene(R"({"RootObject": {"sceneType": "GameLevel"}, "IntroGlazokZoom": {}})", "Intro_Peephole");
     Step();
     EXPECT_EQ(Stage(), 1);
     GameManager::OnZoomClose.Raise(zoom->GetComponent<RootObject>(), nullptr);

@@ -45,7 +45,9 @@ protected:
 
     /// A drag of the bulb's view, as the strip's drag broadcasts it.
     void DragBulb(bool start) {
-        if (!bulb) bulb = LoadScene(R"({"DragableObject": {}, "BoxCollider2D": {}})", "Intro_Light_Bulb")->GetComponent<DragableObject>();
+        if (!bulb)
+            bulb = LoadScene(R"({"DragableObject": {}, "BoxCollider2D": {}})", "Intro_Light_Bulb")
+                       ->GetComponent<DragableObject>();
         (start ? DragableObject::OnDragStartBroadcast : DragableObject::OnDragEndBroadcast).Raise(bulb);
     }
 
