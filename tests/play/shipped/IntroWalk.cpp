@@ -70,6 +70,7 @@ TEST_F(ShippedGame, IntroChapterPlaysThrough) {
     WalkIntro();
     EXPECT_TRUE(Executed("Intro_Table", "Continue"));
     EXPECT_TRUE(VX::TutorialsManager::GetInstance()->IsTutorialEnded("IntroRoom"));
+    EXPECT_TRUE(Executed("Intro_Room", "Knock")) << "the hall's fresh start left the room alone";
     EXPECT_FALSE(Holds("Intro_Light_Bulb"));
 }
 
