@@ -126,7 +126,8 @@ void IntroRoom::OnHintClose(std::string /*textId*/) {
 
 void IntroRoom::StartTutorial() {
     if (!IntroTutorials::HasHelpAnswer()) {
-        TutorialSupport::ShowQuestion();
+        // The automatic play-through answers no question: it plays the room without the guide.
+        if (!TutorialSupport::IsAutoPlayRunning()) TutorialSupport::ShowQuestion();
         return;
     }
     ContinueTutorial(IntroTutorials::HelpAnswer());
