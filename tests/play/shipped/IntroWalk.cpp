@@ -43,6 +43,7 @@ void ShippedGame::WalkIntro() {
         ASSERT_TRUE(RoomExecuted("Knock"));
     }
 
+    At("Intro_Hall");
     At("Intro_Peephole");
     if (!Executed("Intro_Peephole", "Look")) {
         Tap("Intro_Peephole/Window/Look");
@@ -69,5 +70,13 @@ TEST_F(ShippedGame, IntroChapterPlaysThrough) {
     WalkIntro();
     EXPECT_TRUE(Executed("Intro_Table", "Continue"));
     EXPECT_TRUE(VX::TutorialsManager::GetInstance()->IsTutorialEnded("IntroRoom"));
+    EXPECT_TRUE(Executed("Intro_Room", "Knock")) << "the hall's fresh start left the room alone";
     EXPECT_FALSE(Holds("Intro_Light_Bulb"));
+}
+
+TEST_F(ShippedGame, IntroChapterKeepsItsProgressOverRelaunches) {
+    Enter("Intro_Room");
+    relaunchAfterEachAction = true;
+    WalkIntro();
+    EXPECT_TRUE(Executed("Intro_Table", "Continue"));
 }

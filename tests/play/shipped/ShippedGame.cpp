@@ -107,11 +107,11 @@ void ShippedGame::At(std::string_view wanted) {
         // A relaunch resumes in the room, so one right after opening a close-up would only close it again.
         const bool relaunching = relaunchAfterEachAction;
         relaunchAfterEachAction = relaunching && !passage->bMoveZoom();
+        const std::string target = passage->MoveToSceneName();
         Tap(&zone->Owner());
         relaunchAfterEachAction = relaunching;
-        const std::string target = passage->MoveToSceneName();
         ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20))
-            << passage->SceneName() << "/" << passage->ActionName() << " did not lead to " << target;
+            << "the way did not lead to " << target;
         Settle();
     }
 }

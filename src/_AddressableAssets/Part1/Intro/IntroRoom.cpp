@@ -47,9 +47,7 @@ void ClosePane() {
     if (const Ref<advGameplayMenuManager> menu = advGameplayMenuManager::Instance()) menu->CloseDockingPane();
 }
 
-bool IsBulb(const Ref<DragableObject>& dragable) {
-    return dragable && dragable->Owner().Name() == IntroRoom::BulbName;
-}
+bool IsBulb(const Ref<DragableObject>& dragable) { return dragable && dragable->Owner().Name() == IntroRoom::BulbName; }
 
 } // namespace
 
@@ -66,7 +64,8 @@ void IntroRoom::InitializeTutorial() {
     for (const Ref<TutorialStage>& stage : tutorial->TutorialStages) {
         if (stage) stage->SetDone(false);
     }
-    if (const Ref<advInventoryManager> inventory = advInventoryManager::GetInstance()) inventory->RemoveAllPlayerItems();
+    if (const Ref<advInventoryManager> inventory = advInventoryManager::GetInstance())
+        inventory->RemoveAllPlayerItems();
     IntroTutorials::ResetZoneActions(TutorialSwitchAction);
     if (const Ref<Tutorial> move = IntroTutorials::Find(MoveTutorialName)) {
         move->SetShown(false);
@@ -127,7 +126,8 @@ void IntroRoom::OnHintClose(std::string /*textId*/) {
 
 void IntroRoom::StartTutorial() {
     if (!IntroTutorials::HasHelpAnswer()) {
-        TutorialSupport::ShowQuestion();
+        // The automatic play-through answers no question: it plays the room without the guide.
+        if (!TutorialSupport::IsAutoPlayRunning()) TutorialSupport::ShowQuestion();
         return;
     }
     ContinueTutorial(IntroTutorials::HelpAnswer());
@@ -144,10 +144,7 @@ void IntroRoom::ContinueTutorial(bool help) {
 
 void IntroRoom::OnAnswer() {
     const bool help = IntroTutorials::HelpAnswer();
-    if (TutorialSwitchAction && TutorialSwitchAction->Action()) {
-        TutorialSwitchAction->Action()->SetExecuted(!help);
-        TutorialSwitchAction->Action()->OnExecuted();
-    }
+    if (TutorialSwitchAction) IntroTutorials::SetSwitch(TutorialSwitchAction->Action(), !help);
     ContinueTutorial(help);
 }
 

@@ -73,6 +73,12 @@ bool IntroTutorials::IsZoneOf(const Ref<advActionMB>& zone, const Ref<advAction>
     return zone && action && zone->Action() && zone->Action()->Equals(action);
 }
 
+void IntroTutorials::SetSwitch(const Ref<advAction>& action, bool executed) {
+    if (!action) return;
+    action->SetExecuted(action->IsSwitch() ? !executed : executed);
+    action->OnExecuted();
+}
+
 void IntroTutorials::ResetZoneActions(Ref<advActionMB> keep) {
     for (const Ref<advActionMB>& zone : FindComponents<advActionMB>(Inactive::Include)) {
         if (zone == keep || !zone->Action()) continue;

@@ -46,6 +46,9 @@ struct IntroTutorials {
     /// The zone's action has run.
     static bool IsExecuted(const Ref<Adv::advActionMB>& zone);
     static bool IsZoneOf(const Ref<Adv::advActionMB>& zone, const Ref<Adv::advAction>& action);
+    /// Sets the switch action's flag, then runs its executed step. The step toggles a switch, so a switch is set to
+    /// the other state first and lands where it was asked to.
+    static void SetSwitch(const Ref<Adv::advAction>& action, bool executed);
     /// Marks every action of every zone of the loaded scenes not executed, but the one of `keep`.
     static void ResetZoneActions(Ref<Adv::advActionMB> keep);
 

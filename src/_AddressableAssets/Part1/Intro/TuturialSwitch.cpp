@@ -1,6 +1,7 @@
 #include "_AddressableAssets/Part1/Intro/TuturialSwitch.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "_AddressableAssets/Part1/Intro/IntroTutorials.h"
 
 ENGINE_TYPE(QV1::TuturialSwitch, Engine::Component, TutorialSwitchAction, TutorialOn, TutorialOff);
 
@@ -14,10 +15,6 @@ void TuturialSwitch::TutorialOn() { Apply(false); }
 
 void TuturialSwitch::TutorialOff() { Apply(true); }
 
-void TuturialSwitch::Apply(bool executed) {
-    if (!TutorialSwitchAction) return;
-    TutorialSwitchAction->SetExecuted(executed);
-    TutorialSwitchAction->OnExecuted();
-}
+void TuturialSwitch::Apply(bool executed) { IntroTutorials::SetSwitch(TutorialSwitchAction, executed); }
 
 } // namespace QV1
