@@ -6,11 +6,13 @@
 #include "AdvEngine/AdventureEngine/Hint/HintButton.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advDiaryButton.h"
+#include "_AddressableAssets/Common/GameplayMenu/qvGameplayMenu.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/VXEngine/Achievements/Achievements.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Interface/vxText.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/UI/Image.h"
@@ -87,8 +89,8 @@ TEST_F(AdventureStory, TheHallIsPlayedByHandAcrossRelaunches) {
     RelaunchAndContinue();
     TapComponent<Adv::advDiaryButton>();
     ASSERT_TRUE(StepUntil([] { return Adv::Diary::IsDiaryOpened(); }, 5));
-    Step(3);
-    EXPECT_FALSE(TextOf(std::string(kBook) + "/CaseFiles/Private/Facts/Fact1/Caption").empty());
+    StepSeconds(2); // the new fact's card flies in first
+    EXPECT_FALSE(TextOf(std::string(kBook) + "/CaseFiles/Private/Facts/Fact1/Card/Background/Caption").empty());
     EXPECT_TRUE(Fact("Diary_Sisters_1_1")->Read());
     Tap(std::string(kBook) + "/Close");
     ASSERT_TRUE(StepUntil([] { return !Adv::Diary::IsDiaryOpened(); }, 5));
@@ -103,7 +105,9 @@ TEST_F(AdventureStory, TheHallIsPlayedByHandAcrossRelaunches) {
     RelaunchAndContinue();
     EXPECT_EQ(CurrentRoom(), "Sisters_Yard");
 
-    // The map takes the archivist back to the hall.
+    // Once the map is found, it takes the archivist back to the hall.
+    Adv::Profile::SaveGlobalVar(QV1::qvGameplayMenu::MapFoundVar, true, false);
+    QV1::qvGameplayMenu::Instance()->OnMapFinded();
     TapComponent<Adv::advMapButton>();
     ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Map_Sisters"); }, 5));
     Step(3);

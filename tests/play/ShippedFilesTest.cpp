@@ -105,7 +105,8 @@ private:
 enum class NameKind { None, Term, Scene, Action, Item };
 
 /// What a text field names, told by the field's name: "Term" and "...ID" are text ids, "...SceneName", levels,
-/// panels and locations are scenes, "...ActionName" an action of some scene, "...ItemName" an inventory item.
+/// panels and locations are scenes, "...ActionName" an action of some scene or of the input map, "...ItemName" an
+/// inventory item.
 NameKind KindOf(const NamedText& text) {
     std::string field = text.field;
     std::ranges::transform(field, field.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -123,6 +124,20 @@ NameKind KindOf(const NamedText& text) {
     return NameKind::None;
 }
 
+bool IsStoryAction(const std::string& name) {
+    return std::ranges::any_of(Adv::advActionsManager::GetInstance()->Actions(), [&](const auto& scene) {
+        return std::ranges::any_of(scene.second, [&](const auto& action) { return action->ActionName() == name; });
+    });
+}
+
+/// An action of the input map, which the gamepad's settings name.
+bool IsInputAction(const std::string& name) {
+    const std::optional<Json> map = Resources::LoadJson("Gamepad/InputMap");
+    const Json* actions = map ? map->Find("actions") : nullptr;
+    if (!actions || !actions->IsArray()) return false;
+    return std::ranges::any_of(actions->AsArray(), [&](const Json& action) { return action.Get("name", "") == name; });
+}
+
 /// Why the name leads nowhere, or nothing when it leads somewhere.
 std::optional<std::string> Missing(const NamedText& text) {
     // A text still holding "${...}" is an unfilled parameter of a template checked where it is used.
@@ -134,15 +149,9 @@ std::optional<std::string> Missing(const NamedText& text) {
     case NameKind::Scene:
         if (Scenes::Exists(text.value)) return {};
         return "the scene";
-    case NameKind::Action: {
-        const auto& byScene = Adv::advActionsManager::GetInstance()->Actions();
-        const bool found = std::ranges::any_of(byScene, [&](const auto& scene) {
-            return std::ranges::any_of(scene.second,
-                                       [&](const auto& action) { return action->ActionName() == text.value; });
-        });
-        if (found) return {};
+    case NameKind::Action:
+        if (IsStoryAction(text.value) || IsInputAction(text.value)) return {};
         return "the action";
-    }
     case NameKind::Item:
         if (Adv::advInventoryManager::GetInstance()->GetItem(text.value, true)) return {};
         return "the item";

@@ -98,9 +98,8 @@ protected:
     Outcome Play(std::chrono::seconds most = std::chrono::seconds(90), int frames = 18000) {
         const fs::path logFile = tree.Path() / "program.log";
         const std::vector<std::string> arguments{
-            Program().string(), "--offscreen",        "--fixed-clock", "--size",
-            "320x180",          "--data-dir",         data.Path().string(), "--frames",
-            std::to_string(frames)};
+            Program().string(),   "--offscreen", "--fixed-clock",       "--size", "320x180", "--data-dir",
+            data.Path().string(), "--frames",    std::to_string(frames)};
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
@@ -202,6 +201,12 @@ TEST_F(UnattendedRun, PlaysTheShippedStoryAndThenItsBonusChapterByItselfAndRepor
     EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
     EXPECT_THAT(outcome.log, testing::HasSubstr("ACTION EXECUTED: FinishMainGame"));
     EXPECT_THAT(outcome.log, testing::HasSubstr("ACTION EXECUTED: FinishBonusChapter"));
+    std::vector<std::string> errors;
+    for (size_t at = outcome.log.find("error: "); at != std::string::npos; at = outcome.log.find("error: ", at + 1)) {
+        if (at == 0 || outcome.log[at - 1] == '\n')
+            errors.push_back(outcome.log.substr(at, outcome.log.find('\n', at) - at));
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
 
     const std::optional<XmlNode> report = Report();
     ASSERT_TRUE(report) << outcome.log;

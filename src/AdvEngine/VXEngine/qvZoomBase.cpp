@@ -92,8 +92,8 @@ void qvZoomBase::OnPanelStartLoading(const std::string& menu) {
     const Ref<SceneObject> holder = SceneObject::Create(Owner().Name() + " (after menu)", Owner().Parent());
     holder->SetSiblingIndex(Owner().SiblingIndex());
     Owner().SetParent(holder);
-    const Ref<QV1::qvZoomAnimAfterMenu> after = holder->AddComponent<QV1::qvZoomAnimAfterMenu>();
-    after->LevelMenu = menu;
+    const Ref<qvZoomAnimAfterMenu> after = holder->AddComponent<qvZoomAnimAfterMenu>();
+    after->SetMenuName(menu);
     after->SetChild(&Owner());
 }
 

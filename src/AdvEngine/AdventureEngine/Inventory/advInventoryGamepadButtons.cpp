@@ -1,6 +1,7 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryGamepadButtons.h"
 
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Gamepad.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadIcon_PressEffect.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Interface/ModalWindow.h"

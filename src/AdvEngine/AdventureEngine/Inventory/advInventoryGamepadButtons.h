@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AdvEngine/VXEngine/Input/Gamepad/GamepadPressAndHoldButton.h"
 #include "AdvEngine/VXEngine/Interface/ButtonHandler.h"
+#include "AdvEngine/VXEngine/Interface/Buttons/GamepadFeautures/GamepadPressAndHoldButton.h"
 
 namespace VX {
 class GamepadIcon_PressEffect;

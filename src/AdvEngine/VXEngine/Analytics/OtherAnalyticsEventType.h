@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace VX {
+namespace OtherAnalyticsSystem {
 
 /// The in-game events that analytics counts; the name sent is the value's name.
 enum class OtherAnalyticsEventType : int32_t {
@@ -29,4 +29,8 @@ enum class OtherAnalyticsEventType : int32_t {
     AdvEvent_ItemMismatch = 21,
 };
 
+} // namespace OtherAnalyticsSystem
+
+namespace VX {
+using OtherAnalyticsSystem::OtherAnalyticsEventType;
 } // namespace VX

@@ -95,7 +95,10 @@ void CollectionVisual::SelectMode(Ref<CollectionMode> mode) {
     OnModeSelected.Raise(mode);
 }
 
-void CollectionVisual::HandleModeClick(Ref<CollectionMode> mode) { SelectMode(mode); }
+// A view with no tabs of its own (a journal page beside the case files) keeps its collection.
+void CollectionVisual::HandleModeClick(Ref<CollectionMode> mode) {
+    if (!modes.empty()) SelectMode(mode);
+}
 
 void CollectionVisual::ChangeCollection(Ref<Collection> newCollection) {
     if (!newCollection) {

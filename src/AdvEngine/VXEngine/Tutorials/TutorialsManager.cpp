@@ -32,6 +32,8 @@ Ref<TutorialsManager> TutorialsManager::GetInstance() {
     return *_instance;
 }
 
+Ref<TutorialsManager> TutorialsManager::IfExists() { return *_instance; }
+
 Ref<Tutorial> TutorialsManager::GetTutorial(const std::string& name) {
     const Ref<TutorialsManager> manager = GetInstance();
     if (!manager) return nullptr;

@@ -33,6 +33,8 @@ public:
 
     /// The registered manager; loads the references to find it, with an error when there is none.
     static Ref<TutorialsManager> GetInstance();
+    /// The manager when the references have already made one; never loads them, never complains.
+    static Ref<TutorialsManager> IfExists();
     static Ref<Tutorial> GetTutorial(const std::string& name);
     static std::vector<Ref<Tutorial>> GetAllTutorials();
 

@@ -3,9 +3,10 @@
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/StaticEvents.h"
 
-ENGINE_TYPE(QV1::qvZoomAnimAfterMenu, Engine::Component, LevelMenu);
+ENGINE_TYPE(qvZoomAnimAfterMenu, Engine::Component, LevelMenu);
 
-namespace QV1 {
+using namespace Engine;
+using namespace VX;
 
 void qvZoomAnimAfterMenu::SetChild(Ref<SceneObject> child) {
     child_ = child;
@@ -23,5 +24,3 @@ void qvZoomAnimAfterMenu::OnDisable() {
 void qvZoomAnimAfterMenu::HandleSceneLoaded(Ref<RootObject> root) {
     if (root && child_ && root->Owner().Name() == LevelMenu) child_->SetActive(true);
 }
-
-} // namespace QV1

@@ -6,25 +6,22 @@ namespace VX {
 class RootObject;
 }
 
-namespace QV1 {
-
 /// Holds a close-up window back, inactive, until the level's gameplay-menu scene has loaded, so that the window
 /// opens over the menu rather than under it.
-class qvZoomAnimAfterMenu : public Component {
+class qvZoomAnimAfterMenu : public Engine::Component {
 public:
     /// The menu scene awaited.
     std::string LevelMenu;
 
     /// Remembers the window and deactivates it at once.
-    void SetChild(Ref<SceneObject> child);
-    Ref<SceneObject> Child() const { return child_; }
+    void SetChild(Engine::Ref<Engine::SceneObject> child);
+    void SetMenuName(std::string menuName) { LevelMenu = std::move(menuName); }
+    Engine::Ref<Engine::SceneObject> Child() const { return child_; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void HandleSceneLoaded(Ref<RootObject> root);
+    void HandleSceneLoaded(Engine::Ref<VX::RootObject> root);
 
-    Ref<SceneObject> child_;
+    Engine::Ref<Engine::SceneObject> child_;
 };
-
-} // namespace QV1

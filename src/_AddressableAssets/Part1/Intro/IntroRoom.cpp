@@ -9,6 +9,7 @@
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
@@ -83,6 +84,7 @@ void IntroRoom::OnEnable() {
     Btn_TutorialYes::OnAnswer.Add(this, &IntroRoom::OnAnswer);
     Btn_TutorialNo::OnAnswer.Add(this, &IntroRoom::OnAnswer);
     GamepadManager::OnActivate.Add(this, &IntroRoom::OnInputMapActivate);
+    GamepadCursorController::OnCursorMove.Add(this, &IntroRoom::OnGamepadCursorMove);
     advTutorialPanel::OnClose.Add(this, &IntroRoom::OnHintClose);
 }
 
@@ -93,6 +95,7 @@ void IntroRoom::OnDisable() {
     Btn_TutorialYes::OnAnswer.Remove(this, &IntroRoom::OnAnswer);
     Btn_TutorialNo::OnAnswer.Remove(this, &IntroRoom::OnAnswer);
     GamepadManager::OnActivate.Remove(this, &IntroRoom::OnInputMapActivate);
+    GamepadCursorController::OnCursorMove.Remove(this, &IntroRoom::OnGamepadCursorMove);
     advTutorialPanel::OnClose.Remove(this, &IntroRoom::OnHintClose);
 }
 

@@ -38,7 +38,8 @@ protected:
     void OpenDiary() {
         GameScenesManager::Instance()->LoadPanel("Diary_Gate");
         ASSERT_TRUE(StepUntil([] { return Diary::IsDiaryOpened(); }, 5));
-        Step(3);
+        // A fact noted since the last opening flies in first.
+        StepSeconds(2);
     }
     void CloseDiary() {
         input.Click(At(std::string(kBook) + "/Close"));
@@ -95,9 +96,9 @@ TEST_F(DiaryTest, AFactFoundIsAnnouncedThenReadInItsCaseFileAcrossARelaunch) {
     EXPECT_FALSE(fact->Read());
     OpenDiary();
     EXPECT_TRUE(Shown("CaseFiles/Private")) << "the diary opens on the case file just added to";
-    EXPECT_EQ(TextOf(std::string(kBook) + "/CaseFiles/Private/Facts/Fact1/Caption"),
+    EXPECT_EQ(TextOf(std::string(kBook) + "/CaseFiles/Private/Facts/Fact1/Card/Background/Caption"),
               "The linen was counted twice a week");
-    EXPECT_EQ(TextOf(std::string(kBook) + "/CaseFiles/Private/Facts/Fact2/Caption"), "");
+    EXPECT_EQ(TextOf(std::string(kBook) + "/CaseFiles/Private/Facts/Fact2/Card/Background/Caption"), "");
     EXPECT_TRUE(fact->Read());
     EXPECT_FALSE(Facts("SistersFacts")->GetNewItemInCollection(false)) << "shown, it is no longer new";
 
@@ -116,7 +117,7 @@ TEST_F(DiaryTest, AFactFoundIsAnnouncedThenReadInItsCaseFileAcrossARelaunch) {
     EXPECT_TRUE(Facts("SistersFacts")->GetItem("Diary_Sisters_1_2")->Read());
     OpenDiary();
     EXPECT_TRUE(Shown("CaseFiles/Private"));
-    EXPECT_EQ(TextOf(std::string(kBook) + "/CaseFiles/Private/Facts/Fact1/Caption"),
+    EXPECT_EQ(TextOf(std::string(kBook) + "/CaseFiles/Private/Facts/Fact1/Card/Background/Caption"),
               "The linen was counted twice a week");
 }
 

@@ -6,6 +6,7 @@
 #include "AdvEngine/VXEngine/Debug/DebugInfo.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/Cursor.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadIcon_PressEffect.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/LongTouchObject.h"
@@ -19,6 +20,7 @@
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Input/InputInjection.h"
 #include "support/InputDriver.h"
 
@@ -249,9 +251,11 @@ TEST_F(GestureKindsFramesTest, TheGamepadMarksTheZoneUnderItsCursorAndPressesThe
     const Ref<ClickableObject> door = Find<ClickableObject>("Test/Door");
     const Ref<GamepadZoneIcon> mark = door->GamepadIcon();
     ASSERT_TRUE(mark);
-    EXPECT_EQ(mark->Owner().Parent(), Ref<SceneObject>(&door->Owner()));
+    EXPECT_EQ(mark->Owner().Parent(), door->Owner().Root());
+    const Ref<GamepadIcon_PressEffect> press = mark->Owner().GetComponentInChildren<GamepadIcon_PressEffect>();
+    ASSERT_TRUE(press);
     door->GetClickAction();
-    EXPECT_EQ(mark->ClickCount(), 1);
+    EXPECT_EQ(press->Owner().GetComponent<Engine::SpriteRenderer>()->Color(), press->ColorPressed);
     EXPECT_EQ(Find<TapCounter>("Test/Door")->taps, 1);
     input->SetMousePosition({640, 700, 0});
     Step(2);

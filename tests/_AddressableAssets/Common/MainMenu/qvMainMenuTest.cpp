@@ -15,10 +15,13 @@ using namespace VX;
 
 namespace {
 
-constexpr const char* kMenu = R"({"RootObject": {"sceneType": "Interface"}, "qvMainMenu": {}, "children": {
+constexpr const char* kMenu = R"({"RootObject": {"sceneType": "Interface"}, "qvMainMenu": {}, "MainMenu": {},
+  "children": {
   "Events": {"EventSystem": {}, "PointerInputModule": {}, "EventSystemComponent": {}},
+  "Player": {"qvPlayer": {}},
   "Canvas": {"Canvas": {}, "CanvasScaler": {}, "children": {
-    "Start": {"template": "Interface/Controls/Button", "qvStartBtn": {}}}}}})";
+    "Start": {"template": "Interface/Controls/Button", "qvStartBtn": {}},
+    "Bonus": {"template": "Interface/Controls/Button", "qvStartBonus": {}}}}}})";
 
 class qvMainMenuTest : public GameTest {
 protected:
@@ -36,7 +39,9 @@ protected:
             WriteScene(cutscene, R"({"RootObject": {"sceneType": "Cutscene"},
                                      "advCutscene": {"FixedDuration": true, "Duration": 0.5, "InterfaceSceneName": ""}})");
         }
-        for (const char* panel : {"GameComplete", "RenameProfile"}) {
+        for (const char* level : {"Admissions_Entrance", "Admissions_Left_Corridor"})
+            WriteScene(level, R"({"RootObject": {"sceneType": "GameLevel"}})");
+        for (const char* panel : {"GameComplete", "RenameProfile", "BonusConten_NotAvaible"}) {
             WriteScene(panel, R"({"RootObject": {"sceneType": "Interface"}})");
         }
     }
@@ -135,6 +140,54 @@ TEST_F(qvMainMenuTest, TheStartButtonOpensThePanelThatComesBeforePlaying) {
         EXPECT_TRUE(StepUntil([&] { return ScenesLoader::IsSceneLoaded(test.opens); }, 5));
         Quit();
     }
+}
+
+// The bonus chapter opens only after the story; a player who ended the story at its last room goes on at the bonus
+// chapter's entrance, and one who was already in the bonus chapter goes on where they were.
+TEST_F(qvMainMenuTest, TheBonusButtonFollowsTheStorysProgress) {
+    struct Case {
+        const char* name;
+        bool mainFinished;
+        bool bonusFinished;
+        const char* lastLevel;
+        const char* lastLevelAtMenu;
+        const char* opens;
+    };
+    for (const Case& test : {
+             Case{"story unfinished", false, false, "Sisters_Kitchen", "Sisters_Kitchen", "BonusConten_NotAvaible"},
+             Case{"bonus finished", true, true, "Admissions_Left_Corridor", "Admissions_Left_Corridor", "GameComplete"},
+             Case{"ended at the last room", true, false, "Mothers_Table", "Admissions_Entrance", "Admissions_Entrance"},
+             Case{"inside the bonus chapter", true, false, "Admissions_Left_Corridor", "Admissions_Left_Corridor",
+                  "Admissions_Left_Corridor"},
+             Case{"elsewhere in the story", true, false, "Sisters_Kitchen", "Sisters_Kitchen", "Admissions_Entrance"}}) {
+        SCOPED_TRACE(test.name);
+        Start();
+        if (test.mainFinished) Finish("Mothers_Table", "FinishMainGame");
+        if (test.bonusFinished) Finish("Admissions_Left_Corridor", "FinishBonusChapter");
+        GameManager::Instance()->SetLastLevelName(test.lastLevel);
+        OpenMenu();
+        StepUntil([] { return VX::InteractionLocker::Enabled(); }, 2);
+        EXPECT_EQ(GameManager::Instance()->LastLevelName(), test.lastLevelAtMenu);
+        Find("MainMenu/Canvas/Bonus")->GetComponent<ButtonHandler>()->Click();
+        EXPECT_TRUE(StepUntil([&] { return ScenesLoader::IsSceneLoaded(test.opens); }, 5));
+        Quit();
+    }
+}
+
+// The player's name shows only once there is one to show, or a choice of profiles.
+TEST_F(qvMainMenuTest, ThePlayerShowsOnceThereIsAPlayerToShow) {
+    Start();
+    Profile::DeleteGlobalVar(ProfileVars::PROFILE_NAMED_VAR, false);
+    OpenMenu();
+    Step(3);
+    EXPECT_FALSE(Find("MainMenu/Player")->IsActiveSelf());
+
+    Profile::SetProfileNamed();
+    GameScenesManager::Instance()->UnloadByName("MainMenu", false);
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("MainMenu"); }, 5));
+    OpenMenu();
+    Step(3);
+    EXPECT_TRUE(Find("MainMenu/Player")->IsActiveSelf());
 }
 
 } // namespace

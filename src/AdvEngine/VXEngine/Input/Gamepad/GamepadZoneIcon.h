@@ -1,28 +1,68 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
-#include "Engine/Core/MethodCall.h"
+
+#include <vector>
+
+namespace Engine {
+class Camera;
+}
+
+namespace Adv {
+class advInventoryItemVisual;
+}
 
 namespace VX {
 
-/// The icon the gamepad shows at a zone under its cursor: a copy of a template placed at the zone.
+/// The mark the gamepad shows at its cursor while the cursor is over a zone that can be used, in place of a change
+/// of the pointer's picture; with an item selected on the gamepad strip it can carry a copy of that item. Made from
+/// a cursor's icon template by whoever handles the hover, and destroyed by it when the hover ends; it also goes
+/// when the gamepad stops being the input. A static mark stays at the point it was put.
 class GamepadZoneIcon : public Component {
 public:
-    /// Put the copy under the parent's scene root rather than the parent.
-    bool UnderRoot = false;
-    /// Bound to the icon's press effects; raised after each click of the zone that owns the icon.
-    AuthoredEvent<> OnPress;
+    /// Shown only while an inventory item is selected.
+    Ref<SceneObject> UseItemIcon;
+    /// Where the copy of the selected item stands.
+    Ref<SceneObject> InventoryItemPlace;
+    bool IsStatic = false;
+    /// Unless set, the mark hides with the pointer and goes whenever the pointer is hidden or shown.
+    bool ShowWhenCursorHided = false;
+    /// Put the copy at the top of the zone's tree rather than on the zone.
+    bool RootParent = true;
 
-    /// A copy of the template under `parent` at a world point; none when the template is missing or has no icon.
+    /// The copy of the selected item, and the camera that draws it.
+    Ref<SceneObject> InventoryItem;
+    Ref<Camera> ItemCamera;
+    Ref<SceneObject> MyTransform;
+    Ref<Camera> MyCamera;
+    Ref<Adv::advInventoryItemVisual> ItemToShow;
+    bool DelayedShowStarted = false;
+
+    /// A copy of the template for the zone `parent`; none when it cannot be made. A moving mark goes to the cursor
+    /// at once; a static one to `worldPosition`, carried from the zone's camera to its own.
     static Ref<GamepadZoneIcon> Create(Ref<SceneObject> iconTemplate, Ref<SceneObject> parent, Vec3 worldPosition);
-    /// The owning zone was clicked: the press effects start.
-    void OnButtonClick();
-    /// An item was dropped on the owning zone: the press effects start as for a click.
-    void OnButtonDropClick();
-    int ClickCount() const { return clickCount_; }
+    /// Every live mark.
+    static const std::vector<Ref<GamepadZoneIcon>>& GetGamepadZoneIcon();
+
+    /// The zone was clicked: the click effects play.
+    virtual void OnButtonClick();
+    /// An item was dropped on the zone: the drop effects play.
+    virtual void OnButtonDropClick();
+
+    void UpdatePosition();
 
 private:
-    int clickCount_ = 0;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+    void OnInventoryItemSelected(Ref<Adv::advInventoryItemVisual> item);
+    void OnInputMapActivate(bool active);
+    void OnCursorHide(bool hidden);
+    Routine DelayedShow();
+    void ShowInventoryItem(Ref<Adv::advInventoryItemVisual> item);
+    void StartEffects(bool dropEffects);
+    Ref<Adv::advInventoryItemVisual> SelectedItem() const;
 };
 
 } // namespace VX

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "AdvEngine/VXEngine/Interface/Buttons/GamepadFeautures/GamepadButtonBase.h"
+
+namespace VX {
+
+/// A gamepad button that fires on its action's press, release or both.
+class GamepadButton : public GamepadButtonBase {
+public:
+    /// Press, Release or Both.
+    InputEventType ClickType = InputEventType::Release;
+
+    bool IsWorkOnPress() const override;
+    bool IsWorkOnRelease() const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace VX

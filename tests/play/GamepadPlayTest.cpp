@@ -1,0 +1,49 @@
+#include "play/StoryTest.h"
+
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "Engine/Input/InputInjection.h"
+
+#include <optional>
+
+using namespace Engine;
+
+namespace {
+
+/// The hall of the small story, played with a gamepad alone: the stick steers the cursor, A touches the screen.
+class GamepadPlay : public StoryTest {
+protected:
+    static Vec2 Pointer() { return Vec2(VX::vxInputManager::Instance()->GetMousePosition()); }
+
+    /// Steers like a hand does, slowing down near the target.
+    void SteerTo(Vec2 target) {
+        for (int frame = 0; frame < 600 && glm::distance(Pointer(), target) > 6; ++frame) {
+            const Vec2 delta = target - Pointer();
+            const auto axis = [](float d) {
+                return std::abs(d) < 4 ? 0 : std::copysign(std::clamp(std::abs(d) / 150, 0.3f, 1.0f), d);
+            };
+            pad->Set("LeftStickX", axis(delta.x));
+            pad->Set("LeftStickY", axis(delta.y));
+            Step();
+        }
+        pad->Set("LeftStickX", 0);
+        pad->Set("LeftStickY", 0);
+        Step(2);
+        ASSERT_LT(glm::distance(Pointer(), target), 12) << "the cursor did not get there";
+    }
+
+    /// Plugged in once the game runs.
+    std::optional<VirtualGamepad> pad;
+};
+
+TEST_F(GamepadPlay, TheStickSteersToTheKeyAndTheButtonTakesIt) {
+    Enter("Sisters_Hall");
+    pad.emplace();
+    SteerTo(ScreenOf(Find("Sisters_Hall/Key")));
+    ASSERT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+    input.PressPad(*pad, "A");
+    Settle();
+    EXPECT_TRUE(Holds("Key"));
+    EXPECT_FALSE(Find("Sisters_Hall/Key/Picture")->IsActiveSelf());
+}
+
+} // namespace

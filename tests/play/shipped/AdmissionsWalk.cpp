@@ -1,0 +1,48 @@
+#include "play/shipped/ShippedGame.h"
+
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+
+using namespace Engine;
+
+// The admissions wing, years later: the desk's drawer gives the corridor door its handle; in the corridor the key on
+// the nail opens the card cabinet, and the child's card ends the bonus chapter.
+void ShippedGame::WalkAdmissions() {
+    At("Admissions_Secretary");
+    Tap("Admissions_Secretary/Window/Drawer");
+    Settle();
+    At("Admissions_Secretary");
+    Tap("Admissions_Secretary/Window/Handle");
+    Settle();
+    ASSERT_TRUE(Holds("Admissions_Handle"));
+    At("Admissions_Entrance");
+    DragItemTo("Admissions_Handle", Find("Admissions_Entrance/Door"));
+    Settle();
+    At("Admissions_Entrance");
+    Tap("Admissions_Entrance/Corridor");
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Left_Corridor"; }, 20));
+    Settle();
+
+    At("Admissions_Left_Corridor");
+    Tap("Admissions_Left_Corridor/List");
+    Settle();
+    At("Admissions_Left_Corridor");
+    Tap("Admissions_Left_Corridor/Key");
+    Settle();
+    ASSERT_TRUE(Holds("Admissions_Key"));
+    At("Admissions_Left_Corridor");
+    DragItemTo("Admissions_Key", Find("Admissions_Left_Corridor/Cabinet"));
+    Settle();
+    At("Admissions_Left_Corridor");
+    Tap("Admissions_Left_Corridor/FinishBonusChapter");
+    ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("MainMenu"); }, 120))
+        << "the credits lead back to the main menu";
+    Settle();
+}
+
+TEST_F(ShippedGame, AdmissionsChapterPlaysThrough) {
+    Enter("Admissions_Entrance");
+    WalkAdmissions();
+    EXPECT_TRUE(Executed("Admissions_Left_Corridor", "FinishBonusChapter"));
+    EXPECT_FALSE(Holds("Admissions_Handle"));
+    EXPECT_FALSE(Holds("Admissions_Key"));
+}

@@ -1,0 +1,35 @@
+#include "play/shipped/ShippedGame.h"
+
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+
+using namespace Engine;
+
+// The Mothers' rooms: the prie-dieu's drawer holds the casket's key; the casket on their table holds the register,
+// and opening it ends the story.
+void ShippedGame::WalkMothers() {
+    At("Mothers_Hall");
+    Tap("Mothers_Hall/Portraits");
+    Settle();
+    At("Mothers_Drawer");
+    Tap("Mothers_Drawer/Window/Drawer");
+    Settle();
+    At("Mothers_Drawer");
+    Tap("Mothers_Drawer/Window/Key");
+    Settle();
+    ASSERT_TRUE(Holds("Mothers_Key"));
+    At("Mothers_Table");
+    DragItemTo("Mothers_Key", Find("Mothers_Table/Casket"));
+    Settle();
+    ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
+    At("Mothers_Table");
+    Tap("Mothers_Table/FinishMainGame");
+    ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("GameComplete"); }, 20));
+    Settle();
+}
+
+TEST_F(ShippedGame, MothersChapterPlaysThrough) {
+    Enter("Mothers_Hall");
+    WalkMothers();
+    EXPECT_TRUE(Executed("Mothers_Table", "FinishMainGame"));
+    EXPECT_FALSE(Holds("Mothers_Key"));
+}
