@@ -129,8 +129,8 @@ protected:
     /// The chapter's end, with everything it gave used up.
     void ExpectGateDone() {
         ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Livingroom"; }, 20));
-        for (const char* item : {"Gate_Key", "Gate_ShedKey", "Gate_Handle", "drag_GL_matches", "drag_GL_oilcan",
-                                 "drag_GL_screwdriver"}) {
+        for (const char* item :
+             {"Gate_Key", "Gate_ShedKey", "Gate_Handle", "drag_GL_matches", "drag_GL_oilcan", "drag_GL_screwdriver"}) {
             EXPECT_FALSE(Holds(item)) << item << " was not used up";
         }
     }

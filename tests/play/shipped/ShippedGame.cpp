@@ -111,7 +111,8 @@ void ShippedGame::At(std::string_view wanted) {
     relaunchAfterEachAction = relaunching && !passage->bMoveZoom();
     Tap(&zone->Owner());
     relaunchAfterEachAction = relaunching;
-    ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20)) << through << " did not lead to " << target;
+    ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20))
+        << through << " did not lead to " << target;
     Settle();
     if (target != place) At(place);
 }

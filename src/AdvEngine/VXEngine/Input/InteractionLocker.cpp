@@ -62,7 +62,9 @@ bool InteractionLocker::Enabled() { return state->enableCounter == 0; }
 
 int InteractionLocker::EnableCounter() { return state->enableCounter; }
 
-bool InteractionLocker::IsLocking(const Locker& locker) { return std::ranges::find(state->lockers, locker) != state->lockers.end(); }
+bool InteractionLocker::IsLocking(const Locker& locker) {
+    return std::ranges::find(state->lockers, locker) != state->lockers.end();
+}
 
 void InteractionLocker::AllowObject(Ref<SceneObject> object, bool allow) {
     std::vector<Ref<SceneObject>>& allowed = state->allowedObjects;
