@@ -52,7 +52,7 @@ void ShippedGame::WalkGate() {
             if (const Ref<Item> item = NextWanted<Item>()) Tap(&item->Owner());
             StepSeconds(1);
         }
-        ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Yard" || CurrentRoom() == "Gate_Gate"; }, 20))
+        ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Courtyard" || CurrentRoom() == "Gate_Gate"; }, 20))
             << room << " was not left";
         Settle();
     };
@@ -106,20 +106,20 @@ void ShippedGame::WalkGate() {
     At("Gate_Gate");
     DragItemTo("Gate_Key", Find("Gate_Gate/Padlock"));
 
-    At("Gate_Yard");
-    Tap("Gate_Yard/Figurine");
+    At("Gate_Courtyard");
+    Tap("Gate_Courtyard/Figurine");
     StepSeconds(1);
     Settle();
     At("Gate_Photograph");
     piece("Gate_Photograph");
-    At("Gate_Yard");
-    DragItemTo("Gate_ShedKey", Find("Gate_Yard/Shed"));
+    At("Gate_Courtyard");
+    DragItemTo("Gate_ShedKey", Find("Gate_Courtyard/Shed"));
     At("Gate_Shed");
     search.template operator()<Adv::advShapeHOItem>("Gate_Shed");
-    At("Gate_Yard");
-    DragItemTo("Gate_Handle", Find("Gate_Yard/HouseDoor"));
-    At("Gate_Yard");
-    Tap("Gate_Yard/House");
+    At("Gate_Courtyard");
+    DragItemTo("Gate_Handle", Find("Gate_Courtyard/HouseDoor"));
+    At("Gate_Courtyard");
+    Tap("Gate_Courtyard/House");
 }
 
 namespace {
