@@ -6,7 +6,6 @@
 #include "AdvEngine/AdventureEngine/Hint/HintButton.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advDiaryButton.h"
-#include "_AddressableAssets/Common/GameplayMenu/qvGameplayMenu.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/VXEngine/Achievements/Achievements.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
@@ -17,6 +16,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "_AddressableAssets/Common/GameplayMenu/qvGameplayMenu.h"
 
 #include <optional>
 

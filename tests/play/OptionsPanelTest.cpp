@@ -28,6 +28,13 @@ protected:
         ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("LoadingPanel"); }, 10));
         ASSERT_TRUE(StepUntil([] { return InteractionLocker::Enabled(); }, 5));
         Step(2);
+        // A new machine asks for the terms first.
+        if (StepUntil([] { return ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 2)) {
+            ASSERT_TRUE(StepUntil([] { return InteractionLocker::Enabled(); }, 5));
+            Step(2);
+            input.Click(Centre("Terms_Conditions/Canvas/Frame/Paper/Agree"));
+            ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 5));
+        }
     }
     void OpenOptions() {
         input.Click(Centre("MainMenu/Words/Options"));

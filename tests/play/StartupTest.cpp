@@ -26,7 +26,8 @@ TEST_F(ShippedStartup, RunsThroughTheLogosAndTheLoadingPanelToTheMainMenu) {
     // The panel's unload has finished, not only begun.
     EXPECT_TRUE(StepUntil([] { return !ScenesLoader::Instance()->IsSceneToUnload("LoadingPanel"); }, 5));
 
-    EXPECT_EQ(loading->PendingCount(), 0u);
+    // The opening close-up over the menu is the script's last step.
+    EXPECT_TRUE(StepUntil([&] { return loading->PendingCount() == 0; }, 2));
     EXPECT_NEAR(loading->progress(), 1, 1e-5);
     EXPECT_EQ(menuStarts, 1);
     EXPECT_TRUE(vxApplication::IsAppLoaded());

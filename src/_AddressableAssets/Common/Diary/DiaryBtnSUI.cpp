@@ -1,7 +1,7 @@
 #include "_AddressableAssets/Common/Diary/DiaryBtnSUI.h"
 
 #include "AdvEngine/AdventureEngine/Diary/Diary.h"
-#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
@@ -41,7 +41,7 @@ bool DiaryBtnSUI::isUnreadItems() const {
 void DiaryBtnSUI::OnEnable() {
     Collection::OnNewItemInCollectionBroadcast.Add(this, &DiaryBtnSUI::HandleNewItem);
     Collection::OnItemUncollectedBroadcast.Add(this, &DiaryBtnSUI::HandleUncollected);
-    MenuComparer::OnMenuLoaded.Add(this, &DiaryBtnSUI::HandleMenuLoaded);
+    advGameplayMenuManager::OnMenuShowHandler.Add(this, &DiaryBtnSUI::HandleMenuLoaded);
     Diary::OnDiaryClose.Add(this, &DiaryBtnSUI::HandleDiaryClose);
     if (isUnreadItems()) {
         Open(false, false);
@@ -53,7 +53,7 @@ void DiaryBtnSUI::OnEnable() {
 void DiaryBtnSUI::OnDisable() {
     Collection::OnNewItemInCollectionBroadcast.Remove(this, &DiaryBtnSUI::HandleNewItem);
     Collection::OnItemUncollectedBroadcast.Remove(this, &DiaryBtnSUI::HandleUncollected);
-    MenuComparer::OnMenuLoaded.Remove(this, &DiaryBtnSUI::HandleMenuLoaded);
+    advGameplayMenuManager::OnMenuShowHandler.Remove(this, &DiaryBtnSUI::HandleMenuLoaded);
     Diary::OnDiaryClose.Remove(this, &DiaryBtnSUI::HandleDiaryClose);
 }
 
@@ -70,7 +70,7 @@ void DiaryBtnSUI::HandleUncollected(Ref<Collection> collection, Ref<CollectionIt
     if (IsDiaryCollection(collection)) CloseUnlessUnread();
 }
 
-void DiaryBtnSUI::HandleMenuLoaded() {
+void DiaryBtnSUI::HandleMenuLoaded(bool /*reloaded*/) {
     const bool opened = Profile::IsGlobalVarExist(OpenedVar, false) && Profile::LoadGlobalVar<bool>(OpenedVar, false);
     if (opened) {
         Open(false, false);

@@ -46,7 +46,7 @@ private:
     void OnDisable() override;
     void HandleNewItem(Ref<Collection> collection, Ref<CollectionItem> item, bool justCollected);
     void HandleUncollected(Ref<Collection> collection, Ref<CollectionItem> item);
-    void HandleMenuLoaded();
+    void HandleMenuLoaded(bool reloaded);
     void HandleDiaryClose(Ref<Diary> diary);
     void CloseUnlessUnread();
 };

@@ -8,7 +8,7 @@
 #include "Engine/Motion/Animator.h"
 
 ENGINE_TYPE(QV1::ButtonFigurines, Engine::Component, Figurines);
-ENGINE_TYPE(QV1::qvFigurineInfo, Engine::Component, animator);
+ENGINE_TYPE(QV1::qvFigurineInfo, Engine::Component, animator, CloseClick, ClosePanel);
 
 namespace QV1 {
 
@@ -18,8 +18,8 @@ void ButtonFigurines::OnFirstFrame() {
         return;
     }
     const Ref<CheatsManager> cheats = CheatsManager::Instance();
-    const bool enabled = (cheats && cheats->GetCheatOn(CheatsManager::BonusCheat)) ||
-                         !Figurines->GetAllCollectedItems().empty();
+    const bool enabled =
+        (cheats && cheats->GetCheatOn(CheatsManager::BonusCheat)) || !Figurines->GetAllCollectedItems().empty();
     for (const Ref<ButtonBase>& button : Owner().GetComponents<ButtonBase>()) button->SetButtonEnabled(enabled);
 }
 

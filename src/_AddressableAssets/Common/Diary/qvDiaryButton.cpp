@@ -1,10 +1,10 @@
 #include "_AddressableAssets/Common/Diary/qvDiaryButton.h"
 
-#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
-#include "_AddressableAssets/Common/Diary/DiaryBtnSUI.h"
 #include "Engine/Media/AudioSource.h"
+#include "_AddressableAssets/Common/Diary/DiaryBtnSUI.h"
 
 ENGINE_TYPE(QV1::qvDiaryButton, Engine::Component, DiaryOpened, DiaryClosed, OpenSound, DiaryCollections);
 
@@ -14,14 +14,14 @@ void qvDiaryButton::OnEnable() {
     for (const Ref<Collection>& collection : DiaryCollections) {
         if (collection) collection->OnNewItemInCollection.Add(this, &qvDiaryButton::HandleNewItem);
     }
-    MenuComparer::OnMenuLoaded.Add(this, &qvDiaryButton::ShowSaved);
+    advGameplayMenuManager::OnMenuShowHandler.Add(this, &qvDiaryButton::HandleMenuShown);
 }
 
 void qvDiaryButton::OnDisable() {
     for (const Ref<Collection>& collection : DiaryCollections) {
         if (collection) collection->OnNewItemInCollection.Remove(this, &qvDiaryButton::HandleNewItem);
     }
-    MenuComparer::OnMenuLoaded.Remove(this, &qvDiaryButton::ShowSaved);
+    advGameplayMenuManager::OnMenuShowHandler.Remove(this, &qvDiaryButton::HandleMenuShown);
 }
 
 void qvDiaryButton::OnFirstFrame() { ShowSaved(); }

@@ -32,6 +32,7 @@ private:
     void OnFirstFrame() override;
     void HandleNewItem(Ref<CollectionItem> item, bool justCollected);
     void ShowSaved();
+    void HandleMenuShown(bool /*reloaded*/) { ShowSaved(); }
 };
 
 } // namespace QV1

@@ -1,6 +1,5 @@
 #include "_AddressableAssets/Common/GameplayMenu/qvGameplayMenu.h"
 
-#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer.h"
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/AdventureEngine/Hint/HintButton.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
@@ -38,7 +37,7 @@ void qvGameplayMenu::OnEnable() {
     CheatsManager::OnCheat.Add(this, &qvGameplayMenu::OnCheat);
     GameManager::OnDifficultyChanged.Add(this, &qvGameplayMenu::OnDifficultyChanged);
     GameManager::OnZoomClose.Add(this, &qvGameplayMenu::HandleOnZoomClose);
-    MenuComparer::OnMenuLoaded.Add(this, &qvGameplayMenu::OnScene);
+    advGameplayMenuManager::OnMenuShowHandler.Add(this, &qvGameplayMenu::HandleMenuShown);
     qvGateDollZoom::OnDollFinded.Add(this, &qvGameplayMenu::OnDollFinded);
     OnScene();
 }
@@ -48,7 +47,7 @@ void qvGameplayMenu::OnDisable() {
     CheatsManager::OnCheat.Remove(this, &qvGameplayMenu::OnCheat);
     GameManager::OnDifficultyChanged.Remove(this, &qvGameplayMenu::OnDifficultyChanged);
     GameManager::OnZoomClose.Remove(this, &qvGameplayMenu::HandleOnZoomClose);
-    MenuComparer::OnMenuLoaded.Remove(this, &qvGameplayMenu::OnScene);
+    advGameplayMenuManager::OnMenuShowHandler.Remove(this, &qvGameplayMenu::HandleMenuShown);
     qvGateDollZoom::OnDollFinded.Remove(this, &qvGameplayMenu::OnDollFinded);
 }
 

@@ -55,6 +55,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
+    void HandleMenuShown(bool /*reloaded*/) { OnScene(); }
     Routine FlyDoll(Ref<SceneObject> flyer, Vec3 target);
     Routine PlayLanding(Vec3 target);
 };

@@ -1,6 +1,6 @@
 #include "_AddressableAssets/Common/GameplayMenu/rh2ExpertLabel.h"
 
-#include "AdvEngine/AdventureEngine/GameplayMenu/MenuComparer.h"
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 
 ENGINE_TYPE(QV1::rh2ExpertLabel, Engine::Component);
 
@@ -8,7 +8,7 @@ namespace QV1 {
 
 void rh2ExpertLabel::OnCreate() {
     GameManager::OnDifficultyChanged.Add(this, &rh2ExpertLabel::OnDifficultyChanged);
-    MenuComparer::OnMenuLoaded.Add(this, &rh2ExpertLabel::OnScene);
+    advGameplayMenuManager::OnMenuShowHandler.Add(this, &rh2ExpertLabel::HandleMenuShown);
     UpdateHintButtonsState();
 }
 
@@ -16,7 +16,7 @@ void rh2ExpertLabel::OnEnable() { UpdateHintButtonsState(); }
 
 void rh2ExpertLabel::OnDestroy() {
     GameManager::OnDifficultyChanged.Remove(this, &rh2ExpertLabel::OnDifficultyChanged);
-    MenuComparer::OnMenuLoaded.Remove(this, &rh2ExpertLabel::OnScene);
+    advGameplayMenuManager::OnMenuShowHandler.Remove(this, &rh2ExpertLabel::HandleMenuShown);
 }
 
 void rh2ExpertLabel::UpdateHintButtonsState() {

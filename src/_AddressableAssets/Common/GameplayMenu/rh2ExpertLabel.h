@@ -17,6 +17,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void HandleMenuShown(bool /*reloaded*/) { OnScene(); }
 };
 
 } // namespace QV1

@@ -17,9 +17,9 @@ void qvButton_CreditsToMenu::OnCreate() {
 void qvButton_CreditsToMenu::OnButtonClick() {
     const Ref<VX::Sequence> sequence = CreateAsset<VX::Sequence>("Credits");
     sequence->AddSequenceEvent(VX::SequenceEvent_RunCutscene::Create(CreditsScene, /*bFader=*/true));
-    sequence->AddSequenceEvent(
-        VX::SequenceEvent_LoadPanel::Create("MainMenu", /*bFader=*/false, /*bUnloadAllScenes=*/true,
-                                            /*bUnloadGameMenu=*/true));
+    sequence->AddSequenceEvent(VX::SequenceEvent_LoadPanel::Create("MainMenu", /*bFader=*/false,
+                                                                   /*bUnloadAllScenes=*/true,
+                                                                   /*bUnloadGameMenu=*/true));
     if (const Ref<VX::SequenceMB> runner = VX::SequenceMB::Create(sequence, nullptr)) runner->Run();
 }
 

@@ -40,7 +40,8 @@ void qvButton_Credits::OnButtonClick() {
     const Ref<VX::Sequence> sequence = CreateAsset<VX::Sequence>("Credits");
     sequence->AddSequenceEvent(VX::SequenceEvent_RunCutscene::Create(CreditsScene, /*bFader=*/true));
     sequence->AddSequenceEvent(VX::SequenceEvent_LoadPanel::Create("MainMenu", /*bFader=*/false,
-                                                                   /*bUnloadAllScenes=*/true, /*bUnloadGameMenu=*/true));
+                                                                   /*bUnloadAllScenes=*/true,
+                                                                   /*bUnloadGameMenu=*/true));
     sequence->AddSequenceEvent(VX::SequenceEvent_LoadPanel::Create("Options", /*bFader=*/false,
                                                                    /*bUnloadAllScenes=*/false,
                                                                    /*bUnloadGameMenu=*/false));

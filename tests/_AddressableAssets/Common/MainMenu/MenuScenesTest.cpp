@@ -126,11 +126,11 @@ TEST_F(MenuScenesTest, TheLoadingCloseUpNamesWhatItLacks) {
 TEST_F(MenuScenesTest, TheIntroLetterRunsItsActionOnTheFirstTapOnly) {
     Start();
     LoadScene(R"({"children": {"Zone": {"advActionMB": {"Action": "Actions#Read", "ManualExecute": true}},
-        "Letter": {"Button": {}, "ButtonBase": {}, "IntroLetter": {"actionTap": "../Zone"}}}})", "Letter");
+        "Letter": {"Button": {}, "ButtonBase": {}, "IntroLetter": {"actionTap": "../Zone"}}}})",
+              "Letter");
     const Ref<Adv::advAction> read = Adv::advActionsManager::GetInstance()->GetAction("Letter", "Read");
     int runs = 0;
-    Adv::advActionsManager::OnActionExecute.Add(
-        [&](Ref<Adv::advAction> action) { runs += action == read ? 1 : 0; });
+    Adv::advActionsManager::OnActionExecute.Add([&](Ref<Adv::advAction> action) { runs += action == read ? 1 : 0; });
     const Ref<ButtonHandler> letter = Find<ButtonHandler>("Letter/Letter");
     letter->Click();
     Step();

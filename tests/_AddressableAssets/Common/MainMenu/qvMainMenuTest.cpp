@@ -153,13 +153,13 @@ TEST_F(qvMainMenuTest, TheBonusButtonFollowsTheStorysProgress) {
         const char* lastLevelAtMenu;
         const char* opens;
     };
-    for (const Case& test : {
-             Case{"story unfinished", false, false, "Sisters_Kitchen", "Sisters_Kitchen", "BonusConten_NotAvaible"},
-             Case{"bonus finished", true, true, "Admissions_Left_Corridor", "Admissions_Left_Corridor", "GameComplete"},
-             Case{"ended at the last room", true, false, "Mothers_Table", "Admissions_Entrance", "Admissions_Entrance"},
-             Case{"inside the bonus chapter", true, false, "Admissions_Left_Corridor", "Admissions_Left_Corridor",
-                  "Admissions_Left_Corridor"},
-             Case{"elsewhere in the story", true, false, "Sisters_Kitchen", "Sisters_Kitchen", "Admissions_Entrance"}}) {
+    for (const Case& test :
+         {Case{"story unfinished", false, false, "Sisters_Kitchen", "Sisters_Kitchen", "BonusConten_NotAvaible"},
+          Case{"bonus finished", true, true, "Admissions_Left_Corridor", "Admissions_Left_Corridor", "GameComplete"},
+          Case{"ended at the last room", true, false, "Mothers_Table", "Admissions_Entrance", "Admissions_Entrance"},
+          Case{"inside the bonus chapter", true, false, "Admissions_Left_Corridor", "Admissions_Left_Corridor",
+               "Admissions_Left_Corridor"},
+          Case{"elsewhere in the story", true, false, "Sisters_Kitchen", "Sisters_Kitchen", "Admissions_Entrance"}}) {
         SCOPED_TRACE(test.name);
         Start();
         if (test.mainFinished) Finish("Mothers_Table", "FinishMainGame");

@@ -1,0 +1,117 @@
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Input/InteractionLocker.h"
+#include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "Engine/UI/TextField.h"
+#include "play/PlayTest.h"
+
+using namespace VX;
+
+namespace {
+
+/// The shipped front end, met as a new player meets it: by the pointer alone, from the first start.
+class ShippedFrontEnd : public PlayTest {
+protected:
+    void FirstStart() {
+        Launch("Boot");
+        ToMainMenu();
+        WaitForTaps();
+    }
+    void WaitForTaps() {
+        ASSERT_TRUE(StepUntil([] { return InteractionLocker::Enabled(); }, 10));
+        // The opening close-up over the menu has gone.
+        ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 10));
+        Step(2);
+    }
+    void Opens(const char* scene) {
+        ASSERT_TRUE(StepUntil([scene] { return ScenesLoader::IsSceneLoaded(scene); }, 20)) << scene;
+        ASSERT_TRUE(StepUntil([] { return InteractionLocker::Enabled(); }, 10));
+        Step(4);
+    }
+    void Closes(const char* scene) {
+        ASSERT_TRUE(StepUntil([scene] { return !ScenesLoader::IsSceneLoaded(scene); }, 10)) << scene;
+    }
+    static bool Executed(const char* scene, const char* action) {
+        const Ref<Adv::advAction> found = Adv::advActionsManager::GetInstance()->GetAction(scene, action);
+        return found && found->IsExecuted();
+    }
+};
+
+// The terms, then the name and the difficulty, then the intro; the terms never come back, and a relaunch goes on
+// where the player was, without asking for a name again.
+TEST_F(ShippedFrontEnd, AFirstStartAsksForTheTermsAndANameThenTheGameBeginsAndGoesOnAfterARelaunch) {
+    FirstStart();
+    Opens("Terms_Conditions");
+    Tap("Terms_Conditions/Canvas/Frame/Paper/Agree");
+    Closes("Terms_Conditions");
+
+    Tap("MainMenu/Words/Start");
+    Opens("RenameProfile");
+    Find<UI::TextField>("RenameProfile/Canvas/Frame/Paper/Name")->SetText("Edda");
+    Tap("RenameProfile/Canvas/Frame/Paper/Difficulty/Casual");
+    Tap("RenameProfile/Canvas/Frame/Paper/Begin");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Main_Intro_Full_Part1"); }, 20));
+    EXPECT_EQ(Profile::GetSelectedProfile(), "EDDA");
+    EXPECT_EQ(GameManager::Instance()->GetDifficulty(), GameManager::GameDifficulty::Casual);
+    EXPECT_TRUE(Executed("Gate_Start", "HOModeSelect")) << "a new player carries the finds to their use";
+
+    // On past the intro's clips, as a player who skips them.
+    for (const char* clip : {"Main_Intro_Full_Part1", "Main_Intro_Full_Part2"}) {
+        ASSERT_TRUE(StepUntil([clip] { return ScenesLoader::IsSceneLoaded(clip); }, 20)) << clip;
+        Opens("Movie_widescreen");
+        Tap("Movie_widescreen/Canvas/Screen");
+        Step(2);
+        Tap("Movie_widescreen/Canvas/Skip");
+        ASSERT_TRUE(StepUntil([clip] { return !ScenesLoader::IsSceneLoaded(clip); }, 20)) << clip;
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Intro_Room"; }, 30));
+    Settle();
+
+    Relaunch();
+    Launch("Boot");
+    ToMainMenu();
+    WaitForTaps();
+    StepSeconds(1);
+    EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Terms_Conditions"));
+    EXPECT_TRUE(Find("MainMenu/Words/Player")->IsActiveSelf());
+    Tap("MainMenu/Words/Start");
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Intro_Room"; }, 30));
+    EXPECT_FALSE(ScenesLoader::IsSceneLoaded("RenameProfile"));
+    EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Main_Intro_Full_Part1"));
+}
+
+// Until the story is finished the bonus plate is sealed and says why; afterwards the start plate shows the end of
+// the story and the bonus plate opens the admissions wing.
+TEST_F(ShippedFrontEnd, TheBonusChapterOpensOnlyOnceTheStoryIsFinished) {
+    FirstStart();
+    Opens("Terms_Conditions");
+    Tap("Terms_Conditions/Canvas/Frame/Paper/Agree");
+    Closes("Terms_Conditions");
+    EXPECT_FALSE(Find("MainMenu/Words/BonusOpen")->IsActiveSelf());
+    Tap("MainMenu/Words/BonusSealed/Bonus");
+    Opens("BonusConten_NotAvaible");
+    Tap("BonusConten_NotAvaible/Canvas/Frame/Paper/Ok");
+    Closes("BonusConten_NotAvaible");
+
+    // The story's last step, as the last room takes it.
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Table", "FinishMainGame")->OnExecuted();
+    Profile::SetProfileNamed();
+    GameManager::Instance()->SetLastLevelName("Mothers_Table");
+    Relaunch();
+    Launch("Boot");
+    ToMainMenu();
+    WaitForTaps();
+    EXPECT_TRUE(Find("MainMenu/Words/BonusOpen")->IsActiveSelf());
+    EXPECT_FALSE(Find("MainMenu/Words/BonusSealed")->IsActiveSelf());
+    Tap("MainMenu/Words/Start");
+    Opens("GameComplete");
+    Tap("GameComplete/Canvas/Frame/Close");
+    Closes("GameComplete");
+    Tap("MainMenu/Words/BonusOpen/Bonus");
+    EXPECT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 30));
+}
+
+} // namespace
