@@ -100,18 +100,19 @@ void ShippedGame::At(std::string_view wanted) {
     }
     ASSERT_FALSE(route.empty()) << "no way leads from " << Where(CurrentRoom()) << " to " << place;
 
-    for (const Ref<Adv::advAction>& passage : route) {
-        const Ref<Adv::advActionMB> zone = Adv::advActionsManager::GetActionMB(passage);
-        ASSERT_TRUE(zone) << "the way to " << place << " goes through " << passage->SceneName() << "/"
-                          << passage->ActionName() << ", which has no zone";
-        // A relaunch resumes in the room, so one right after opening a close-up would only close it again.
-        const bool relaunching = relaunchAfterEachAction;
-        relaunchAfterEachAction = relaunching && !passage->bMoveZoom();
-        const std::string target = passage->MoveToSceneName();
-        Tap(&zone->Owner());
-        relaunchAfterEachAction = relaunching;
-        ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20))
-            << "the way did not lead to " << target;
-        Settle();
-    }
+    // One passage at a time: a relaunch after it makes the catalogue anew, so the rest of the way is found again.
+    const Ref<Adv::advAction> passage = route.front();
+    const Ref<Adv::advActionMB> zone = Adv::advActionsManager::GetActionMB(passage);
+    const std::string target = passage->MoveToSceneName();
+    const std::string through = passage->SceneName() + "/" + passage->ActionName();
+    ASSERT_TRUE(zone) << "the way to " << place << " goes through " << through << ", which has no zone";
+    // A relaunch resumes in the room, so one right after opening a close-up would only close it again.
+    const bool relaunching = relaunchAfterEachAction;
+    relaunchAfterEachAction = relaunching && !passage->bMoveZoom();
+    Tap(&zone->Owner());
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20))
+        << through << " did not lead to " << target;
+    Settle();
+    if (target != place) At(place);
 }

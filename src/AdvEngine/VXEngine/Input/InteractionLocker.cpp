@@ -62,6 +62,10 @@ bool InteractionLocker::Enabled() { return state->enableCounter == 0; }
 
 int InteractionLocker::EnableCounter() { return state->enableCounter; }
 
+bool InteractionLocker::IsLocking(const Locker& locker) {
+    return std::ranges::find(state->lockers, locker) != state->lockers.end();
+}
+
 void InteractionLocker::AllowObject(Ref<SceneObject> object, bool allow) {
     std::vector<Ref<SceneObject>>& allowed = state->allowedObjects;
     const auto listed = std::ranges::find(allowed, object);

@@ -41,6 +41,8 @@ public:
     /// The count is 0.
     static bool Enabled();
     static int EnableCounter();
+    /// The locker holds a lock now: a forced lock since its own has dropped it.
+    static bool IsLocking(const Locker& locker);
 
     /// While the list is not empty only the objects on it count as allowed.
     static void AllowObject(Ref<SceneObject> object, bool allow);

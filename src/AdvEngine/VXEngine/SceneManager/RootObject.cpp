@@ -120,7 +120,8 @@ Routine RootObject::BlockUIRoutine(Ref<RootObject> root) {
     InteractionLocker::SetGlobalInteraction(false, root, /*forced=*/false);
     co_await NextFrame();
     co_await NextFrame();
-    InteractionLocker::SetGlobalInteraction(true, root, /*forced=*/false);
+    // A level change in between has dropped the lock already.
+    if (InteractionLocker::IsLocking(root)) InteractionLocker::SetGlobalInteraction(true, root, /*forced=*/false);
 }
 
 } // namespace VX

@@ -55,8 +55,7 @@ TEST_F(LevelChange, AChangeInTheFirstFramesOfANewSceneTakesOverItsInterfaceBlock
     StepUntil([] { return bool(Root("Hall")); });
     EXPECT_FALSE(InteractionLocker::Enabled()) << "a new scene ignores the interface at first";
 
-    // The change's forced lock dropped the hall's hold, so the hall's own release is misuse, and still counts down.
-    ExpectError("Trying to unlock InteractionLocker with non registered locker Hall");
+    // The change's forced lock dropped the hall's hold; the hall lets go of nothing then, and logs nothing.
     Change("Library", /*fader=*/true);
     StepUntil([] { return bool(Root("Library")) && LevelLoader::GetSceneCountProgress() == 0; });
     Step(2);

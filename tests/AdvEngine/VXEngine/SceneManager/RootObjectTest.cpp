@@ -1,5 +1,6 @@
 #include "SceneTest.h"
 
+#include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenfeManager.h"
 #include "AdvEngine/VXEngine/SceneManager/StaticEvents.h"
 
@@ -43,6 +44,19 @@ TEST_F(RootObjectTest, EveryRootRegistersAndAnnouncesItselfButTheSingletonsRoot)
     EXPECT_THAT(announced, ElementsAre("initialized Holder", "loaded", "initialized Hall"));
     EXPECT_EQ(Root("Hall")->Owner().GetScene(), Scenes::Persistent()) << "roots outlive their scene's unload";
     EXPECT_TRUE(Scenes::Find("Hall"));
+}
+
+TEST_F(RootObjectTest, AScenesBriefInputBlockEndsQuietlyWhenALevelChangeDropsIt) {
+    Start();
+    Manager()->Load("Hall", /*isAdditive=*/true, /*manualRun=*/false, SceneType::Interface, /*sync=*/false);
+    ASSERT_TRUE(StepUntil([] { return bool(Root("Hall")); }));
+    ASSERT_FALSE(InteractionLocker::Enabled()) << "a new scene takes no input for its first frames";
+    // A level change forces the lock in the middle of the block, and lets it go.
+    const auto level = std::make_shared<int>();
+    InteractionLocker::SetGlobalInteraction(false, level, /*forced=*/true);
+    InteractionLocker::SetGlobalInteraction(true, level);
+    Step(3);
+    EXPECT_TRUE(InteractionLocker::Enabled());
 }
 
 } // namespace

@@ -1,0 +1,159 @@
+#include "play/shipped/ShippedGame.h"
+
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/HO/advHOItem.h"
+#include "AdvEngine/AdventureEngine/HO/advShapeHOItem.h"
+#include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
+#include "AdvEngine/VXEngine/Tutorials/Tutorial_Buttons.h"
+#include "Engine/Graphics/Camera.h"
+
+using namespace Engine;
+
+namespace {
+
+/// The list holds a line for it, or a slot its shape: it can be found now.
+bool Wanted(const Ref<Adv::advHOItem>& item) { return item->IsActiveInGame() && item->Label(); }
+bool Wanted(const Ref<Adv::advShapeHOItem>& item) { return item->IsActiveInGame() && item->Place(); }
+
+template <class Item> Ref<Item> NextWanted() {
+    for (const Ref<Item>& item : FindComponents<Item>()) {
+        if (item->Owner().IsActiveInHierarchy() && Wanted(item)) return item;
+    }
+    return nullptr;
+}
+
+Ref<Minigames::PuzzlePiece> NextLoosePiece() {
+    for (const Ref<Minigames::PuzzlePiece>& piece : FindComponents<Minigames::PuzzlePiece>()) {
+        if (piece->Owner().IsActiveInHierarchy() && !piece->isPlaced) return piece;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The gate chapter as a player plays it: the doll and the owl in the shrine, the porter's lodge in the profile's
+// hidden-object mode, the padlock, the fish in the well bucket, the photograph, the shed, the house door.
+void ShippedGame::WalkGate() {
+    // The notes of the guided help, read as a new player does: "Next" until a note waits for something to be done.
+    const auto readNotes = [this] {
+        for (int i = 0; i < 4; ++i) {
+            Settle();
+            const std::vector<Ref<VX::Tutorial_ButtonNext>> next = FindComponents<VX::Tutorial_ButtonNext>();
+            if (next.empty() || !next.front()->Owner().IsActiveInHierarchy()) return;
+            Tap(&next.front()->Owner());
+        }
+    };
+    // Taps what the list or the slots ask for, one by one, until the search is over and the room is left.
+    const auto search = [this]<class Item>(const std::string& room) {
+        for (int taps = 0; taps < 40 && CurrentRoom() == room; ++taps) {
+            At(room);
+            if (const Ref<Item> item = NextWanted<Item>()) Tap(&item->Owner());
+            StepSeconds(1);
+        }
+        ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Courtyard" || CurrentRoom() == "Gate_Gate"; }, 20))
+            << room << " was not left";
+        Settle();
+    };
+    // Lays each loose piece of the board that plays on its place, dragged as a hand drags it.
+    const auto piece = [this](const std::string& scene) {
+        for (int moves = 0; moves < 12 && CurrentRoom() == scene; ++moves) {
+            At(scene);
+            const Ref<Minigames::PuzzlePiece> loose = NextLoosePiece();
+            if (!loose) break;
+            const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&loose->Owner());
+            ASSERT_TRUE(camera);
+            const Vec3 place = loose->Owner().Parent()->Position() + loose->GetRightPosition();
+            input.MouseDrag(ScreenOf(&loose->Owner()), Vec2(camera->WorldToScreen(place)), 12);
+            Settle();
+            if (relaunchAfterEachAction) RelaunchAndContinue();
+        }
+        ASSERT_TRUE(StepUntil([&] { return CurrentRoom() != scene; }, 20)) << "the photograph was not won";
+        Settle();
+    };
+
+    At("Gate_DollZoom");
+    Tap("Gate_DollZoom/Window/Doll");
+    At("Gate_DollZoom");
+    Tap("Gate_DollZoom/Window/Figurine");
+    // The note of the find comes up and is read before the player moves on.
+    StepSeconds(1);
+    Settle();
+
+    At("Gate_Gate");
+    readNotes();
+    if (Executed("Gate_Start", "HOModeSelect")) {
+        const auto zone = [](const char* name) { return Find(std::string("Gate_Lodge_AHO/Lodge/") + name); };
+        At("Gate_Lodge_AHO");
+        Tap(zone("Matches"));
+        At("Gate_Lodge_AHO");
+        DragItemTo("drag_GL_matches", zone("Lamp"));
+        At("Gate_Lodge_AHO");
+        Tap(zone("Oilcan"));
+        At("Gate_Lodge_AHO");
+        DragItemTo("drag_GL_oilcan", zone("Drawer"));
+        At("Gate_Lodge_AHO");
+        Tap(zone("Screwdriver"));
+        At("Gate_Lodge_AHO");
+        DragItemTo("drag_GL_screwdriver", zone("KeyBox"));
+        ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Gate"; }, 20)) << "the lodge was not left";
+        Settle();
+    } else {
+        At("Gate_Lodge");
+        search.template operator()<Adv::advHOItem>("Gate_Lodge");
+    }
+    At("Gate_Gate");
+    DragItemTo("Gate_Key", Find("Gate_Gate/Padlock"));
+
+    At("Gate_Courtyard");
+    Tap("Gate_Courtyard/Figurine");
+    StepSeconds(1);
+    Settle();
+    At("Gate_Photograph");
+    piece("Gate_Photograph");
+    At("Gate_Courtyard");
+    DragItemTo("Gate_ShedKey", Find("Gate_Courtyard/Shed"));
+    At("Gate_Shed");
+    search.template operator()<Adv::advShapeHOItem>("Gate_Shed");
+    At("Gate_Courtyard");
+    DragItemTo("Gate_Handle", Find("Gate_Courtyard/HouseDoor"));
+    At("Gate_Courtyard");
+    Tap("Gate_Courtyard/House");
+}
+
+namespace {
+
+class GateChapter : public ShippedGame {
+protected:
+    /// The chapter's end, with everything it gave used up.
+    void ExpectGateDone() {
+        ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Livingroom"; }, 20));
+        for (const char* item :
+             {"Gate_Key", "Gate_ShedKey", "Gate_Handle", "drag_GL_matches", "drag_GL_oilcan", "drag_GL_screwdriver"}) {
+            EXPECT_FALSE(Holds(item)) << item << " was not used up";
+        }
+    }
+};
+
+TEST_F(GateChapter, GateChapterPlaysThrough) {
+    Enter("Gate_Start");
+    WalkGate();
+    ExpectGateDone();
+    EXPECT_TRUE(Executed("Gate_DollZoom", "Doll"));
+    EXPECT_TRUE(Executed("Gate_Photograph", "Win"));
+}
+
+// The lodge in the other hidden-object mode, as a player who changed it in the options plays it.
+TEST_F(GateChapter, PlaysThroughInTheOtherHiddenObjectMode) {
+    Enter("Gate_Start");
+    const Ref<Adv::advAction> mode = Adv::advActionsManager::GetInstance()->GetAction("Gate_Start", "HOModeSelect");
+    ASSERT_TRUE(mode);
+    const bool dragToUse = !mode->IsExecuted();
+    mode->SetExecuted(dragToUse);
+    WalkGate();
+    ExpectGateDone();
+    EXPECT_TRUE(Executed(dragToUse ? "Gate_Lodge_AHO" : "Gate_Lodge", dragToUse ? "Win" : "Done"));
+}
+
+} // namespace
