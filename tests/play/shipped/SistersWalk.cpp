@@ -1,8 +1,18 @@
 #include "play/shipped/ShippedGame.h"
 
+#include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 
 using namespace Engine;
+
+namespace {
+
+bool MapButtonShows() {
+    const std::vector<Ref<Adv::advMapButton>> buttons = FindComponents<Adv::advMapButton>();
+    return !buttons.empty() && buttons.front()->Owner().IsActiveInHierarchy();
+}
+
+} // namespace
 
 // The sisters' house: the scissors from the sewing table cut the cord on the corridor door; in the corridor the plan
 // of the house is taken down, the key lies under the linen of the press, and it opens the Mothers' door.
@@ -26,6 +36,7 @@ void ShippedGame::WalkSisters() {
     At("Sisters_Corridor_02");
     Tap("Sisters_Corridor_02/Map");
     Settle();
+    ASSERT_TRUE(MapButtonShows()) << "the map button shows as soon as the plan is taken";
     At("Sisters_Locker_Zoom");
     Tap("Sisters_Locker_Zoom/Window/Linen");
     Settle();
@@ -44,6 +55,7 @@ void ShippedGame::WalkSisters() {
 
 TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     Enter("Sisters_Livingroom");
+    EXPECT_FALSE(MapButtonShows()) << "no map before the plan of the house is found";
     WalkSisters();
     EXPECT_EQ(CurrentRoom(), "Mothers_Hall");
     EXPECT_TRUE(VX::Profile::LoadGlobalVar<bool>("MapFounded", false)) << "the plan of the house finds the map";

@@ -3,6 +3,7 @@
 #include "AdvEngine/VXEngine/Sequences/Sequence.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceEvents.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceMB.h"
+#include "AdvEngine/VXEngine/Test/advAutoPlay.h"
 #include "_AddressableAssets/Common/_Interface/qvOptions.h"
 
 ENGINE_TYPE(QV1::qvButton_CreditsToMenu, VX::ButtonHandler, MenuOnly);
@@ -12,6 +13,11 @@ namespace QV1 {
 void qvButton_CreditsToMenu::OnCreate() {
     VX::ButtonHandler::OnCreate();
     if (MenuOnly) MenuOnly->SetActive(qvOptions::IsInMainMenu());
+}
+
+void qvButton_CreditsToMenu::OnFirstFrame() {
+    const Ref<VX::advAutoPlay> autoPlay = VX::advAutoPlay::Instance();
+    if (autoPlay && autoPlay->GetIsEnabled() && !qvOptions::IsInMainMenu()) OnButtonClick();
 }
 
 void qvButton_CreditsToMenu::OnButtonClick() {

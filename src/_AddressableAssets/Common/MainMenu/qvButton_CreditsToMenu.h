@@ -18,6 +18,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The automatic play-through reads no panels: at the story's end it goes on to the credits by itself.
+    void OnFirstFrame() override;
 };
 
 } // namespace QV1

@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
+#include "_AddressableAssets/Common/GameplayMenu/qvGameplayMenu.h"
 
 ENGINE_TYPE(QV1::SistersCorridor02, Engine::Component, MapFoundAction, TutorialName);
 
@@ -22,6 +23,7 @@ void SistersCorridor02::OnDestroy() {
 void SistersCorridor02::HandleAction(Ref<advAction> action) {
     if (!MapFoundAction || !action || action != MapFoundAction->Action()) return;
     Profile::SaveGlobalVar(MapFoundVar, true, false);
+    if (const Ref<qvGameplayMenu> menu = qvGameplayMenu::Instance()) menu->UpdateMapButtonState();
 }
 
 } // namespace QV1
