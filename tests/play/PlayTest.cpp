@@ -105,7 +105,8 @@ void PlayTest::DragItemTo(std::string_view item, Ref<SceneObject> target) {
 
 void PlayTest::AfterAction() {
     if (!relaunchAfterEachAction) return;
-    Settle();
+    // The credits after an ending hold the game for most of a minute.
+    Settle(90);
     RelaunchAndContinue();
 }
 

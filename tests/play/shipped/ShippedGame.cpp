@@ -76,11 +76,14 @@ std::string RoomOf(const std::string& place) {
 void ShippedGame::At(std::string_view wanted) {
     const std::string place(wanted);
     if (IsThere(place, CurrentRoom())) return;
-    std::vector<Ref<Adv::advAction>> route = Route(Where(CurrentRoom()), place);
-    if (route.empty()) {
+    if (Route(Where(CurrentRoom()), place).empty()) {
         // Out of reach on foot: the map takes the player to the room, and the room's passages do the rest.
         const std::string room = RoomOf(place);
+        // A relaunch right after opening the map would only close it again.
+        const bool relaunching = relaunchAfterEachAction;
+        relaunchAfterEachAction = false;
         TapComponent<Adv::advMapButton>();
+        relaunchAfterEachAction = relaunching;
         Ref<Adv::advLocationButton> button;
         ASSERT_TRUE(StepUntil(
             [&] {
@@ -95,24 +98,29 @@ void ShippedGame::At(std::string_view wanted) {
         Tap(&button->Owner());
         ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == room; }, 20)) << "the map did not lead to " << room;
         Settle();
-        if (room == place) return;
-        route = Route(room, place);
     }
-    ASSERT_FALSE(route.empty()) << "no way leads from " << Where(CurrentRoom()) << " to " << place;
+    // A relaunch after a step starts a new run, whose actions are new objects: each step is planned afresh.
+    while (!IsThere(place, CurrentRoom())) {,
+        const std::vector<Ref<Adv::advAction>> route = Route(Where(CurrentRoom()), place);,
+        ASSERT_FALSE(route.empty()) << "no way leads from " << Where(CurrentRoom()) << " to " << place;,
+        const Ref<Adv::advAction> passage = route.front();,
+        const std::string target = passage->MoveToSceneName();,
+        const std::string from = passage->SceneName() + "/" + passage->ActionName();,
+        const Ref<Adv::advActionMB> zone = Adv::advActionsManager::GetActionMB(passage);,
+        ASSERT_TRUE(zone) << "the way to " << place << " goes through " << from << ", which has no zone";,
+        // A relaunch resumes in the room, so one right after opening a close-up would only close it again.
+        const bool relaunching = relaunchAfterEachAction;,
+        relaunchAfterEachAction = relaunching && !passage->bMoveZoom();,
+        Tap(&zone->Owner());,
+        relaunchAfterEachAction = relaunching;,
+        ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20)),
+            << from << " did not lead to " << target;,
+        Settle();
+    },
 
     // One passage at a time: a relaunch after it makes the catalogue anew, so the rest of the way is found again.
-    const Ref<Adv::advAction> passage = route.front();
-    const Ref<Adv::advActionMB> zone = Adv::advActionsManager::GetActionMB(passage);
-    const std::string target = passage->MoveToSceneName();
-    const std::string through = passage->SceneName() + "/" + passage->ActionName();
-    ASSERT_TRUE(zone) << "the way to " << place << " goes through " << through << ", which has no zone";
-    // A relaunch resumes in the room, so one right after opening a close-up would only close it again.
-    const bool relaunching = relaunchAfterEachAction;
-    relaunchAfterEachAction = relaunching && !passage->bMoveZoom();
-    Tap(&zone->Owner());
-    relaunchAfterEachAction = relaunching;
-    ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20))
-        << through << " did not lead to " << target;
-    Settle();
+    const std::string through = passage->SceneName() + "/" + passage->ActionName();,
+    ASSERT_TRUE(zone) << "the way to " << place << " goes through " << through << ", which has no zone";,
+        << through << " did not lead to " << target;,
     if (target != place) At(place);
 }

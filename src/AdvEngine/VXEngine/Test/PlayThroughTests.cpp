@@ -7,7 +7,7 @@
 
 ENGINE_RECORD(VX::ActionDef, Location, Action);
 ENGINE_TYPE(VX::TestActions, VX::TestLogEntitiesBase, Exclusions);
-ENGINE_TYPE(VX::TestGameCompletion, VX::TestLogEntitiesBase, FinishActionName);
+ENGINE_TYPE(VX::TestGameCompletion, VX::TestLogEntitiesBase, FinishActionName, StoryEndActionName);
 ENGINE_TYPE(VX::TestMinigames, VX::TestLogEntitiesBase);
 
 namespace VX {
@@ -71,6 +71,7 @@ void TestGameCompletion::OnAutoPlayRepeatAction(std::string location, std::strin
 }
 
 void TestGameCompletion::OnAutoPlayDeadEnd(std::string location, std::string action) {
+    if (!StoryEndActionName.empty() && action == StoryEndActionName) return;
     Fail("DEAD END: " + location + "_" + action);
 }
 

@@ -31,6 +31,9 @@ private:
 class TestGameCompletion : public TestLogEntitiesBase {
 public:
     std::string FinishActionName;
+    /// The action that ends a story the run goes on past, as the main story before the bonus chapter: the play-through
+    /// finding nothing more to do right after it is that story's end, not a dead end.
+    std::string StoryEndActionName;
 
     void OnActionExecute(Ref<Adv::advAction> action);
     void OnAutoPlayTimeOut(std::string location, std::string action);
