@@ -100,27 +100,21 @@ void ShippedGame::At(std::string_view wanted) {
         Settle();
     }
     // A relaunch after a step starts a new run, whose actions are new objects: each step is planned afresh.
-    while (!IsThere(place, CurrentRoom())) {,
-        const std::vector<Ref<Adv::advAction>> route = Route(Where(CurrentRoom()), place);,
-        ASSERT_FALSE(route.empty()) << "no way leads from " << Where(CurrentRoom()) << " to " << place;,
-        const Ref<Adv::advAction> passage = route.front();,
-        const std::string target = passage->MoveToSceneName();,
-        const std::string from = passage->SceneName() + "/" + passage->ActionName();,
-        const Ref<Adv::advActionMB> zone = Adv::advActionsManager::GetActionMB(passage);,
-        ASSERT_TRUE(zone) << "the way to " << place << " goes through " << from << ", which has no zone";,
+    while (!IsThere(place, CurrentRoom())) {
+        const std::vector<Ref<Adv::advAction>> route = Route(Where(CurrentRoom()), place);
+        ASSERT_FALSE(route.empty()) << "no way leads from " << Where(CurrentRoom()) << " to " << place;
+        const Ref<Adv::advAction> passage = route.front();
+        const std::string target = passage->MoveToSceneName();
+        const std::string from = passage->SceneName() + "/" + passage->ActionName();
+        const Ref<Adv::advActionMB> zone = Adv::advActionsManager::GetActionMB(passage);
+        ASSERT_TRUE(zone) << "the way to " << place << " goes through " << from << ", which has no zone";
         // A relaunch resumes in the room, so one right after opening a close-up would only close it again.
-        const bool relaunching = relaunchAfterEachAction;,
-        relaunchAfterEachAction = relaunching && !passage->bMoveZoom();,
-        Tap(&zone->Owner());,
-        relaunchAfterEachAction = relaunching;,
-        ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20)),
-            << from << " did not lead to " << target;,
+        const bool relaunching = relaunchAfterEachAction;
+        relaunchAfterEachAction = relaunching && !passage->bMoveZoom();
+        Tap(&zone->Owner());
+        relaunchAfterEachAction = relaunching;
+        ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20))
+            << from << " did not lead to " << target;
         Settle();
-    },
-
-    // One passage at a time: a relaunch after it makes the catalogue anew, so the rest of the way is found again.
-    const std::string through = passage->SceneName() + "/" + passage->ActionName();,
-    ASSERT_TRUE(zone) << "the way to " << place << " goes through " << through << ", which has no zone";,
-        << through << " did not lead to " << target;,
-    if (target != place) At(place);
+    }
 }
