@@ -97,6 +97,18 @@ std::vector<std::string> List(std::string_view folder) {
     return {paths.begin(), paths.end()};
 }
 
+std::vector<ContentFile> ListInMountOrder(std::string_view folder) {
+    const std::optional<std::string> checked = Checked(folder);
+    if (!checked) return {};
+    std::vector<ContentFile> files;
+    for (const auto& source : mounts->sources) {
+        std::vector<std::string> paths = source->List(*checked);
+        std::ranges::sort(paths);
+        for (std::string& path : paths) files.push_back({source, std::move(path)});
+    }
+    return files;
+}
+
 bool StaysInside(std::string_view path) {
     const std::string enclosed = "/" + WithForwardSlashes(path) + "/";
     const bool isAbsolute = !path.empty() && enclosed.starts_with("//");

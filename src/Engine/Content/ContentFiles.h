@@ -44,6 +44,9 @@ void Unmount(const std::shared_ptr<const ContentSource>& source);
 std::optional<ContentFile> Find(std::string_view path);
 /// Sorted, with the files of subfolders.
 std::vector<std::string> List(std::string_view folder);
+/// The files in and below a folder, source by source in mount order (each source's own sorted), so that the first
+/// of a name is the one that hides the others.
+std::vector<ContentFile> ListInMountOrder(std::string_view folder);
 
 /// Not absolute, and with no ".." in it.
 bool StaysInside(std::string_view path);

@@ -76,9 +76,10 @@ std::vector<std::string> SceneFiles() {
     return paths;
 }
 
+/// A scene of an earlier content folder hides a later one's of the same name, whatever subfolder either lies in.
 std::optional<ContentFile> FindSceneFile(std::string_view name) {
-    for (const std::string& path : SceneFiles()) {
-        if (IsSameName(NameOfFile(path), name)) return ContentFiles::Find(path);
+    for (ContentFile& file : ContentFiles::ListInMountOrder("scenes")) {
+        if (file.path.ends_with(".json") && IsSameName(NameOfFile(file.path), name)) return std::move(file);
     }
     return std::nullopt;
 }

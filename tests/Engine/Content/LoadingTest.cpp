@@ -278,3 +278,14 @@ TEST_F(Loading, ASceneWaitsForItsPicturesAndTheLastUserFreesThem) {
     }
     EXPECT_FALSE(saint->inMemory);
 }
+
+TEST_F(Loading, AnEarlierFolderHidesASceneOfTheSameNameInAnySubfolder) {
+    const TemporaryFolder later;
+    later.Write("scenes/Apse/Chapel.json", R"({"PictureFrame": {}})");
+    options.contentFolders.insert(options.contentFolders.begin() + 1, later.Path());
+    WriteScene("Chapel", R"({"Cog": {}})");
+
+    const Ref<SceneObject> top = LoadScene(R"({"Cog": {}})", "Chapel");
+    EXPECT_TRUE(top->GetComponent<Cog>());
+    EXPECT_FALSE(top->GetComponent<PictureFrame>());
+}
