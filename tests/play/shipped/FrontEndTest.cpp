@@ -111,7 +111,9 @@ TEST_F(ShippedFrontEnd, TheBonusChapterOpensOnlyOnceTheStoryIsFinished) {
     EXPECT_TRUE(Find("MainMenu/Words/BonusOpen")->IsActiveSelf());
     EXPECT_FALSE(Find("MainMenu/Words/BonusSealed")->IsActiveSelf());
     // The achievements of the finished story are announced over the menu first, one after another.
-    const auto quiet = [] { return !ScenesLoader::IsSceneLoaded("AchievementNotification") && InteractionLocker::Enabled(); };
+    const auto quiet = [] {
+        return !ScenesLoader::IsSceneLoaded("AchievementNotification") && InteractionLocker::Enabled();
+    };
     for (int calm = 0; calm < 2;) {
         ASSERT_TRUE(StepUntil(quiet, 30));
         StepSeconds(1.5);
