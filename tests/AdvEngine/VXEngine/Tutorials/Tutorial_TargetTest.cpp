@@ -10,10 +10,13 @@ namespace {
 
 MATCHER_P2(IsAt, x, y, "") { return std::abs(arg.x - x) < 0.01f && std::abs(arg.y - y) < 0.01f; }
 
-/// The yard with its camera and the dead bulb (id 1), and the shipped stage that points at it.
+/// The yard with its camera and the dead bulb (id 1), and a stage of the shipped kind that points at it.
 class Tutorial_TargetTest : public TutorialsFixture {
 protected:
     void SetUp() override {
+        WriteResource("Tutorials/Test_Bulb.json",
+                      R"({"template": "Tutorials/StageTemplate",
+                          "with": {"Text": "Tutorial/ID_IntroRoom_DeadBulb", "TargetId": 1}})");
         Start();
         LoadScene(R"({"RootObject": {"sceneType": "GameLevel"}, "children": {
             "Camera": {"position": [640, 360, -10], "Camera": {"Size": 360, "CullingMask": "Default"}},
@@ -25,7 +28,7 @@ protected:
     }
 
     Ref<SceneObject> ShowBulbStage() {
-        stage = Instantiate(Resources::Load<SceneObject>("Tutorials/IntroRoom_Bulb"));
+        stage = Instantiate(Resources::Load<SceneObject>("Tutorials/Test_Bulb"));
         return stage->FindChild("Pointer");
     }
 
