@@ -39,7 +39,16 @@ void PlayTest::Enter(const std::string& room) {
 
 void PlayTest::ToMainMenu() {
     ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("MainMenu"); }, 30));
+    // The loading panel lies over the menu until it has gone.
     ASSERT_TRUE(StepUntil([] { return !VX::ScenesLoader::IsSceneLoaded("LoadingPanel"); }, 10));
+    ASSERT_TRUE(StepUntil([] { return VX::InteractionLocker::Enabled(); }, 5));
+    Step(7);
+    // A new machine asks for the terms first, as a player meets them.
+    if (!VX::ScenesLoader::IsSceneLoaded("Terms_Conditions")) return;
+    ASSERT_TRUE(StepUntil([] { return VX::InteractionLocker::Enabled(); }, 5));
+    Step(2);
+    input.Click(ScreenOf(Find("Terms_Conditions/Canvas/Frame/Paper/Agree")));
+    ASSERT_TRUE(StepUntil([] { return !VX::ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 5));
 }
 
 void PlayTest::StartRoom(const std::string& room) {
