@@ -82,7 +82,10 @@ private:
     void Value(const ValueType& type, void* address, const std::string& field) {
         switch (type.kind) {
         case ValueKind::Text: found_.push_back({file_, owner_, field, *static_cast<std::string*>(address)}); break;
-        case ValueKind::Record: Fields(**type.declared, address); break;
+        case ValueKind::Record:
+            // A record whose class content never names has no description.
+            if (type.declared && *type.declared) Fields(**type.declared, address);
+            break;
         case ValueKind::List:
         case ValueKind::Optional:
         case ValueKind::Map: {
