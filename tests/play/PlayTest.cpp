@@ -34,6 +34,7 @@ PlayTest::PlayTest() = default;
 void PlayTest::Enter(const std::string& room) {
     Launch("Boot");
     ToMainMenu();
+    AgreeToTerms();
     StartRoom(room);
 }
 
@@ -42,8 +43,10 @@ void PlayTest::ToMainMenu() {
     // The loading panel lies over the menu until it has gone.
     ASSERT_TRUE(StepUntil([] { return !VX::ScenesLoader::IsSceneLoaded("LoadingPanel"); }, 10));
     ASSERT_TRUE(StepUntil([] { return VX::InteractionLocker::Enabled(); }, 5));
+}
+
+void PlayTest::AgreeToTerms() {
     Step(7);
-    // A new machine asks for the terms first, as a player meets them.
     if (!VX::ScenesLoader::IsSceneLoaded("Terms_Conditions")) return;
     ASSERT_TRUE(StepUntil([] { return VX::InteractionLocker::Enabled(); }, 5));
     Step(2);

@@ -16,6 +16,8 @@ protected:
     /// Starts the game in a room of the story, as continuing a saved game does, and waits until it takes taps.
     void Enter(const std::string& room);
     void ToMainMenu();
+    /// A new machine asks for the terms first: agrees, as a player does.
+    void AgreeToTerms();
     void StartRoom(const std::string& room);
     /// Starts again on the same data and goes back to the room that the map remembers.
     void RelaunchAndContinue();

@@ -125,6 +125,8 @@ TEST_F(ShippedFrontEnd, TheBonusChapterOpensOnlyOnceTheStoryIsFinished) {
     Closes("GameComplete");
     Tap("MainMenu/Words/BonusOpen/Bonus");
     EXPECT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 30));
+    // The bonus chapter opens with its title; the player watches it.
+    Settle();
 }
 
 } // namespace

@@ -133,6 +133,8 @@ protected:
              {"Gate_Key", "Gate_ShedKey", "Gate_Handle", "drag_GL_matches", "drag_GL_oilcan", "drag_GL_screwdriver"}) {
             EXPECT_FALSE(Holds(item)) << item << " was not used up";
         }
+        // The next act opens with its title; the player watches it.
+        Settle();
     }
 };
 
