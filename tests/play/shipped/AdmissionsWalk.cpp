@@ -34,6 +34,8 @@ void ShippedGame::WalkAdmissions() {
     Settle();
     At("Admissions_Left_Corridor");
     Tap("Admissions_Left_Corridor/FinishBonusChapter");
+    // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
+    if (relaunchAfterEachAction) return;
     ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("MainMenu"); }, 120))
         << "the credits lead back to the main menu";
     Settle();

@@ -23,6 +23,8 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     At("Mothers_Table");
     Tap("Mothers_Table/FinishMainGame");
+    // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
+    if (relaunchAfterEachAction) return;
     ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("GameComplete"); }, 20));
     Settle();
 }

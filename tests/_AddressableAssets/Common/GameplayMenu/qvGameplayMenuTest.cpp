@@ -154,10 +154,10 @@ TEST_F(EpisodeMenu, ALongTouchMarksForFiveSecondsTheZonesThatCanBeUsedNow) {
 
     // The key can be taken and the desk looked at; the casket and the lamp want what the player lacks, and the
     // door is shut.
-    longTouch({60, 660});
+    longTouch({60, 560});
     EXPECT_EQ(shown(), (std::multiset<std::string>{"Icon_Take", "Icon_Zoom"}));
     StepSeconds(2);
-    longTouch({60, 660}); // about three seconds in: five more from here
+    longTouch({60, 560}); // about three seconds in: five more from here
     StepSeconds(3.5);
     EXPECT_TRUE(marks->ActiveZonesVisible);
     StepSeconds(1.6);
@@ -165,7 +165,7 @@ TEST_F(EpisodeMenu, ALongTouchMarksForFiveSecondsTheZonesThatCanBeUsedNow) {
     EXPECT_TRUE(shown().empty());
 
     // Using a zone puts the marks away at once.
-    longTouch({60, 660});
+    longTouch({60, 560});
     ASSERT_TRUE(marks->ActiveZonesVisible);
     Tap("Sisters_Hall/Key");
     EXPECT_FALSE(marks->ActiveZonesVisible);
