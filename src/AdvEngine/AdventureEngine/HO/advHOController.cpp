@@ -118,6 +118,8 @@ void advHOController::InitializeLabels() {
         return;
     }
     if (!parent) Log::Error("advHOController:: InitializeLabels: labelsParent == null", this);
+    // The lines are drawn with the menu's paper, by the camera of its layer.
+    if (parent) mCurrentLabelsPrefab->SetLayerInChildren(parent->Layer());
     _allLabels = mCurrentLabelsPrefab->GetComponentsInChildren<advHOLabel>(Inactive::Include);
     // The list is filled from its end: the last label of the template is the first given out.
     std::ranges::reverse(_allLabels);

@@ -49,7 +49,7 @@ protected:
     void WriteHud() const {
         WriteResource("Interface/Nativeui/Hud.json", GameplayMenuContent::kHudRoot);
         WriteResource("Menus/AdventureMenu.json",
-                      R"({"advGameplayMenu": {"HOPanel": "HO", "HOLabelsParent": "HO/Labels"},
+                      R"({"layer": "HUD", "advGameplayMenu": {"HOPanel": "HO", "HOLabelsParent": "HO/Labels"},
             "children": {"HO": {"children": {
                 "Labels": {"tag": "HOLabelsParent", "advHOLabelsParent": {}},
                 "All": {"Text": {}, "advHOLabel_NumAllItems": {}},

@@ -83,6 +83,8 @@ TEST_F(ClassicStage, TappingEveryListedThingFinishesTheStageAndMovesOn) {
     EXPECT_EQ(Lines().size(), 3u) << "three lines for five entries";
     EXPECT_TRUE(controller->AllLabels().front()->Owner().IsWithin(Engine::Scenes::FindWithTag("HOLabelsParent")))
         << "the list sits in the HUD";
+    EXPECT_EQ(controller->AllLabels().front()->Owner().Layer(), Engine::Scenes::FindWithTag("HOLabelsParent")->Layer())
+        << "and is drawn with it";
     EXPECT_EQ(advHOLabel_NumAllItems::Get()->MyLabel->GetText(), "6");
 
     // A tap beside everything finds nothing; a close-up's thing is out of reach while the close-up is shut, and a
