@@ -7,31 +7,19 @@ using namespace Engine;
 // The admissions wing, years later: the desk's drawer gives the corridor door its handle; in the corridor the key on
 // the nail opens the card cabinet, and the child's card ends the bonus chapter.
 void ShippedGame::WalkAdmissions() {
-    At("Admissions_Secretary");
-    Tap("Admissions_Secretary/Window/Drawer");
-    Settle();
-    At("Admissions_Secretary");
-    Tap("Admissions_Secretary/Window/Handle");
-    Settle();
+    TapAt("Admissions_Secretary", "Window/Drawer");
+    TapAt("Admissions_Secretary", "Window/Handle");
     ASSERT_TRUE(Holds("Admissions_Handle"));
-    At("Admissions_Entrance");
-    DragItemTo("Admissions_Handle", Find("Admissions_Entrance/Door"));
-    Settle();
+    UseAt("Admissions_Entrance", "Admissions_Handle", "Door");
     At("Admissions_Entrance");
     Tap("Admissions_Entrance/Corridor");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Left_Corridor"; }, 20));
     Settle();
 
-    At("Admissions_Left_Corridor");
-    Tap("Admissions_Left_Corridor/List");
-    Settle();
-    At("Admissions_Left_Corridor");
-    Tap("Admissions_Left_Corridor/Key");
-    Settle();
+    TapAt("Admissions_Left_Corridor", "List");
+    TapAt("Admissions_Left_Corridor", "Key");
     ASSERT_TRUE(Holds("Admissions_Key"));
-    At("Admissions_Left_Corridor");
-    DragItemTo("Admissions_Key", Find("Admissions_Left_Corridor/Cabinet"));
-    Settle();
+    UseAt("Admissions_Left_Corridor", "Admissions_Key", "Cabinet");
     At("Admissions_Left_Corridor");
     Tap("Admissions_Left_Corridor/FinishBonusChapter");
     // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.

@@ -7,19 +7,11 @@ using namespace Engine;
 // The Mothers' rooms: the prie-dieu's drawer holds the casket's key; the casket on their table holds the register,
 // and opening it ends the story.
 void ShippedGame::WalkMothers() {
-    At("Mothers_Hall");
-    Tap("Mothers_Hall/Portraits");
-    Settle();
-    At("Mothers_Drawer");
-    Tap("Mothers_Drawer/Window/Drawer");
-    Settle();
-    At("Mothers_Drawer");
-    Tap("Mothers_Drawer/Window/Key");
-    Settle();
+    TapAt("Mothers_Hall", "Portraits");
+    TapAt("Mothers_Drawer", "Window/Drawer");
+    TapAt("Mothers_Drawer", "Window/Key");
     ASSERT_TRUE(Holds("Mothers_Key"));
-    At("Mothers_Table");
-    DragItemTo("Mothers_Key", Find("Mothers_Table/Casket"));
-    Settle();
+    UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     At("Mothers_Table");
     Tap("Mothers_Table/FinishMainGame");

@@ -118,3 +118,15 @@ void ShippedGame::At(std::string_view wanted) {
         Settle();
     }
 }
+
+void ShippedGame::TapAt(std::string_view place, std::string_view object) {
+    At(place);
+    Tap(std::string(place) + "/" + std::string(object));
+    Settle();
+}
+
+void ShippedGame::UseAt(std::string_view place, std::string_view item, std::string_view object) {
+    At(place);
+    DragItemTo(item, Find(std::string(place) + "/" + std::string(object)));
+    Settle();
+}

@@ -17,36 +17,22 @@ bool MapButtonShows() {
 // The sisters' house: the scissors from the sewing table cut the cord on the corridor door; in the corridor the plan
 // of the house is taken down, the key lies under the linen of the press, and it opens the Mothers' door.
 void ShippedGame::WalkSisters() {
-    At("Sisters_Livingroom");
-    Tap("Sisters_Livingroom/NightBook");
-    Settle();
-    At("Sisters_Living_Room_Zoom");
-    Tap("Sisters_Living_Room_Zoom/Window/Scissors");
-    Settle();
+    TapAt("Sisters_Livingroom", "NightBook");
+    TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
     ASSERT_TRUE(Holds("Sisters_Scissors"));
-    At("Sisters_Livingroom");
-    DragItemTo("Sisters_Scissors", Find("Sisters_Livingroom/Cord"));
-    Settle();
+    UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
     ASSERT_TRUE(Executed("Sisters_Livingroom", "Cord"));
     At("Sisters_Livingroom");
     Tap("Sisters_Livingroom/Door");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20));
     Settle();
 
-    At("Sisters_Corridor_02");
-    Tap("Sisters_Corridor_02/Map");
-    Settle();
+    TapAt("Sisters_Corridor_02", "Map");
     ASSERT_TRUE(MapButtonShows()) << "the map button shows as soon as the plan is taken";
-    At("Sisters_Locker_Zoom");
-    Tap("Sisters_Locker_Zoom/Window/Linen");
-    Settle();
-    At("Sisters_Locker_Zoom");
-    Tap("Sisters_Locker_Zoom/Window/Key");
-    Settle();
+    TapAt("Sisters_Locker_Zoom", "Window/Linen");
+    TapAt("Sisters_Locker_Zoom", "Window/Key");
     ASSERT_TRUE(Holds("Sisters_Key"));
-    At("Sisters_Corridor_02");
-    DragItemTo("Sisters_Key", Find("Sisters_Corridor_02/Lock"));
-    Settle();
+    UseAt("Sisters_Corridor_02", "Sisters_Key", "Lock");
     At("Sisters_Corridor_02");
     Tap("Sisters_Corridor_02/Mothers");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20));

@@ -325,65 +325,42 @@ void OtherAnalyticsEvent_HintUse::OnHint(Ref<SceneObject> target, Ref<SceneObjec
     Custom({parameters});
 }
 
-OtherAnalyticsEvent_AchievementRecived::OtherAnalyticsEvent_AchievementRecived(
-    std::shared_ptr<IAnalyticsSender> sender, OrderedMap<std::vector<std::string>> achievementsPacks)
-    : BaseOtherAnalyticsEvent(Type::AdvEvent_Achievement, std::move(sender)),
-      _achievementsPacks(std::move(achievementsPacks)) {}
+CollectedPackItemEvent::CollectedPackItemEvent(OtherAnalyticsEventType type, Kind kind,
+                                               std::shared_ptr<IAnalyticsSender> sender,
+                                               OrderedMap<std::vector<std::string>> packs)
+    : BaseOtherAnalyticsEvent(type, std::move(sender)), _kind(kind), _packs(std::move(packs)) {}
 
-void OtherAnalyticsEvent_AchievementRecived::Custom(const std::vector<AnalyticsParameter>& parameters) {
+void CollectedPackItemEvent::Custom(const std::vector<AnalyticsParameter>& parameters) {
     const std::optional<std::string> pack = TextAt(parameters, 0);
     const std::optional<std::string> name = TextAt(parameters, 1);
-    if (!pack || !name || AnalyticInPoint::IsAlreadyAdded("Achievement_" + *name)) return;
-    Send({Param(CustomParamsNames::AdvPar_Achievement, *name + "-" + *pack)});
+    if (!pack || !name || AnalyticInPoint::IsAlreadyAdded(_kind.markerPrefix + *name)) return;
+    Send({Param(_kind.parameter, *name + "-" + *pack)});
 }
 
-void OtherAnalyticsEvent_AchievementRecived::Subscribe() {
-    VX::Collection::OnItemCollectedBroadcast.Add(shared_from_this(),
-                                                 &OtherAnalyticsEvent_AchievementRecived::OnItemCollected);
+void CollectedPackItemEvent::Subscribe() {
+    VX::Collection::OnItemCollectedBroadcast.Add(shared_from_this(), &CollectedPackItemEvent::OnItemCollected);
 }
 
-void OtherAnalyticsEvent_AchievementRecived::Discard() {
-    VX::Collection::OnItemCollectedBroadcast.Remove(shared_from_this(),
-                                                    &OtherAnalyticsEvent_AchievementRecived::OnItemCollected);
+void CollectedPackItemEvent::Discard() {
+    VX::Collection::OnItemCollectedBroadcast.Remove(shared_from_this(), &CollectedPackItemEvent::OnItemCollected);
 }
 
-void OtherAnalyticsEvent_AchievementRecived::OnItemCollected(Ref<VX::Collection> collection,
-                                                             Ref<VX::CollectionItem> item) {
-    if (!collection || !item || collection->CollectionName() != kAchievementsCollection) return;
-    if (const std::optional<std::string> pack = PackOf(_achievementsPacks, item->ItemName())) {
-        Custom({*pack, item->ItemName()});
-    }
+void CollectedPackItemEvent::OnItemCollected(Ref<VX::Collection> collection, Ref<VX::CollectionItem> item) {
+    if (!collection || !item || collection->CollectionName() != _kind.collection) return;
+    if (const std::optional<std::string> pack = PackOf(_packs, item->ItemName())) Custom({*pack, item->ItemName()});
 }
+
+OtherAnalyticsEvent_AchievementRecived::OtherAnalyticsEvent_AchievementRecived(
+    std::shared_ptr<IAnalyticsSender> sender, OrderedMap<std::vector<std::string>> achievementsPacks)
+    : CollectedPackItemEvent(Type::AdvEvent_Achievement,
+                             {kAchievementsCollection, "Achievement_", CustomParamsNames::AdvPar_Achievement},
+                             std::move(sender), std::move(achievementsPacks)) {}
 
 OtherAnalyticsEvent_CollectedFigurines::OtherAnalyticsEvent_CollectedFigurines(
     std::shared_ptr<IAnalyticsSender> sender, OrderedMap<std::vector<std::string>> figuresPacks)
-    : BaseOtherAnalyticsEvent(Type::AdvEvent_CollectedFigurines, std::move(sender)),
-      _figuresPacks(std::move(figuresPacks)) {}
-
-void OtherAnalyticsEvent_CollectedFigurines::Custom(const std::vector<AnalyticsParameter>& parameters) {
-    const std::optional<std::string> pack = TextAt(parameters, 0);
-    const std::optional<std::string> name = TextAt(parameters, 1);
-    if (!pack || !name || AnalyticInPoint::IsAlreadyAdded("Figurine_" + *name)) return;
-    Send({Param(CustomParamsNames::AdvPar_Figurine, *name + "-" + *pack)});
-}
-
-void OtherAnalyticsEvent_CollectedFigurines::Subscribe() {
-    VX::Collection::OnItemCollectedBroadcast.Add(shared_from_this(),
-                                                 &OtherAnalyticsEvent_CollectedFigurines::OnItemCollected);
-}
-
-void OtherAnalyticsEvent_CollectedFigurines::Discard() {
-    VX::Collection::OnItemCollectedBroadcast.Remove(shared_from_this(),
-                                                    &OtherAnalyticsEvent_CollectedFigurines::OnItemCollected);
-}
-
-void OtherAnalyticsEvent_CollectedFigurines::OnItemCollected(Ref<VX::Collection> collection,
-                                                             Ref<VX::CollectionItem> item) {
-    if (!collection || !item || collection->CollectionName() != kFigurinesCollection) return;
-    if (const std::optional<std::string> pack = PackOf(_figuresPacks, item->ItemName())) {
-        Custom({*pack, item->ItemName()});
-    }
-}
+    : CollectedPackItemEvent(Type::AdvEvent_CollectedFigurines,
+                             {kFigurinesCollection, "Figurine_", CustomParamsNames::AdvPar_Figurine}, std::move(sender),
+                             std::move(figuresPacks)) {}
 
 OtherAnalyticsEvent_ItemMismatch::OtherAnalyticsEvent_ItemMismatch(std::shared_ptr<IAnalyticsSender> sender)
     : BaseOtherAnalyticsEvent(Type::AdvEvent_ItemMismatch, std::move(sender)) {}

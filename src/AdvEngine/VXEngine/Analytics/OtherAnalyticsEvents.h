@@ -185,38 +185,43 @@ private:
     void OnHint(Engine::Ref<Engine::SceneObject> target, Engine::Ref<Engine::SceneObject> item, bool move);
 };
 
+/// An item of a listed pack went into its collection: sent once per item, as "<name>-<pack>".
+class CollectedPackItemEvent : public BaseOtherAnalyticsEvent,
+                               public std::enable_shared_from_this<CollectedPackItemEvent> {
+public:
+    /// What tells one such event from another: the collection it watches, the prefix of its once-only markers and
+    /// the parameter it sends.
+    struct Kind {
+        const char* collection;
+        const char* markerPrefix;
+        CustomParamsNames parameter;
+    };
+
+    CollectedPackItemEvent(OtherAnalyticsEventType type, Kind kind, std::shared_ptr<IAnalyticsSender> sender,
+                           OrderedMap<std::vector<std::string>> packs);
+    /// [pack, name].
+    void Custom(const std::vector<AnalyticsParameter>& parameters) override;
+    void Subscribe() override;
+    void Discard() override;
+
+private:
+    void OnItemCollected(Engine::Ref<VX::Collection> collection, Engine::Ref<VX::CollectionItem> item);
+    Kind _kind;
+    OrderedMap<std::vector<std::string>> _packs;
+};
+
 /// An achievement of a listed pack was earned: once per achievement.
-class OtherAnalyticsEvent_AchievementRecived
-    : public BaseOtherAnalyticsEvent,
-      public std::enable_shared_from_this<OtherAnalyticsEvent_AchievementRecived> {
+class OtherAnalyticsEvent_AchievementRecived : public CollectedPackItemEvent {
 public:
     OtherAnalyticsEvent_AchievementRecived(std::shared_ptr<IAnalyticsSender> sender,
                                            OrderedMap<std::vector<std::string>> achievementsPacks);
-    /// [pack, name].
-    void Custom(const std::vector<AnalyticsParameter>& parameters) override;
-    void Subscribe() override;
-    void Discard() override;
-
-private:
-    void OnItemCollected(Engine::Ref<VX::Collection> collection, Engine::Ref<VX::CollectionItem> item);
-    OrderedMap<std::vector<std::string>> _achievementsPacks;
 };
 
 /// A figurine of a listed pack was found: once per figurine.
-class OtherAnalyticsEvent_CollectedFigurines
-    : public BaseOtherAnalyticsEvent,
-      public std::enable_shared_from_this<OtherAnalyticsEvent_CollectedFigurines> {
+class OtherAnalyticsEvent_CollectedFigurines : public CollectedPackItemEvent {
 public:
     OtherAnalyticsEvent_CollectedFigurines(std::shared_ptr<IAnalyticsSender> sender,
                                            OrderedMap<std::vector<std::string>> figuresPacks);
-    /// [pack, name].
-    void Custom(const std::vector<AnalyticsParameter>& parameters) override;
-    void Subscribe() override;
-    void Discard() override;
-
-private:
-    void OnItemCollected(Engine::Ref<VX::Collection> collection, Engine::Ref<VX::CollectionItem> item);
-    OrderedMap<std::vector<std::string>> _figuresPacks;
 };
 
 /// The time the game stood locked while content was fetched, with the connection speeds: once.

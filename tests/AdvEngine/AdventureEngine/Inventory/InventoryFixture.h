@@ -15,6 +15,18 @@
 /// strip of seven slots along the bottom of an interface scene.
 class InventoryFixture : public GameTest {
 protected:
+    /// The gamepad's strip of seven slots in an interface scene of its own, with the slot that marks the chosen item.
+    static constexpr const char* kGamepadStrip =
+        R"({"RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
+        "Dock": {"RectTransform": {"AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "AnchoredPosition": [0, 70],
+                                   "SizeDelta": [980, 120]},
+                 "advInventoryVisual_Gamepad": {"Inventory": "Inventory", "ScrollParent": "Window",
+                     "FirstItemPosition": [-330, 0], "ItemSize": [100, 100], "DistanceBetweenItems": 10,
+                     "NumberOfVisibleItems": 7, "ZoneSelectedItem": "Slot"},
+                 "children": {
+                   "Window": {"RectTransform": {"SizeDelta": [770, 112]}, "RectMask": {}},
+                   "Slot": {"BoxCollider2D": {"Size": [100, 100]}}}}}})";
+
     void SetUp() override {
         WriteScene("Boot", R"({"RootObject": {"sceneType": "Interface"}})");
         WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",

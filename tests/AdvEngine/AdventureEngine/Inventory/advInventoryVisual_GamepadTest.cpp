@@ -10,16 +10,7 @@ namespace {
 class GamepadStrip : public InventoryFixture {
 protected:
     Ref<advInventoryVisual_Gamepad> LoadGamepadStrip() {
-        LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
-            "Dock": {"RectTransform": {"AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "AnchoredPosition": [0, 70],
-                                       "SizeDelta": [980, 120]},
-                     "advInventoryVisual_Gamepad": {"Inventory": "Inventory", "ScrollParent": "Window",
-                         "FirstItemPosition": [-330, 0], "ItemSize": [100, 100], "DistanceBetweenItems": 10,
-                         "NumberOfVisibleItems": 7, "ZoneSelectedItem": "Slot"},
-                     "children": {
-                       "Window": {"RectTransform": {"SizeDelta": [770, 112]}, "RectMask": {}},
-                       "Slot": {"BoxCollider2D": {"Size": [100, 100]}}}}}})",
-                  "Hud");
+        LoadScene(kGamepadStrip, "Hud");
         Step(3);
         return Find<advInventoryVisual_Gamepad>("Hud/Dock");
     }
