@@ -35,8 +35,8 @@ TEST_P(ShippedScreenShapes, TheHudLiesWholeOnTheScreen) {
             EXPECT_TRUE(screen.Contains(bounds.Min()) && bounds.Max().x <= screen.width &&
                         bounds.Max().y <= screen.height)
                 << path << "/" << picture->Owner().Name() << " at " << GetParam().x << "x" << GetParam().y
-                << " lies at (" << bounds.x << ", " << bounds.y << ") size (" << bounds.width << ", "
-                << bounds.height << ")";
+                << " lies at (" << bounds.x << ", " << bounds.y << ") size (" << bounds.width << ", " << bounds.height
+                << ")";
         }
     }
 }
