@@ -2,6 +2,7 @@
 
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "Engine/Input/InputPlayer.h"
 #include "Engine/UI/EventSystem.h"
 
@@ -42,8 +43,13 @@ void ExtendedInputMapInputModule::OnDisable() {
     PointerInputModule::OnDisable();
 }
 
+// A selected panel button is pressed by the pad's click system already; only other controls take the submit.
 void ExtendedInputMapInputModule::OnSubmit(const ActionEvent& /*event*/) {
-    if (ArrowsSelecting()) Submit();
+    if (!ArrowsSelecting()) return;
+    const Ref<UI::EventSystem> events = UI::EventSystem::Current();
+    const Ref<SceneObject> selected = events ? events->CurrentSelected() : nullptr;
+    if (selected && selected->GetComponent<ButtonBase>()) return;
+    Submit();
 }
 
 void ExtendedInputMapInputModule::OnCancel(const ActionEvent& /*event*/) {
