@@ -18,13 +18,15 @@ using namespace VX;
 
 namespace {
 
-// A plain button, one that Back opens (its mark always shown), one whose mark shows only while it can be used, and
+// A button with the record's own settings, one with the game's defaults (no mark), one that Back opens (its mark always shown), one whose mark shows only while it can be used, and
 // the modal shade, which never has one.
 constexpr std::string_view kPanel = R"({"children": {
     "Camera": {"position": [640, 360, -10], "Camera": {}},
     "Events": {"EventSystem": {}, "PointerInputModule": {"ReadSystemInput": false}},
     "Canvas": {"Canvas": {}, "children": {
       "Plain": {"RectTransform": {"AnchoredPosition": [-300, 0], "SizeDelta": [120, 60]},
+                "Image": {}, "Button": {}, "ButtonBase": {}, "GamepadObjectSettings": {}},
+      "Quiet": {"RectTransform": {"AnchoredPosition": [-300, 200], "SizeDelta": [120, 60]},
                 "Image": {}, "Button": {}, "ButtonBase": {}},
       "Diary": {"RectTransform": {"AnchoredPosition": [0, 0], "SizeDelta": [120, 60]},
                 "Image": {}, "Button": {}, "ButtonBase": {},
@@ -74,6 +76,7 @@ TEST_F(GamepadIconSystemTest, MarksFollowTheSelectionAndTheirDisplayRule) {
     EXPECT_TRUE(HasIcon("Diary", "OpenDiary"));
     EXPECT_TRUE(HasIcon("Hint", "HintClick"));
     EXPECT_FALSE(icons->ButtonList.contains(Button("Modal")));
+    EXPECT_FALSE(icons->ButtonList.contains(Button("Quiet")));
     Select("Plain");
     EXPECT_TRUE(HasIcon("Plain", "CursorClick"));
     Select("Diary");

@@ -44,6 +44,13 @@ constexpr std::string_view kClosed = R"({"RootObject": {"sceneType": "Interface"
     "Canvas": {"Canvas": {}, "children": {
       "Only": {"RectTransform": {"SizeDelta": [200, 60]}, "Image": {}, "Button": {}, "ButtonBase": {}}}}}})";
 
+constexpr std::string_view kOver = R"({"RootObject": {"sceneType": "Interface"}, "GamepadArrowsAvailability": {},
+  "children": {
+    "Events": {"EventSystem": {"FirstSelected": "../Canvas/Only"}, "PointerInputModule": {}},
+    "Canvas": {"Canvas": {"SortOrder": 10}, "children": {
+      "Only": {"RectTransform": {"AnchoredPosition": [0, -250], "SizeDelta": [200, 60]},
+               "Image": {}, "Button": {}, "ButtonBase": {}}}}}})";
+
 class GamepadNavigationSystemTest : public GameTest {
 protected:
     GamepadNavigationSystemTest() {
@@ -51,6 +58,7 @@ protected:
         WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
         WriteScene("Menu", kMenu);
         WriteScene("Closed", kClosed);
+        WriteScene("Over", kOver);
     }
 
     void Start(const char* scene) {
@@ -111,6 +119,21 @@ TEST_F(GamepadNavigationSystemTest, TheCrossWalksAMenuThatAllowsIt) {
     Step(2);
     EXPECT_TRUE(input->IsGamepadArrowsSelect());
     EXPECT_EQ(Selected(), Find("Menu/Canvas/Upper"));
+}
+
+// A panel over the menu keeps the cross to itself: the menu's buttons behind it are not reached.
+TEST_F(GamepadNavigationSystemTest, APanelKeepsTheCrossToItself) {
+    Start("Menu");
+    GameScenesManager::Instance()->LoadPanel("Over");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Over"); }, 5));
+    Step(2);
+    hands.PressPad(*pad, "DPadUp");
+    Step(4);
+    ASSERT_TRUE(input->IsGamepadArrowsSelect());
+    EXPECT_EQ(Selected(), Find("Over/Canvas/Only"));
+    hands.PressPad(*pad, "DPadUp");
+    Step(4);
+    EXPECT_EQ(Selected(), Find("Over/Canvas/Only"));
 }
 
 TEST_F(GamepadNavigationSystemTest, AMenuWithoutLeaveKeepsTheCursor) {
