@@ -36,7 +36,7 @@ private:
     UI::MoveDirection HeldDirection() const;
 
     UI::MoveDirection heldDirection_ = UI::MoveDirection::None;
-    float nextRepeat_ = 0;
+    double nextRepeat_ = 0;
 };
 
 } // namespace VX

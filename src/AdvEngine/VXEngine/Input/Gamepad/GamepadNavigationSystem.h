@@ -40,6 +40,13 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void HandleSceneLoad(Ref<RootObject> root) { SceneWasLoad(root); }
+    void HandleSceneUnload(Ref<RootObject> root) { SceneWasUnload(root); }
+    void HandleArrow(const ActionEvent& event) { ArrowButtonPressed(event); }
+    void HandleArrowsActivated(bool active) { GamepadArrowsWasActivate(active); }
+    void HandleCursorMoveStart() { CacheSelectedObject(); }
+    void HandleMouseActivate(bool active) { OnMouseActivateChanged(active); }
+    void HandleModal(Ref<ModalCanvas> canvas) { ModalCanvasEnablingChanged(canvas); }
 };
 
 /// Marks a scene root whose menus the gamepad's arrows may walk.

@@ -6,9 +6,9 @@ namespace Engine::UI {
 class ScrollView;
 }
 
-namespace VX {
-
 class ScrollRectEnsureVisible;
+
+namespace VX {
 
 /// Keeps the selected element of its scroll view in sight while the gamepad selects.
 class GamepadScrollElementsSnap : public Component {
