@@ -1,9 +1,11 @@
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadKeyboard.h"
 
+#include "AdvEngine/VXEngine/Input/Gamepad/ExtendedInputMapInputModule.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/Interface/Buttons/GamepadFeautures/GamepadButtonBase.h"
+#include "Engine/UI/EventSystem.h"
 #include "Tyvelle/KeyboardButtons.h"
 #include "Tyvelle/TyvelleController.h"
 
@@ -22,6 +24,14 @@ bool IsGamepadEnabled() {
 bool IsArrowsSelect() {
     const Ref<vxInputManager> input = vxInputManager::Instance();
     return input && input->IsGamepadArrowsSelect();
+}
+
+/// The interface's gamepad module presses the selected element on that action.
+bool IsInterfaceSubmitting(const std::string& actionName) {
+    const Ref<UI::EventSystem> events = UI::EventSystem::Current();
+    const Ref<ExtendedInputMapInputModule> module =
+        events ? events->Owner().GetComponent<ExtendedInputMapInputModule>() : nullptr;
+    return module && module->IsEnabled() && IsArrowsSelect() && module->SubmitActionName == actionName;
 }
 
 } // namespace
@@ -103,7 +113,11 @@ void GamepadKeyboard::OnMoveDown(const ActionEvent& /*event*/) {
 }
 
 void GamepadKeyboard::OnEnter(const ActionEvent& /*event*/) {
-    if (CanDrive()) TyvelleController::Get()->OnClick(KeyboarbASCII);
+    if (!CanDrive()) return;
+    const Ref<TyvelleController> controller = TyvelleController::Get();
+    // In arrow selection the interface's gamepad module submits its selected key itself, on the press.
+    if (IsInterfaceSubmitting(EnterActionName) && controller->IsSelectedKeyInterfaceSelection()) return;
+    controller->OnClick(KeyboarbASCII);
 }
 
 void GamepadKeyboard::OnClose(const ActionEvent& /*event*/) {
