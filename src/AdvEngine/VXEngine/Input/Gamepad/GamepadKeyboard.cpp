@@ -38,7 +38,11 @@ bool IsInterfaceSubmitting(const std::string& actionName) {
 
 void GamepadKeyboard::OnFirstFrame() {
     if (!AlwaysShow) Owner().SetActive(IsGamepadEnabled());
-    if (const Ref<TyvelleController> controller = TyvelleController::Get()) controller->IsMouse = !IsGamepadEnabled();
+    if (const Ref<TyvelleController> controller = TyvelleController::Get()) {
+        controller->IsMouse = !IsGamepadEnabled();
+        // The boards may have lit nothing before the pad's mode was known.
+        if (!controller->IsMouse) controller->RefreshKeyboard(/*firstTime=*/true);
+    }
     if (subscribed_) return;
     subscribed_ = true;
     GamepadManager::OnActivate.Add(this, &GamepadKeyboard::OnInputMapActivate);
@@ -115,8 +119,11 @@ void GamepadKeyboard::OnMoveDown(const ActionEvent& /*event*/) {
 void GamepadKeyboard::OnEnter(const ActionEvent& /*event*/) {
     if (!CanDrive()) return;
     const Ref<TyvelleController> controller = TyvelleController::Get();
-    // In arrow selection the interface's gamepad module submits its selected key itself, on the press.
+    // The key is pressed once: in arrow selection the interface's gamepad module submits it itself, and a key under
+    // the pad's cursor takes the cursor's click.
     if (IsInterfaceSubmitting(EnterActionName) && controller->IsSelectedKeyInterfaceSelection()) return;
+    const Ref<ButtonBase> lit = controller->SelectedKey();
+    if (!IsArrowsSelect() && lit && hoveredKey_ == Ref<SceneObject>(&lit->Owner())) return;
     controller->OnClick(KeyboarbASCII);
 }
 
@@ -138,6 +145,7 @@ void GamepadKeyboard::HandleOnButtonOverEvent(Ref<GamepadButtonBase> button, boo
 }
 
 void GamepadKeyboard::OnButtonOver(Ref<SceneObject> key, bool over) {
+    hoveredKey_ = over ? key : nullptr;
     if (IsArrowsSelect()) return;
     const Ref<TyvelleController> controller = TyvelleController::Get();
     if (!controller) return;
