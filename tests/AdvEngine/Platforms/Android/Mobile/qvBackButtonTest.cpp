@@ -32,10 +32,12 @@ protected:
                            "advInteraction": {"Action": ".", "actions": [{"$type": "Adv.advActionMoveToDefault"}]}}}})");
         WriteScene("Hall_Drawer", R"({"RootObject": {"IsZoomWindow": true}, "children": {
             "Camera": {"position": [640, 360, -10], "Camera": {"Depth": 2}}}})");
-        WriteScene("Yard", R"({"RootObject": {}, "children": {"Camera": {"position": [640, 360, -10], "Camera": {}}}})");
+        WriteScene("Yard",
+                   R"({"RootObject": {}, "children": {"Camera": {"position": [640, 360, -10], "Camera": {}}}})");
     }
 
-    static constexpr std::string_view PhoneHud = R"({"RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
+    static constexpr std::string_view PhoneHud =
+        R"({"RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
             "Events": {"EventSystem": {}, "PointerInputModule": {}},
             "Back": {"RectTransform": {}, "Image": {}, "Button": {}, "ButtonBase": {}, "qvBackButton": {}},
             "KeepZones": {"RectTransform": {}, "Image": {}, "Toggle": {}, "ButtonBase": {},

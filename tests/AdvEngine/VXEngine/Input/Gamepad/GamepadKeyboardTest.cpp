@@ -1,5 +1,5 @@
-#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadKeyboard.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"

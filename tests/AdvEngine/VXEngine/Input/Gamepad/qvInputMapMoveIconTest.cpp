@@ -39,7 +39,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return game->GetCurrentLevelName() == "Hall"; }));
     }
     static Ref<qvInputMapMoveIconParent> MakeCross() {
-        const Ref<qvInputMapMoveIconParent> cross = SceneObject::Create("Cross")->AddComponent<qvInputMapMoveIconParent>();
+        const Ref<qvInputMapMoveIconParent> cross =
+            SceneObject::Create("Cross")->AddComponent<qvInputMapMoveIconParent>();
         cross->PosRight = {5, 5, 0};
         return cross;
     }
@@ -96,10 +97,11 @@ TEST_F(qvInputMapMoveIconTest, TheCloseZoomIconSitsAtTheCloseButtonsCorner) {
     const Ref<GamepadButtonBase> button = Find<GamepadButtonBase>("Hall/ToYard");
     const Ref<GamepadButtonIcon> loose = original->Create(button, "B", false);
     ASSERT_TRUE(loose);
-    const Ref<SceneObject> close = LoadScene(R"({"children": {"Close": {"tag": "ButtonCloseZoom", "position": [1200, 650],
+    const Ref<SceneObject> close =
+        LoadScene(R"({"children": {"Close": {"tag": "ButtonCloseZoom", "position": [1200, 650],
                                                   "BoxCollider2D": {"Size": [60, 40]}}}})",
-                                             "Zoom")
-                                       ->FindChild("Close");
+                  "Zoom")
+            ->FindChild("Close");
     const Ref<GamepadButtonIcon> icon = original->Create(button, "B", false);
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->Owner().Parent(), close);
