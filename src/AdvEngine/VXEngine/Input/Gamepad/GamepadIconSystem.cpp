@@ -93,7 +93,8 @@ void GamepadIconSystem::AddGesture(Ref<GestureObjectBase> gestureObject) {
 void GamepadIconSystem::RemoveGesture(Ref<GestureObjectBase> gestureObject) {
     const Ref<GamepadIconSystem> system = Enabled();
     if (!system || !gestureObject) return;
-    if (const auto at = std::ranges::find(system->GestureObjectList, gestureObject); at != system->GestureObjectList.end())
+    if (const auto at = std::ranges::find(system->GestureObjectList, gestureObject);
+        at != system->GestureObjectList.end())
         system->GestureObjectList.erase(at);
     std::vector<Ref<IZoneOverHandler>>& handlers = gestureObject->OnZoneOverHandlers;
     if (const auto at = std::ranges::find(handlers, Ref<IZoneOverHandler>(system)); at != handlers.end())

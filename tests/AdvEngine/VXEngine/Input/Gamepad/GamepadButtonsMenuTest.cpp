@@ -62,9 +62,8 @@ protected:
         Step(2);
         hands.PressPad(*pad, "RightShoulder");
         ASSERT_TRUE(input->IsGamepadActive());
-        GamepadButtonsMenu::OnGamepadButtonsMenuSelect.Add([this](Ref<GamepadButtonBase> button) {
-            picked.push_back(button ? button->Owner().Name() : "none");
-        });
+        GamepadButtonsMenu::OnGamepadButtonsMenuSelect.Add(
+            [this](Ref<GamepadButtonBase> button) { picked.push_back(button ? button->Owner().Name() : "none"); });
     }
 
     /// The stick pushed for a number of frames, then let go long enough for the pause to end.

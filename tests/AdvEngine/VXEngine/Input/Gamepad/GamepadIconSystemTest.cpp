@@ -18,8 +18,8 @@ using namespace VX;
 
 namespace {
 
-// A button with the record's own settings, one with the game's defaults (no mark), one that Back opens (its mark always shown), one whose mark shows only while it can be used, and
-// the modal shade, which never has one.
+// A button with the record's own settings, one with the game's defaults (no mark), one that Back opens (its mark always
+// shown), one whose mark shows only while it can be used, and the modal shade, which never has one.
 constexpr std::string_view kPanel = R"({"children": {
     "Camera": {"position": [640, 360, -10], "Camera": {}},
     "Events": {"EventSystem": {}, "PointerInputModule": {"ReadSystemInput": false}},

@@ -62,7 +62,9 @@ protected:
         Find<UI::PointerInputModule>("Test/Events")->SetPointer(Vec2(at), false);
         Step(2);
     }
-    void PointAtWidget(std::string_view name) { PointTo(Find(std::string("Test/Canvas/") + std::string(name))->Position()); }
+    void PointAtWidget(std::string_view name) {
+        PointTo(Find(std::string("Test/Canvas/") + std::string(name))->Position());
+    }
     static float Value(std::string_view name) {
         return Find<UI::Scrollbar>(std::string("Test/Canvas/") + std::string(name))->Value();
     }
