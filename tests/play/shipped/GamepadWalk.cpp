@@ -50,8 +50,11 @@ void ShippedGame::PullOutPad() {
 
 void ShippedGame::SteerTo(Vec2 target) {
     if (!PadIsTheInput()) {
-        // A lean of the stick takes the pad up, as a thumb does before the first press.
-        pad->Set("LeftStickX", 0.5f);
+        // While an item flies to the strip the game keeps the hand that took it.
+        ASSERT_TRUE(StepUntil([] { return !VX::vxInputManager::Instance()->LockChangeState; }, 5));
+        // A lean of the stick takes the pad up, as a thumb does before the first press; the hub hears a lean to
+        // the left, not to the right.
+        pad->Set("LeftStickX", -0.5f);
         Step(2);
         pad->Set("LeftStickX", 0);
         Step();

@@ -8,6 +8,7 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/AdventureEngine/Map/advLocationButton.h"
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 #include <deque>
@@ -144,6 +145,8 @@ void ShippedGame::Tap(std::string_view path) {
 void ShippedGame::Wake(Hand hand, Vec2 at) {
     const Hand before = std::exchange(last_, hand);
     if (hand == before || hand == Hand::Pad) return;
+    // While an item flies to the strip the game keeps the hand that took it.
+    ASSERT_TRUE(StepUntil([] { return !VX::vxInputManager::Instance()->LockChangeState; }, 5));
     if (hand == Hand::Mouse) {
         InputInjection::MouseMove(at + Vec2(40, 40));
         Step();
