@@ -122,11 +122,11 @@ void qvButtonShowKeyboard::Reparent() {
 }
 
 void qvButtonShowKeyboard::HandOverGamepadButton() {
-    if (!*VirtualKeyboard || !GamepadButton) return;
+    if (!*VirtualKeyboard) return;
     const Ref<GamepadKeyboard> pad = (*VirtualKeyboard)->GetComponentInChildren<GamepadKeyboard>(Inactive::Include);
     if (!pad) return;
-    pad->ControlButton = GamepadButton;
-    // The gamepad layer shows again for a pad player who opened the keyboard.
+    if (GamepadButton) pad->ControlButton = GamepadButton;
+    // Opening the keyboard gives it back to the pad, after a mouse or a closing action had let go of it.
     pad->Owner().SetActive(true);
 }
 

@@ -70,7 +70,8 @@ void TyvelleASCII::OnFrame() {
         controller->ChangePosSelector(Move::LEFT);
     } else if (Keyboard::WentDown(Key::Right)) {
         controller->ChangePosSelector(Move::RIGHT);
-    } else if (Keyboard::WentDown(Key::Return)) {
+    } else if (Keyboard::WentDown(Key::Return) && !controller->IsSelectedKeyInterfaceSelection()) {
+        // A lit key that the interface has selected is pressed by the interface's own submit: once, not twice.
         controller->OnClick(this);
     }
 }

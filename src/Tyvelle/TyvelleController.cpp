@@ -128,6 +128,12 @@ Ref<ButtonBase> TyvelleController::SelectedKey() const {
     return row->mButtons[mKeyboardCursorPos.x];
 }
 
+bool TyvelleController::IsSelectedKeyInterfaceSelection() const {
+    const Ref<ButtonBase> key = SelectedKey();
+    const Ref<UI::EventSystem> events = UI::EventSystem::Current();
+    return key && events && events->CurrentSelected() == Ref<SceneObject>(&key->Owner());
+}
+
 void TyvelleController::OnClick(Ref<TyvelleASCII> keyboard) {
     const Ref<ButtonBase> key = SelectedKey();
     if (key && keyboard) keyboard->OnKeyDown(&key->Owner());

@@ -43,6 +43,8 @@ public:
     MyIntVector CursorPos() const { return mKeyboardCursorPos; }
     /// The key now highlighted, or none.
     Ref<ButtonBase> SelectedKey() const;
+    /// The highlighted key is the interface's selected object, so the interface's own submit presses it.
+    bool IsSelectedKeyInterfaceSelection() const;
 
 private:
     static inline RunStatic<Ref<TyvelleController>> intance;

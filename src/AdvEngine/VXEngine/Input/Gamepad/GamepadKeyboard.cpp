@@ -1,9 +1,11 @@
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadKeyboard.h"
 
+#include "AdvEngine/VXEngine/Input/Gamepad/ExtendedInputMapInputModule.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/Interface/Buttons/GamepadFeautures/GamepadButtonBase.h"
+#include "Engine/UI/EventSystem.h"
 #include "Tyvelle/KeyboardButtons.h"
 #include "Tyvelle/TyvelleController.h"
 
@@ -24,11 +26,23 @@ bool IsArrowsSelect() {
     return input && input->IsGamepadArrowsSelect();
 }
 
+/// The interface's gamepad module presses the selected element on that action.
+bool IsInterfaceSubmitting(const std::string& actionName) {
+    const Ref<UI::EventSystem> events = UI::EventSystem::Current();
+    const Ref<ExtendedInputMapInputModule> module =
+        events ? events->Owner().GetComponent<ExtendedInputMapInputModule>() : nullptr;
+    return module && module->IsEnabled() && IsArrowsSelect() && module->SubmitActionName == actionName;
+}
+
 } // namespace
 
 void GamepadKeyboard::OnFirstFrame() {
     if (!AlwaysShow) Owner().SetActive(IsGamepadEnabled());
-    if (const Ref<TyvelleController> controller = TyvelleController::Get()) controller->IsMouse = !IsGamepadEnabled();
+    if (const Ref<TyvelleController> controller = TyvelleController::Get()) {
+        controller->IsMouse = !IsGamepadEnabled();
+        // The boards may have lit nothing before the pad's mode was known.
+        if (!controller->IsMouse) controller->RefreshKeyboard(/*firstTime=*/true);
+    }
     if (subscribed_) return;
     subscribed_ = true;
     GamepadManager::OnActivate.Add(this, &GamepadKeyboard::OnInputMapActivate);
@@ -103,7 +117,14 @@ void GamepadKeyboard::OnMoveDown(const ActionEvent& /*event*/) {
 }
 
 void GamepadKeyboard::OnEnter(const ActionEvent& /*event*/) {
-    if (CanDrive()) TyvelleController::Get()->OnClick(KeyboarbASCII);
+    if (!CanDrive()) return;
+    const Ref<TyvelleController> controller = TyvelleController::Get();
+    // The key is pressed once: in arrow selection the interface's gamepad module submits it itself, and a key under
+    // the pad's cursor takes the cursor's click.
+    if (IsInterfaceSubmitting(EnterActionName) && controller->IsSelectedKeyInterfaceSelection()) return;
+    const Ref<ButtonBase> lit = controller->SelectedKey();
+    if (!IsArrowsSelect() && lit && hoveredKey_ == Ref<SceneObject>(&lit->Owner())) return;
+    controller->OnClick(KeyboarbASCII);
 }
 
 void GamepadKeyboard::OnClose(const ActionEvent& /*event*/) {
@@ -124,6 +145,7 @@ void GamepadKeyboard::HandleOnButtonOverEvent(Ref<GamepadButtonBase> button, boo
 }
 
 void GamepadKeyboard::OnButtonOver(Ref<SceneObject> key, bool over) {
+    hoveredKey_ = over ? key : nullptr;
     if (IsArrowsSelect()) return;
     const Ref<TyvelleController> controller = TyvelleController::Get();
     if (!controller) return;

@@ -57,6 +57,8 @@ private:
     void RegisterActions(bool add);
     Routine HideNextFrame();
 
+    /// The key under the pointer, which the pad's cursor clicks itself.
+    Ref<SceneObject> hoveredKey_;
     bool subscribed_ = false;
 };
 
