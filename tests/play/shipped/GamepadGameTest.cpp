@@ -4,11 +4,17 @@
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadKeyboard.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/Sound/SoundManager.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextField.h"
+#include "Tyvelle/TyvelleController.h"
 #include "_AddressableAssets/Common/MainMenu/StartButtons.h"
 #include "_AddressableAssets/Common/MainMenu/TermsAndConditions.h"
 #include "_AddressableAssets/Common/MainMenu/qvButton_CreditsToMenu.h"
@@ -75,9 +81,33 @@ TEST_F(GamepadGame, TheWholeGameIsPlayedWithAGamepadAlone) {
     ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 10));
     TapWhenShown<QV1::qvAcceptLegal>();
     ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 10));
+    // The options by the pad: the music's knob dragged down with A held while the stick steers.
+    Tap("MainMenu/Words/Options");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Options"); }, 5));
+    Settle();
+    StepSeconds(0.6);
+    const Ref<UI::RectTransform> groove = Find<UI::RectTransform>("Options/Frame/Paper/Music");
+    const Rect local = groove->LocalRect();
+    const Vec2 quiet = groove->Owner().Position2D() + Vec2(local.x + 8 + (local.width - 16) * 0.25f, local.Center().y);
+    PadDrag(ScreenOf(Find("Options/Frame/Paper/Music/Area/Knob")), quiet);
+    EXPECT_NEAR(VX::SoundManager::Instance()->GetMusicVolume(), 0.25f, 0.08f);
+    Tap("Options/Frame/Paper/Done");
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Options"); }, 5));
+    Settle();
     TapWhenShown<QV1::qvStartBtn>();
+    // The naming plate opens the keyboard for the pad: the offered name is erased and another typed.
+    ASSERT_TRUE(StepUntil([] { return VX::TyvelleController::Get() && VX::GamepadKeyboard::GamepadKeyboardActive(); }, 10))
+        << "the keyboard did not come up for the pad";
+    const Ref<UI::TextField> field = Find<UI::TextField>("RenameProfile/Canvas/Frame/Paper/Name");
+    ASSERT_TRUE(field);
+    Settle();
+    for (size_t letters = field->GetText().size(); letters > 0; --letters) PadPressKey("BACKSPACE");
+    for (const char key : std::string("wren")) PadPressKey(std::string(1, key));
+    EXPECT_EQ(field->GetText(), "wren");
+    PadPressKey("DONE");
     TapWhenShown<QV1::qvRenameProfile>();
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Intro_Room"; }, 240)) << "the intro did not lead in";
+    EXPECT_EQ(VX::Profile::GetSelectedProfile(), "WREN") << "the typed name names the profile";
     Settle();
 
     PlayTheStory();
@@ -94,6 +124,7 @@ TEST_F(GamepadGame, TheWholeGameIsPlayedWithAGamepadAlone) {
     EXPECT_TRUE(Executed("Admissions_Left_Corridor", "FinishBonusChapter"));
     ToMainMenu();
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive()) << "the pad was the input to the end";
+    EXPECT_GT(exitsByDirection, 10) << "the cross took few of the ways out";
     ExpectNothingStuck();
 }
 

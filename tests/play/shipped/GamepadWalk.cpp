@@ -7,6 +7,8 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Gamepad.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Interface/ButtonBase.h"
+#include "Tyvelle/TyvelleController.h"
 
 #include <algorithm>
 #include <map>
@@ -124,4 +126,30 @@ bool ShippedGame::PadTakeExit(const Ref<Adv::advAction>& passage) {
         Step();
     }
     return false;
+}
+
+void ShippedGame::PadPressKey(std::string_view key) {
+    const Ref<VX::TyvelleController> keyboard = VX::TyvelleController::Get();
+    ASSERT_TRUE(keyboard) << "no keyboard is open";
+    const auto lit = [&] { return keyboard->SelectedKey(); };
+    const auto wanted = [&]() -> Ref<SceneObject> {
+        for (const Ref<VX::ButtonBase>& button : FindComponents<VX::ButtonBase>()) {
+            if (button->Owner().Name() == key && button->Owner().IsWithin(&keyboard->Owner())) return &button->Owner();
+        }
+        return nullptr;
+    };
+    const Ref<SceneObject> target = wanted();
+    ASSERT_TRUE(target) << "the keyboard shows no key " << key;
+    // The first touch of the cross lights a key; then row by row, and along the row, as a thumb walks it.
+    if (!lit()) input.PressPad(*pad, "DPadRight");
+    for (int presses = 0; presses < 40 && lit() && lit()->Owner().Name() != key; ++presses) {
+        const Vec2 at = ScreenOf(&lit()->Owner());
+        const Vec2 to = ScreenOf(target);
+        const char* cross = std::abs(to.y - at.y) > 10 ? (to.y > at.y ? "DPadUp" : "DPadDown")
+                                                       : (to.x > at.x ? "DPadRight" : "DPadLeft");
+        input.PressPad(*pad, cross);
+    }
+    ASSERT_TRUE(lit() && lit()->Owner().Name() == key) << "the cross did not reach " << key;
+    input.PressPad(*pad, "A");
+    StepSeconds(0.3);
 }

@@ -84,6 +84,8 @@ protected:
     void PadTap(Engine::Ref<Engine::SceneObject> object);
     void PadUseItem(std::string_view item, Engine::Ref<Engine::SceneObject> target);
     void PadDrag(Engine::Vec2 from, Engine::Vec2 to);
+    /// Walks the lit key of the on-screen keyboard to the key with the cross, and presses it with A.
+    void PadPressKey(std::string_view key);
     /// Presses the cross towards the passage's direction, when the room offers it there; false otherwise.
     bool PadTakeExit(const Engine::Ref<Adv::advAction>& passage);
     /// The pointer's position, which the gamepad's cursor moves.
