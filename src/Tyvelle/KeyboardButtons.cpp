@@ -6,8 +6,10 @@
 #include "Engine/Scenes/Scenes.h"
 #include "Engine/UI/TextField.h"
 #include "Tyvelle/Tyvelle.h"
+#include "Tyvelle/TyvelleASCII.h"
 
 ENGINE_TYPE(VX::KeyboardButtonEventsHandler, Engine::Component);
+ENGINE_TYPE(VX::KeyboardKey, VX::ButtonHandler);
 ENGINE_TYPE(VX::ShowKeyboardButton, VX::ButtonHandler, KeyboardPrefab, InputObject, ShowOnAwake, ClearTextOnShow);
 ENGINE_TYPE(VX::qvButtonShowKeyboard, VX::ButtonHandler, GamepadButton, KeyboardPrefab, InputObject, ShowOnAwake);
 ENGINE_TYPE(VX::qvButtonCloseKeyboard, VX::ButtonHandler);
@@ -45,6 +47,12 @@ void KeyboardButtonEventsHandler::OnPointerEnter(UI::PointerEventData& /*event*/
 
 void KeyboardButtonEventsHandler::OnPointerExit(UI::PointerEventData& /*event*/) {
     OnOverBroadcast.Raise(&Owner(), false);
+}
+
+void KeyboardKey::OnButtonClick() {
+    if (const Ref<TyvelleASCII> keyboard = Owner().GetComponentInParents<TyvelleASCII>(Inactive::Include)) {
+        keyboard->OnKeyDown(&Owner());
+    }
 }
 
 void ShowKeyboardButton::OnCreate() {

@@ -20,6 +20,13 @@ public:
     void OnPointerExit(UI::PointerEventData& event) override;
 };
 
+/// A key of the on-screen keyboard: its click, however it comes (pointer, gamepad, interface submit), reaches the
+/// keyboard once, as its object.
+class KeyboardKey : public ButtonHandler {
+public:
+    void OnButtonClick() override;
+};
+
 /// Shows the one shared keyboard, made from its template, at the top of this button's screen for its input object.
 class ShowKeyboardButton : public ButtonHandler {
 public:

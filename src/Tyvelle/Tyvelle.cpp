@@ -104,7 +104,9 @@ void Tyvelle::CloseKeyboard() {
     Destroy(&Owner());
 }
 
-void OpenTyvelle::OpenKeyboard() { Tyvelle::Open(TyvelleObject, inputObject ? inputObject : Ref<SceneObject>(&Owner())); }
+void OpenTyvelle::OpenKeyboard() {
+    Tyvelle::Open(TyvelleObject, inputObject ? inputObject : Ref<SceneObject>(&Owner()));
+}
 
 void OpenTyvelle::CloseKeyboard() { Tyvelle::Close(); }
 

@@ -1,3 +1,4 @@
+#include "Tyvelle/Tyvelle.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -8,7 +9,6 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextField.h"
 #include "Tyvelle/KeyboardButtons.h"
-#include "Tyvelle/Tyvelle.h"
 #include "Tyvelle/TyvelleASCII.h"
 #include "Tyvelle/TyvelleController.h"
 #include "support/GameTest.h"
@@ -141,8 +141,8 @@ TEST_F(TyvelleTest, ArrowKeysWalkTheKeysAndWrapAround) {
     };
     // Rows of the letters: q..p and erase (11), a..l (9), capitals z..m and "-" (9), figures, Cyrillic, space, done.
     using Engine::Key;
-    const Case walk[] = {{Key::Left, "BACKSPACE"}, {Key::Right, "q"}, {Key::Up, "ALT"},   {Key::Down, "q"},
-                         {Key::Right, "w"},        {Key::Down, "s"},  {Key::Down, "z"},   {Key::Down, "LANG"},
+    const Case walk[] = {{Key::Left, "BACKSPACE"}, {Key::Right, "q"}, {Key::Up, "ALT"}, {Key::Down, "q"},
+                         {Key::Right, "w"},        {Key::Down, "s"},  {Key::Down, "z"}, {Key::Down, "LANG"},
                          {Key::Down, "t"},         {Key::Left, "r"},  {Key::Left, "e"}};
     for (const Case& step : walk) {
         input.PressKey(step.key);

@@ -1,9 +1,9 @@
 #include "AdvEngine/VXEngine/Input/GestureObjectBase.h"
 
 #include "AdvEngine/VXEngine/Input/Cursor.h"
-#include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadClickSystem.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadIconSystem.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/HitTester.h"

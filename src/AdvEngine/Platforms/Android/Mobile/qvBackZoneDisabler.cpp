@@ -12,8 +12,8 @@ ENGINE_TYPE(VX::qvBackZoneDisabler, Engine::Component, BackCursorName);
 
 namespace VX {
 
-std::vector<Ref<ClickableObject>> qvBackZoneDisabler::FindBackZones(
-    const std::string& cursorName, const std::vector<Ref<ClickableObject>>* clickables) {
+std::vector<Ref<ClickableObject>>
+qvBackZoneDisabler::FindBackZones(const std::string& cursorName, const std::vector<Ref<ClickableObject>>* clickables) {
     const std::vector<Ref<ClickableObject>> candidates = clickables ? *clickables : FindComponents<ClickableObject>();
     std::vector<Ref<ClickableObject>> zones;
     for (const Ref<ClickableObject>& zone : candidates) {

@@ -34,6 +34,7 @@ private:
     void OnSubmit(const ActionEvent& event);
     void OnCancel(const ActionEvent& event);
     UI::MoveDirection HeldDirection() const;
+    void KeepSelectionInScene(UI::EventSystem& system, Ref<SceneObject> before, UI::MoveDirection direction);
 
     UI::MoveDirection heldDirection_ = UI::MoveDirection::None;
     double nextRepeat_ = 0;

@@ -47,7 +47,8 @@ void GamepadButtonsMenu::OnEnable() {
     delta = 0;
     listActives->push_back(this);
     if (!SelectActionName.empty())
-        GamepadManager::AddInputEventDelegate_AxisActive(SelectActionName, Delegate(this, &GamepadButtonsMenu::OnSelect));
+        GamepadManager::AddInputEventDelegate_AxisActive(SelectActionName,
+                                                         Delegate(this, &GamepadButtonsMenu::OnSelect));
     if (!ClickActionName.empty()) {
         GamepadManager::AddInputEventDelegate_ButtonPress(ClickActionName,
                                                           Delegate(this, &GamepadButtonsMenu::OnClickPress));

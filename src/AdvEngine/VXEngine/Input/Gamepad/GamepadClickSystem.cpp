@@ -225,7 +225,8 @@ void GamepadClickSystem::OnGamepadRelease(const ActionEvent& event) {
 
 void GamepadClickSystem::Dispatch(const std::string& actionName, std::initializer_list<InputEventType> types) {
     std::vector<ClickActionValue> values;
-    for (const InputEventType type : types) std::ranges::copy(ClickActions.Values(actionName, type), std::back_inserter(values));
+    for (const InputEventType type : types)
+        std::ranges::copy(ClickActions.Values(actionName, type), std::back_inserter(values));
     CallActions(values, actionName);
 }
 

@@ -14,6 +14,7 @@
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/Interface/Buttons/GamepadFeautures/GamepadButtonIcon.h"
+#include "Engine/UI/Canvas.h"
 
 #include <algorithm>
 
@@ -92,7 +93,8 @@ void GamepadIconSystem::AddGesture(Ref<GestureObjectBase> gestureObject) {
 void GamepadIconSystem::RemoveGesture(Ref<GestureObjectBase> gestureObject) {
     const Ref<GamepadIconSystem> system = Enabled();
     if (!system || !gestureObject) return;
-    if (const auto at = std::ranges::find(system->GestureObjectList, gestureObject); at != system->GestureObjectList.end())
+    if (const auto at = std::ranges::find(system->GestureObjectList, gestureObject);
+        at != system->GestureObjectList.end())
         system->GestureObjectList.erase(at);
     std::vector<Ref<IZoneOverHandler>>& handlers = gestureObject->OnZoneOverHandlers;
     if (const auto at = std::ranges::find(handlers, Ref<IZoneOverHandler>(system)); at != handlers.end())
@@ -135,9 +137,11 @@ void GamepadIconSystem::TryShowButtonIcon(Ref<ButtonBase> button) {
     if (shown && !settings.ActionName.empty()) ShowButtonIcon(button, settings.ActionName, settings.IconPoint);
 }
 
+// Action marks are panel marks: a button that is not on a canvas has no place for one.
 void GamepadIconSystem::ShowButtonIcon(Ref<ButtonBase> button, const std::string& actionName,
                                        Ref<SceneObject> iconPoint) {
     if (actionName.empty() || ButtonIcon(button, actionName)) return;
+    if (!button->Owner().GetComponentInParents<UI::Canvas>()) return;
     const Ref<GamepadManager> manager = GamepadManager::Instance();
     const Ref<GamepadIconsList> icons = manager ? manager->IconsList() : nullptr;
     if (!icons) return;

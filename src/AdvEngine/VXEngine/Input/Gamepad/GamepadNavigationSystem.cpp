@@ -71,7 +71,8 @@ void GamepadNavigationSystem::OnCreate() {
     ScenesLoader::OnSceneLoad.Add(this, &GamepadNavigationSystem::HandleSceneLoad);
     ScenesLoader::OnSceneUnload.Add(this, &GamepadNavigationSystem::HandleSceneUnload);
     for (const std::string& action : DirectionActions())
-        GamepadManager::AddInputEventDelegate_ButtonPress(action, Delegate(this, &GamepadNavigationSystem::HandleArrow));
+        GamepadManager::AddInputEventDelegate_ButtonPress(action,
+                                                          Delegate(this, &GamepadNavigationSystem::HandleArrow));
     vxInputManager::OnGamepadArrowsActivated.Add(this, &GamepadNavigationSystem::HandleArrowsActivated);
     GamepadCursorController::OnCursorMoveStartEvent.Add(this, &GamepadNavigationSystem::HandleCursorMoveStart);
     vxInputManager::OnMouseActivateChanged.Add(this, &GamepadNavigationSystem::HandleMouseActivate);
@@ -117,7 +118,8 @@ void GamepadNavigationSystem::UpdateSelection() {
 
 void GamepadNavigationSystem::SetArrowsAvailability(Ref<SceneObject> root) {
     const Ref<vxInputManager> input = vxInputManager::Instance();
-    if (input && root) input->GamepadArrowsAvailable = static_cast<bool>(root->GetComponent<GamepadArrowsAvailability>());
+    if (input && root)
+        input->GamepadArrowsAvailable = static_cast<bool>(root->GetComponent<GamepadArrowsAvailability>());
 }
 
 void GamepadNavigationSystem::SetFirstSelectedInEventSystem(Ref<SceneObject> object) {

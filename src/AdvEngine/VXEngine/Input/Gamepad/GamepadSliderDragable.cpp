@@ -55,8 +55,8 @@ void GamepadSliderDragable::OnDisable() {
     if (!PressActionName.empty()) {
         GamepadManager::RemoveInputEventDelegate_ButtonPress(PressActionName,
                                                              Delegate(this, &GamepadSliderDragable::OnPressSlider));
-        GamepadManager::RemoveInputEventDelegate_ButtonRelease(
-            PressActionName, Delegate(this, &GamepadSliderDragable::OnReleaseSlider));
+        GamepadManager::RemoveInputEventDelegate_ButtonRelease(PressActionName,
+                                                               Delegate(this, &GamepadSliderDragable::OnReleaseSlider));
     }
     if (!MoveActionName.empty())
         GamepadManager::RemoveInputEventDelegate_AxisActive(MoveActionName,
@@ -80,8 +80,7 @@ bool GamepadSliderDragable::ZoneOver(Ref<GestureObjectBase> /*object*/, bool ove
     } else {
         iconTemplate = PressIconPrefab;
     }
-    if (iconTemplate)
-        icon_ = GamepadZoneIcon::Create(&iconTemplate->Owner(), Owner().Parent(), Owner().Position());
+    if (iconTemplate) icon_ = GamepadZoneIcon::Create(&iconTemplate->Owner(), Owner().Parent(), Owner().Position());
     isSliderOver_ = over;
     return true;
 }

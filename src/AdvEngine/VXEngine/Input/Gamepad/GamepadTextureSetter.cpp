@@ -38,7 +38,8 @@ Routine GamepadTextureSetter::SwitchLater() {
     const GamepadTextureCollection* look = CurrentLook();
     const std::string name = mSprite->Sprite() ? SpriteNameInSheet(mSprite->Sprite()->Name()) : std::string();
     if (look && !look->Collection.empty() && !name.empty()) {
-        if (const Ref<Sprite> sprite = Resources::Load<Sprite>(look->Collection + "#" + name)) mSprite->SetSprite(sprite);
+        if (const Ref<Sprite> sprite = Resources::Load<Sprite>(look->Collection + "#" + name))
+            mSprite->SetSprite(sprite);
     }
     mSprite->SetAlpha(1);
 }

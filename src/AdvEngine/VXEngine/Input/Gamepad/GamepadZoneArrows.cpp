@@ -83,7 +83,7 @@ Routine GamepadZoneArrows::Rebuild(Ref<SceneObject> root) {
     std::vector<Ref<ClickableObject>> zones =
         root ? root->GetComponentsInChildren<ClickableObject>() : FindComponents<ClickableObject>();
     for (const Ref<ClickableObject>& zone : zones) {
-        if (zone && zone->IsActiveAndEnabled() && zone->Owner().GetComponent<Adv::advActionMB>()) {
+        if (zone && zone->Owner().GetComponent<Adv::advActionMB>()) {
             PrepareToCreateZoneIcon(zone);
         }
     }

@@ -51,7 +51,9 @@ void qvInputMapMoveIcon::Delete() {
     if (mParent) mParent->CheckIcons();
 }
 
-void qvInputMapMoveIcon::OnCreate() { qvInputMapMoveIconParent::OnParentHandler.Add(this, &qvInputMapMoveIcon::HandleParent); }
+void qvInputMapMoveIcon::OnCreate() {
+    qvInputMapMoveIconParent::OnParentHandler.Add(this, &qvInputMapMoveIcon::HandleParent);
+}
 
 void qvInputMapMoveIcon::OnDestroy() {
     qvInputMapMoveIconParent::OnParentHandler.Remove(this, &qvInputMapMoveIcon::HandleParent);

@@ -1,5 +1,5 @@
-#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadKeyboard.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
@@ -9,6 +9,7 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Input/InputInjection.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextField.h"
 #include "Tyvelle/KeyboardButtons.h"
 #include "Tyvelle/TyvelleController.h"
@@ -90,6 +91,19 @@ TEST_F(GamepadKeyboardTest, TheCrossWalksTheKeysAndAPressesThemOnTheRelease) {
     hands.PressPad(*pad, "DPadLeft");
     hands.PressPad(*pad, "A");
     EXPECT_EQ(Field()->GetText(), "lp");
+}
+
+// With the pad's cursor resting on a key, that key is the lit one, and A types it once: the cursor's click, not the
+// keyboard's enter as well.
+TEST_F(GamepadKeyboardTest, AKeyUnderThePadsCursorIsTypedOnce) {
+    OpenWithThePad();
+    const Ref<SceneObject> key = TyvelleController::Get()->SelectedKey()->Owner().Parent()->FindChild("t");
+    const Ref<UI::RectTransform> rect = key->GetComponent<UI::RectTransform>();
+    vxInputManager::Instance()->SetMousePosition(Vec3(key->Position2D() + rect->LocalRect().Center(), 0));
+    Step(2);
+    EXPECT_EQ(Lit(), "t");
+    hands.PressPad(*pad, "A");
+    EXPECT_EQ(Field()->GetText(), "t");
 }
 
 // B lets go of the keyboard a frame after its release; until then the list menus stay held. The show button gives
