@@ -96,7 +96,8 @@ TEST_F(GamepadGame, TheWholeGameIsPlayedWithAGamepadAlone) {
     Settle();
     TapWhenShown<QV1::qvStartBtn>();
     // The naming plate opens the keyboard for the pad: the offered name is erased and another typed.
-    ASSERT_TRUE(StepUntil([] { return VX::TyvelleController::Get() && VX::GamepadKeyboard::GamepadKeyboardActive(); }, 10))
+    ASSERT_TRUE(
+        StepUntil([] { return VX::TyvelleController::Get() && VX::GamepadKeyboard::GamepadKeyboardActive(); }, 10))
         << "the keyboard did not come up for the pad";
     const Ref<UI::TextField> field = Find<UI::TextField>("RenameProfile/Canvas/Frame/Paper/Name");
     ASSERT_TRUE(field);

@@ -12,8 +12,8 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 #include <deque>
-#include <utility>
 #include <map>
+#include <utility>
 
 using namespace Engine;
 

@@ -26,8 +26,8 @@ void CloneGamepadObjectComponents::CopyTo(const GamepadObjectSettings& source, S
 }
 
 // Reuses the anchor an earlier copy left, so copying twice adds nothing.
-Ref<SceneObject> CloneGamepadObjectComponents::AnchorFor(const GamepadObjectSettings& source,
-                                                         SceneObject& destination, SceneObject& target) const {
+Ref<SceneObject> CloneGamepadObjectComponents::AnchorFor(const GamepadObjectSettings& source, SceneObject& destination,
+                                                         SceneObject& target) const {
     const Ref<SceneObject> iconPoint = source.Settings.IconPoint;
     const Ref<SceneObject> iconParent = iconPoint->Parent();
     if (const Ref<SceneObject> holder = iconParent ? destination.FindDescendant(iconParent->Name()) : nullptr) {

@@ -39,7 +39,8 @@ bool ReachableNow(const ClickActionValue& value) {
     if (events->CurrentSelected() == value.Subscriber) return true;
     const Ref<UI::InputModule> module = events->CurrentInputModule();
     const Ref<UI::PointerInputModule> pointer = module ? module.As<UI::PointerInputModule>() : nullptr;
-    return pointer && std::ranges::find(pointer->Pointer().hovered, value.Subscriber) != pointer->Pointer().hovered.end();
+    return pointer &&
+           std::ranges::find(pointer->Pointer().hovered, value.Subscriber) != pointer->Pointer().hovered.end();
 }
 
 } // namespace

@@ -24,7 +24,8 @@ Routine qvDiaryActSelector::HideWhenAlone() {
 }
 
 size_t qvDiaryActSelector::CurrentAct() const {
-    const auto current = std::ranges::find_if(ActsButtons, [](const Ref<ButtonBase>& act) { return !IsActEnabled(act); });
+    const auto current =
+        std::ranges::find_if(ActsButtons, [](const Ref<ButtonBase>& act) { return !IsActEnabled(act); });
     return current == ActsButtons.end() ? 0 : static_cast<size_t>(current - ActsButtons.begin());
 }
 

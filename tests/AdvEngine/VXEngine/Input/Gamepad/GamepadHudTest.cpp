@@ -135,10 +135,9 @@ TEST_F(GamepadHud, TheActArrowsOpenTheNearestEnabledActOnTheirSide) {
         int clicked;
     };
     const std::vector<Case> cases{
-        {{true, false, true}, true, 0},         {{true, false, true}, false, 2},
-        {{false, true, true}, true, -1},        {{true, true, false}, false, -1},
-        {{true, false, false, true}, false, 3}, {{false, true, true, true}, false, 1},
-        {{true, true, true}, false, 1},  // all enabled: the first counts as shown
+        {{true, false, true}, true, 0},   {{true, false, true}, false, 2},        {{false, true, true}, true, -1},
+        {{true, true, false}, false, -1}, {{true, false, false, true}, false, 3}, {{false, true, true, true}, false, 1},
+        {{true, true, true}, false, 1}, // all enabled: the first counts as shown
     };
     for (size_t c = 0; c < cases.size(); ++c) {
         const Case& test = cases[c];
