@@ -8,6 +8,8 @@
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/Interface/Buttons/GamepadFeautures/RadialProgressBar.h"
 #include "Engine/Input/InputPlayer.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/InputModule.h"
 
 #include <algorithm>
 
@@ -26,6 +28,19 @@ GamepadSettings SettingsOf(const SceneObject& object) {
     if (const Ref<GamepadObjectSettings> own = object.GetComponent<GamepadObjectSettings>()) return own->Settings;
     const Ref<GamepadManager> manager = GamepadManager::Instance();
     return manager ? manager->DefaultSettings : GamepadSettings::Empty();
+}
+
+/// A button is hovered or selected for the pad only through the interface that takes input now: one left hovered or
+/// selected in a menu that a panel has since covered is not.
+bool ReachableNow(const ClickActionValue& value) {
+    if (!value.Subscriber || !value.Subscriber->GetComponent<ButtonBase>()) return true;
+    const Ref<UI::EventSystem> events = UI::EventSystem::Current();
+    if (!events) return true;
+    if (events->CurrentSelected() == value.Subscriber) return true;
+    const Ref<UI::InputModule> module = events->CurrentInputModule();
+    const Ref<UI::PointerInputModule> pointer = module ? module.As<UI::PointerInputModule>() : nullptr;
+    return pointer &&
+           std::ranges::find(pointer->Pointer().hovered, value.Subscriber) != pointer->Pointer().hovered.end();
 }
 
 } // namespace
@@ -221,7 +236,8 @@ void GamepadClickSystem::Dispatch(const std::string& actionName, std::initialize
 void GamepadClickSystem::CallActions(const std::vector<ClickActionValue>& values, const std::string& actionName) {
     std::vector<ClickActionValue> hovered = std::move(cashedProcessActionVales);
     std::vector<ClickActionValue> others = std::move(cashedProcessActionValesLowPriority);
-    for (const ClickActionValue& value : values) {
+    for (ClickActionValue value : values) {
+        if (value.IsActive && !ReachableNow(value)) value.IsActive = false;
         if (!value.Activated(actionName)) continue;
         (value.IsActive ? hovered : others).push_back(value);
     }
