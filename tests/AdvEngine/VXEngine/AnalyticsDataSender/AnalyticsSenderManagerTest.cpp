@@ -5,6 +5,7 @@
 #include "Engine/Services/Net/LoopbackServer.h"
 
 using namespace VX;
+using namespace AnalyticsSenderSystem;
 
 namespace {
 
