@@ -81,10 +81,10 @@ TEST_F(AnalyticsSenderManagerTest, EveryRequestGoesOnTheWireWithItsFieldsInOrder
     const PostedForm auth = server.Posted()[0];
     EXPECT_EQ(auth.path, kPath);
     EXPECT_EQ(auth.fields, (std::vector<std::pair<std::string, std::string>>{{"ACTION_NAME", "REQUEST_AUTH"},
-                                                                            {"UNIQ_ID", Device::Id()},
-                                                                            {"CLIENT_ID", "-1"},
-                                                                            {"CLIENT_KEY", kClientKey},
-                                                                            {"PACK_ID", Device::PackageId()}}));
+                                                                             {"UNIQ_ID", Device::Id()},
+                                                                             {"CLIENT_ID", "-1"},
+                                                                             {"CLIENT_KEY", kClientKey},
+                                                                             {"PACK_ID", Device::PackageId()}}));
 
     // All in one frame: each is posted, and each callback hears its own action.
     const auto base = std::make_shared<Reply>(), advertising = std::make_shared<Reply>();
@@ -96,9 +96,12 @@ TEST_F(AnalyticsSenderManagerTest, EveryRequestGoesOnTheWireWithItsFieldsInOrder
     AnalyticsSenderManager::SetPnToken("token-1", Record(sameToken));
     AnalyticsSenderManager::OnPushCreate("3", Record(created));
     AnalyticsSenderManager::OnPushClick(Record(clicked));
-    for (const auto& [reply, action] : {std::pair{base, "REQUEST_SET_BASE"}, {advertising, "REQUEST_SET_ADVID"},
-                                        {token, "REQUEST_SET_PNTOKEN"}, {sameToken, "REQUEST_SET_PNTOKEN"},
-                                        {created, "SET_PN_CREATE"}, {clicked, "SET_PN_CLICK"}}) {
+    for (const auto& [reply, action] : {std::pair{base, "REQUEST_SET_BASE"},
+                                        {advertising, "REQUEST_SET_ADVID"},
+                                        {token, "REQUEST_SET_PNTOKEN"},
+                                        {sameToken, "REQUEST_SET_PNTOKEN"},
+                                        {created, "SET_PN_CREATE"},
+                                        {clicked, "SET_PN_CLICK"}}) {
         ASSERT_TRUE(Heard(reply)) << action;
         EXPECT_EQ(reply->action, action);
         EXPECT_EQ(reply->text, "OK") << "the reply's line break is dropped";
@@ -241,6 +244,19 @@ TEST_F(AnalyticsSenderManagerTest, WithoutAServerNothingIsSentAndTheSignInQuietl
     EXPECT_EQ(SignIn(), false);
     EXPECT_FALSE(AnalyticsSenderManager::IsAuth());
     EXPECT_EQ(server.PostedCount(), 0u);
+}
+
+TEST_F(AnalyticsSenderManagerTest, AServerUnsetAfterTheSignInAnswersAsAFailedPost) {
+    Answer("REQUEST_AUTH", {kSignedIn});
+    AnalyticsSenderManager::Init();
+    ASSERT_EQ(SignIn(), true);
+    ASSERT_TRUE(Settings::Set("analyticsServer", ""));
+    const auto reply = std::make_shared<Reply>();
+    AnalyticsSenderManager::SetPnToken("token-1", Record(reply));
+    EXPECT_EQ(reply->calls, 0) << "never inside the call";
+    ASSERT_TRUE(Heard(reply));
+    EXPECT_EQ(reply->text, "ERROR_999");
+    EXPECT_EQ(server.PostedCount(), 1u);
 }
 
 } // namespace

@@ -86,8 +86,8 @@ TEST_F(ServerTestToolsTest, OnlineBothToolsRunEveryExchangeOnceAndLogTheAnswers)
     EXPECT_TRUE(std::regex_match(forms["REQUEST_SET_ADVID"].Value("ADVID"), guid));
     EXPECT_TRUE(std::regex_match(forms["REQUEST_SET_PNTOKEN"].Value("PNTOKEN"), guid));
     EXPECT_NE(forms["REQUEST_SET_ADVID"].Value("ADVID"), forms["REQUEST_SET_PNTOKEN"].Value("PNTOKEN"));
-    for (const char* action : {"CHECK_FIXED_PROFILE", "GET_FIXED_PROFILE", "SEND_BROKEN_PROFILE",
-                               "SEND_PROFILE_RESTORED"}) {
+    for (const char* action :
+         {"CHECK_FIXED_PROFILE", "GET_FIXED_PROFILE", "SEND_BROKEN_PROFILE", "SEND_PROFILE_RESTORED"}) {
         EXPECT_EQ(forms[action].Value("projectId"), "748237502357") << action;
         EXPECT_EQ(forms[action].Value("userId"), "b0774427-6d22-4117-95d5-5a72af4ce37f") << action;
     }

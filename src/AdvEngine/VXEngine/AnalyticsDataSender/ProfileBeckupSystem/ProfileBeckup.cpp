@@ -21,8 +21,7 @@ Callback<std::string> WhenDone(Callback<> sent) {
 ProfileBeckup::ProfileBeckup() { ProfileBeckupSystemManager::Init(); }
 
 void ProfileBeckup::SendBrokenProfile(const std::string& projectId, const std::string& userId,
-                                      const std::string& profileId, const std::string& brokenJson,
-                                      Callback<> sent) {
+                                      const std::string& profileId, const std::string& brokenJson, Callback<> sent) {
     ProfileBeckupSystemManager::SendBrokenProfile(projectId, userId, profileId, brokenJson, WhenDone(std::move(sent)));
 }
 

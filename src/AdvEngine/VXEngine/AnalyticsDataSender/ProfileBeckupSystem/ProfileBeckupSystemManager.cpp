@@ -32,8 +32,7 @@ void ProfileBeckupSystemManager::CheckFixedProfile(const std::string& projectId,
 }
 
 void ProfileBeckupSystemManager::GetFixedProfile(const std::string& projectId, const std::string& userId,
-                                                 const std::string& profileId,
-                                                 RequestItem_GetFixedProfile::Done done) {
+                                                 const std::string& profileId, RequestItem_GetFixedProfile::Done done) {
     Post(RequestFactory::CreateRequest_GetFixedProfile(projectId, userId, profileId, std::move(done)));
 }
 

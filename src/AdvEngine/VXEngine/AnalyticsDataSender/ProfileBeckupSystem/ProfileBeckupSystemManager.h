@@ -19,9 +19,8 @@ public:
                                   RequestItem_CheckFixedProfile::Done done);
     static void GetFixedProfile(const std::string& projectId, const std::string& userId, const std::string& profileId,
                                 RequestItem_GetFixedProfile::Done done);
-    static void SendBrokenProfile(const std::string& projectId, const std::string& userId,
-                                  const std::string& profileId, const std::string& brokenJson,
-                                  RequestItem_SendBrokenProfile::Done done);
+    static void SendBrokenProfile(const std::string& projectId, const std::string& userId, const std::string& profileId,
+                                  const std::string& brokenJson, RequestItem_SendBrokenProfile::Done done);
     static void SendProfileRestored(const std::string& projectId, const std::string& userId,
                                     const std::string& profileId, int32_t isSuccessfully,
                                     RequestItem_SendProfileRestored::Done done);

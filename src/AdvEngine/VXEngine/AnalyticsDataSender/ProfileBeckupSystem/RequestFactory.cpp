@@ -18,8 +18,9 @@ std::shared_ptr<Item> Create(const char* action, const std::string& projectId, c
 
 } // namespace
 
-std::shared_ptr<RequestItemBase> RequestFactory::CreateRequest_CheckFixedProfile(
-    const std::string& projectId, const std::string& userId, RequestItem_CheckFixedProfile::Done done) {
+std::shared_ptr<RequestItemBase>
+RequestFactory::CreateRequest_CheckFixedProfile(const std::string& projectId, const std::string& userId,
+                                                RequestItem_CheckFixedProfile::Done done) {
     return Create<RequestItem_CheckFixedProfile>("CHECK_FIXED_PROFILE", projectId, userId, std::move(done));
 }
 
@@ -32,18 +33,20 @@ std::shared_ptr<RequestItemBase> RequestFactory::CreateRequest_GetFixedProfile(c
     return item;
 }
 
-std::shared_ptr<RequestItemBase> RequestFactory::CreateRequest_SendProfileRestored(
-    const std::string& projectId, const std::string& userId, const std::string& profileId, int32_t isSuccessfully,
-    RequestItem_SendProfileRestored::Done done) {
+std::shared_ptr<RequestItemBase>
+RequestFactory::CreateRequest_SendProfileRestored(const std::string& projectId, const std::string& userId,
+                                                  const std::string& profileId, int32_t isSuccessfully,
+                                                  RequestItem_SendProfileRestored::Done done) {
     auto item = Create<RequestItem_SendProfileRestored>("SEND_PROFILE_RESTORED", projectId, userId, std::move(done));
     item->AddField("profileId", profileId);
     item->AddField("isSuccessfully", std::to_string(isSuccessfully));
     return item;
 }
 
-std::shared_ptr<RequestItemBase> RequestFactory::CreateRequest_SendBrokenProfile(
-    const std::string& projectId, const std::string& userId, const std::string& profileId,
-    const std::string& brokenJson, RequestItem_SendBrokenProfile::Done done) {
+std::shared_ptr<RequestItemBase>
+RequestFactory::CreateRequest_SendBrokenProfile(const std::string& projectId, const std::string& userId,
+                                                const std::string& profileId, const std::string& brokenJson,
+                                                RequestItem_SendBrokenProfile::Done done) {
     auto item = Create<RequestItem_SendBrokenProfile>("SEND_BROKEN_PROFILE", projectId, userId, std::move(done));
     item->AddField("profileId", profileId);
     item->AddField("brokenJson", brokenJson);

@@ -17,9 +17,10 @@ public:
                                                                           const std::string& userId,
                                                                           const std::string& profileId,
                                                                           RequestItem_GetFixedProfile::Done done);
-    static std::shared_ptr<RequestItemBase> CreateRequest_SendProfileRestored(
-        const std::string& projectId, const std::string& userId, const std::string& profileId, int32_t isSuccessfully,
-        RequestItem_SendProfileRestored::Done done);
+    static std::shared_ptr<RequestItemBase>
+    CreateRequest_SendProfileRestored(const std::string& projectId, const std::string& userId,
+                                      const std::string& profileId, int32_t isSuccessfully,
+                                      RequestItem_SendProfileRestored::Done done);
     static std::shared_ptr<RequestItemBase> CreateRequest_SendBrokenProfile(const std::string& projectId,
                                                                             const std::string& userId,
                                                                             const std::string& profileId,
