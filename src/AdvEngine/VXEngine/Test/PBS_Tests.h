@@ -2,9 +2,7 @@
 
 #include "AdvEngine/Game.h"
 
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace VX {
 
