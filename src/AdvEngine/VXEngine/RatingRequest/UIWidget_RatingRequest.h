@@ -16,6 +16,11 @@ public:
     std::string OpenUrlIos;
     std::string OpenUrlIosOnlyKO;
     std::string OpenUrlPellox;
+    /// The rate-now button; hidden when there is no store page to open.
+    Ref<SceneObject> NowButton;
+
+    /// The page the rate-now button opens: `OpenUrlAndroid`, or the setting "storePage" when that is empty.
+    std::string StorePage() const;
 
     /// Opens the store page, remembers that the player rated, and closes the panel.
     void OnNowClick();
