@@ -11,7 +11,7 @@
 #include "Engine/Services/Platform/Process.h"
 
 ENGINE_TYPE(VX::UIWidget_RatingRequest, Engine::Component, OpenUrlAndroid, OpenUrlAndroidOnlyKO, OpenUrlSteam,
-            OpenUrlIos, OpenUrlIosOnlyKO, OpenUrlPellox, NowButton, OnNowClick, OnLateClick, OnNeverClick, Close);
+            OpenUrlIos, OpenUrlIosOnlyKO, OpenUrlPellox, OnNowClick, OnLateClick, OnNeverClick, Close);
 
 namespace VX {
 namespace {
@@ -29,15 +29,17 @@ std::string UIWidget_RatingRequest::StorePage() const {
 }
 
 void UIWidget_RatingRequest::OnFirstFrame() {
-    if (NowButton && StorePage().empty()) NowButton->SetActive(false);
     const Ref<advAutoPlay> autoPlay = advAutoPlay::Instance();
-    if (autoPlay && autoPlay->GetIsEnabled()) Close();
+    if (autoPlay && autoPlay->GetIsEnabled()) return Close();
+    if (!StorePage().empty()) return;
+    Close();
+    UnloadPanel();
 }
 
 void UIWidget_RatingRequest::OnNowClick() {
     const std::string page = StorePage();
     Log::Info(page);
-    if (!page.empty()) Desktop::OpenUrl(page);
+    Desktop::OpenUrl(page);
     Answer(kRated);
 }
 
