@@ -54,6 +54,7 @@ void CustomUserReporting::OnEnable() {
 void CustomUserReporting::OnFirstFrame() {
     // The form's own start: no event system of its own and no ping, the panel brings what it needs.
     UserReportingClient::Configure();
+    UserReportSubmitting.Add(this, &CustomUserReporting::ReportSubmitted);
     if (SummaryInput) {
         SummaryInput->OnValueChanged.Add(this, &CustomUserReporting::OnSummaryChanged);
         OnSummaryChanged(SummaryInput->GetText());
