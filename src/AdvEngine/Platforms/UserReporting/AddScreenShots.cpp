@@ -67,8 +67,7 @@ void CAddScreenShot_Android::OnPermission(bool granted) {
 }
 
 void CAddScreenShot_Android::PickImage() {
-    Services::Gallery().PickImage(
-        Callback<bool, std::string>(shared_from_this(), &CAddScreenShot_Android::OnPicked));
+    Services::Gallery().PickImage(Callback<bool, std::string>(shared_from_this(), &CAddScreenShot_Android::OnPicked));
 }
 
 void CAddScreenShot_Android::OnPicked(bool picked, std::string data) {

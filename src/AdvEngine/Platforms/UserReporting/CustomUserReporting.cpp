@@ -81,7 +81,8 @@ Routine CustomUserReporting::CreateAfterAFrame() {
     const Ref<UserReportSystem> trigger = UserReportSystem::Instance();
     UserReportingClient& held = UserReportingClient::Get();
     if (trigger && trigger->IsKeyOrGestStart() && static_cast<int>(held.screenshots.size()) < held.MostScreenshots()) {
-        if (std::string png = UserReportingClient::TakeScreenshot(kAutomaticScreenshotSize); !png.empty()) held.screenshots.push_back(std::move(png));
+        if (std::string png = UserReportingClient::TakeScreenshot(kAutomaticScreenshotSize); !png.empty())
+            held.screenshots.push_back(std::move(png));
     }
     OnReportCreated(Services::Reports().CreateReport());
 }

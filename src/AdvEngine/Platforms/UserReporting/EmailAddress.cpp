@@ -14,7 +14,11 @@ std::optional<std::vector<uint32_t>> CodePoints(const std::string& text) {
     std::vector<uint32_t> points;
     for (size_t at = 0; at < text.size();) {
         const auto lead = static_cast<uint8_t>(text[at]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        const size_t length = lead < 0x80         ? 1
+                              : (lead >> 5) == 6  ? 2
+                              : (lead >> 4) == 14 ? 3
+                              : (lead >> 3) == 30 ? 4
+                                                  : 0;
         if (length == 0 || at + length > text.size()) return std::nullopt;
         uint32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
         for (size_t i = 1; i < length; ++i) {

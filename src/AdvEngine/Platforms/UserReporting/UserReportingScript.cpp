@@ -80,7 +80,8 @@ void UserReportingScript::OnCreate() {
 }
 
 void UserReportingScript::OnDestroy() {
-    if (_addReportScreenShots) _addReportScreenShots->addImagesPath.Remove(this, &UserReportingScript::OnAddScreenShots);
+    if (_addReportScreenShots)
+        _addReportScreenShots->addImagesPath.Remove(this, &UserReportingScript::OnAddScreenShots);
 }
 
 void UserReportingScript::OnFirstFrame() {
@@ -100,7 +101,8 @@ void UserReportingScript::OnFrame() {
     }
     held.selfReporting = IsSelfReporting;
     held.sendEventsToAnalytics = SendEventsToAnalytics;
-    if (UserReportButton) UserReportButton->SetInteractable(!isCreatingUserReport && (!CurrentUserReport || IsInSilentMode));
+    if (UserReportButton)
+        UserReportButton->SetInteractable(!isCreatingUserReport && (!CurrentUserReport || IsInSilentMode));
     const UserReportingState state = State();
     SetActive(UserReportForm, state == UserReportingState::ShowingForm);
     SetActive(SubmittingPopup, state == UserReportingState::SubmittingForm);
@@ -136,8 +138,8 @@ void UserReportingScript::ShowThumbnails() {
         const Ref<Texture> picture = Texture::Decode(png, "ReportThumbnail");
         if (!picture) continue;
         const Ref<Image>& thumbnail = ThumbnailViewer[shown++];
-        thumbnail->SpriteImage = Sprite::Create(picture, {0, 0, static_cast<float>(picture->Width()),
-                                                          static_cast<float>(picture->Height())});
+        thumbnail->SpriteImage = Sprite::Create(
+            picture, {0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height())});
         thumbnail->PreserveAspect = true;
         thumbnail->SetEnabled(true);
     }
@@ -156,7 +158,8 @@ void UserReportingScript::CreateUserReport() {
     isCreatingUserReport = true;
     UserReportingClient& held = UserReportingClient::Get();
     for (const int most : {2048, 512}) {
-        if (std::string png = UserReportingClient::TakeScreenshot(most); !png.empty()) held.screenshots.push_back(std::move(png));
+        if (std::string png = UserReportingClient::TakeScreenshot(most); !png.empty())
+            held.screenshots.push_back(std::move(png));
     }
     UserReport report = Services::Reports().CreateReport();
     report.attachments.push_back({"Sample Attachment.txt", "text/plain", "This is a sample attachment."});

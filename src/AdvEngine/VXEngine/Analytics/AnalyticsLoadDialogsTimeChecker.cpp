@@ -34,7 +34,8 @@ Engine::OrderedMap<std::string, double> ReadTotals() {
             if (member.value.IsNumber()) totals[member.name] = member.value.AsDouble();
         }
     } catch (const JsonError&) {
-        Log::Warning(std::string(AnalyticsLoadDialogsTimeChecker::PrefsKey) + " cannot be read; the times start afresh");
+        Log::Warning(std::string(AnalyticsLoadDialogsTimeChecker::PrefsKey) +
+                     " cannot be read; the times start afresh");
         return {};
     }
     return totals;

@@ -59,7 +59,8 @@ AnalyticsLocketTimeCheckerStatus ReadStatus() {
         status.MobileDataMedium = record.Get("MobileDataMedium", 0.0f);
         status.WiFiDataMedium = record.Get("WiFiDataMedium", 0.0f);
     } catch (const JsonError&) {
-        Log::Warning(std::string(AnalyticsLockedTimeChecker::PrefsKey) + " cannot be read; the measurement starts afresh");
+        Log::Warning(std::string(AnalyticsLockedTimeChecker::PrefsKey) +
+                     " cannot be read; the measurement starts afresh");
         return {};
     }
     return status;
@@ -165,7 +166,8 @@ void AnalyticsLockedTimeChecker::OnDestroy() {
     AdditionalContent::OnLoadProgressHandler.Remove(this, &AnalyticsLockedTimeChecker::OnDownloadProgress);
     AdditionalContent::OnEndLoadHandler.Remove(this, &AnalyticsLockedTimeChecker::OnDownloadEnded);
     const float now = Now();
-    for (const std::string& pack : _status.CurrentAddressablesLoading) _status.AddressablesLoadTimeEnd.try_emplace(pack, now);
+    for (const std::string& pack : _status.CurrentAddressablesLoading)
+        _status.AddressablesLoadTimeEnd.try_emplace(pack, now);
 }
 
 void AnalyticsLockedTimeChecker::Save() const {

@@ -71,7 +71,9 @@ void AnalyticsTimeChecker::OnFirstFrame() {
     VX::ScenesLoader::OnSceneLoad.Add(this, &AnalyticsTimeChecker::OnSceneLoaded);
 }
 
-void AnalyticsTimeChecker::OnDestroy() { VX::ScenesLoader::OnSceneLoad.Remove(this, &AnalyticsTimeChecker::OnSceneLoaded); }
+void AnalyticsTimeChecker::OnDestroy() {
+    VX::ScenesLoader::OnSceneLoad.Remove(this, &AnalyticsTimeChecker::OnSceneLoaded);
+}
 
 void AnalyticsTimeChecker::OnSceneLoaded(Ref<VX::RootObject> root) {
     if (!root) return;

@@ -61,10 +61,18 @@ protected:
 
 TEST(EmailAddressTest, AnAddressNeedsANameAndADottedDomainInItsAsciiForm) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"reader@archive.example", true},   {"Reader@Archive.Example", true}, {"reader@archive", false},
-        {"reader@.example", false},         {"@archive.example", false},      {"reader archive@x.example", false},
-        {"reader@@archive.example", false}, {"", false},                      {"   ", false},
-        {"leser@bücher.example", true},     {"reader@archive.", false},       {"reader@arch\xff.example", false},
+        {"reader@archive.example", true},
+        {"Reader@Archive.Example", true},
+        {"reader@archive", false},
+        {"reader@.example", false},
+        {"@archive.example", false},
+        {"reader archive@x.example", false},
+        {"reader@@archive.example", false},
+        {"", false},
+        {"   ", false},
+        {"leser@bücher.example", true},
+        {"reader@archive.", false},
+        {"reader@arch\xff.example", false},
     };
     for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidEmailAddress(text), valid) << text;
     EXPECT_EQ(DomainToAscii("bücher.example"), "xn--bcher-kva.example");
@@ -124,4 +132,15 @@ TEST_F(CustomUserReportingTest, WithEveryPictureHeldNoMoreCanBeAdded) {
     form->AddScreenShot();
     Step(3);
     EXPECT_EQ(static_cast<int>(client.screenshots.size()), client.MostScreenshots());
+}
+
+TEST_F(GameManagerFixture, LeftControlWithF5OpensTheReportForm) {
+    Start();
+    ASSERT_TRUE(UserReportSystem::Instance());
+    InputDriver input{[this] { Step(); }};
+    InputInjection::KeyPress(Key::LeftCtrl, true);
+    Step();
+    input.PressKey(Key::F5);
+    InputInjection::KeyPress(Key::LeftCtrl, false);
+    EXPECT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("UserReport"); }, 5));
 }
