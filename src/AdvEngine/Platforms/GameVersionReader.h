@@ -1,0 +1,25 @@
+#pragma once
+
+#include "AdvEngine/Game.h"
+
+#include <string>
+
+namespace VX {
+
+struct GameVersionInfo;
+
+/// Reads the installed version from the package file "Version/VersionInfo.json".
+class GameVersionReader {
+public:
+    static constexpr const char* VersionFile = "Version/VersionInfo.json";
+    static constexpr const char* OneSignalFile = "Version/OneSignalID.json";
+
+    /// Answers in a later frame with the parsed record; on Android the file is read from the application package.
+    static void GetGameVersionModelGame(Callback<GameVersionInfo> done);
+    /// Reads the file from the package folder at once; defaults when it is missing or unreadable.
+    static GameVersionInfo GetGameVersionModelEditor();
+    /// The push service's application id of "Version/OneSignalID.json", empty when unset.
+    static void GetOneSignalID(Callback<std::string> done);
+};
+
+} // namespace VX
