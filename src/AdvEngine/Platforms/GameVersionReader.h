@@ -14,7 +14,8 @@ public:
     static constexpr const char* VersionFile = "Version/VersionInfo.json";
     static constexpr const char* OneSignalFile = "Version/OneSignalID.json";
 
-    /// Answers in a later frame with the parsed record; on Android the file is read from the application package.
+    /// Answers with the parsed record: on Android in a later frame, read from the application package; elsewhere at
+    /// once.
     static void GetGameVersionModelGame(Callback<GameVersionInfo> done);
     /// Reads the file from the package folder at once; defaults when it is missing or unreadable.
     static GameVersionInfo GetGameVersionModelEditor();

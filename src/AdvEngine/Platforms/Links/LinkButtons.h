@@ -18,14 +18,31 @@ public:
         std::string Url;
         bool IsNeedSendToAnalytics = false;
         std::string AnalyticsEventName;
+
+        /// Reports the visit when asked to, then opens the address.
+        void Open() const;
     };
-    struct ShopCustomURL : CustomURL {
+    struct ShopCustomURL {
+        std::string Url;
+        bool IsNeedSendToAnalytics = false;
+        std::string AnalyticsEventName;
         ShopSetting::ShopEnum TypeShop = ShopSetting::ShopEnum::Disable;
+
+        CustomURL Link() const { return {Url, IsNeedSendToAnalytics, AnalyticsEventName}; }
     };
-    struct PlatformCustomURL : CustomURL {
+    struct PlatformCustomURL {
+        std::string Url;
+        bool IsNeedSendToAnalytics = false;
+        std::string AnalyticsEventName;
         /// A player build's code (RuntimePlatformCode).
         int32_t TypePlatform = 0;
+
+        CustomURL Link() const { return {Url, IsNeedSendToAnalytics, AnalyticsEventName}; }
     };
+
+    /// The entry for the running store, else for the running platform.
+    static std::optional<CustomURL> Choose(const std::vector<ShopCustomURL>& shops,
+                                           const std::vector<PlatformCustomURL>& platforms);
 
     std::vector<ShopCustomURL> ShopCustomUrls;
     std::vector<PlatformCustomURL> PlatformCustomUrls;
