@@ -1,6 +1,7 @@
 #include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
 
 #include "AdvEngine/Platforms/AchievementsWorkers.h"
+#include "AdvEngine/Platforms/PlatformAchievementInfo.h"
 #include "AdvEngine/VXEngine/Achievements/Achievements.h"
 #include "Engine/Services/Platform/GamesService.h"
 
@@ -37,8 +38,8 @@ protected:
 };
 
 TEST_F(AchievementsReport, AnEarnedAchievementReachesTheGamesServiceByItsPlatformId) {
-    EXPECT_EQ(worker->PlatformId("Fact"), "ACH_FACT");
-    EXPECT_EQ(worker->PlatformId("Nothing"), "");
+    EXPECT_EQ(PlatformAchievementInfo::GetAndroidAchievementIdByName("Fact"), "ACH_FACT");
+    EXPECT_EQ(PlatformAchievementInfo::GetAndroidAchievementIdByName("Nothing"), "");
     Achievements::GetInstance()->SetItemCollected("Fact", true, /*dontShowNotification=*/true);
     Step(3);
     EXPECT_THAT(Completed(), testing::Contains("ACH_FACT"));
@@ -46,10 +47,8 @@ TEST_F(AchievementsReport, AnEarnedAchievementReachesTheGamesServiceByItsPlatfor
 
 TEST_F(AchievementsReport, AnUnreadableTableOfIdsIsReportedOnceAndReportsNothing) {
     WriteResource("PlatformAchievementsDescr.txt", "not a list");
-    const auto fresh = std::make_shared<AndroidAchievementsWorker>();
     ExpectError("!!!Error Load Platform Achievements Descr!!!");
-    EXPECT_EQ(fresh->PlatformId("Fact"), "");
-    EXPECT_EQ(fresh->PlatformId("Fact"), "");
+    EXPECT_EQ(PlatformAchievementInfo::GetAndroidAchievementIdByName("Fact"), "");
 }
 
 } // namespace
