@@ -12,8 +12,8 @@ class AmazonManager : public SingletonMB<AmazonManager> {
 private:
     void OnFirstFrame() override;
 
-    bool isInit = false;
-    bool isAchievChecked = false;
+    [[maybe_unused]] bool isInit = false;
+    [[maybe_unused]] bool isAchievChecked = false;
     std::vector<std::string> m_Achievements;
     std::vector<std::string> mAchievementsToUnlockStack;
 };

@@ -8,6 +8,8 @@ class SpriteCamera;
 
 namespace VX {
 
+class qvZoomBase;
+
 /// Fits a scene drawn for 16:9 to the screen's shape: widens it on very wide screens, shortens it on narrower ones.
 /// In a close-up the zoom window applies the factor; elsewhere the chosen objects are scaled.
 class GfxAdjustSpriteCamera : public Component {
@@ -25,7 +27,7 @@ public:
 
 private:
     void OnCreate() override;
-    void Fit(Ref<SceneObject> target, bool inZoom);
+    void Fit(Ref<SceneObject> target, Ref<qvZoomBase> zoom);
 
     float ScaleFactorX = 1;
     float ScaleFactorY = 1;

@@ -6,7 +6,6 @@
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
-#include "Engine/UI/Localization.h"
 
 ENGINE_TYPE(VX::UI_GameUpdateCheckerPopup, Engine::Component, Message, OnOk, OnClose);
 
@@ -37,7 +36,8 @@ void UI_GameUpdateCheckerPopup::OnFirstFrame() {
     // A critical update leaves no way on but the store.
     _isCanClose = _needUpdateResponse.ImportantType != EUpdateImportantType::Critical;
     if (Message) {
-        if (const Ref<vxText> text = vxText::Create(Message)) text->SetText(UI::Localization::Translate(term));
+        // The term, not its text, so that a change of language shows in the open panel.
+        if (const Ref<vxText> text = vxText::Create(Message)) text->SetLocalizedText(term);
     }
 }
 

@@ -15,12 +15,12 @@ class GameUpdateCheckerTest : public GameTest {
 protected:
     GameUpdateCheckerTest() { Launch(); }
 
-    /// Published updates of the desktop (platform 1) against an installed code of 100.
+    /// Published updates of the desktop player (code 2) against an installed code of 100.
     static NeedUpdateResponse DecideFor(std::vector<ServerGameUpdateInfo> updates) {
         GameVersionInfo local;
         local.VersionCode = 100;
-        return GameUpdateChecker::Decide(local, {{8, "store://android", {{Type::Critical, 900}}},
-                                                 {1, "https://example.org/mournvale", std::move(updates)}});
+        return GameUpdateChecker::Decide(local, {{11, "store://android", {{Type::Critical, 900}}},
+                                                 {2, "https://example.org/mournvale", std::move(updates)}});
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(GameUpdateCheckerTest, TheMostUrgentNewerUpdateDecidesAndTheLastNewerOneG
     GameVersionInfo built;
     built.BuildNumber = 57;
     EXPECT_EQ(built.GetCorrectVersionCode(), 57);
-    EXPECT_EQ(GameUpdateChecker::Decide(built, {{1, "", {{Type::Soft, 57}}}}).ImportantType, Type::None);
+    EXPECT_EQ(GameUpdateChecker::Decide(built, {{2, "", {{Type::Soft, 57}}}}).ImportantType, Type::None);
     EXPECT_EQ(GameUpdateChecker::Decide(built, {{16, "", {{Type::Soft, 58}}}}).VersionCode, -1);
 }
 
@@ -72,7 +72,7 @@ TEST_F(GameUpdateCheckerTest, TheImportanceOnlyRises) {
 TEST_F(GameUpdateCheckerTest, TheFetchedUpdatesMeetTheInstalledVersion) {
     LoopbackServer server;
     server.http.Get("/updates", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(R"([{"Platform": {"LinkPlatform": 1, "LinkUrl": "https://example.org/mv"},
+        response.set_content(R"([{"Platform": {"LinkPlatform": 2, "LinkUrl": "https://example.org/mv"},
                                    "Updates": [{"UpdateImportantType": 1, "Version": "1.1", "VersionCode": 130}]}])",
                              "application/json");
     });
@@ -90,5 +90,5 @@ TEST_F(GameUpdateCheckerTest, TheFetchedUpdatesMeetTheInstalledVersion) {
     EXPECT_FALSE(GameUpdateChecker::IsNeedShow(130));
 
     EXPECT_FALSE(GameUpdateChecker::ParseUpdates(R"({"Platform": {}})"));
-    EXPECT_EQ(GameUpdateChecker::ParseUpdates(R"([{"Platform": {"LinkPlatform": 8}}])")->front().Updates.size(), 0u);
+    EXPECT_EQ(GameUpdateChecker::ParseUpdates(R"([{"Platform": {"LinkPlatform": 11}}])")->front().Updates.size(), 0u);
 }

@@ -40,7 +40,7 @@ void RateApp::OnFirstFrame() {
 
 Routine RateApp::Check() {
     co_await Seconds(mDelay);
-    while (advCutscene::IsCutSceneRunned()) co_await NextFrame();
+    while (Adv::advCutscene::IsCutSceneRunned()) co_await NextFrame();
     const State state = StoredState();
     const bool due = state == State::firstRun || (state == State::lateScene1 && sceneId == 1) ||
                      (state == State::lateScene2 && sceneId == 2);

@@ -20,9 +20,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override { posting_ = false; }
     void OnDestroy() override;
-    void HandleLangChanged(std::string language) { HandleOnProfileInitialized(); }
-    void HandleLogin(bool signedIn) { HandleOnProfileInitialized(); }
+    void HandleLangChanged(std::string /*language*/) { HandleOnProfileInitialized(); }
+    void HandleLogin() { HandleOnProfileInitialized(); }
     Routine Post(std::string address, std::string email, std::string language);
 
     bool bInited = false;

@@ -2,7 +2,6 @@
 
 #include "AdvEngine/VXEngine/Ads/IAdsManager.h"
 
-#include <chrono>
 #include <map>
 #include <memory>
 
@@ -22,8 +21,6 @@ private:
 } // namespace PellixIntegration
 
 namespace VX {
-
-class RootObject;
 
 /// The rewards one kind of ads lock grants, kept in the profile.
 class AdsObjectWorker {
@@ -52,7 +49,7 @@ public:
 };
 
 /// Rewarded adverts for hints and skips, and an interstitial between levels now and then. No build makes one.
-class AdsManager_Base : public IAdsManager {
+class AdsManager_Base : public IAdsManager, public std::enable_shared_from_this<AdsManager_Base> {
 public:
     static constexpr int SHOW_ADS_DELAY_SECONDS = 180;
 
@@ -67,12 +64,14 @@ public:
 
 private:
     AdsObjectWorker* WorkerFor(Ref<AdsLockObject> object);
-    void OnLevelMove(Ref<RootObject> root);
+    void OnLevelMove(std::string levelName, bool isFullscreenZoom, bool isWindowZoom, bool afterCutscene);
+    void OnInterstitial(bool /*shown*/) {}
 
     bool _isInited = false;
     std::unique_ptr<PellixIntegration::AdsWorker_Pellix> _adsWorker;
     std::map<int32_t, std::unique_ptr<AdsObjectWorker>> _adsObjectWorkers;
-    std::chrono::steady_clock::time_point _lastShowAdsTime;
+    /// Real seconds of the run.
+    double _lastShowAdsTime = 0;
 };
 
 } // namespace VX

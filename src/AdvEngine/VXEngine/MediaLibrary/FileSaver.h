@@ -10,10 +10,10 @@ class FileSaver {
 public:
     virtual ~FileSaver() = default;
 
-    virtual bool CopyFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    virtual bool CopyFile(const std::filesystem::path& /*source*/, const std::filesystem::path& /*destination*/) {
         return false;
     }
-    virtual void OpenExplorer(const std::filesystem::path& folder) {}
+    virtual void OpenExplorer(const std::filesystem::path& /*folder*/) {}
 };
 
 class FileSaverStandalone : public FileSaver {

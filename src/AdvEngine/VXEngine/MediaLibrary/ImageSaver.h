@@ -14,7 +14,8 @@ public:
     virtual ~ImageSaver() = default;
 
     /// Answers whether the picture "name.jpg" or "name.png" of `sourceFolder` is now in the pictures folder.
-    virtual void SaveImageToGallery(std::string textureName, std::string sourceFolder, Engine::Callback<bool> done) {}
+    virtual void SaveImageToGallery(std::string /*textureName*/, std::string /*sourceFolder*/,
+                                    Engine::Callback<bool> /*done*/) {}
     virtual void OpenGallery() {}
 
     /// The player's pictures folder; empty when the desktop names none. For tests: `SetPicturesFolder`.
