@@ -1,7 +1,17 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/Platforms/GameUpdateChecker.h"
+#include "AdvEngine/Platforms/UI_GameUpdateCheckerPopup.h"
+#include "AdvEngine/Platforms/VersionInfoUI.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Services/Net/LoopbackServer.h"
+#include "Engine/Services/Platform/Process.h"
+#include "Engine/UI/Localization.h"
+#include "Engine/UI/Text.h"
+
+#include <fstream>
 
 using namespace VX;
 using Type = EUpdateImportantType;
@@ -22,6 +32,46 @@ protected:
         return GameUpdateChecker::Decide(local, {{11, "store://android", {{Type::Critical, 900}}},
                                                  {2, "https://example.org/mournvale", std::move(updates)}});
     }
+
+    /// Serves one update of the desktop player at `link`, fetches it against an installed code of 100, and opens the
+    /// panel. Links go to a program that records its one argument.
+    void OpenPanelFor(Type type, int code, const std::string& link) {
+        server.http.Get("/updates", [type, code, link](const httplib::Request&, httplib::Response& response) {
+            response.set_content(fmt::format(R"([{{"Platform": {{"LinkPlatform": 2, "LinkUrl": "{}"}},
+                "Updates": [{{"UpdateImportantType": {}, "VersionCode": {}}}]}}])",
+                                             link, static_cast<int>(type), code),
+                                 "application/json");
+        });
+        server.Start();
+        WriteResource("UpdateChecker/UpdateCheckerSettings.txt", server.Url("/updates"));
+        content.Write("package/Version/VersionInfo.json", R"({"VersionCode": 100})");
+        Quit();
+        Launch();
+        Desktop::SetOpener({"sh", "-c", R"(printf '%s' "$1" > "$0")", opened.string()});
+        const Ref<SceneObject> host = SceneObject::Create("Host");
+        GameUpdateChecker::GetServerVersionInfo(host->AddComponent<UpdateHost>());
+        ASSERT_TRUE(WaitUntil([code] { return GameUpdateChecker::IsNeedUpdate().VersionCode == code; }, 10));
+        GameScenesManager::Instance()->LoadPanel("UpdatePopUp");
+        ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("UpdatePopUp"); }, 5));
+        Step(3);
+    }
+
+    static Ref<UI_GameUpdateCheckerPopup> Panel() {
+        return Find<UI_GameUpdateCheckerPopup>("UpdatePopUp/Canvas/Frame/Paper");
+    }
+    static std::string Message() { return Find<Engine::UI::Text>("UpdatePopUp/Canvas/Frame/Paper/Message")->GetText(); }
+    static int LastCode() { return Profile::LoadGlobalVar<int32_t>("LastCheckVersionCode", true); }
+
+    std::string Opened() const {
+        std::ifstream file(opened);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    bool WaitOpened() {
+        return WaitUntil([this] { return !Opened().empty(); }, 10);
+    }
+
+    LoopbackServer server;
+    const std::filesystem::path opened = data.Path() / "opened.txt";
 };
 
 } // namespace
@@ -91,4 +141,50 @@ TEST_F(GameUpdateCheckerTest, TheFetchedUpdatesMeetTheInstalledVersion) {
 
     EXPECT_FALSE(GameUpdateChecker::ParseUpdates(R"({"Platform": {}})"));
     EXPECT_EQ(GameUpdateChecker::ParseUpdates(R"([{"Platform": {"LinkPlatform": 11}}])")->front().Updates.size(), 0u);
+}
+
+TEST_F(GameUpdateCheckerTest, ASoftUpdateIsAcknowledgedOnceAndItsPanelDoesNotReturn) {
+    OpenPanelFor(Type::Soft, 130, "https://example.org/mv");
+    EXPECT_EQ(Message(), Engine::UI::Localization::Translate("Panels/ID_UpdatePopup_Low"));
+    EXPECT_TRUE(GameUpdateChecker::IsNeedShow(LastCode()));
+
+    Panel()->OnOk();
+    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("UpdatePopUp"); }, 5));
+    ASSERT_TRUE(WaitOpened());
+    EXPECT_EQ(Opened(), "https://example.org/mv");
+    EXPECT_FALSE(App::IsQuitRequested());
+    EXPECT_EQ(LastCode(), 130);
+    EXPECT_FALSE(GameUpdateChecker::IsNeedShow(LastCode())) << "the same published update asks no more";
+}
+
+TEST_F(GameUpdateCheckerTest, ACriticalUpdateCannotBeDismissed) {
+    OpenPanelFor(Type::Critical, 140, "https://example.org/mv");
+    EXPECT_EQ(Message(), Engine::UI::Localization::Translate("Panels/ID_UpdatePopup_Critical"));
+
+    Panel()->OnClose();
+    EXPECT_TRUE(App::IsQuitRequested());
+    ASSERT_TRUE(WaitOpened());
+    EXPECT_EQ(Opened(), "https://example.org/mv");
+    EXPECT_EQ(LastCode(), 0) << "never acknowledged, so it comes back at the next start";
+}
+
+TEST_F(GameUpdateCheckerTest, AServedLinkThatIsNeitherWebNorStoreIsNotOpened) {
+    OpenPanelFor(Type::Soft, 130, "file:///etc/passwd");
+    Panel()->OnOk();
+    EXPECT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("UpdatePopUp"); }, 5)) << "the panel still closes";
+    StepSeconds(0.5);
+    EXPECT_EQ(Opened(), "");
+    EXPECT_EQ(CountLogged("A link that is not a web or store address was not opened"), 1);
+}
+
+TEST_F(GameUpdateCheckerTest, TheVersionLabelShowsTheVersionAndItsCode) {
+    content.Write("package/Version/VersionInfo.json", R"({"Version": "1.2.0", "BuildNumber": 57})");
+    Quit();
+    Launch();
+    LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "children": {
+        "Canvas": {"Canvas": {}, "children": {"Label": {"Text": {}, "VersionInfoUI": {}}}}}})");
+    EXPECT_EQ(Find<Engine::UI::Text>("Test/Canvas/Label")->GetText(), "v:1.2.0:57");
+
+    GameVersionInfo defaults;
+    EXPECT_EQ(VersionInfoUI::Label(defaults), "v:1.0.0:0");
 }
