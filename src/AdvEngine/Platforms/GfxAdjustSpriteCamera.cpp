@@ -17,26 +17,28 @@ constexpr float kSixteenByNine = 1.7777778f;
 
 } // namespace
 
-Vec2 GfxAdjustSpriteCamera::ScaleFactor(Vec2 screen, bool wideScreen) {
-    Vec2 factor(1, 1);
+Vec2 GfxAdjustSpriteCamera::ScaleFactor(Vec2 screen, bool wideScreen, bool wideScreenScale, float wideAdjustAspect) {
     const float width = std::max(screen.x, 1.0f);
     const float height = std::max(screen.y, 1.0f);
-    if (wideScreen) {
-        if (WideScreenScale && width / height < WideAdjustAspect) return factor;
-        if (!isCalculatedX) {
-            const float aspect = WideScreenScale ? WideAdjustAspect : kSixteenByNine;
-            ScaleFactorX = aspect * height / width;
-            isCalculatedX = true;
-        }
-        factor.x *= ScaleFactorX;
-        return factor;
+    if (!wideScreen) return Vec2(1, width * 0.5625f / height);
+    // A wide screen short of the widest shape shows the scene as it is.
+    if (wideScreenScale && width / height < wideAdjustAspect) return Vec2(1, 1);
+    const float aspect = wideScreenScale ? wideAdjustAspect : kSixteenByNine;
+    return Vec2(aspect * height / width, 1);
+}
+
+Vec2 GfxAdjustSpriteCamera::ScreenFactor() {
+    const bool wide = vxApplication::IsWideScreen();
+    const Vec2 factor = ScaleFactor(Vec2(Screen::Width(), Screen::Height()), wide, WideScreenScale, WideAdjustAspect);
+    if (wide && factor.x != 1 && !isCalculatedX) {
+        ScaleFactorX = factor.x;
+        isCalculatedX = true;
     }
-    if (!isCalculatedY) {
-        ScaleFactorY = width * 0.5625f / height;
+    if (!wide && !isCalculatedY) {
+        ScaleFactorY = factor.y;
         isCalculatedY = true;
     }
-    factor.y *= ScaleFactorY;
-    return factor;
+    return Vec2(wide ? (factor.x != 1 ? ScaleFactorX : 1.0f) : 1.0f, wide ? 1.0f : ScaleFactorY);
 }
 
 void GfxAdjustSpriteCamera::OnCreate() {
@@ -62,7 +64,7 @@ void GfxAdjustSpriteCamera::OnCreate() {
 }
 
 void GfxAdjustSpriteCamera::Fit(Ref<SceneObject> target, Ref<qvZoomBase> zoom) {
-    const Vec2 factor = ScaleFactor(Vec2(Screen::Width(), Screen::Height()), vxApplication::IsWideScreen());
+    const Vec2 factor = ScreenFactor();
     // A close-up applies the factor itself.
     if (zoom) {
         zoom->gfxAdjustScaleFactor = factor;

@@ -22,12 +22,14 @@ public:
     float WideAdjustAspect = 2.1666f;
     Ref<Engine::SpriteCamera> MyCamera;
 
-    /// The factor for a screen of this size.
-    Vec2 ScaleFactor(Vec2 screen, bool wideScreen);
+    /// The factor for a screen of this size and shape.
+    static Vec2 ScaleFactor(Vec2 screen, bool wideScreen, bool wideScreenScale, float wideAdjustAspect);
 
 private:
     void OnCreate() override;
     void Fit(Ref<SceneObject> target, Ref<qvZoomBase> zoom);
+    /// The factor of this screen, computed once.
+    Vec2 ScreenFactor();
 
     float ScaleFactorX = 1;
     float ScaleFactorY = 1;
