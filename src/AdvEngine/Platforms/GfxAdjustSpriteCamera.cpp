@@ -30,15 +30,12 @@ Vec2 GfxAdjustSpriteCamera::ScaleFactor(Vec2 screen, bool wideScreen, bool wideS
 Vec2 GfxAdjustSpriteCamera::ScreenFactor() {
     const bool wide = vxApplication::IsWideScreen();
     const Vec2 factor = ScaleFactor(Vec2(Screen::Width(), Screen::Height()), wide, WideScreenScale, WideAdjustAspect);
-    if (wide && factor.x != 1 && !isCalculatedX) {
-        ScaleFactorX = factor.x;
-        isCalculatedX = true;
+    if (wide) {
+        if (!std::exchange(isCalculatedX, true)) ScaleFactorX = factor.x;
+        return Vec2(ScaleFactorX, 1);
     }
-    if (!wide && !isCalculatedY) {
-        ScaleFactorY = factor.y;
-        isCalculatedY = true;
-    }
-    return Vec2(wide ? (factor.x != 1 ? ScaleFactorX : 1.0f) : 1.0f, wide ? 1.0f : ScaleFactorY);
+    if (!std::exchange(isCalculatedY, true)) ScaleFactorY = factor.y;
+    return Vec2(1, ScaleFactorY);
 }
 
 void GfxAdjustSpriteCamera::OnCreate() {
