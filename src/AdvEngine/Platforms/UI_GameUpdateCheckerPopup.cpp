@@ -7,7 +7,7 @@
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
-ENGINE_TYPE(VX::UI_GameUpdateCheckerPopup, Engine::Component, Message, OnOk, OnClose);
+ENGINE_TYPE(VX::UI_GameUpdateCheckerPopup, Engine::Component, Message, CloseLabel, OnOk, OnClose);
 
 namespace VX {
 namespace {
@@ -38,6 +38,9 @@ void UI_GameUpdateCheckerPopup::OnFirstFrame() {
     if (Message) {
         // The term, not its text, so that a change of language shows in the open panel.
         if (const Ref<vxText> text = vxText::Create(Message)) text->SetLocalizedText(term);
+    }
+    if (!_isCanClose && CloseLabel) {
+        if (const Ref<vxText> label = vxText::Create(CloseLabel)) label->SetLocalizedText("Panels/ID_UpdatePopup_Leave");
     }
 }
 

@@ -10,6 +10,8 @@ class UI_GameUpdateCheckerPopup : public Component {
 public:
     /// The text that says how urgent the update is.
     Ref<SceneObject> Message;
+    /// The close button's label: it says "leave" when the update cannot wait.
+    Ref<SceneObject> CloseLabel;
 
     /// The update button: opens the store page, then closes the panel or, for a critical update, quits.
     void OnOk();

@@ -160,6 +160,8 @@ TEST_F(GameUpdateCheckerTest, ASoftUpdateIsAcknowledgedOnceAndItsPanelDoesNotRet
 TEST_F(GameUpdateCheckerTest, ACriticalUpdateCannotBeDismissed) {
     OpenPanelFor(Type::Critical, 140, "https://example.org/mv");
     EXPECT_EQ(Message(), Engine::UI::Localization::Translate("Panels/ID_UpdatePopup_Critical"));
+    EXPECT_EQ(Find<Engine::UI::Text>("UpdatePopUp/Canvas/Frame/Paper/Later/Label")->GetText(),
+              Engine::UI::Localization::Translate("Panels/ID_UpdatePopup_Leave"));
 
     Panel()->OnClose();
     EXPECT_TRUE(App::IsQuitRequested());
