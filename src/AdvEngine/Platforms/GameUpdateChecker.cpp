@@ -53,7 +53,10 @@ GameVersionInfo GameVersionInfo::Parse(const std::string& text) {
 std::optional<std::vector<ServerGameUpdateInfos>> GameUpdateChecker::ParseUpdates(const std::string& text) {
     try {
         const Json json = Json::Parse(text);
-        if (!json.IsArray()) return std::nullopt;
+        if (!json.IsArray()) {
+            Log::Warning("The published updates cannot be read: the reply is not a list");
+            return std::nullopt;
+        }
         std::vector<ServerGameUpdateInfos> entries;
         for (const Json& item : json.AsArray()) {
             ServerGameUpdateInfos& entry = entries.emplace_back();

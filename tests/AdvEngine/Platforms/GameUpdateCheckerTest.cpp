@@ -79,6 +79,10 @@ protected:
 ENGINE_TYPE(UpdateHost, Engine::Component);
 
 TEST_F(GameUpdateCheckerTest, WithoutPublishedUpdatesTheDecisionIsNeutral) {
+    // As shipped no address is set: nothing is asked.
+    GameUpdateChecker::GetServerVersionInfo(SceneObject::Create("Host")->AddComponent<UpdateHost>());
+    Step(3);
+    EXPECT_EQ(CountLogged("Published updates"), 0);
     const NeedUpdateResponse response = GameUpdateChecker::IsNeedUpdate();
     EXPECT_EQ(response.ImportantType, Type::None);
     EXPECT_EQ(response.VersionCode, -1);
@@ -189,4 +193,49 @@ TEST_F(GameUpdateCheckerTest, TheVersionLabelShowsTheVersionAndItsCode) {
 
     GameVersionInfo defaults;
     EXPECT_EQ(VersionInfoUI::Label(defaults), "v:1.0.0:0");
+}
+
+TEST_F(GameUpdateCheckerTest, ABadReplyKeepsTheLastGoodListAndIsToldOnce) {
+    struct Reply {
+        int status;
+        std::string body;
+        std::string told;
+    };
+    const std::vector<Reply> replies = {
+        {200, R"([{"Platform": {"LinkPlatform": 2, "LinkUrl": "https://example.org/mv"},
+                   "Updates": [{"UpdateImportantType": 2, "VersionCode": 150}]}])", ""},
+        {200, "", "cannot be read"},
+        {200, "the dam is closed", "cannot be read"},
+        {200, R"({"Platform": {"LinkPlatform": 2}})", "cannot be read"},
+        {503, "[]", "cannot be fetched"},
+        {200, "[" + std::string(2 << 20, ' ') + "]", "too large"},
+    };
+    std::atomic<size_t> next = 0;
+    server.http.Get("/updates", [&](const httplib::Request&, httplib::Response& response) {
+        const Reply& reply = replies[std::min(next.load(), replies.size() - 1)];
+        response.status = reply.status;
+        response.set_content(reply.body, "application/json");
+    });
+    server.Start();
+    WriteResource("UpdateChecker/UpdateCheckerSettings.txt", server.Url("/updates"));
+    content.Write("package/Version/VersionInfo.json", R"({"VersionCode": 100})");
+    Quit();
+    Launch();
+    const Ref<SceneObject> host = SceneObject::Create("Host");
+    const Ref<UpdateHost> routines = host->AddComponent<UpdateHost>();
+    for (size_t index = 0; index < replies.size(); ++index) {
+        SCOPED_TRACE(index);
+        next = index;
+        const int toldBefore = replies[index].told.empty() ? 0 : CountLogged(replies[index].told);
+        GameUpdateChecker::GetServerVersionInfo(routines);
+        ASSERT_TRUE(WaitUntil([&] {
+            Step();
+            return replies[index].told.empty() ? GameUpdateChecker::IsNeedUpdate().VersionCode == 150
+                                               : CountLogged(replies[index].told) > toldBefore;
+        }, 10));
+        StepSeconds(0.2);
+        if (!replies[index].told.empty()) EXPECT_EQ(CountLogged(replies[index].told), toldBefore + 1);
+        EXPECT_EQ(GameUpdateChecker::IsNeedUpdate().VersionCode, 150) << "the last good list stands";
+        EXPECT_EQ(GameUpdateChecker::IsNeedUpdate().ImportantType, Type::Important);
+    }
 }
