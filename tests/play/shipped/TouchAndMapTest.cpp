@@ -1,7 +1,9 @@
+#include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenu.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialStage.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
 #include "Engine/Input/InputInjection.h"
+#include "Engine/UI/Text.h"
 #include "_AddressableAssets/Common/GameplayMenu/qvHintDisplayActiveZones.h"
 #include "play/shipped/ShippedGame.h"
 
@@ -62,6 +64,25 @@ TEST_F(ShippedHelp, TheMapExplainsItsMarksTheFirstTimeItOpens) {
     TapAt("Sisters_Corridor_02", "Map");
     TapComponent<Adv::advMapButton>();
     ASSERT_TRUE(StepUntil([] { return Showing("MapIcons_Marks"); }, 10));
+}
+
+} // namespace
+
+namespace {
+
+// The rules sheet of a minigame reads that minigame's own rules.
+TEST_F(ShippedHelp, TheRulesSheetReadsTheMinigamesOwnRules) {
+    Enter("Gate_Courtyard");
+    TapAt("Gate_Courtyard", "Noticeboard");
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Photograph"; }, 20));
+    Settle();
+    const std::vector<Ref<Adv::advGameplayMenu>> menus = FindComponents<Adv::advGameplayMenu>();
+    ASSERT_EQ(menus.size(), 1u);
+    Tap(menus.front()->Owner().FindChild("Instruction"));
+    Step(20);
+    const Ref<SceneObject> text = menus.front()->Owner().FindChild("Rules/Sheet/Text");
+    ASSERT_TRUE(text && text->IsActiveInHierarchy());
+    EXPECT_EQ(text->GetComponent<UI::Text>()->GetText(), "Lay the torn photograph together again.");
 }
 
 } // namespace
