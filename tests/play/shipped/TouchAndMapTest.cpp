@@ -70,14 +70,17 @@ TEST_F(ShippedHelp, TheMapExplainsItsMarksTheFirstTimeItOpens) {
 
 namespace {
 
-// The rules sheet of a minigame reads that minigame's own rules.
-TEST_F(ShippedHelp, TheRulesSheetReadsTheMinigamesOwnRules) {
+// The tag of a minigame and its rules sheet read that minigame's own rules.
+TEST_F(ShippedHelp, TheTagAndTheRulesSheetReadTheMinigamesOwnRules) {
     Enter("Gate_Courtyard");
     TapAt("Gate_Courtyard", "Noticeboard");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Photograph"; }, 20));
     Settle();
     const std::vector<Ref<Adv::advGameplayMenu>> menus = FindComponents<Adv::advGameplayMenu>();
     ASSERT_EQ(menus.size(), 1u);
+    const Ref<SceneObject> tag = menus.front()->Owner().FindChild("Instruction/Text");
+    ASSERT_TRUE(tag && tag->IsActiveInHierarchy());
+    EXPECT_EQ(tag->GetComponent<UI::Text>()->GetText(), "Lay the torn photograph together again.");
     Tap(menus.front()->Owner().FindChild("Instruction"));
     Step(20);
     const Ref<SceneObject> text = menus.front()->Owner().FindChild("Rules/Sheet/Text");
