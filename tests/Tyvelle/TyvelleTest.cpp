@@ -1,6 +1,7 @@
 #include "Tyvelle/Tyvelle.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
+#include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
@@ -173,6 +174,51 @@ TEST_F(TyvelleTest, OpeningForTheSameObjectKeepsTheKeyboard) {
     EXPECT_EQ(second->text(), "Keys!");
     EXPECT_EQ(*Tyvelle::textLimit, 14);
     ExpectError("has no input field");
+}
+
+} // namespace
+
+namespace {
+
+/// A field with the plain show button, which clears the text and leaves the keyboard's removal to itself.
+class ShowKeyboardButtonTest : public GameTest {
+protected:
+    void Open() {
+        LoadScene(R"({"Canvas": {}, "children": {
+            "Events": {"EventSystem": {}, "PointerInputModule": {}},
+            "Field": {"RectTransform": {}, "TextField": {"TextComponent": "Text", "CharacterLimit": 8},
+                      "children": {"Text": {"RectTransform": {}, "Text": {}}}},
+            "Show": {"RectTransform": {}, "Image": {}, "Button": {}, "ButtonBase": {},
+                     "ShowKeyboardButton": {"KeyboardPrefab": "@Tyvelle/ScreenKeyboard", "InputObject": "../Field",
+                                            "ClearTextOnShow": true}},
+            "Hide": {"RectTransform": {}, "Image": {}, "Button": {}, "ButtonBase": {}, "qvButtonCloseKeyboard": {}}}})",
+                  "Form");
+        Find<UI::TextField>("Form/Field")->SetText("Old");
+        Find<ButtonBase>("Form/Show")->Click();
+        ASSERT_TRUE(StepUntil([] { return ShowKeyboardButton::GetVirtualKeyboard() != nullptr; }, 1));
+        Step();
+    }
+};
+
+TEST_F(ShowKeyboardButtonTest, DoneRemovesTheSharedKeyboardAFrameLater) {
+    Open();
+    EXPECT_EQ(Find<UI::TextField>("Form/Field")->GetText(), "");
+    EXPECT_EQ(*Tyvelle::textLimit, 8);
+    const Ref<TyvelleASCII> boards = TyvelleASCII::Get();
+    boards->OnKeyDown(boards->alphaBoardUnsfhifted->FindChild("Row0/q"));
+    EXPECT_EQ(Find<UI::TextField>("Form/Field")->GetText(), "q");
+    boards->OnKeyDown(boards->alphaBoardUnsfhifted->FindChild("Row3/DONE"));
+    EXPECT_TRUE(ShowKeyboardButton::GetVirtualKeyboard());
+    Step(2);
+    EXPECT_FALSE(ShowKeyboardButton::GetVirtualKeyboard());
+    EXPECT_FALSE(Tyvelle::IsOpen());
+}
+
+TEST_F(ShowKeyboardButtonTest, TheCloseButtonRemovesTheTaggedKeyboard) {
+    Open();
+    Find<ButtonBase>("Form/Hide")->Click();
+    Step();
+    EXPECT_FALSE(Tyvelle::IsOpen());
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "AdvEngine/Platforms/AchievementsWorkers.h"
 
 #include "AdvEngine/AdventureEngine/Actions/AdvGame.h"
+#include "AdvEngine/Platforms/PlatformAchievementInfo.h"
+#include "AdvEngine/VXEngine/Achievements/Achievement.h"
 #include "AdvEngine/VXEngine/Achievements/Achievements.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
-
-#include "Engine/Content/Resources.h"
-#include "Engine/Core/Json.h"
 
 namespace VX {
 namespace {
@@ -23,7 +22,7 @@ Ref<Achievements> AchievementsCollection() {
     return references ? references->achievements() : nullptr;
 }
 
-void Reported(bool /*success*/) {}
+void Ignored(bool /*success*/) {}
 
 } // namespace
 
@@ -39,19 +38,42 @@ void AndroidAchievementsWorker::OnSignedIn(bool success) {
     Profile::SaveGlobalVar("DisableSocialAutoConnect", !success, /*bCommon=*/true);
     if (!success) return;
     Profile::SetSocialReady();
-    if (!std::exchange(_subscribed, true)) {
-        if (const Ref<Achievements> achievements = AchievementsCollection()) {
-            achievements->OnItemCollected.Add(shared_from_this(), &AndroidAchievementsWorker::OnAchievementCollected);
-        }
-        Profile::OnProfileSelected.Add(shared_from_this(), &AndroidAchievementsWorker::OnProfileSelected);
+    Services::Games().LoadAchievements(Callback<bool, std::vector<AchievementState>>(
+        shared_from_this(), &AndroidAchievementsWorker::OnAchievementsLoaded));
+}
+
+void AndroidAchievementsWorker::OnAchievementsLoaded(bool loaded, std::vector<AchievementState> achievements) {
+    if (loaded) _achievements = std::move(achievements);
+    // The engine's service describes an achievement by the same record as its state.
+    Services::Games().LoadAchievements(Callback<bool, std::vector<AchievementState>>(
+        shared_from_this(), &AndroidAchievementsWorker::OnDescriptionsLoaded));
+}
+
+void AndroidAchievementsWorker::OnDescriptionsLoaded(bool loaded, std::vector<AchievementState> descriptions) {
+    if (loaded) {
+        _descriptions = std::move(descriptions);
+        AddNotStarted();
     }
-    Services::Games().LoadAchievements(
-        Callback<bool, std::vector<AchievementState>>(shared_from_this(), [this](bool loaded, auto achievements) {
-            if (!loaded) return;
-            // The engine's service describes an achievement by the same record as its state.
-            _achievements = achievements;
-            _descriptions = std::move(achievements);
-        }));
+    Subscribe();
+}
+
+void AndroidAchievementsWorker::AddNotStarted() {
+    // The device's service lists only achievements with progress; the others of the game's table are not started.
+    for (const std::string& id : PlatformAchievementInfo::AllIds()) {
+        if (id.empty()) continue;
+        if (!FindById(_achievements, id)) _achievements.push_back({id, 0, false});
+        if (!FindById(_descriptions, id)) _descriptions.push_back({id, 0, false});
+    }
+}
+
+void AndroidAchievementsWorker::Subscribe() {
+    // Every sign-in comes here; a second subscription would report each achievement twice.
+    if (_subscribed) return;
+    const Ref<Achievements> achievements = AchievementsCollection();
+    if (!achievements) return;
+    _subscribed = true;
+    achievements->OnItemCollected.Add(shared_from_this(), &AndroidAchievementsWorker::OnItemCollected);
+    Profile::OnProfileSelected.Add(shared_from_this(), &AndroidAchievementsWorker::OnProfileSelected);
 }
 
 void AndroidAchievementsWorker::DisableIt() {
@@ -68,45 +90,44 @@ std::optional<AchievementState> AndroidAchievementsWorker::GetAchievementDescr(c
     return FindById(_descriptions, id);
 }
 
-void AndroidAchievementsWorker::LoadDescriptions() {
-    _platformIds.emplace();
-    const std::optional<std::string> text = Resources::LoadText("PlatformAchievementsDescr");
-    try {
-        if (!text) throw JsonError("no resource");
-        for (const Json& pair : Json::Parse(*text).AsArray()) {
-            _platformIds->emplace_back(pair.Get("name", ""), pair.Get("value", ""));
-        }
-    } catch (const JsonError&) {
-        Log::Error("!!!Error Load Platform Achievements Descr!!!");
+void AndroidAchievementsWorker::OnItemCollected(Ref<CollectionItem> item) {
+    if (!item) return;
+    const std::optional<AchievementState> achievement =
+        GetAchievement(PlatformAchievementInfo::GetAndroidAchievementIdByName(item->ItemName()));
+    if (!achievement) return;
+    const std::string id = achievement->id;
+    Services::Games().ReportAchievement(
+        id, 100.0, Callback<bool>(shared_from_this(), [this, id](bool success) { OnCollectedReported(id, success); }));
+}
+
+void AndroidAchievementsWorker::OnCollectedReported(std::string id, bool success) {
+    if (success) {
+        Log::Info("OnItemCollected success: " + id);
+    } else {
+        Log::Error("OnItemCollected failed: " + id);
     }
 }
 
-std::string AndroidAchievementsWorker::PlatformId(const std::string& achievementName) {
-    if (!_platformIds) LoadDescriptions();
-    const auto found = std::ranges::find(*_platformIds, achievementName, &std::pair<std::string, std::string>::first);
-    return found == _platformIds->end() ? std::string() : found->second;
-}
+void AndroidAchievementsWorker::OnProfileSelected(std::string /*profileName*/) { CheckAchievements(); }
 
-void AndroidAchievementsWorker::Report(const std::string& achievementName) {
-    const std::string id = PlatformId(achievementName);
-    if (id.empty() || !IsInit()) return;
-    Services::Games().ReportAchievement(id, 100, Callback<bool>(shared_from_this(), &Reported));
-}
-
-void AndroidAchievementsWorker::OnAchievementCollected(Ref<CollectionItem> item) {
-    if (item) Report(item->ItemName());
-}
-
-void AndroidAchievementsWorker::OnProfileSelected(std::string /*profileName*/) {
+void AndroidAchievementsWorker::CheckAchievements() {
     const Ref<Achievements> achievements = AchievementsCollection();
     if (!achievements) return;
-    for (const Ref<CollectionItem>& item : achievements->GetAllCollectedItems()) {
-        const std::optional<AchievementState> shown = FindById(_achievements, PlatformId(item->ItemName()));
-        if (!shown || !shown->completed) Report(item->ItemName());
+    for (const Ref<CollectionItem>& item : achievements->GetAllItems()) {
+        const Ref<Achievement> earned = item.As<Achievement>();
+        if (!earned || !earned->Collected()) continue;
+        const std::optional<AchievementState> shown =
+            GetAchievement(PlatformAchievementInfo::GetAndroidAchievementIdByName(earned->ItemName()));
+        if (!shown || shown->completed) continue;
+        Services::Games().ReportAchievement(shown->id, 100.0, Callback<bool>(&Ignored));
     }
 }
 
 bool IosAchievementsWorker::IsInit() const { return Services::Games().IsSignedIn(); }
+
+void IosAchievementsWorker::OnItemCollected(Ref<CollectionItem> item) {
+    if (item) Log::Info("OnItemCollected: " + _achievementPrefix + item->ItemName());
+}
 
 void XBoxCoreAchievementsWorker::EnableIt() { Log::Info(">>>>> [XBoxCoreAchievementsWorker.EnableIt()]. <<<<< "); }
 

@@ -25,9 +25,10 @@ void GamepadScrollElementsSnap::OnCreate() {
     mScrollSnap = Owner().GetComponent<ScrollRectEnsureVisible>();
 }
 
+// Without gamepads only this component stops: its object is the scroll view itself, which must stay.
 void GamepadScrollElementsSnap::OnFirstFrame() {
     if (!vxApplication::IsGamepadEnabled()) {
-        Owner().SetActive(false);
+        SetEnabled(false);
         return;
     }
     if (const Ref<SceneObject> selected = CurrentSelection()) mCurrentSelectedObject = selected;

@@ -63,7 +63,8 @@ protected:
     InputDriver hands{[this] { Step(); }};
 };
 
-// The pad player walks the keys with the cross and presses with A, each on the release; the keys wrap round.
+// The pad player walks the keys with the cross and presses with A, each on the release and each once, though the
+// panel's own arrow selection hears the same buttons; the keys wrap round.
 TEST_F(GamepadKeyboardTest, TheCrossWalksTheKeysAndAPressesThemOnTheRelease) {
     OpenWithThePad();
     EXPECT_TRUE(GamepadKeyboard::GamepadKeyboardActive());
@@ -76,6 +77,8 @@ TEST_F(GamepadKeyboardTest, TheCrossWalksTheKeysAndAPressesThemOnTheRelease) {
     pad->Release("DPadRight");
     Step();
     EXPECT_EQ(Lit(), "w");
+    // The naming panel lets the cross walk its controls: the keyboard keeps the cross and the enter action to itself.
+    EXPECT_TRUE(vxInputManager::Instance()->IsGamepadArrowsSelect());
 
     for (const char* element : {"DPadDown", "DPadLeft", "DPadLeft"}) hands.PressPad(*pad, element);
     EXPECT_EQ(Lit(), "l");
