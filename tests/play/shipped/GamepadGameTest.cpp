@@ -12,7 +12,6 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/Sound/SoundManager.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextField.h"
 #include "Tyvelle/TyvelleController.h"
 #include "_AddressableAssets/Common/MainMenu/StartButtons.h"
@@ -81,16 +80,25 @@ TEST_F(GamepadGame, TheWholeGameIsPlayedWithAGamepadAlone) {
     ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 10));
     TapWhenShown<QV1::qvAcceptLegal>();
     ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 10));
-    // The options by the pad: the music's knob dragged down with A held while the stick steers.
+    // The options by the pad: A held on the music's knob takes the slider, and the stick turns the music down.
     Tap("MainMenu/Words/Options");
     ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Options"); }, 5));
     Settle();
     StepSeconds(0.6);
-    const Ref<UI::RectTransform> groove = Find<UI::RectTransform>("Options/Frame/Paper/Music");
-    const Rect local = groove->LocalRect();
-    const Vec2 quiet = groove->Owner().Position2D() + Vec2(local.x + 8 + (local.width - 16) * 0.25f, local.Center().y);
-    PadDrag(ScreenOf(Find("Options/Frame/Paper/Music/Area/Knob")), quiet);
-    EXPECT_NEAR(VX::SoundManager::Instance()->GetMusicVolume(), 0.25f, 0.08f);
+    const auto music = [] { return VX::SoundManager::Instance()->GetMusicVolume(); };
+    ASSERT_GT(music(), 0.4f);
+    SteerTo(ScreenOf(Find("Options/Frame/Paper/Music/Area/Knob")));
+    const Vec2 held = Pointer();
+    pad->Press("A");
+    Step();
+    pad->Set("LeftStickX", -0.5f);
+    StepUntil([&] { return music() <= 0.3f; }, 3);
+    pad->Set("LeftStickX", 0);
+    Step();
+    pad->Release("A");
+    Step(2);
+    EXPECT_NEAR(music(), 0.28f, 0.05f);
+    EXPECT_LT(glm::distance(Pointer(), held), 2) << "the cursor stands still while the stick slides";
     Tap("Options/Frame/Paper/Done");
     ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Options"); }, 5));
     Settle();
@@ -168,6 +176,38 @@ TEST_F(GamepadGame, APadPulledOutMidDragLetsGo) {
     Drag(ScreenOf(&piece->Owner()), to, 12);
     Settle();
     EXPECT_TRUE(!piece || piece->isPlaced) << "the mouse could not lay the piece the pad let go";
+}
+
+// A pad pulled out while A holds the music's slider lets the slider and the cursor go; the mouse then moves it.
+TEST_F(GamepadGame, APadPulledOutMidHoldLetsTheSliderGo) {
+    Launch("Boot");
+    PadAlone();
+    ToMainMenu();
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 10));
+    TapWhenShown<QV1::qvAcceptLegal>();
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 10));
+    Tap("MainMenu/Words/Options");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Options"); }, 5));
+    Settle();
+    StepSeconds(0.6);
+    const auto music = [] { return VX::SoundManager::Instance()->GetMusicVolume(); };
+    SteerTo(ScreenOf(Find("Options/Frame/Paper/Music/Area/Knob")));
+    pad->Press("A");
+    Step();
+    pad->Set("LeftStickX", -0.5f);
+    Step(5);
+    const Ref<VX::GamepadCursorController> cursor = VX::GamepadCursorController::Instance();
+    ASSERT_TRUE(cursor->GetMoveLocked()) << "the slider did not take the stick";
+    PullOutPad();
+    Step(5);
+    ExpectNothingStuck();
+    const float left = music();
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(music(), left) << "the slider goes on moving without its pad";
+
+    hands = {Hand::Mouse};
+    Drag(ScreenOf(Find("Options/Frame/Paper/Music/Area/Knob")), ScreenOf(Find("Options/Frame/Paper/Music")), 10);
+    EXPECT_NEAR(music(), 0.5f, 0.08f) << "the mouse could not move the slider the pad let go";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "Engine/Input/InputInjection.h"
+#include "Engine/UI/EventSystem.h"
 #include "support/InputDriver.h"
 
 #include <fmt/format.h>
@@ -23,6 +24,18 @@
 #include <optional>
 
 using namespace VX;
+
+namespace HudTests {
+
+class HudClicks : public ButtonHandler {
+public:
+    int clicks = 0;
+    void OnButtonClick() override { ++clicks; }
+};
+
+} // namespace HudTests
+
+ENGINE_TYPE(HudTests::HudClicks, VX::ButtonHandler);
 
 namespace {
 
@@ -236,6 +249,33 @@ TEST_F(GamepadHud, ClonedObjectsGetTheSettingsAndOneIconAnchor) {
     EXPECT_EQ(lidA->Settings.ActionName, "HintClick");
     EXPECT_EQ(lidA->Settings.IconPoint, anchorA) << "the anchor is reused";
     EXPECT_EQ(Find("Test/CloneA/Box/Lid")->GetComponents<GamepadObjectSettings>().size(), 1u);
+}
+
+// A menu's button stays selected in the menu's own event system when a panel with its own comes over it: A then
+// answers the panel's selected button alone, not the covered one as well.
+TEST_F(GamepadHud, APanelOverAMenuTakesAFromTheMenusSelectedButton) {
+    const auto plate = [](std::string_view button) {
+        return fmt::format(R"({{"RootObject": {{"sceneType": "Interface"}}, "children": {{
+            "Events": {{"EventSystem": {{"FirstSelected": "../Canvas/{0}"}},
+                        "PointerInputModule": {{"ReadSystemInput": false}}}},
+            "Canvas": {{"Canvas": {{}}, "children": {{"{0}": {{
+                "RectTransform": {{"SizeDelta": [200, 80]}}, "Image": {{}}, "Button": {{}}, "ButtonBase": {{}},
+                "HudClicks": {{}}}}}}}}}}}})",
+                           button);
+    };
+    LoadScene(plate("Start"), "Menu");
+    Step(2);
+    hands.PressPad(*pad, "B");
+    const Ref<HudTests::HudClicks> start = Find<HudTests::HudClicks>("Menu/Canvas/Start");
+    hands.PressPad(*pad, "A");
+    EXPECT_EQ(start->clicks, 1) << "the menu's selected button answers A";
+
+    LoadScene(plate("Ok"), "Panel");
+    UI::EventSystem::SetCurrent(Find<UI::EventSystem>("Panel/Events"));
+    Step(2);
+    hands.PressPad(*pad, "A");
+    EXPECT_EQ(Find<HudTests::HudClicks>("Panel/Canvas/Ok")->clicks, 1);
+    EXPECT_EQ(start->clicks, 1) << "the covered menu's button was clicked through the panel";
 }
 
 } // namespace
