@@ -2,33 +2,49 @@
 
 #include "AdvEngine/Game.h"
 
-#include <deque>
 #include <string>
 
 namespace VX {
 
 class vxText;
 
-/// The panel of queued platform errors: shows one message at a time, and closes its scene once none is left.
+/// The panel "SwitchError" of queued platform errors: shows one error at a time with its code, line and text, and
+/// closes its scene once none is left.
 class CSwitchWinError : public Component {
 public:
-    Ref<SceneObject> MessageLabel;
+    static constexpr const char* SceneName = "SwitchError";
 
-    /// The panel of the loaded scenes, or none.
+    struct Error {
+        std::string errorCode;
+        int32_t errorLine = 0;
+        std::string errorText;
+    };
+
+    Ref<SceneObject> textCaption;
+    Ref<SceneObject> textErrorCode;
+    Ref<SceneObject> textErrorLine;
+    Ref<SceneObject> textErrorText;
+
+    /// Queues an error and opens the panel when it is not open or opening.
+    static void AddAndShowError(std::string errorCode, int32_t errorLine, std::string errorText);
+    /// The panel on screen, or none.
     static Ref<CSwitchWinError> Find();
-    void AddMessage(std::string message);
-    const std::deque<std::string>& Messages() const { return messages_; }
-    /// Drops every queued message and shows the next, which closes the panel.
+    /// Errors waiting behind the one shown.
+    static size_t QueuedCount();
+
+    /// Drops every queued error, which closes the panel.
     void OnPressClose();
-    /// Shows the next queued message, or closes the panel when none is left.
+    /// Shows the next queued error, or closes the panel when none is left.
     void OnPressContinue();
 
 private:
     void OnCreate() override;
-    void ShowNext();
+    void OnEnable() override;
+    void ShowNextError();
+    void RefreshCaption();
+    void SetLabel(Ref<vxText> label, const std::string& text);
 
-    Ref<vxText> label_;
-    std::deque<std::string> messages_;
+    Ref<vxText> caption_, code_, line_, text_;
 };
 
 } // namespace VX

@@ -1,7 +1,7 @@
 #include "AdvEngine/Platforms/GameUpdateChecker.h"
 
-#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
-#include "Engine/Content/ContentFiles.h"
+#include "AdvEngine/Platforms/GameVersionReader.h"
+#include "AdvEngine/Platforms/RuntimePlatform.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Services/Data/Text.h"
 #include "Engine/Services/Net/Http.h"
@@ -12,11 +12,14 @@ namespace {
 struct CheckerState {
     std::optional<GameVersionInfo> gameVersionInfo;
     std::optional<std::vector<ServerGameUpdateInfos>> updatesInfo;
+    std::string requestPatch;
+    Ref<Component> corutiner;
 };
 
 RunStatic<CheckerState> state;
 
-constexpr const char* kVersionFile = "package/Version/VersionInfo.json";
+/// A list of published updates is a few hundred bytes; anything far larger is not one.
+constexpr size_t kMostReplyBytes = 1 << 20;
 
 } // namespace
 
@@ -50,7 +53,10 @@ GameVersionInfo GameVersionInfo::Parse(const std::string& text) {
 std::optional<std::vector<ServerGameUpdateInfos>> GameUpdateChecker::ParseUpdates(const std::string& text) {
     try {
         const Json json = Json::Parse(text);
-        if (!json.IsArray()) return std::nullopt;
+        if (!json.IsArray()) {
+            Log::Warning("The published updates cannot be read: the reply is not a list");
+            return std::nullopt;
+        }
         std::vector<ServerGameUpdateInfos> entries;
         for (const Json& item : json.AsArray()) {
             ServerGameUpdateInfos& entry = entries.emplace_back();
@@ -74,7 +80,7 @@ std::optional<std::vector<ServerGameUpdateInfos>> GameUpdateChecker::ParseUpdate
 NeedUpdateResponse GameUpdateChecker::Decide(const GameVersionInfo& local,
                                              const std::vector<ServerGameUpdateInfos>& published) {
     NeedUpdateResponse response;
-    const int32_t platform = static_cast<int32_t>(PlatformsManager::PlatformSetting().CurrentPlatform);
+    const int32_t platform = RuntimePlatformCode();
     const auto entry = std::ranges::find(published, platform, &ServerGameUpdateInfos::LinkPlatform);
     if (entry == published.end()) return response;
     // The last newer update in the list gives the code, not the highest.
@@ -97,11 +103,18 @@ bool GameUpdateChecker::IsNeedShow(int32_t lastSaveVersionCode) {
 }
 
 void GameUpdateChecker::GetServerVersionInfo(Ref<Component> host) {
-    const std::optional<ContentFile> file = ContentFiles::Find(kVersionFile);
-    state->gameVersionInfo = GameVersionInfo::Parse(file ? file->Read().value_or("") : "");
-    const std::optional<std::string> address = Resources::LoadText(PATCH_TO_CONFIG_FILE);
-    if (!address || !host) return;
-    host->StartRoutine(Fetch(std::string(Text::Trim(*address))));
+    state->corutiner = host;
+    GameVersionReader::GetGameVersionModelGame(Callback<GameVersionInfo>(&GameUpdateChecker::OnVersionRead));
+}
+
+void GameUpdateChecker::OnVersionRead(GameVersionInfo info) {
+    state->gameVersionInfo = std::move(info);
+    const std::optional<std::string> settings = Resources::LoadText(PATCH_TO_CONFIG_FILE);
+    const std::string address(Text::Trim(settings.value_or("")));
+    // Without an address nothing is asked, and no update is ever due.
+    if (address.empty() || !state->corutiner) return;
+    state->requestPatch = address;
+    state->corutiner->StartRoutine(Fetch(address));
 }
 
 Routine GameUpdateChecker::Fetch(std::string address) {
@@ -110,6 +123,10 @@ Routine GameUpdateChecker::Fetch(std::string address) {
     co_await Until([request] { return request->IsDone(); });
     if (!request->Succeeded()) {
         Log::Warning(fmt::format("The published updates cannot be fetched: {}", request->Error()));
+        co_return;
+    }
+    if (request->Body().size() > kMostReplyBytes) {
+        Log::Warning("The published updates cannot be read: the reply is too large");
         co_return;
     }
     if (std::optional<std::vector<ServerGameUpdateInfos>> updates = ParseUpdates(request->Body())) {

@@ -45,7 +45,7 @@ struct ServerGameUpdateInfo {
 
 /// The published updates of one platform, and its store page.
 struct ServerGameUpdateInfos {
-    /// The platform's flag (PlatformSettingBase::PlatformsEnum).
+    /// The player build's code (RuntimePlatformCode).
     int32_t LinkPlatform = 0;
     std::string LinkUrl;
     std::vector<ServerGameUpdateInfo> Updates;
@@ -69,6 +69,7 @@ public:
     static std::optional<std::vector<ServerGameUpdateInfos>> ParseUpdates(const std::string& text);
 
 private:
+    static void OnVersionRead(GameVersionInfo info);
     static Routine Fetch(std::string address);
 };
 

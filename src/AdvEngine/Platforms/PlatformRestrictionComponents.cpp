@@ -11,6 +11,9 @@ ENGINE_ENUM(VX::RestrictForAssetDelivery::RestrictAssetDeliveryEnum, NotUseRestr
             RestrictForDisableAssetDelivery);
 ENGINE_TYPE(VX::RestrictForAssetDelivery, Engine::Component, RestrictAssetDeliveryMode);
 ENGINE_TYPE(VX::RestrictForPlatformsComponent, Engine::Component, RestrictForPlatforms, Objects, Components);
+ENGINE_ENUM(VX::PublishersEnum, None, BrackwellWithKO, BrackwellWithoutKO, KoreanOnly, All);
+ENGINE_RECORD(VX::PublisherRestriction, Publishers, Invert);
+ENGINE_TYPE(VX::RestrictObjectForPublisher, Engine::Component, RestrictForPublishers);
 
 namespace VX {
 
@@ -48,6 +51,12 @@ void RestrictForPlatformsComponent::OnCreate() {
     for (const Ref<Component>& component : Components) {
         if (component) component->SetEnabled(allowed);
     }
+}
+
+void RestrictObjectForPublisher::OnFirstFrame() {
+    // An object switched off by its author stays off.
+    if (!Owner().IsActiveSelf()) return;
+    Owner().SetActive(RestrictForPublishers.IsRightPublisher());
 }
 
 } // namespace VX

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvEngine/Platforms/PlatformRestriction.h"
+#include "AdvEngine/Platforms/PublisherRestriction.h"
 #include "AdvEngine/Platforms/ShopRestriction.h"
 
 #include "AdvEngine/Game.h"
@@ -75,6 +76,15 @@ public:
 
 private:
     void OnCreate() override;
+};
+
+/// Keeps its object, when it starts out shown, only in the editions of the mask.
+class RestrictObjectForPublisher : public Engine::Component {
+public:
+    PublisherRestriction RestrictForPublishers;
+
+private:
+    void OnFirstFrame() override;
 };
 
 } // namespace VX

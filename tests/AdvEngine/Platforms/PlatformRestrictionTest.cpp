@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/Platforms/PlatformRestriction.h"
+#include "AdvEngine/Platforms/PublisherRestriction.h"
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/Platforms/ShopRestriction.h"
 
@@ -78,4 +79,28 @@ TEST_F(PlatformRestrictionTest, AStoreMaskTestsTheRunningPlatformsStoreAndThePS4
     }
     PlatformsManager::UseFactory(Target::PS4);
     EXPECT_EQ(ShopRestriction::GetCurrentShop(), Shop::PlayStation_5);
+}
+
+TEST_F(PlatformRestrictionTest, AnEditionMaskHoldsThisBuildsEditionOrNot) {
+    using Edition = PublishersEnum;
+    for (const auto& [mask, right] : std::vector<std::pair<Edition, bool>>{{Edition::BrackwellWithoutKO, true},
+                                                                           {Edition::All, true},
+                                                                           {Edition::BrackwellWithKO, false},
+                                                                           {Edition::KoreanOnly, false},
+                                                                           {Edition::None, false}}) {
+        SCOPED_TRACE(static_cast<int>(mask));
+        EXPECT_EQ(PublisherRestriction::IsPublisher(mask, false), right);
+        EXPECT_EQ(PublisherRestriction::IsPublisher(mask, true), !right);
+        EXPECT_EQ((PublisherRestriction{mask, false}.IsRightPublisher()), right);
+    }
+
+    // The default mask names the other edition, so a default restriction hides its object here.
+    LoadScene(R"({"children": {
+        "Default": {"RestrictObjectForPublisher": {}},
+        "Ours": {"RestrictObjectForPublisher": {"RestrictForPublishers": {"Publishers": ["BrackwellWithoutKO"]}}},
+        "Korean": {"RestrictObjectForPublisher": {"RestrictForPublishers": {"Publishers": "KoreanOnly", "Invert": true}}}}})");
+    Step();
+    EXPECT_FALSE(Find("Test/Default")->IsActiveSelf());
+    EXPECT_TRUE(Find("Test/Ours")->IsActiveSelf());
+    EXPECT_TRUE(Find("Test/Korean")->IsActiveSelf());
 }

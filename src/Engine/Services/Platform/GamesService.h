@@ -36,6 +36,8 @@ public:
     virtual bool IsSignedIn() const = 0;
     virtual void SignIn(Callback<bool> done) = 0;
     virtual void SignOut() = 0;
+    /// The signed-in player's e-mail address, empty when the service gives none.
+    virtual std::string UserEmail() const { return {}; }
 
     virtual void LoadAchievements(Callback<bool, std::vector<AchievementState>> done) = 0;
     /// Progress only grows; 100 completes the achievement.

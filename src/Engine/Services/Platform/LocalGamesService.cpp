@@ -80,6 +80,8 @@ public:
     }
 
     void SignOut() override { store_->signedIn = false; }
+    /// The account's address is the setting "gamesEmail".
+    std::string UserEmail() const override { return store_->signedIn ? Settings::Text("gamesEmail") : std::string(); }
 
     void LoadAchievements(Callback<bool, std::vector<AchievementState>> done) override {
         if (RefuseSignedOut(done)) return;

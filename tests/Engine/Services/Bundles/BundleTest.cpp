@@ -78,7 +78,7 @@ protected:
         chapter.Add("scenes/Chapter2/Library.json", R"({"children": {"Shelf": {"Seal": {"Sealed": "Letters/First"}}}})")
             .Add("resources/Letters/First.json", R"({"$type": "Letter", "Text": "Dear Vera"})")
             .Add("resources/Notes/Hint.txt", "Look under the rug.")
-            .Add("package/Version/VersionInfo.json", R"({"version": "1.2"})");
+            .Add("package/Chapter2/Notes.json", R"({"version": "1.2"})");
     }
 
     fs::path WriteArchive(std::string_view bytes, std::string_view name = "Chapter2.bundle") const {
@@ -107,7 +107,7 @@ TEST_F(BundleTest, ItsScenesAndResourcesLoadByNameUntilItIsUnloaded) {
     EXPECT_EQ(Find<Seal>("Library/Shelf")->Sealed->Text, "Dear Vera");
     EXPECT_EQ(bundle->LoadResource<Letter>("Letters/First"), Find<Seal>("Library/Shelf")->Sealed);
     EXPECT_EQ(Resources::LoadText("Notes/Hint"), "Look under the rug.");
-    EXPECT_EQ(ContentFiles::Find("package/Version/VersionInfo.json")->Read(), R"({"version": "1.2"})");
+    EXPECT_EQ(ContentFiles::Find("package/Chapter2/Notes.json")->Read(), R"({"version": "1.2"})");
 
     bundle->Unload();
     EXPECT_FALSE(Scenes::Exists("Library"));

@@ -1,0 +1,3 @@
+#include "AdvEngine/Platforms/ConsoleNotification.h"
+
+ENGINE_TYPE(VX::Notification, Engine::Component);
