@@ -1,8 +1,11 @@
 #include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
 
+#include "AdvEngine/Platforms/AchievementsButtons.h"
 #include "AdvEngine/Platforms/AchievementsWorkers.h"
 #include "AdvEngine/Platforms/PlatformAchievementInfo.h"
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Achievements/Achievements.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Services/Platform/GamesService.h"
 
 using namespace VX;
@@ -74,3 +77,43 @@ TEST_F(GameManagerFixture, AnUnreadableTableOfIdsIsReportedAndReadAgainAtTheNext
 }
 
 } // namespace
+
+namespace {
+
+class AchievementsButtonTest : public GameManagerFixture {
+protected:
+    void PressTheButton() {
+        LoadScene(R"({"UI_AchievementsButton": {}})", "Button")->GetComponent<UI_AchievementsButton>()->OnPress();
+    }
+    static bool AutoConnectDisabled() { return Profile::LoadGlobalVar<bool>("DisableSocialAutoConnect", true); }
+    /// The Android target is put in place before the profiles are ready, when the worker is made.
+    void StartOnAndroid(bool relaunch) {
+        relaunch ? Relaunch() : Launch("Boot");
+        PlatformsManager::UseFactory(PlatformsManager::Target::Android);
+        game = GameManager::Instance();
+        ASSERT_TRUE(StepUntil([this] { return game->AchievementsWorker() != nullptr; }));
+    }
+};
+
+} // namespace
+
+TEST_F(AchievementsButtonTest, WithAutomaticSignInOffOnlyTheButtonSignsInAndTurnsItBackOn) {
+    StartOnAndroid(/*relaunch=*/false);
+    EXPECT_TRUE(StepUntil([this] { return game->AchievementsWorker()->IsInit(); }, 5));
+    Profile::SaveGlobalVar("DisableSocialAutoConnect", true, /*bCommon=*/true);
+    StartOnAndroid(/*relaunch=*/true);
+    StepSeconds(1);
+    EXPECT_FALSE(game->AchievementsWorker()->IsInit());
+    PressTheButton();
+    EXPECT_FALSE(AutoConnectDisabled());
+    EXPECT_TRUE(StepUntil([this] { return game->AchievementsWorker()->IsInit(); }, 5));
+}
+
+TEST_F(AchievementsButtonTest, OnTheDesktopTheButtonOpensNothingAndOnlyClearsTheFlag) {
+    Start();
+    Profile::SaveGlobalVar("DisableSocialAutoConnect", true, /*bCommon=*/true);
+    PressTheButton();
+    StepSeconds(1);
+    EXPECT_FALSE(game->AchievementsWorker()->IsInit());
+    EXPECT_FALSE(AutoConnectDisabled());
+}

@@ -113,3 +113,20 @@ TEST_F(AnalyticsTimeCheckerTest, TwoProgressReportsInOneFrameTakeNoSpeedSample) 
     EXPECT_EQ(checker->Status().WiFiDataMedium, 0);
     Network::OverrideReachability(std::nullopt);
 }
+
+TEST_F(AnalyticsTimeCheckerTest, WithNoPackMissingBothPackTimersGoAtOnceAndReportNothing) {
+    Launch();
+    AddWorker();
+    LoadScene(R"({"children": {"Wait": {"OtherAnalyticsSystem.AnalyticsLockedTimeChecker": {}},
+                               "Scenes": {"OtherAnalyticsSystem.AnalyticsLoadDialogsTimeChecker": {}}}})",
+              "Timers");
+    Step(3);
+    const Ref<SceneObject> game = Find("(singletons)/(singleton) VX.GameManager");
+    ASSERT_TRUE(game);
+    for (const Ref<SceneObject>& child : game->Children()) {
+        EXPECT_FALSE(child->Name() == "AnalyticsLockedTimeChecker" ||
+                     child->Name() == "AnalyticsLoadDialogsTimeChecker");
+    }
+    Visit("Hall", 1);
+    EXPECT_TRUE(worker->events.empty());
+}
