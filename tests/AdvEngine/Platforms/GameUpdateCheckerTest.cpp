@@ -203,7 +203,8 @@ TEST_F(GameUpdateCheckerTest, ABadReplyKeepsTheLastGoodListAndIsToldOnce) {
     };
     const std::vector<Reply> replies = {
         {200, R"([{"Platform": {"LinkPlatform": 2, "LinkUrl": "https://example.org/mv"},
-                   "Updates": [{"UpdateImportantType": 2, "VersionCode": 150}]}])", ""},
+                   "Updates": [{"UpdateImportantType": 2, "VersionCode": 150}]}])",
+         ""},
         {200, "", "cannot be read"},
         {200, "the dam is closed", "cannot be read"},
         {200, R"({"Platform": {"LinkPlatform": 2}})", "cannot be read"},
@@ -228,11 +229,13 @@ TEST_F(GameUpdateCheckerTest, ABadReplyKeepsTheLastGoodListAndIsToldOnce) {
         next = index;
         const int toldBefore = replies[index].told.empty() ? 0 : CountLogged(replies[index].told);
         GameUpdateChecker::GetServerVersionInfo(routines);
-        ASSERT_TRUE(WaitUntil([&] {
-            Step();
-            return replies[index].told.empty() ? GameUpdateChecker::IsNeedUpdate().VersionCode == 150
-                                               : CountLogged(replies[index].told) > toldBefore;
-        }, 10));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                Step();
+                return replies[index].told.empty() ? GameUpdateChecker::IsNeedUpdate().VersionCode == 150
+                                                   : CountLogged(replies[index].told) > toldBefore;
+            },
+            10));
         StepSeconds(0.2);
         if (!replies[index].told.empty()) EXPECT_EQ(CountLogged(replies[index].told), toldBefore + 1);
         EXPECT_EQ(GameUpdateChecker::IsNeedUpdate().VersionCode, 150) << "the last good list stands";
