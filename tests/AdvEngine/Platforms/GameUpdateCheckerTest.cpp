@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/Platforms/GameUpdateChecker.h"
+#include "AdvEngine/Platforms/GameVersionReader.h"
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/Platforms/UI_GameUpdateCheckerPopup.h"
 #include "AdvEngine/Platforms/VersionInfoUI.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -241,4 +243,17 @@ TEST_F(GameUpdateCheckerTest, ABadReplyKeepsTheLastGoodListAndIsToldOnce) {
         EXPECT_EQ(GameUpdateChecker::IsNeedUpdate().VersionCode, 150) << "the last good list stands";
         EXPECT_EQ(GameUpdateChecker::IsNeedUpdate().ImportantType, Type::Important);
     }
+}
+
+TEST_F(GameUpdateCheckerTest, OnAndroidTheVersionIsReadFromThePackageInALaterFrame) {
+    content.Write("package/Version/VersionInfo.json", R"({"Version": "1.4.0", "VersionCode": 140})");
+    Quit();
+    Launch();
+    PlatformsManager::UseFactory(PlatformsManager::Target::Android);
+    std::optional<GameVersionInfo> read;
+    GameVersionReader::GetGameVersionModelGame([&read](GameVersionInfo info) { read = info; });
+    EXPECT_FALSE(read);
+    ASSERT_TRUE(StepUntil([&] { return read.has_value(); }, 2));
+    EXPECT_EQ(read->Version, "1.4.0");
+    EXPECT_EQ(read->GetCorrectVersionCode(), 140);
 }
