@@ -11,6 +11,7 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -81,9 +82,15 @@ void PlayTest::Settle(double mostSeconds) {
     Step(2);
 }
 
+Rect PlayTest::ScreenRectOf(const UI::Graphic& graphic) {
+    const Bounds bounds = graphic.WorldBounds();
+    const Ref<UI::Canvas> canvas = graphic.GetCanvas();
+    if (!canvas) return bounds.Flat();
+    return Rect::FromCorners(canvas->WorldToScreen(bounds.min), canvas->WorldToScreen(bounds.max));
+}
+
 Vec2 PlayTest::ScreenOf(Ref<SceneObject> object) {
-    if (const Ref<UI::Graphic> graphic = object->GetComponent<UI::Graphic>())
-        return Vec2(graphic->WorldBounds().Center());
+    if (const Ref<UI::Graphic> graphic = object->GetComponent<UI::Graphic>()) return ScreenRectOf(*graphic).Center();
     if (const Ref<UI::RectTransform> rect = object->GetComponent<UI::RectTransform>()) {
         return object->Position2D() + rect->LocalRect().Center();
     }

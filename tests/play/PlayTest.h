@@ -4,6 +4,10 @@
 #include "support/GameTest.h"
 #include "support/InputDriver.h"
 
+namespace Engine::UI {
+class Graphic;
+}
+
 #include <string>
 #include <string_view>
 
@@ -26,6 +30,8 @@ protected:
 
     /// Where the player sees the object: through the camera that draws its layer, or on its canvas.
     static Engine::Vec2 ScreenOf(Engine::Ref<Engine::SceneObject> object);
+    /// Where a picture of the interface lies on the screen, in pixels.
+    static Engine::Rect ScreenRectOf(const Engine::UI::Graphic& graphic);
     void Tap(std::string_view path);
     void Tap(Engine::Ref<Engine::SceneObject> object);
     /// Taps the first live object with the component, such as a button of the gameplay menu.

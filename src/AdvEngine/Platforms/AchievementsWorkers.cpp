@@ -104,7 +104,7 @@ void AndroidAchievementsWorker::OnCollectedReported(std::string id, bool success
     if (success) {
         Log::Info("OnItemCollected success: " + id);
     } else {
-        Log::Warning("OnItemCollected failed: " + id);
+        Log::Error("OnItemCollected failed: " + id);
     }
 }
 

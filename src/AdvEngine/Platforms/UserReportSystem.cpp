@@ -1,9 +1,8 @@
 #include "AdvEngine/Platforms/UserReportSystem.h"
 
+#include "AdvEngine/Platforms/UserReporting/CustomUserReporting.h"
 #include "AdvEngine/VXEngine/Input/ScreenGestures/ScreenGestureBase.h"
 #include "AdvEngine/VXEngine/Input/ScreenGestures/ScreenGestureManager.h"
-#include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
-#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Input/Keyboard.h"
 
 ENGINE_TYPE(VX::UserReportSystem, Engine::Component);
@@ -25,8 +24,7 @@ void UserReportSystem::OnFrame() {
 
 void UserReportSystem::ShowUserReportPopup() {
     isKeyOrGestStart_ = true;
-    if (ScenesLoader::IsSceneLoaded(ReportScene)) return;
-    if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) scenes->LoadPanel(ReportScene);
+    CustomUserReporting::ShowUserReportWindow();
 }
 
 } // namespace VX

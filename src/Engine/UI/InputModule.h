@@ -49,9 +49,11 @@ public:
 
     void Process(EventSystem& system) override;
 
-private:
+protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
     void ReadSystem();
     /// The first finger on the screen is the pointer too, pressed while it is down.
     void ReadFirstFinger();

@@ -81,12 +81,12 @@ public:
 
     /// Shows the present state on the target graphic, as it changes by itself; the canvas groups above call it too.
     void ShowState();
+    /// The centre of the rectangle in screen pixels, for navigation.
+    std::optional<Vec2> ScreenCentre() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    /// The centre of the rectangle in screen pixels, for navigation.
-    std::optional<Vec2> ScreenCentre() const;
 
 private:
     void OnLoaded() override;

@@ -45,10 +45,32 @@ TEST_F(AchievementsReport, AnEarnedAchievementReachesTheGamesServiceByItsPlatfor
     EXPECT_THAT(Completed(), testing::Contains("ACH_FACT"));
 }
 
-TEST_F(AchievementsReport, AnUnreadableTableOfIdsIsReportedOnceAndReportsNothing) {
-    WriteResource("PlatformAchievementsDescr.txt", "not a list");
-    ExpectError("!!!Error Load Platform Achievements Descr!!!");
+TEST_F(AchievementsReport, EachSignInSubscribesOnceAndAReportIsLoggedByItsOutcome) {
+    worker->DisableIt();
+    worker->EnableIt();
+    ASSERT_TRUE(StepUntil([this] { return worker->IsInit(); }, 5));
+    Step(2);
+    Achievements::GetInstance()->SetItemCollected("Fact", true, /*dontShowNotification=*/true);
+    Step(3);
+    EXPECT_EQ(CountLogged("OnItemCollected success: ACH_FACT"), 1);
+
+    // Signed out, the service refuses the report: that is no success.
+    Services::Games().SignOut();
+    ExpectError("OnItemCollected failed: ACH_ONECOLLECTIBLE");
+    Achievements::GetInstance()->SetItemCollected("OneCollectible", true, /*dontShowNotification=*/true);
+    Step(3);
+    EXPECT_EQ(CountLogged("OnItemCollected success: ACH_ONECOLLECTIBLE"), 0);
+}
+
+TEST_F(GameManagerFixture, AnUnreadableTableOfIdsIsReportedAndReadAgainAtTheNextLookUp) {
+    WriteResource("PlatformAchievementsDescr.txt", R"([{"name": "Fact", "value": "ACH_FACT"}])");
+    Launch();
+    ExpectError("!!!Error Load Platform Achievements Descr!!!", 2);
     EXPECT_EQ(PlatformAchievementInfo::GetAndroidAchievementIdByName("Fact"), "");
+    EXPECT_EQ(PlatformAchievementInfo::GetAndroidAchievementIdByName("Fact"), "");
+    WriteResource("PlatformAchievementsDescr.txt", R"({"Items": [{"Key": "Fact", "Value": "ACH_FACT"}]})");
+    EXPECT_EQ(PlatformAchievementInfo::GetAndroidAchievementIdByName("Fact"), "ACH_FACT");
+    EXPECT_EQ(PlatformAchievementInfo::GetAndroidAchievementIdByName("Nothing"), "");
 }
 
 } // namespace

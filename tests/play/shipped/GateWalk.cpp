@@ -65,7 +65,7 @@ void ShippedGame::WalkGate() {
             const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&loose->Owner());
             ASSERT_TRUE(camera);
             const Vec3 place = loose->Owner().Parent()->Position() + loose->GetRightPosition();
-            input.MouseDrag(ScreenOf(&loose->Owner()), Vec2(camera->WorldToScreen(place)), 12);
+            Drag(ScreenOf(&loose->Owner()), Vec2(camera->WorldToScreen(place)), 12);
             Settle();
             if (relaunchAfterEachAction) RelaunchAndContinue();
         }

@@ -1,6 +1,11 @@
 #include "play/shipped/ShippedGame.h"
 
+#include <algorithm>
+
+#include "AdvEngine/VXEngine/Collections/Collection.h"
+#include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "Engine/Content/Resources.h"
 
 using namespace Engine;
 
@@ -26,4 +31,25 @@ TEST_F(ShippedGame, MothersChapterPlaysThrough) {
     WalkMothers();
     EXPECT_TRUE(Executed("Mothers_Table", "FinishMainGame"));
     EXPECT_FALSE(Holds("Mothers_Key"));
+}
+
+// A find still announced at the top of the screen when the register is opened gives way to the end panel, whose
+// button then plays the credits.
+TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
+    Enter("Mothers_Hall");
+    TapAt("Mothers_Hall", "Portraits");
+    TapAt("Mothers_Drawer", "Window/Drawer");
+    TapAt("Mothers_Drawer", "Window/Key");
+    UseAt("Mothers_Table", "Mothers_Key", "Casket");
+    At("Mothers_Table");
+    const Ref<VX::Collection> facts = Resources::Load<VX::Collection>("Collections/MothersFacts");
+    const auto unfound = std::ranges::find_if(facts->Items, [](const auto& fact) { return !fact->Collected(); });
+    ASSERT_NE(unfound, facts->Items.end());
+    facts->SetItemCollected(*unfound, true, /*dontShowNotification=*/false, /*IsDone=*/false);
+    ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("MothersFactsNotification"); }, 5));
+    Tap("Mothers_Table/FinishMainGame");
+    ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("GameComplete"); }, 20));
+    Settle();
+    Tap("GameComplete/Canvas/Frame/Paper/Credits");
+    EXPECT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("Main_Credits"); }, 10));
 }

@@ -4,11 +4,16 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/AdventureEngine/Map/advLocationButton.h"
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 #include <deque>
 #include <map>
+#include <utility>
 
 using namespace Engine;
 
@@ -111,7 +116,7 @@ void ShippedGame::At(std::string_view wanted) {
         // A relaunch resumes in the room, so one right after opening a close-up would only close it again.
         const bool relaunching = relaunchAfterEachAction;
         relaunchAfterEachAction = relaunching && !passage->bMoveZoom();
-        Tap(&zone->Owner());
+        TakePassage(passage, zone);
         relaunchAfterEachAction = relaunching;
         ASSERT_TRUE(StepUntil([&] { return IsThere(target, CurrentRoom()); }, 20))
             << from << " did not lead to " << target;
@@ -129,4 +134,76 @@ void ShippedGame::UseAt(std::string_view place, std::string_view item, std::stri
     At(place);
     DragItemTo(item, Find(std::string(place) + "/" + std::string(object)));
     Settle();
+}
+
+void ShippedGame::Tap(std::string_view path) {
+    const Ref<SceneObject> object = Find(path);
+    ASSERT_TRUE(object) << path;
+    Tap(object);
+}
+
+void ShippedGame::Wake(Hand hand, Vec2 at) {
+    const Hand before = std::exchange(last_, hand);
+    if (hand == before || hand == Hand::Pad) return;
+    // While an item flies to the strip the game keeps the hand that took it.
+    ASSERT_TRUE(StepUntil([] { return !VX::vxInputManager::Instance()->LockChangeState; }, 5));
+    if (hand == Hand::Mouse) {
+        InputInjection::MouseMove(at + Vec2(40, 40));
+        Step();
+        InputInjection::MouseMove(at);
+        Step();
+    }
+}
+
+void ShippedGame::Tap(Ref<SceneObject> object) {
+    const Hand hand = TakeTurn();
+    Wake(hand, ScreenOf(object));
+    switch (hand) {
+    case Hand::Pad: return PadTap(object);
+    case Hand::Finger: return input.Tap(ScreenOf(object));
+    case Hand::Mouse: return PlayTest::Tap(object);
+    }
+}
+
+void ShippedGame::DragItemTo(std::string_view item, Ref<SceneObject> target) {
+    const Hand hand = TakeTurn();
+    Wake(hand, ScreenOf(target));
+    switch (hand) {
+    case Hand::Pad: return PadUseItem(item, target);
+    case Hand::Mouse: return PlayTest::DragItemTo(item, target);
+    case Hand::Finger: {
+        const Ref<Adv::advInventoryItem> found =
+            Adv::advInventoryManager::GetInstance()->GetItem(std::string(item), /*alsoInAdditionalInventories=*/true);
+        ASSERT_TRUE(found) << item;
+        const Ref<Adv::advInventoryVisual_Base> strip = Adv::advInventoryVisual_Base::GetAdvInventoryVisual();
+        ASSERT_TRUE(strip) << "no inventory strip is shown";
+        const Ref<Adv::advInventoryItemVisual> view = strip->GetVisualItem(found);
+        ASSERT_TRUE(view) << item << " has no view in the strip";
+        return Swipe(ScreenOf(&view->Owner()), ScreenOf(target), 8);
+    }
+    }
+}
+
+void ShippedGame::Drag(Vec2 from, Vec2 to, int frames) {
+    const Hand hand = TakeTurn();
+    Wake(hand, from);
+    switch (hand) {
+    case Hand::Pad: return PadDrag(from, to);
+    case Hand::Finger: return Swipe(from, to, frames);
+    case Hand::Mouse: return input.MouseDrag(from, to, frames);
+    }
+}
+
+void ShippedGame::Swipe(Vec2 from, Vec2 to, int frames) {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= frames; ++i) points.push_back(from + (to - from) * (static_cast<float>(i) / frames));
+    input.Swipe(points);
+}
+
+void ShippedGame::TakePassage(const Ref<Adv::advAction>& passage, const Ref<Adv::advActionMB>& zone) {
+    if (hands[turn_ % hands.size()] == Hand::Pad && PadTakeExit(passage)) {
+        ++turn_;
+        return;
+    }
+    Tap(&zone->Owner());
 }

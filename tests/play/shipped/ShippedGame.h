@@ -2,7 +2,15 @@
 
 #include "play/PlayTest.h"
 
+#include "Engine/Input/InputInjection.h"
+
+#include <optional>
 #include <string_view>
+
+namespace Adv {
+class advAction;
+class advActionMB;
+} // namespace Adv
 
 /// The shipped story, played by pointer as a player plays it. Each chapter's walk lives in its own file and begins
 /// where the one before it ends, in the chapter's first room with an empty inventory.
@@ -21,4 +29,77 @@ protected:
     void TapAt(std::string_view place, std::string_view object);
     /// Goes to the place and drags the item from the strip onto the object below it, then waits likewise.
     void UseAt(std::string_view place, std::string_view item, std::string_view object);
+
+    // The player's hands, as `hands` says: the mouse, a finger or the gamepad (plugged in with PlugInPad).
+    void Tap(std::string_view path);
+    void Tap(Engine::Ref<Engine::SceneObject> object);
+    template <class T> void TapComponent() {
+        const std::vector<Engine::Ref<T>> found = Engine::FindComponents<T>();
+        ASSERT_FALSE(found.empty());
+        Tap(&found.front()->Owner());
+    }
+    /// Waits until a live, shown object carries the component, and taps it.
+    template <class T> void TapWhenShown(double mostSeconds = 20) {
+        Engine::Ref<T> shown;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                for (const Engine::Ref<T>& found : Engine::FindComponents<T>()) {
+                    if (found->Owner().IsActiveInHierarchy()) shown = found;
+                }
+                return static_cast<bool>(shown);
+            },
+            mostSeconds));
+        Settle();
+        // A panel flies in: tap once the button has come to rest.
+        Engine::Vec2 last = ScreenOf(&shown->Owner());
+        int still = 0;
+        StepUntil(
+            [&] {
+                const Engine::Vec2 now = ScreenOf(&shown->Owner());
+                still = now == last ? still + 1 : 0;
+                last = now;
+                return still >= 10;
+            },
+            5);
+        Tap(&shown->Owner());
+    }
+    /// The item chosen in the gamepad strip and X over the object, or dragged there from the strip by pointer.
+    void DragItemTo(std::string_view item, Engine::Ref<Engine::SceneObject> target);
+    /// A drag across the screen: A held while the stick steers, or the mouse.
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames);
+    /// Takes a passage: by its direction on the cross where the room offers one, else through its zone.
+    void TakePassage(const Engine::Ref<Adv::advAction>& passage, const Engine::Ref<Adv::advActionMB>& zone);
+
+    enum class Hand { Mouse, Finger, Pad };
+    /// Who plays each tap and drag: the mouse, unless changed; with several, they take turns.
+    std::vector<Hand> hands{Hand::Mouse};
+    /// The hand for the next tap or drag.
+    Hand TakeTurn() { return hands[turn_++ % hands.size()]; }
+
+    // The gamepad alone (GamepadWalk.cpp).
+    void PlugInPad();
+    void PullOutPad();
+    /// Steers the cursor with the stick, slowing down near the target, as a thumb does.
+    void SteerTo(Engine::Vec2 target);
+    void PadTap(Engine::Ref<Engine::SceneObject> object);
+    void PadUseItem(std::string_view item, Engine::Ref<Engine::SceneObject> target);
+    void PadDrag(Engine::Vec2 from, Engine::Vec2 to);
+    /// Walks the lit key of the on-screen keyboard to the key with the cross, and presses it with A.
+    void PadPressKey(std::string_view key);
+    /// Presses the cross towards the passage's direction, when the room offers it there; false otherwise.
+    bool PadTakeExit(const Engine::Ref<Adv::advAction>& passage);
+    /// The pointer's position, which the gamepad's cursor moves.
+    static Engine::Vec2 Pointer();
+
+    std::optional<Engine::VirtualGamepad> pad;
+    /// How many passages the cross took.
+    int exitsByDirection = 0;
+
+private:
+    /// A hand that takes over from another first moves, so the game sees who plays before the touch.
+    void Wake(Hand hand, Engine::Vec2 at);
+    /// One finger from one point to the other through even steps.
+    void Swipe(Engine::Vec2 from, Engine::Vec2 to, int frames);
+    size_t turn_ = 0;
+    Hand last_ = Hand::Mouse;
 };

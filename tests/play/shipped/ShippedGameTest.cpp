@@ -15,32 +15,6 @@ namespace {
 
 class WholeGame : public ShippedGame {
 protected:
-    /// Waits until a live, shown object carries the component, and taps it.
-    template <class T> void TapWhenShown(double mostSeconds = 20) {
-        Ref<T> shown;
-        ASSERT_TRUE(StepUntil(
-            [&] {
-                for (const Ref<T>& found : FindComponents<T>()) {
-                    if (found->Owner().IsActiveInHierarchy()) shown = found;
-                }
-                return static_cast<bool>(shown);
-            },
-            mostSeconds));
-        Settle();
-        // A panel flies in: tap once the button has come to rest.
-        Vec2 last = ScreenOf(&shown->Owner());
-        int still = 0;
-        StepUntil(
-            [&] {
-                const Vec2 now = ScreenOf(&shown->Owner());
-                still = now == last ? still + 1 : 0;
-                last = now;
-                return still >= 10;
-            },
-            5);
-        Tap(&shown->Owner());
-    }
-
     /// Boot, the terms, a new game named as the field offers, and its intro cutscenes watched to the first room.
     void FirstStart() {
         Launch("Boot");

@@ -6,6 +6,7 @@
 #include "AdvEngine/AdventureEngine/Interface/DockingPane/advDockingPane.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
+#include "AdvEngine/Platforms/Android/Mobile/qvBackZoneDisabler.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -38,6 +39,7 @@ std::string PanelName(const std::string& menuName) {
 } // namespace
 
 void advGameplayMenuManager::OnFirstFrame() {
+    if (!mZoneController) mZoneController = Owner().GetOrAddComponent<qvBackZoneDisabler>();
     subscribed_ = true;
     GameManager::OnLevelDeactivated.Add(this, &advGameplayMenuManager::HandleLevelDeactivated);
     GameManager::OnAllLevelsDeactivated.Add(this, &advGameplayMenuManager::HandleAllLevelsDeactivated);

@@ -9,15 +9,21 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
+namespace Engine::UI {
 class Button;
 class Dropdown;
 class Image;
 class Text;
 class TextField;
-} // namespace Engine
+} // namespace Engine::UI
 
 namespace VX {
+
+using Engine::UI::Button;
+using Engine::UI::Dropdown;
+using Engine::UI::Image;
+using Engine::UI::Text;
+using Engine::UI::TextField;
 
 class IAddScreenShots;
 struct AddScreenShotEventArgs;
@@ -35,6 +41,9 @@ struct UserReportingClient {
     int MostScreenshots() const;
 
     static UserReportingClient& Get();
+    /// The frame drawn so far, fitted into a square of `most` pixels, as PNG; empty when nothing is drawn. Best taken
+    /// at the end of a frame.
+    static std::string TakeScreenshot(int most);
     /// Configures the client when it is not yet.
     static void Configure();
 };

@@ -2,7 +2,7 @@
 
 #include "AdvEngine/Game.h"
 
-namespace Engine {
+namespace Engine::UI {
 class Image;
 }
 
@@ -13,7 +13,7 @@ namespace VX {
 /// Fills its image over two seconds while the report is on its way.
 class SimpleProgressBar : public Component {
 public:
-    Ref<Image> ProgressImage;
+    Ref<Engine::UI::Image> ProgressImage;
 
 private:
     void OnEnable() override;

@@ -16,12 +16,20 @@ void AnalyticsSender_Service::Start() {
 void AnalyticsSender_Service::OnStarted(bool started) {
     isInit_ = started;
     Engine::Log::Info(started ? "Analytics: the service has started" : "Analytics: the service did not start");
+    if (!started) return;
+    for (auto& [name, parameters] : std::exchange(pending_, {})) {
+        Engine::Services::Analytics().LogEvent(name, parameters);
+    }
 }
 
 void AnalyticsSender_Service::SendEvent(const std::string& name) { SendEvent(name, {}); }
 
 void AnalyticsSender_Service::SendEvent(const std::string& name, const Engine::AnalyticsParameters& parameters) {
-    if (isInit_) Engine::Services::Analytics().LogEvent(name, parameters);
+    if (isInit_) {
+        Engine::Services::Analytics().LogEvent(name, parameters);
+    } else {
+        pending_.emplace_back(name, parameters);
+    }
     analyticsSendCallback_(name);
 }
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace OtherAnalyticsSystem {
 
@@ -16,8 +18,8 @@ public:
     virtual void SendEvent(const std::string& name, const Engine::AnalyticsParameters& parameters) = 0;
 };
 
-/// Starts the platform's analytics service in the background and sends to it once it has started; an event given
-/// before that is lost, as the service would lose it. Every event, sent or lost, is told to the callback.
+/// Starts the platform's analytics service in the background and sends to it once it has started; events given
+/// before that wait in memory and go, in order, when it has. Every event is told to the callback when it is given.
 class AnalyticsSender_Service : public IAnalyticsSender, public std::enable_shared_from_this<AnalyticsSender_Service> {
 public:
     explicit AnalyticsSender_Service(Engine::Callback<std::string> analyticsSendCallback);
@@ -33,6 +35,8 @@ private:
 
     Engine::Callback<std::string> analyticsSendCallback_;
     bool isInit_ = false;
+    /// Given before the service started; once-only markers are already set for them, so they must not be lost.
+    std::vector<std::pair<std::string, Engine::AnalyticsParameters>> pending_;
 };
 
 } // namespace OtherAnalyticsSystem

@@ -283,12 +283,18 @@ void OtherAnalyticsEvent_MinigameSkip::OnLevelUnloaded(Ref<VX::RootObject> root)
     if (found != _hoMiGame.end() && !found->second) SendFor("HoMi_Quit", found->first);
 }
 
-void OtherAnalyticsEvent_MinigameSkip::OnMinigameSkipped(std::string level) { SendFor("HoMi_Skip", level); }
+void OtherAnalyticsEvent_MinigameSkip::OnMinigameSkipped(std::string level) { Finish("HoMi_Skip", level); }
 
-void OtherAnalyticsEvent_MinigameSkip::OnMinigameWon(std::string level) { SendFor("HoMi_Finished", level); }
+void OtherAnalyticsEvent_MinigameSkip::OnMinigameWon(std::string level) { Finish("HoMi_Finished", level); }
 
 void OtherAnalyticsEvent_MinigameSkip::OnHOFinished(Ref<Adv::advHOObserver> observer) {
-    if (observer) SendFor("HoMi_Finished", observer->SceneName());
+    if (observer) Finish("HoMi_Finished", observer->SceneName());
+}
+
+void OtherAnalyticsEvent_MinigameSkip::Finish(const std::string& action, const std::string& level) {
+    // A level won or skipped is not quit when it unloads.
+    if (const auto found = _hoMiGame.find(level); found != _hoMiGame.end()) found->second = true;
+    SendFor(action, level);
 }
 
 void OtherAnalyticsEvent_MinigameSkip::SendFor(const std::string& action, const std::string& level) {

@@ -148,11 +148,12 @@ private:
     void OnMinigameSkipped(std::string level);
     void OnMinigameWon(std::string level);
     void OnHOFinished(Engine::Ref<Adv::advHOObserver> observer);
+    void Finish(const std::string& action, const std::string& level);
     void SendFor(const std::string& action, const std::string& level);
 
     OrderedMap<std::vector<std::string>> _screenNames;
     std::vector<std::string> _quitScreen;
-    /// Levels seen this run, with whether they were finished; nothing sets the flag yet.
+    /// Levels seen this run, with whether they were won, finished or skipped.
     std::map<std::string, bool> _hoMiGame;
 };
 

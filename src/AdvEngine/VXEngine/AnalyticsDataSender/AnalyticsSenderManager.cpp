@@ -1,17 +1,19 @@
 #include "AdvEngine/VXEngine/AnalyticsDataSender/AnalyticsSenderManager.h"
 
+#include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/AnalyticsDataSender/AnalyticsRequests.h"
 #include "AdvEngine/VXEngine/AnalyticsDataSender/NetworkRequestManager.h"
-#include "Engine/Core/Json.h"
+#include "AdvEngine/VXEngine/AnalyticsDataSender/RequestFactory.h"
 #include "Engine/Services/Data/Device.h"
 #include "Engine/Services/Files/Preferences.h"
 
-namespace VX {
+namespace AnalyticsSenderSystem {
 namespace {
 
-constexpr const char* REQUEST_AUTH = "REQUEST_AUTH";
-constexpr const char* REQUEST_SET_BASE = "REQUEST_SET_BASE";
-constexpr const char* REQUEST_SET_ADVID = "REQUEST_SET_ADVID";
-constexpr const char* REQUEST_SET_PNTOKEN = "REQUEST_SET_PNTOKEN";
+using namespace Engine;
+using namespace Requests;
+using RequestsSystem::NetworkRequestManager;
+using RequestsSystem::RequestFactory;
 
 struct SenderState {
     Ref<NetworkRequestManager> requestManager;
@@ -22,50 +24,37 @@ struct SenderState {
 
 RunStatic<SenderState> state;
 
-/// The sign-in reply.
-struct AnalyticsAuthData {
-    int32_t Id = 0;
-    std::string AuthKey;
-    std::string Status;
-};
+/// Initialised, and its transport still there.
+bool IsReady() { return state->isInit && state->requestManager; }
 
-AnalyticsAuthData ReadAuthReply(const std::string& reply) {
-    if (reply.starts_with("ERROR_")) return {-1, "EMPTY", reply};
-    AnalyticsAuthData data;
-    try {
-        const Json json = Json::Parse(reply);
-        data.Id = json.Get("Id", 0);
-        data.AuthKey = json.Get("AuthKey", "");
-        data.Status = json.Get("Status", "");
-    } catch (const JsonError&) {
-        // An unreadable reply is a refused sign-in.
-        data = {-1, "EMPTY", "ERROR_UNREADABLE_REPLY"};
-    }
-    return data;
+bool IsReadyAndSignedIn() { return IsReady() && state->isAuth; }
+
+void Post(std::shared_ptr<RequestsSystem::INetworkRequest> request) {
+    state->requestManager->RunRequest(std::move(request));
 }
 
-void OnAuthReply(std::string /*actionName*/, std::string reply) {
+void OnAuthCallbeck(std::string /*actionName*/, std::optional<AnalyticsAuthData> data) {
     const Callback<bool> done = std::exchange(state->authCompleteCallback, {});
-    const AnalyticsAuthData data = ReadAuthReply(reply);
-    if (data.Status.starts_with("ERROR_")) {
-        Log::Error(fmt::format("OnAuthCallbeck: {}", data.Status));
+    if (!data) {
+        // The reply is not quoted: it may hold a key.
+        Log::Error("OnAuthCallbeck: the sign-in reply is empty or unreadable");
         return done(false);
     }
-    NetworkRequestManager::SetAuthKey(data.Id, data.AuthKey);
+    if (data->Status && data->Status->starts_with("ERROR_")) {
+        Log::Error(fmt::format("OnAuthCallbeck: {}", *data->Status));
+        return done(false);
+    }
+    RequestFactory::SetAuthKey(data->Id, data->AuthKey.value_or(""));
     state->isAuth = true;
     done(true);
 }
 
-std::string MarkerOf(const std::string& actionName) { return "asm_" + actionName; }
-
 /// Posts an action that the server needs to accept only once per installation.
-void SendOnce(const char* actionName, HttpForm form, Callback<std::string, std::string> done) {
-    if (!state->isInit || !state->isAuth) return done(actionName, AnalyticsSenderManager::ERROR_NOT_INIT_OR_AUTH);
+template <class Request, class... Fields>
+void SendOnce(const char* actionName, ReplyCallback done, const Fields&... fields) {
+    if (!IsReadyAndSignedIn()) return done(actionName, AnalyticsSenderManager::ERROR_NOT_INIT_OR_AUTH);
     if (!AnalyticsSenderManager::IsNeedSend(actionName)) return;
-    state->requestManager->RunRequest(actionName, std::move(form), [done](std::string action, std::string reply) {
-        if (!reply.starts_with("ERROR")) Preferences::SetInt(MarkerOf(action), 1);
-        done(action, reply);
-    });
+    Post(std::make_shared<Request>(fields..., std::move(done)));
 }
 
 } // namespace
@@ -78,28 +67,38 @@ void AnalyticsSenderManager::Init() {
 }
 
 void AnalyticsSenderManager::Auth(Callback<bool> done) {
-    if (!state->isInit || !state->requestManager) return done(false);
-    if (!NetworkRequestManager::HasServer()) {
+    if (!IsReady()) return done(false);
+    if (RequestFactory::ApiPath().empty()) {
         // Out of the box no server is set, and the game sends nothing anywhere.
         Log::Info("No analytics server is set: the analytics reports are not sent");
         return Jobs::Later(Callback<>([done] { done(false); }));
     }
     state->authCompleteCallback = std::move(done);
-    state->requestManager->RunRequest(REQUEST_AUTH, {{"UNIQ_ID", Device::Id()}}, &OnAuthReply);
+    Post(std::make_shared<RequestAuth>(Device::Id(), RequestAuth::AuthCallback(&OnAuthCallbeck)));
 }
 
 void AnalyticsSenderManager::SetBase(const std::string& platform, const std::string& lang,
-                                     const std::string& analitycId, Callback<std::string, std::string> done) {
-    SendOnce(REQUEST_SET_BASE, {{"PLATFORM", platform}, {"LANG", lang}, {"SERVICE_ID", analitycId}}, std::move(done));
+                                     const std::string& analitycId, ReplyCallback done) {
+    SendOnce<RequestSetBase>("REQUEST_SET_BASE", std::move(done), platform, lang, analitycId);
 }
 
-void AnalyticsSenderManager::SetAdvId(const std::string& advId, Callback<std::string, std::string> done) {
-    SendOnce(REQUEST_SET_ADVID, {{"ADVID", advId}}, std::move(done));
+void AnalyticsSenderManager::SetAdvId(const std::string& advId, ReplyCallback done) {
+    SendOnce<RequestSetAdvId>("REQUEST_SET_ADVID", std::move(done), advId);
 }
 
-void AnalyticsSenderManager::SetPnToken(const std::string& token, Callback<std::string, std::string> done) {
-    if (!state->isInit || !state->isAuth) return done(REQUEST_SET_PNTOKEN, ERROR_NOT_INIT_OR_AUTH);
-    state->requestManager->RunRequest(REQUEST_SET_PNTOKEN, {{"PNTOKEN", token}}, std::move(done));
+void AnalyticsSenderManager::SetPnToken(const std::string& token, ReplyCallback done) {
+    if (!IsReadyAndSignedIn()) return done("REQUEST_SET_PNTOKEN", ERROR_NOT_INIT_OR_AUTH);
+    Post(std::make_shared<RequestSetPnToken>(token, std::move(done)));
+}
+
+void AnalyticsSenderManager::OnPushCreate(const std::string& stateId, ReplyCallback done) {
+    if (!IsReadyAndSignedIn()) return done("SET_PN_CREATE", ERROR_SET_PN_CREATE);
+    Post(std::make_shared<RequestPnCreate>(stateId, std::move(done)));
+}
+
+void AnalyticsSenderManager::OnPushClick(ReplyCallback done) {
+    if (!IsReadyAndSignedIn()) return done("SET_PN_CLICK", ERROR_SET_PN_CLICK);
+    Post(std::make_shared<RequestPnClick>(std::move(done)));
 }
 
 bool AnalyticsSenderManager::IsInit() { return state->isInit; }
@@ -110,4 +109,4 @@ bool AnalyticsSenderManager::IsNeedSend(const std::string& actionName) {
     return Preferences::GetInt(MarkerOf(actionName), 0) != 1;
 }
 
-} // namespace VX
+} // namespace AnalyticsSenderSystem

@@ -1,33 +1,21 @@
 #include "AdvEngine/VXEngine/AnalyticsDataSender/NetworkRequestManager.h"
 
-#include "Engine/Services/Data/Device.h"
-#include "Engine/Services/Files/Settings.h"
+#include "AdvEngine/VXEngine/AnalyticsDataSender/NetworkRequestBase.h"
+#include "AdvEngine/VXEngine/AnalyticsDataSender/RequestFactory.h"
+#include "Engine/Services/Net/Http.h"
 
 #include <algorithm>
 
-ENGINE_TYPE(VX::NetworkRequestManager, Engine::Component);
+ENGINE_TYPE(RequestsSystem::NetworkRequestManager, Engine::Component);
 
-namespace VX {
-namespace {
+namespace RequestsSystem {
 
-struct Signing {
-    int32_t id = -1;
-    std::string authKey;
-};
-
-RunStatic<Signing> signing;
-
-std::string ApiPath() { return Settings::Text("analyticsServer") + "/analytics/AnalitycsAPI.php"; }
-
-} // namespace
+using namespace Engine;
 
 void NetworkRequestManager::Init() { Scenes::KeepAcrossLoads(Owner()); }
 
-bool NetworkRequestManager::HasServer() { return !Settings::Text("analyticsServer").empty(); }
-
-void NetworkRequestManager::SetAuthKey(int32_t id, std::string authKey) {
-    signing->id = id;
-    signing->authKey = std::move(authKey);
+void NetworkRequestManager::RunRequest(std::shared_ptr<INetworkRequest> request) {
+    StartRoutine(RunRequestIe(RequestFactory::SignRequest(std::move(request))));
 }
 
 std::string NetworkRequestManager::RemoveNewlines(std::string text) {
@@ -35,19 +23,23 @@ std::string NetworkRequestManager::RemoveNewlines(std::string text) {
     return text;
 }
 
-void NetworkRequestManager::RunRequest(std::string actionName, HttpForm form, Callback<std::string, std::string> done) {
-    form.insert(form.begin(), {"ACTION_NAME", actionName});
-    form.push_back({"CLIENT_ID", std::to_string(signing->id)});
-    form.push_back({"CLIENT_KEY", Settings::SecretText("analyticsClientKey").Reveal()});
-    form.push_back({"PACK_ID", Device::PackageId()});
-    if (!signing->authKey.empty()) form.push_back({"AUTH_KEY", signing->authKey});
-
-    const auto answer = [this, actionName, done](const HttpRequest& request) {
-        if (request.Succeeded()) return done(actionName, RemoveNewlines(request.Body()));
-        Log::Error("RequestManager: Request Error " + actionName, this);
-        done(actionName, ERROR_999);
-    };
-    Http::PostForm(ApiPath(), form, HttpCallback(this, answer));
+Routine NetworkRequestManager::RunRequestIe(std::shared_ptr<INetworkRequest> request) {
+    const std::string actionName = request->ActionName();
+    std::string data = ERROR_999;
+    if (request->Path().empty()) {
+        // Out of the box no server is set: nothing is sent, and the answer is that of a failed post, a frame later.
+        Log::Info("RequestManager: no analytics server is set; " + actionName + " is not sent");
+        co_await NextFrame();
+    } else {
+        const std::shared_ptr<HttpRequest> post = Http::PostForm(request->Path(), request->Form());
+        co_await post;
+        if (post->Succeeded() && post->Body().size() <= MostReplyBytes) {
+            data = RemoveNewlines(post->Body());
+        } else {
+            Log::Error("RequestManager: Request Error " + actionName, this);
+        }
+    }
+    request->RunCallbeck(actionName, data);
 }
 
-} // namespace VX
+} // namespace RequestsSystem

@@ -1,6 +1,8 @@
 #include "AdvEngine/VXEngine/Input/GestureObjectBase.h"
 
 #include "AdvEngine/VXEngine/Input/Cursor.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadClickSystem.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadIconSystem.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
@@ -135,6 +137,7 @@ Ref<Collider3D> GestureObjectBase::GetCollider3D() const { return hitTester_ ? h
 Ref<Collider2D> GestureObjectBase::GetCollider2D() const { return hitTester_ ? hitTester_->MyCollider2D() : nullptr; }
 
 void GestureObjectBase::OnEnable() {
+    GamepadIconSystem::AddGesture(this);
     if (!CanManage) return;
     if (const Ref<GestureManager> manager = GestureManager::Instance()) manager->AddGestureObject(this);
 }
@@ -144,6 +147,8 @@ void GestureObjectBase::OnFirstFrame() {
 }
 
 void GestureObjectBase::OnDisable() {
+    GamepadIconSystem::RemoveGesture(this);
+    GamepadClickSystem::RemoveGesture(this);
     // Whatever CanManage says.
     if (const Ref<GestureManager> manager = GestureManager::IfExists()) manager->RemoveGestureObject(this);
     if (OverHighlight) Highlight(false);

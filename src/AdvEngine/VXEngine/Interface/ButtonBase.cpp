@@ -2,6 +2,8 @@
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadClickSystem.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadIconSystem.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
@@ -42,6 +44,22 @@ void ButtonBase::InitGesture() { mGestureHandler = Owner().GetOrAddComponent<Ges
 void ButtonBase::OnFirstFrame() { OnStartButton.Raise(this); }
 
 void ButtonBase::OnFrame() { _alreadyPressed = false; }
+
+void ButtonBase::OnEnable() {
+    GamepadClickSystem::AddButton(this);
+    if (GamepadIconSystem::Enabled()) StartRoutine(RegisterGamepadIcon());
+}
+
+void ButtonBase::OnDisable() {
+    GamepadClickSystem::RemoveButton(this);
+    GamepadIconSystem::RemoveButton(this);
+}
+
+Routine ButtonBase::RegisterGamepadIcon() {
+    co_await NextFrame();
+    while (!InteractionAllows(Owner())) co_await NextFrame();
+    GamepadIconSystem::AddButton(this);
+}
 
 void ButtonBase::OnDestroy() { std::erase(*buttons, Ref<ButtonBase>(this)); }
 

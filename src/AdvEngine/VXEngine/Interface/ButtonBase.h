@@ -78,7 +78,11 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    /// Gives the button to the gamepad's icons once the interface lets it be used.
+    Routine RegisterGamepadIcon();
     void OnRawClick();
     void OnRawToggle(bool isOn);
 

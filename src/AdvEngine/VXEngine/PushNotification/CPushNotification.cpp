@@ -10,6 +10,8 @@
 #include <cctype>
 #include <charconv>
 
+using AnalyticsSenderSystem::AnalyticsSenderManager;
+
 ENGINE_ENUM(VX::CPushNotification::ePNType, None, OurGames, OpenLink, ShowPopup);
 
 namespace VX {

@@ -7,7 +7,8 @@
 namespace VX {
 
 /// The rate-the-game panel: its three buttons store the player's answer, shared by all profiles, and close the prompt.
-/// Only the first store address is opened; the others are kept for the stores that have their own page.
+/// Only the first store address is opened; the others are kept for the stores that have their own page. With no store
+/// page at all there is nothing to rate in, so the panel ends the prompt at once, leaving it unanswered.
 class UIWidget_RatingRequest : public Component {
 public:
     std::string OpenUrlAndroid;
@@ -16,6 +17,8 @@ public:
     std::string OpenUrlIos;
     std::string OpenUrlIosOnlyKO;
     std::string OpenUrlPellox;
+    /// The page the rate-now button opens: `OpenUrlAndroid`, or the setting "storePage" when that is empty.
+    std::string StorePage() const;
 
     /// Opens the store page, remembers that the player rated, and closes the panel.
     void OnNowClick();

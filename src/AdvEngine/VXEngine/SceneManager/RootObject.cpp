@@ -18,6 +18,8 @@
 #include "Engine/Services/Data/Device.h"
 #include "Engine/Services/Platform/AnalyticsService.h"
 
+using AnalyticsSenderSystem::AnalyticsSenderManager;
+
 ENGINE_ENUM(VX::RootObject::SceneType, Any, GameLevel, Interface, Cutscene, Singletons);
 ENGINE_TYPE(VX::RootObject, Engine::Component, sceneType, IsZoomWindow, BackgroundNotification, bPaused, bClosing);
 

@@ -223,3 +223,56 @@ TEST_F(AnalyticInPointTest, AchievementsAndFigurinesAreNamedWithTheFirstPackList
     EXPECT_EQ(*logged, (std::vector<Logged>{{"AdvEvent_Achievement", {"AdvPar_Achievement=FirstSteps-Story"}},
                                             {"AdvEvent_CollectedFigurines", {"AdvPar_Figurine=Owl-Gate"}}}));
 }
+
+TEST_F(AnalyticInPointTest, EventsRaisedBeforeTheServiceStartsAreSentInOrderOnceItHasAndStayOnceOnly) {
+    WriteResource("Analytics/OtherAnalyticSettings.json", kSettings);
+    WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": []})");
+    Launch();
+    bool ready = false;
+    Profile::Init([&ready] { ready = true; });
+    ASSERT_TRUE(StepUntil([&ready] { return ready; }));
+    Services::SetAnalytics(std::make_unique<RecordingAnalytics>(logged));
+    AnalyticInPoint::Init();
+    using T = OtherAnalyticsEventType;
+    AnalyticInPoint::OutsideEvent(T::AdvEvent_GameStart);
+    AnalyticInPoint::OutsideEvent(T::AdvEvent_CreateProfile, {int64_t{2}});
+    AnalyticInPoint::OutsideEvent(T::AdvEvent_CutsceneSkip, {"Main_Intro_Full_Part1"});
+    ASSERT_FALSE(Services::Analytics().IsStarted());
+    ASSERT_TRUE(StepUntil([] { return Services::Analytics().IsStarted(); }));
+    Step();
+    EXPECT_EQ(LoggedBesidesGamepad(), (std::vector<Logged>{
+                                          {"AdvEvent_GameStart", {}},
+                                          {"AdvEvent_CreateProfile", {"AdvPar_ProfileNum=2"}},
+                                          {"AdvEvent_CutsceneSkip", {"AdvPar_SceneName=Main_Intro_Full_Part1"}},
+                                      }));
+
+    Relaunch();
+    StartRun();
+    AnalyticInPoint::OutsideEvent(T::AdvEvent_GameStart);
+    AnalyticInPoint::OutsideEvent(T::AdvEvent_CutsceneSkip, {"Main_Intro_Full_Part1"});
+    AnalyticInPoint::OutsideEvent(T::AdvEvent_CreateProfile, {int64_t{3}});
+    EXPECT_EQ(LoggedBesidesGamepad(), (std::vector<Logged>{{"AdvEvent_CreateProfile", {"AdvPar_ProfileNum=3"}}}));
+}
+
+TEST_F(AnalyticInPointTest, ALevelWonOrSkippedIsNotReportedAsQuitWhenLeft) {
+    Start();
+    for (const char* level : {"Gate_Jigsaw", "Sisters_HO"}) {
+        const Ref<SceneObject> root = LoadScene(R"({"RootObject": {"sceneType": "GameLevel"}})", level);
+        Step();
+        if (std::string_view(level) == "Gate_Jigsaw") {
+            Minigames::MinigameObserver::OnMinigameSkipHandler.Raise(level);
+        } else {
+            Minigames::MinigameObserver::OnMinigameWinHandler.Raise(level);
+        }
+        Destroy(root);
+        Step();
+    }
+    EXPECT_EQ(
+        LoggedBesidesGamepad(),
+        (std::vector<Logged>{
+            {"AdvEvent_MinigameSkip",
+             {"AdvPar_HoMGActionName=HoMi_Skip", "AdvPar_HoMGLevelName=Gate_Jigsaw", "AdvPar_ChapterName=Gate"}},
+            {"AdvEvent_MinigameSkip",
+             {"AdvPar_HoMGActionName=HoMi_Finished", "AdvPar_HoMGLevelName=Sisters_HO", "AdvPar_ChapterName=Sisters"}},
+        }));
+}

@@ -7,7 +7,6 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
-#include "Engine/Content/Instantiate.h"
 #include "Engine/Input/InputInjection.h"
 #include "Engine/Scenes/Scenes.h"
 #include "_AddressableAssets/Common/GameplayMenu/qvGameplayMenu.h"
@@ -119,25 +118,10 @@ TEST_F(EpisodeMenu, TheExpertPlateShowsAtExpertOnlyAndNeverInAReplay) {
 
 TEST_F(EpisodeMenu, ALongTouchMarksForFiveSecondsTheZonesThatCanBeUsedNow) {
     Enter("Sisters_Hall");
-    // The room's long-touch surface, with an icon for each cursor.
-    std::string icons;
-    for (const char* cursor : {"ItemAction", "Take", "DefaultAction", "Zoom", "Forward"}) {
-        icons += fmt::format(R"({}"Icon_{}": {{"active": false, "SpriteRenderer": {{}}}})", icons.empty() ? "" : ",",
-                             cursor);
-    }
-    const Ref<SceneObject> parts = LoadScene(fmt::format(R"({{"children": {{"Board": {{"active": false,
-        "position": [640, 360], "BoxCollider2D": {{"Size": [1280, 720]}}, "LongTouchObject": {{}},
-        "RH1.qvHintDisplayActiveZones": {{"IconsPrefabs": ["Icon_ItemAction", "Icon_Take", "Icon_DefaultAction",
-                                                           "Icon_Zoom", "Icon_Forward"]}},
-        "children": {{{}}}}}}}}})",
-                                                         icons),
-                                             "TouchParts");
+    // Every room has its long-touch surface, with a mark for each cursor.
     SceneObject& level = GameManager::Instance()->GetCurrentLevel()->Owner();
-    const Ref<SceneObject> board = Instantiate(parts->FindChild("Board"), &level);
-    board->SetLayerInChildren(level.Layer());
-    board->SetPosition({640, 360, 0});
-    board->SetActive(true);
-    const Ref<RH1::qvHintDisplayActiveZones> marks = board->GetComponent<RH1::qvHintDisplayActiveZones>();
+    const Ref<RH1::qvHintDisplayActiveZones> marks = level.GetComponentInChildren<RH1::qvHintDisplayActiveZones>();
+    ASSERT_TRUE(marks);
     const auto shown = [&marks] {
         std::multiset<std::string> names;
         for (const Ref<SceneObject>& icon : marks->ActiveZonesIcons) {

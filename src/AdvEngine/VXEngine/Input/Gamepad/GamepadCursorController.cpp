@@ -223,8 +223,18 @@ Ref<GamepadButtonBase> GamepadCursorController::ClickHoveredButton(bool release)
     return nullptr;
 }
 
+namespace {
+
+// While the arrows select, the cursor stands aside: the selected element takes the submit instead.
+bool ArrowsSelecting() {
+    const Ref<vxInputManager> input = vxInputManager::Instance();
+    return input && input->IsGamepadArrowsSelect();
+}
+
+} // namespace
+
 void GamepadCursorController::OnGamepadPress(const ActionEvent& /*event*/) {
-    if (!GamepadEnabled() || isLocked_) return;
+    if (!GamepadEnabled() || isLocked_ || ArrowsSelecting()) return;
     ClickHoveredButton(/*release=*/false);
     IsPress = true;
     IsDrag = false;
@@ -234,7 +244,7 @@ void GamepadCursorController::OnGamepadPress(const ActionEvent& /*event*/) {
 }
 
 void GamepadCursorController::OnGamepadRelease(const ActionEvent& /*event*/) {
-    if (!GamepadEnabled() || isLocked_) return;
+    if (!GamepadEnabled() || isLocked_ || (!IsPress && ArrowsSelecting())) return;
     ClickHoveredButton(/*release=*/true);
     const Vec2 at = Pointer();
     if (!IsDrag) Hub()->SimpleTouch(at, at, 0);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+ENGINE_RECORD(VX::GamepadTextureCollection, GamepadName, Collection);
 ENGINE_TYPE(VX::GamepadIconsList, Engine::Component, DefaultIcon, IconsList, TextureCollections);
 
 namespace VX {
@@ -39,15 +40,20 @@ Ref<GamepadButtonIcon> GamepadIconsList::GetButtonIconPrefabByAction(std::string
     return found == IconsList.end() ? nullptr : *found;
 }
 
-void GamepadIconsList::SetTextureCollection(std::string_view joystickName) {
+std::string GamepadIconsTextureCollectionNameGenerator::Generate(std::string_view joystickName) {
     std::string key(joystickName);
     std::erase(key, ' ');
-    const auto found = std::ranges::find(TextureCollections, key);
+    return key;
+}
+
+void GamepadIconsList::SetTextureCollection(std::string_view joystickName) {
+    const std::string key = GamepadIconsTextureCollectionNameGenerator::Generate(joystickName);
+    const auto found = std::ranges::find(TextureCollections, key, &GamepadTextureCollection::GamepadName);
     mCurrentCollectionIndex = found == TextureCollections.end() ? 0 : found - TextureCollections.begin();
 }
 
-std::string GamepadIconsList::CurrenTextureCollection() const {
-    return mCurrentCollectionIndex < TextureCollections.size() ? TextureCollections[mCurrentCollectionIndex] : "";
+const GamepadTextureCollection* GamepadIconsList::CurrenTextureCollection() const {
+    return mCurrentCollectionIndex < TextureCollections.size() ? &TextureCollections[mCurrentCollectionIndex] : nullptr;
 }
 
 } // namespace VX

@@ -1,9 +1,12 @@
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadClickSystem.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadIconSystem.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadIconsList.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadInputConfiguration.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadNavigationSystem.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/InputMapActionNames.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "Engine/Content/Instantiate.h"
@@ -129,8 +132,15 @@ void GamepadManager::OnCreate() {
     for (const Joystick& joystick : InputMap::Joysticks()) {
         if (!InputMap::IsAssigned(joystick.id)) AssignJoystickToNextOpenPlayer(joystick);
     }
+    iconSystem_ = Owner().AddComponent<GamepadIconSystem>();
+    clickSystem_ = Owner().AddComponent<GamepadClickSystem>();
+    navigationSystem_ = Owner().AddComponent<GamepadNavigationSystem>();
     // The pad plays through its cursor, so the cursor comes with the manager.
     GamepadCursorController::Instance();
+}
+
+void GamepadManager::OnFrame() {
+    if (clickSystem_) clickSystem_->UpdateHold(Time::Delta());
 }
 
 void GamepadManager::InnerDestroy() {

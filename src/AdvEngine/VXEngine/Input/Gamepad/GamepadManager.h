@@ -16,7 +16,10 @@ class InputPlayer;
 
 namespace VX {
 
+class GamepadClickSystem;
+class GamepadIconSystem;
 class GamepadIconsList;
+class GamepadNavigationSystem;
 
 /// The hub between the gamepad's named actions and the game. Components register handlers per action name (at any
 /// time, before the manager exists too); the manager routes its player's pressed, released and axis events to them,
@@ -49,6 +52,9 @@ public:
     /// The player whose events are routed; none when the configuration did not load.
     const std::shared_ptr<InputPlayer>& CurrentPlayer() const { return currentPlayer_; }
     Ref<GamepadIconsList> IconsList() const { return iconsList_; }
+    Ref<GamepadIconSystem> IconSystem() const { return iconSystem_; }
+    Ref<GamepadClickSystem> ClickSystem() const { return clickSystem_; }
+    Ref<GamepadNavigationSystem> NavigationSystem() const { return navigationSystem_; }
     /// For objects without their own settings.
     GamepadSettings DefaultSettings = GamepadSettings::Empty();
 
@@ -75,6 +81,8 @@ private:
     /// Without the application's leave to use gamepads the manager stays switched off.
     void OnCreate() override;
     void InnerDestroy() override;
+    /// Runs the click system's holds.
+    void OnFrame() override;
     void LoadConfiguration();
     void LoadDefaultSettings();
     void InitializePlayer(const std::shared_ptr<InputPlayer>& player);
@@ -89,6 +97,9 @@ private:
 
     std::shared_ptr<InputPlayer> currentPlayer_;
     Ref<GamepadIconsList> iconsList_;
+    Ref<GamepadIconSystem> iconSystem_;
+    Ref<GamepadClickSystem> clickSystem_;
+    Ref<GamepadNavigationSystem> navigationSystem_;
     bool isLock_ = false;
 };
 

@@ -1,0 +1,173 @@
+// The shipped game played with a virtual gamepad alone; the hands changing midway; a gamepad pulled out mid-drag.
+#include "play/shipped/ShippedGame.h"
+
+#include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadKeyboard.h"
+#include "AdvEngine/VXEngine/Input/GestureManager.h"
+#include "AdvEngine/VXEngine/Input/InteractionLocker.h"
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/Sound/SoundManager.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextField.h"
+#include "Tyvelle/TyvelleController.h"
+#include "_AddressableAssets/Common/MainMenu/StartButtons.h"
+#include "_AddressableAssets/Common/MainMenu/TermsAndConditions.h"
+#include "_AddressableAssets/Common/MainMenu/qvButton_CreditsToMenu.h"
+#include "_AddressableAssets/Common/_Interface/ProfileButtons.h"
+
+using namespace Engine;
+using VX::ScenesLoader;
+
+namespace {
+
+class GamepadGame : public ShippedGame {
+protected:
+    void PadAlone() {
+        PlugInPad();
+        hands = {Hand::Pad};
+    }
+
+    /// Nothing is left held, locked or captured by whichever hand played last.
+    static void ExpectNothingStuck() {
+        const Ref<VX::GestureManager> gestures = VX::GestureManager::IfExists();
+        EXPECT_TRUE(!gestures || gestures->GetCapturedCount() == 0) << "something is still held";
+        EXPECT_FALSE(VX::vxInputManager::Instance()->LockChangeState) << "the input cannot change any more";
+        EXPECT_TRUE(VX::InteractionLocker::Enabled());
+        if (const Ref<VX::GamepadCursorController> cursor = VX::GamepadCursorController::Instance()) {
+            EXPECT_FALSE(cursor->GetMoveLocked()) << "the cursor cannot move any more";
+            EXPECT_FALSE(cursor->IsPress) << "the cursor still presses";
+        }
+    }
+
+    /// Each chapter's walk in turn, from the first room to the story's end.
+    void PlayTheStory() {
+        const std::vector<std::pair<void (GamepadGame::*)(), const char*>> chapters{
+            {&GamepadGame::WalkIntro, "Gate_Start"},
+            {&GamepadGame::WalkGate, "Sisters_Livingroom"},
+            {&GamepadGame::WalkSisters, "Mothers_Hall"},
+            {&GamepadGame::WalkMothers, nullptr}};
+        for (const auto& [walk, next] : chapters) {
+            (this->*walk)();
+            if (HasFatalFailure() || !next) return;
+            ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == next; }, 20)) << "the chapter did not lead to " << next;
+            Settle();
+        }
+    }
+
+    static Ref<Minigames::PuzzlePiece> LoosePiece() {
+        for (const Ref<Minigames::PuzzlePiece>& piece : FindComponents<Minigames::PuzzlePiece>()) {
+            if (piece->Owner().IsActiveInHierarchy() && !piece->isPlaced) return piece;
+        }
+        return nullptr;
+    }
+
+    static Vec2 PlaceOf(const Ref<Minigames::PuzzlePiece>& piece) {
+        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&piece->Owner());
+        return Vec2(camera->WorldToScreen(piece->Owner().Parent()->Position() + piece->GetRightPosition()));
+    }
+};
+
+// From the first start to the end of the bonus chapter with nothing but the pad: the terms, the menus, the intro, each
+// chapter with its zones, items, exits, hidden objects and the photograph, the credits and the bonus chapter.
+TEST_F(GamepadGame, TheWholeGameIsPlayedWithAGamepadAlone) {
+    Launch("Boot");
+    PadAlone();
+    ToMainMenu();
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 10));
+    TapWhenShown<QV1::qvAcceptLegal>();
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 10));
+    // The options by the pad: the music's knob dragged down with A held while the stick steers.
+    Tap("MainMenu/Words/Options");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Options"); }, 5));
+    Settle();
+    StepSeconds(0.6);
+    const Ref<UI::RectTransform> groove = Find<UI::RectTransform>("Options/Frame/Paper/Music");
+    const Rect local = groove->LocalRect();
+    const Vec2 quiet = groove->Owner().Position2D() + Vec2(local.x + 8 + (local.width - 16) * 0.25f, local.Center().y);
+    PadDrag(ScreenOf(Find("Options/Frame/Paper/Music/Area/Knob")), quiet);
+    EXPECT_NEAR(VX::SoundManager::Instance()->GetMusicVolume(), 0.25f, 0.08f);
+    Tap("Options/Frame/Paper/Done");
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Options"); }, 5));
+    Settle();
+    TapWhenShown<QV1::qvStartBtn>();
+    // The naming plate opens the keyboard for the pad: the offered name is erased and another typed.
+    ASSERT_TRUE(
+        StepUntil([] { return VX::TyvelleController::Get() && VX::GamepadKeyboard::GamepadKeyboardActive(); }, 10))
+        << "the keyboard did not come up for the pad";
+    const Ref<UI::TextField> field = Find<UI::TextField>("RenameProfile/Canvas/Frame/Paper/Name");
+    ASSERT_TRUE(field);
+    Settle();
+    for (size_t letters = field->GetText().size(); letters > 0; --letters) PadPressKey("BACKSPACE");
+    for (const char key : std::string("wren")) PadPressKey(std::string(1, key));
+    EXPECT_EQ(field->GetText(), "wren");
+    PadPressKey("DONE");
+    TapWhenShown<QV1::qvRenameProfile>();
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Intro_Room"; }, 240)) << "the intro did not lead in";
+    EXPECT_EQ(VX::Profile::GetSelectedProfile(), "WREN") << "the typed name names the profile";
+    Settle();
+
+    PlayTheStory();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Executed("Mothers_Table", "FinishMainGame"));
+    TapWhenShown<QV1::qvButton_CreditsToMenu>();
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("MainMenu"); }, 120));
+    ToMainMenu();
+    Settle();
+    TapWhenShown<QV1::qvStartBonus>();
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 30));
+    Settle();
+    WalkAdmissions();
+    EXPECT_TRUE(Executed("Admissions_Left_Corridor", "FinishBonusChapter"));
+    ToMainMenu();
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive()) << "the pad was the input to the end";
+    EXPECT_GT(exitsByDirection, 10) << "the cross took few of the ways out";
+    ExpectNothingStuck();
+}
+
+// The gate chapter with the mouse, a finger and the pad taking turns at every tap and drag: each hand takes over
+// where the last left off, and nothing stays held when it does.
+TEST_F(GamepadGame, HandsTakingTurnsLeaveNothingStuck) {
+    Enter("Gate_Start");
+    PlugInPad();
+    hands = {Hand::Pad, Hand::Mouse, Hand::Pad, Hand::Finger};
+    WalkGate();
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Livingroom"; }, 20));
+    Settle();
+    EXPECT_TRUE(Executed("Gate_Photograph", "Win"));
+    ExpectNothingStuck();
+}
+
+// A pad pulled out while it drags a piece of the photograph lets the piece go; the mouse then lays it.
+TEST_F(GamepadGame, APadPulledOutMidDragLetsGo) {
+    Enter("Gate_Courtyard");
+    PadAlone();
+    TapAt("Gate_Courtyard", "Figurine");
+    StepSeconds(1);
+    Settle();
+    At("Gate_Photograph");
+    const Ref<Minigames::PuzzlePiece> piece = LoosePiece();
+    ASSERT_TRUE(piece);
+    const Vec2 from = ScreenOf(&piece->Owner());
+    const Vec2 to = PlaceOf(piece);
+    SteerTo(from);
+    pad->Press("A");
+    Step();
+    SteerTo(from + (to - from) * 0.5f);
+    ASSERT_GT(VX::GestureManager::IfExists()->GetCapturedCount(), 0) << "the piece is not in hand";
+    PullOutPad();
+    Step(5);
+    ExpectNothingStuck();
+    EXPECT_FALSE(piece->isPlaced);
+
+    hands = {Hand::Mouse};
+    Drag(ScreenOf(&piece->Owner()), to, 12);
+    Settle();
+    EXPECT_TRUE(!piece || piece->isPlaced) << "the mouse could not lay the piece the pad let go";
+}
+
+} // namespace
