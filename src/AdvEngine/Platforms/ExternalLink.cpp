@@ -13,9 +13,8 @@ std::string SchemeOf(std::string_view url) {
     const size_t colon = url.find(':');
     if (colon == std::string_view::npos || colon == 0) return {};
     const std::string_view scheme = url.substr(0, colon);
-    const bool plain = std::ranges::all_of(scheme, [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-    });
+    const bool plain = std::ranges::all_of(
+        scheme, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; });
     return plain ? Text::ToLower(scheme) : std::string();
 }
 

@@ -37,7 +37,8 @@ void ReadPackageText(const std::string& name, Callback<std::string> done) {
 } // namespace
 
 void GameVersionReader::GetGameVersionModelGame(Callback<GameVersionInfo> done) {
-    ReadPackageText(VersionFile, Callback<std::string>([done](std::string text) { done(GameVersionInfo::Parse(text)); }));
+    ReadPackageText(VersionFile,
+                    Callback<std::string>([done](std::string text) { done(GameVersionInfo::Parse(text)); }));
 }
 
 GameVersionInfo GameVersionReader::GetGameVersionModelEditor() {

@@ -40,7 +40,8 @@ void UI_GameUpdateCheckerPopup::OnFirstFrame() {
         if (const Ref<vxText> text = vxText::Create(Message)) text->SetLocalizedText(term);
     }
     if (!_isCanClose && CloseLabel) {
-        if (const Ref<vxText> label = vxText::Create(CloseLabel)) label->SetLocalizedText("Panels/ID_UpdatePopup_Leave");
+        if (const Ref<vxText> label = vxText::Create(CloseLabel))
+            label->SetLocalizedText("Panels/ID_UpdatePopup_Leave");
     }
 }
 

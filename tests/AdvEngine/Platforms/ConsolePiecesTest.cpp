@@ -71,7 +71,8 @@ TEST_F(ConsolePiecesTest, TheRewardedKindGrantsHintsAndSkipsThroughTheProfile) {
     EXPECT_TRUE(hints.IsObjectReady());
 
     // The advertising network shows nothing, so a locked skip is never granted.
-    const Ref<AdsLockObject> skip = LoadScene(R"({"AdsLockObject": {"ObjectType": "Skip"}})")->GetComponent<AdsLockObject>();
+    const Ref<AdsLockObject> skip =
+        LoadScene(R"({"AdsLockObject": {"ObjectType": "Skip"}})")->GetComponent<AdsLockObject>();
     bool shown = true;
     manager->ShowObjectAds(skip, [&shown](bool result) { shown = result; });
     EXPECT_FALSE(shown);

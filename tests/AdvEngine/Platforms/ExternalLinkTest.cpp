@@ -16,17 +16,16 @@ protected:
 
 TEST_F(ExternalLinkTest, OnlyWebAndConfiguredStoreSchemesPass) {
     ASSERT_TRUE(Settings::Set("storeSchemes", "market, itms-apps"));
-    for (const auto& [url, allowed] : std::vector<std::pair<std::string, bool>>{
-             {"https://example.org/mv", true},
-             {"HTTP://example.org", true},
-             {"market://details?id=mv", true},
-             {"itms-apps://apps.example/mv", true},
-             {"file:///etc/passwd", false},
-             {"javascript:alert(1)", false},
-             {"mailto:someone@example.org", false},
-             {"-https://example.org", false},
-             {"", false},
-             {"example.org/mv", false}}) {
+    for (const auto& [url, allowed] : std::vector<std::pair<std::string, bool>>{{"https://example.org/mv", true},
+                                                                                {"HTTP://example.org", true},
+                                                                                {"market://details?id=mv", true},
+                                                                                {"itms-apps://apps.example/mv", true},
+                                                                                {"file:///etc/passwd", false},
+                                                                                {"javascript:alert(1)", false},
+                                                                                {"mailto:someone@example.org", false},
+                                                                                {"-https://example.org", false},
+                                                                                {"", false},
+                                                                                {"example.org/mv", false}}) {
         EXPECT_EQ(IsAllowedExternalLink(url), allowed) << url;
     }
     ASSERT_TRUE(Settings::Set("storeSchemes", ""));

@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/Platforms/GameUpdateChecker.h"
+#include "AdvEngine/Platforms/GameVersionReader.h"
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/Platforms/UI_GameUpdateCheckerPopup.h"
 #include "AdvEngine/Platforms/VersionInfoUI.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -203,7 +205,8 @@ TEST_F(GameUpdateCheckerTest, ABadReplyKeepsTheLastGoodListAndIsToldOnce) {
     };
     const std::vector<Reply> replies = {
         {200, R"([{"Platform": {"LinkPlatform": 2, "LinkUrl": "https://example.org/mv"},
-                   "Updates": [{"UpdateImportantType": 2, "VersionCode": 150}]}])", ""},
+                   "Updates": [{"UpdateImportantType": 2, "VersionCode": 150}]}])",
+         ""},
         {200, "", "cannot be read"},
         {200, "the dam is closed", "cannot be read"},
         {200, R"({"Platform": {"LinkPlatform": 2}})", "cannot be read"},
@@ -228,14 +231,29 @@ TEST_F(GameUpdateCheckerTest, ABadReplyKeepsTheLastGoodListAndIsToldOnce) {
         next = index;
         const int toldBefore = replies[index].told.empty() ? 0 : CountLogged(replies[index].told);
         GameUpdateChecker::GetServerVersionInfo(routines);
-        ASSERT_TRUE(WaitUntil([&] {
-            Step();
-            return replies[index].told.empty() ? GameUpdateChecker::IsNeedUpdate().VersionCode == 150
-                                               : CountLogged(replies[index].told) > toldBefore;
-        }, 10));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                Step();
+                return replies[index].told.empty() ? GameUpdateChecker::IsNeedUpdate().VersionCode == 150
+                                                   : CountLogged(replies[index].told) > toldBefore;
+            },
+            10));
         StepSeconds(0.2);
         if (!replies[index].told.empty()) EXPECT_EQ(CountLogged(replies[index].told), toldBefore + 1);
         EXPECT_EQ(GameUpdateChecker::IsNeedUpdate().VersionCode, 150) << "the last good list stands";
         EXPECT_EQ(GameUpdateChecker::IsNeedUpdate().ImportantType, Type::Important);
     }
+}
+
+TEST_F(GameUpdateCheckerTest, OnAndroidTheVersionIsReadFromThePackageInALaterFrame) {
+    content.Write("package/Version/VersionInfo.json", R"({"Version": "1.4.0", "VersionCode": 140})");
+    Quit();
+    Launch();
+    PlatformsManager::UseFactory(PlatformsManager::Target::Android);
+    std::optional<GameVersionInfo> read;
+    GameVersionReader::GetGameVersionModelGame([&read](GameVersionInfo info) { read = info; });
+    EXPECT_FALSE(read);
+    ASSERT_TRUE(StepUntil([&] { return read.has_value(); }, 2));
+    EXPECT_EQ(read->Version, "1.4.0");
+    EXPECT_EQ(read->GetCorrectVersionCode(), 140);
 }

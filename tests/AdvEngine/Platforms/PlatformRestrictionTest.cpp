@@ -1,8 +1,8 @@
 #include "support/GameTest.h"
 
 #include "AdvEngine/Platforms/PlatformRestriction.h"
-#include "AdvEngine/Platforms/PublisherRestriction.h"
 #include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
+#include "AdvEngine/Platforms/PublisherRestriction.h"
 #include "AdvEngine/Platforms/ShopRestriction.h"
 
 using namespace VX;

@@ -134,9 +134,10 @@ std::string OpenCustomEmailOnClick::MyEscapeURL(const std::string& text) {
 }
 
 std::string OpenCustomEmailOnClick::MailBody() {
-    return fmt::format("Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: {}\n\nOS: "
-                       "{}\n\nDevice Type: {}\n\n________",
-                       DeviceModel(), OperatingSystem(), DeviceType());
+    return fmt::format(
+        "Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: {}\n\nOS: "
+        "{}\n\nDevice Type: {}\n\n________",
+        DeviceModel(), OperatingSystem(), DeviceType());
 }
 
 std::string OpenCustomEmailOnClick::MailLink(const std::string& address, const std::string& subject) {

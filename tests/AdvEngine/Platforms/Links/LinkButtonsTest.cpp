@@ -79,7 +79,8 @@ TEST_F(LinkButtonsTest, MailTextsAreEscapedWithSpacesAsPercentTwenty) {
 
     ASSERT_TRUE(Settings::Set("supportMail", "help@example.org"));
     button->GetComponent<SendMail>()->OnButtonClick();
-    EXPECT_THAT(Opened(), testing::StartsWith("mailto:help@example.org?subject=FEEDBACK%2FSUPPORT&body=Please%20Enter"));
+    EXPECT_THAT(Opened(),
+                testing::StartsWith("mailto:help@example.org?subject=FEEDBACK%2FSUPPORT&body=Please%20Enter"));
 }
 
 TEST_F(LinkButtonsTest, EachRatingStageAsksOncePerInstallation) {

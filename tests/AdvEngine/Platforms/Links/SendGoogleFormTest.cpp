@@ -63,14 +63,24 @@ TEST_F(SendGoogleFormTest, TheAddressAndLanguageArePostedOnceAndCountAsSentOnlyW
     ASSERT_TRUE(Settings::Set("feedbackForm", server.Url("/form")));
     status = 500;
     ButtonBaseLanguage::OnLangChanged.Raise("English");
-    ASSERT_TRUE(WaitUntil([this] { Step(); return Posted() == 1; }, 10));
+    ASSERT_TRUE(WaitUntil(
+        [this] {
+            Step();
+            return Posted() == 1;
+        },
+        10));
     Settle();
     EXPECT_EQ(posts[0], "emailAddress=reader%40example.org&entry.1918128286=English");
     EXPECT_FALSE(Profile::IsGlobalVarExist(SendGoogleForm::EmailKey, true)) << "a refused post is not sent";
 
     status = 200;
     GPButtonLogin::OnLogin.Raise();
-    ASSERT_TRUE(WaitUntil([this] { Step(); return Posted() == 2; }, 10));
+    ASSERT_TRUE(WaitUntil(
+        [this] {
+            Step();
+            return Posted() == 2;
+        },
+        10));
     ASSERT_TRUE(StepUntil([] { return Profile::IsGlobalVarExist(SendGoogleForm::EmailKey, true); }, 5));
     EXPECT_EQ(Profile::LoadGlobalVar<std::string>(SendGoogleForm::LanguageKey, true), "English");
 
