@@ -1,6 +1,9 @@
 #include "_AddressableAssets/Common/Scripts/GfxAdjust.h"
 
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "AdvEngine/VXEngine/SceneManager/RootObject.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "AdvEngine/VXEngine/qvZoomBase.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -14,6 +17,7 @@ ENGINE_TYPE(GfxAdjustPanelCanvas, Engine::Component, MyCanvasScaler);
 ENGINE_TYPE(GfxAdjustPanelCanvasBM, Engine::Component, MyCanvasScaler);
 ENGINE_TYPE(GfxAdjustPanelCanvasPW, Engine::Component, MyCanvasScaler);
 ENGINE_TYPE(GfxAdjustRectTransform, Engine::Component, MyTransform);
+ENGINE_TYPE(GfxAdjustView, Engine::Component, Scale, FactorX, FactorY, KeepOnWide, WideAspectLimit);
 
 using namespace Engine;
 using UI::Axis;
@@ -141,4 +145,22 @@ void GfxAdjustRectTransform::OnCreate() {
     } else {
         rect->SetSizeDelta({720 * WidthOverHeight(), 720});
     }
+}
+
+Vec2 GfxAdjustView::Correction() const {
+    Vec2 correction{1, 1};
+    if (!IsWide()) {
+        correction.y *= FactorY;
+    } else if (!(KeepOnWide && WidthOverHeight() < WideAspectLimit)) {
+        correction.x *= FactorX;
+    }
+    return correction;
+}
+
+void GfxAdjustView::OnCreate() {
+    if (!Scale) return;
+    const Ref<VX::RootObject> root = VX::ScenesLoader::GetSceneRoot(&Owner());
+    const Ref<VX::qvZoomBase> zoom =
+        root ? root->Owner().GetComponentInChildren<VX::qvZoomBase>(Inactive::Include) : nullptr;
+    if (zoom) zoom->gfxAdjustScaleFactor = Correction();
 }

@@ -82,6 +82,23 @@ private:
     void OnCreate() override;
 };
 
+/// A zoom window's picture fitted to the screen's shape: on a wide screen stretched by FactorX (unless KeepOnWide is
+/// set and the screen is narrower than WideAspectLimit), on others by FactorY. The zoom applies the pair itself.
+class GfxAdjustView : public Engine::Component {
+public:
+    bool Scale = true;
+    float FactorX = 1;
+    float FactorY = 1;
+    bool KeepOnWide = false;
+    float WideAspectLimit = 1.7f;
+
+    /// The stretch for the current screen, starting from (1, 1).
+    Engine::Vec2 Correction() const;
+
+private:
+    void OnCreate() override;
+};
+
 /// A full-screen rectangle sized to the screen's shape at a height of 720.
 class GfxAdjustRectTransform : public Engine::Component {
 public:

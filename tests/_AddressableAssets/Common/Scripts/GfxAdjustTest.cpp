@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "AdvEngine/VXEngine/qvZoomBase.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -76,5 +77,31 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{{1440, 720}, true, {1280, 720}, 0, {1440, 720}, ScreenMatch::Shrink},
         Shape{{1600, 720}, true, {1280, 590.7874f}, 1, {1600, 720}, ScreenMatch::Shrink},
         Shape{{1800, 720}, true, {1280, 590.7874f}, 1, {1600, 720}, ScreenMatch::Shrink, {1600, 720}}));
+
+struct ViewShape {
+    Vec2i size;
+    bool keepOnWide;
+    Vec2 factor;
+};
+
+class ZoomViewAdjust : public GameTest, public testing::WithParamInterface<ViewShape> {};
+
+// The view stretches its zoom window's picture by one factor or the other, as the screen is wide or not; a window
+// that keeps its shape on wide screens narrower than its limit is left alone.
+TEST_P(ZoomViewAdjust, HandsTheZoomItsStretch) {
+    options.size = GetParam().size;
+    LoadScene(std::string(R"({"RootObject": {}, "children": {
+        "Zoom": {"qvZoom": {"FadeEnabled": false}},
+        "View": {"GfxAdjustView": {"FactorX": 1.25, "FactorY": 0.8, "WideAspectLimit": 2.5, "KeepOnWide": )") +
+              (GetParam().keepOnWide ? "true" : "false") + "}}}}");
+    Step();
+    EXPECT_EQ(Find<VX::qvZoomBase>("Test/Zoom")->gfxAdjustScaleFactor, GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ZoomViewAdjust,
+                         testing::Values(ViewShape{{1280, 720}, false, {1.25f, 1}},
+                                         ViewShape{{1024, 768}, false, {1, 0.8f}},
+                                         ViewShape{{2520, 1080}, true, {1, 1}},
+                                         ViewShape{{2520, 1080}, false, {1.25f, 1}}));
 
 } // namespace

@@ -258,6 +258,11 @@ void GamepadCursorController::OnGamepadRelease(const ActionEvent& /*event*/) {
 }
 
 // Interface elements answer the interface's own pointer, which follows the cursor and its click.
+const UI::PointerEventData* GamepadCursorController::currentEventData() const {
+    const Ref<UI::PointerInputModule> module = InterfacePointer();
+    return module ? &module->Pointer() : nullptr;
+}
+
 void GamepadCursorController::PointInterface(bool pressed) {
     if (const Ref<UI::PointerInputModule> module = InterfacePointer()) module->SetPointer(Pointer(), pressed);
 }

@@ -8,6 +8,9 @@
 namespace Engine {
 struct ActionEvent;
 }
+namespace Engine::UI {
+struct PointerEventData;
+}
 
 namespace VX {
 
@@ -74,6 +77,10 @@ public:
     bool GetLocked() const { return isLocked_; }
     void SetLocked(bool locked) { isLocked_ = locked; }
     /// While move-locked the pointer stays (a captured slider takes the stick); lockers are counted by identity.
+    /// The virtual cursor's pointer record in the interface, with what lies under it; none while no interface
+    /// module follows the cursor.
+    const UI::PointerEventData* currentEventData() const;
+
     bool GetMoveLocked() const { return moveLocked_; }
     void SetMoveLocked(bool locked, Ref<Object> locker);
 

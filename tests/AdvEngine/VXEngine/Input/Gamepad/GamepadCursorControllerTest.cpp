@@ -158,6 +158,9 @@ TEST_F(GamepadCursorControllerTest, APanelButtonUnderTheCursorIsPressedByA) {
     Find<UI::Button>("Test/Close")->OnClick.Add([&] { ++clicks; });
     input->SetMousePosition({840, 460, 0});
     Step(2);
+    const UI::PointerEventData* under = GamepadCursorController::Instance()->currentEventData();
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->pointerEnter, Find("Test/Close")) << "the cursor's record names what it is over";
     hands.PressPad(*pad, "A");
     Step();
     EXPECT_EQ(clicks, 1);
