@@ -1,6 +1,7 @@
 // The shipped game played with a virtual gamepad alone; the hands changing midway; a gamepad pulled out mid-drag.
 #include "play/shipped/ShippedGame.h"
 
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
@@ -208,6 +209,37 @@ TEST_F(GamepadGame, APadPulledOutMidHoldLetsTheSliderGo) {
     hands = {Hand::Mouse};
     Drag(ScreenOf(Find("Options/Frame/Paper/Music/Area/Knob")), ScreenOf(Find("Options/Frame/Paper/Music")), 10);
     EXPECT_NEAR(music(), 0.5f, 0.08f) << "the mouse could not move the slider the pad let go";
+}
+
+} // namespace
+
+namespace {
+
+// The pad's own buttons reach the HUD without the cursor: Start pauses, Back opens the diary, Y asks for a hint.
+TEST_F(GamepadGame, ThePadsOwnButtonsPauseOpenTheDiaryAndAskForAHint) {
+    Enter("Gate_Courtyard");
+    PadAlone();
+    Settle();
+    input.PressPad(*pad, "Start");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Pause"); }, 5)) << "Start does not pause";
+    Settle();
+    Tap("Pause/Canvas/Frame/Paper/GoOn");
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Pause"); }, 5));
+    Settle();
+    input.PressPad(*pad, "Back");
+    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Diary_Gate"); }, 5)) << "Back opens no diary";
+    Settle();
+    input.PressPad(*pad, "B");
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Diary_Gate"); }, 5)) << "B leaves it open";
+    Settle();
+    int hints = 0;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> counted(
+        [&hints](Ref<SceneObject>, Ref<SceneObject>, bool) { ++hints; });
+    Adv::advHintController::OnHint.Add(counted);
+    input.PressPad(*pad, "Y");
+    Step(5);
+    Adv::advHintController::OnHint.Remove(counted);
+    EXPECT_EQ(hints, 1) << "Y asks for no hint";
 }
 
 } // namespace
