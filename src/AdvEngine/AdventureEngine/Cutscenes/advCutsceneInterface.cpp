@@ -13,11 +13,6 @@ namespace {
 // A shown skip button hides again after this long.
 constexpr float kSkipShownSeconds = 3;
 
-bool GamepadEnabled() {
-    const Ref<GamepadManager> gamepad = GamepadManager::Instance();
-    return gamepad && gamepad->IsGamepadEnabled();
-}
-
 } // namespace
 
 void advCutsceneInterface::OnFirstFrame() {
@@ -35,18 +30,18 @@ void advCutsceneInterface::OnFirstFrame() {
     } else {
         SetSkipButtonVisible(true);
     }
-    if (GamepadEnabled()) PlayerCursor::SetVisible(false, &Owner());
+    if (GamepadManager::IsEnabled()) PlayerCursor::SetVisible(false, &Owner());
     GamepadManager::OnActivate.Add(this, &advCutsceneInterface::OnGamepadActivate);
     ClicksCounter = static_cast<float>(ShowSkipAfterClicks);
 }
 
 void advCutsceneInterface::OnDestroy() {
-    if (GamepadEnabled()) PlayerCursor::SetVisible(true, &Owner());
+    if (GamepadManager::IsEnabled()) PlayerCursor::SetVisible(true, &Owner());
     GamepadManager::OnActivate.Remove(this, &advCutsceneInterface::OnGamepadActivate);
 }
 
 void advCutsceneInterface::OnFrame() {
-    if (!GamepadEnabled()) return;
+    if (!GamepadManager::IsEnabled()) return;
     if (GamepadManager::Instance()->CheckActivity()) OnScreenClick();
 }
 

@@ -35,11 +35,6 @@ namespace {
 
 using Delegate = GamepadManager::ActionDelegate;
 
-bool GamepadEnabled() {
-    const Ref<GamepadManager> gamepad = GamepadManager::Instance();
-    return gamepad && gamepad->IsGamepadEnabled();
-}
-
 Vec2 Pointer() {
     const Ref<vxInputManager> input = vxInputManager::Instance();
     return input ? Vec2(input->GetMousePosition()) : Vec2(0);
@@ -146,14 +141,14 @@ void GamepadCursorController::MoveUp(const ActionEvent& event) { SetVertival(eve
 void GamepadCursorController::MoveDown(const ActionEvent& event) { SetVertival(-event.axis); }
 
 void GamepadCursorController::SetHorizontal(float x) {
-    if (!GamepadEnabled() || moveLocked_) return;
+    if (!GamepadManager::IsEnabled() || moveLocked_) return;
     CursorDMove.x = x;
     IsMoving = true;
     OnGampadCursorMove.Raise();
 }
 
 void GamepadCursorController::SetVertival(float y) {
-    if (!GamepadEnabled() || moveLocked_) return;
+    if (!GamepadManager::IsEnabled() || moveLocked_) return;
     CursorDMove.y = y;
     IsMoving = true;
     OnGampadCursorMove.Raise();
@@ -234,7 +229,7 @@ bool ArrowsSelecting() {
 } // namespace
 
 void GamepadCursorController::OnGamepadPress(const ActionEvent& /*event*/) {
-    if (!GamepadEnabled() || isLocked_ || ArrowsSelecting()) return;
+    if (!GamepadManager::IsEnabled() || isLocked_ || ArrowsSelecting()) return;
     ClickHoveredButton(/*release=*/false);
     IsPress = true;
     IsDrag = false;
@@ -244,7 +239,7 @@ void GamepadCursorController::OnGamepadPress(const ActionEvent& /*event*/) {
 }
 
 void GamepadCursorController::OnGamepadRelease(const ActionEvent& /*event*/) {
-    if (!GamepadEnabled() || isLocked_ || (!IsPress && ArrowsSelecting())) return;
+    if (!GamepadManager::IsEnabled() || isLocked_ || (!IsPress && ArrowsSelecting())) return;
     ClickHoveredButton(/*release=*/true);
     const Vec2 at = Pointer();
     if (!IsDrag) Hub()->SimpleTouch(at, at, 0);
@@ -268,7 +263,7 @@ void GamepadCursorController::PointInterface(bool pressed) {
 }
 
 void GamepadCursorController::OnGamepadDrop(const ActionEvent& /*event*/) {
-    if (!GamepadEnabled() || isLocked_) return;
+    if (!GamepadManager::IsEnabled() || isLocked_) return;
     const Ref<GameManager> game = GameManager::Instance();
     if (game) game->UpdateLockGameplay();
     if ((game && game->IsGameplayLocked()) || vxApplication::IsPaused()) return;

@@ -175,6 +175,11 @@ void GamepadManager::LoadDefaultSettings() {
     DefaultSettings = defaults->Settings;
 }
 
+bool GamepadManager::IsEnabled() {
+    const Ref<GamepadManager> manager = Instance();
+    return manager && manager->IsGamepadEnabled();
+}
+
 bool GamepadManager::IsGamepadEnabled() const {
     if (!vxApplication::IsGamepadEnabled()) return false;
     const Ref<vxInputManager> input = vxInputManager::Instance();

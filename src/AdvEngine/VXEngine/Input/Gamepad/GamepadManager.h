@@ -48,6 +48,8 @@ public:
 
     /// The application allows gamepads and the gamepad is the active input method.
     bool IsGamepadEnabled() const;
+    /// The same of the hub, false while there is none.
+    static bool IsEnabled();
 
     /// The player whose events are routed; none when the configuration did not load.
     const std::shared_ptr<InputPlayer>& CurrentPlayer() const { return currentPlayer_; }

@@ -14,11 +14,6 @@ namespace {
 
 using Delegate = GamepadManager::ActionDelegate;
 
-bool GamepadEnabled() {
-    const Ref<GamepadManager> manager = GamepadManager::Instance();
-    return manager && manager->IsGamepadEnabled();
-}
-
 } // namespace
 
 void GamepadSlider::OnCreate() {
@@ -49,7 +44,7 @@ bool GamepadSlider::IsVisible() const {
 }
 
 void GamepadSlider::OnMove(const ActionEvent& event) {
-    if (!GamepadEnabled() || !IsVisible() || (NeedOver && !GetActive()) || !MySlider) return;
+    if (!GamepadManager::IsEnabled() || !IsVisible() || (NeedOver && !GetActive()) || !MySlider) return;
     MySlider->SetFillAmount(MySlider->FillAmount() + event.axis * Speed * Time::Delta());
 }
 
@@ -58,7 +53,7 @@ void GamepadSlider::ShowButtonIcon() {
 }
 
 void GamepadSlider::OnButtonOver(bool over) {
-    if (!GamepadEnabled() || !ShowIcon || !NeedOver) return;
+    if (!GamepadManager::IsEnabled() || !ShowIcon || !NeedOver) return;
     if (over)
         ShowButtonIcon();
     else

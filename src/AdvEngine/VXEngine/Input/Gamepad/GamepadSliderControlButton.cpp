@@ -20,11 +20,6 @@ namespace {
 
 using Delegate = GamepadManager::ActionDelegate;
 
-bool GamepadEnabled() {
-    const Ref<GamepadManager> manager = GamepadManager::Instance();
-    return manager && manager->IsGamepadEnabled();
-}
-
 } // namespace
 
 void GamepadSliderCapture::OnEnable() {
@@ -79,7 +74,7 @@ void GamepadSliderCapture::OnButtonSelect(bool selected) { OnSliderOver(selected
 
 void GamepadSliderCapture::OnSliderOver(bool over) {
     HideButtonIcon();
-    if (GamepadEnabled() && mIsSliderCaptured && !MoveButtonName.empty()) ShowButtonIcon(MoveButtonName);
+    if (GamepadManager::IsEnabled() && mIsSliderCaptured && !MoveButtonName.empty()) ShowButtonIcon(MoveButtonName);
     mIsSliderOver = over;
 }
 
@@ -125,7 +120,7 @@ void GamepadSliderCapture::OnMoveSliderLeft(const ActionEvent& event) { OnMoveSl
 void GamepadSliderCapture::OnMoveSliderRight(const ActionEvent& event) { OnMoveSlider(event.axis); }
 
 void GamepadSliderCapture::OnMoveSlider(float delta) {
-    if (!GamepadEnabled() || !HasElement() || !mIsSliderCaptured) return;
+    if (!GamepadManager::IsEnabled() || !HasElement() || !mIsSliderCaptured) return;
     SetElementValue(std::clamp(ElementValue() + Speed * delta * Time::Delta(), 0.0f, 1.0f));
 }
 

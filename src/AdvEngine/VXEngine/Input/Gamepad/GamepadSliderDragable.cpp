@@ -19,11 +19,6 @@ namespace {
 
 using Delegate = GamepadManager::ActionDelegate;
 
-bool GamepadEnabled() {
-    const Ref<GamepadManager> manager = GamepadManager::Instance();
-    return manager && manager->IsGamepadEnabled();
-}
-
 } // namespace
 
 void GamepadSliderDragable::OnCreate() {
@@ -67,7 +62,7 @@ void GamepadSliderDragable::OnDisable() {
 
 bool GamepadSliderDragable::ZoneOver(Ref<GestureObjectBase> /*object*/, bool over) {
     if (const Ref<GamepadZoneIcon> icon = std::exchange(icon_, nullptr)) Destroy(&icon->Owner());
-    if (!GamepadEnabled()) {
+    if (!GamepadManager::IsEnabled()) {
         isSliderOver_ = over;
         return false;
     }
@@ -114,7 +109,7 @@ bool GamepadSliderDragable::IsVisible() const {
 }
 
 void GamepadSliderDragable::OnMoveSlider(const ActionEvent& event) {
-    if (!GamepadEnabled() || !IsVisible() || !isSliderCaptured_ || !MySlider) return;
+    if (!GamepadManager::IsEnabled() || !IsVisible() || !isSliderCaptured_ || !MySlider) return;
     MySlider->SetFillAmount(MySlider->FillAmount() + event.axis * Speed * Time::Delta());
 }
 

@@ -26,11 +26,6 @@ RunStatic<std::vector<Ref<GamepadButtonBase>>> liveButtons;
 
 constexpr int kShowDelayFrames = 3;
 
-bool GamepadEnabled() {
-    const Ref<GamepadManager> gamepad = GamepadManager::Instance();
-    return gamepad && gamepad->IsGamepadEnabled();
-}
-
 bool ScenePaused(const SceneObject& object) {
     const Ref<RootObject> root = object.Root()->GetComponent<RootObject>();
     return root && vxApplication::IsPause(root);
@@ -47,7 +42,7 @@ void GamepadButtonBase::OnCreate() {
 }
 
 void GamepadButtonBase::OnFirstFrame() {
-    SetEnabled(GamepadEnabled());
+    SetEnabled(GamepadManager::IsEnabled());
     GamepadManager::OnActivate.Add(this, &GamepadButtonBase::OnInputMapActivate);
 }
 
@@ -91,7 +86,7 @@ void GamepadButtonBase::ShowButton() {
 
 Routine GamepadButtonBase::LateShow() {
     for (int frame = 0; frame < kShowDelayFrames; ++frame) co_await NextFrame();
-    if (GamepadEnabled() && ShowIcon) ShowButtonIcon();
+    if (GamepadManager::IsEnabled() && ShowIcon) ShowButtonIcon();
 }
 
 void GamepadButtonBase::HandleActionExecuteFinish(Ref<Adv::advAction> /*action*/) {
@@ -170,7 +165,7 @@ void GamepadButtonBase::LeaveHover() {
     if (!isOver_) return;
     isOver_ = false;
     OnActivate(false);
-    if (!GamepadEnabled()) {
+    if (!GamepadManager::IsEnabled()) {
         for (const Ref<ButtonBase>& button : MyButtons) {
             if (button) button->SetLocked(false);
         }
@@ -180,11 +175,11 @@ void GamepadButtonBase::LeaveHover() {
 // Clicks.
 
 void GamepadButtonBase::OnButtonPress(const ActionEvent& /*event*/) {
-    if (GamepadEnabled()) ClickOnButton();
+    if (GamepadManager::IsEnabled()) ClickOnButton();
 }
 
 void GamepadButtonBase::OnButtonRelease(const ActionEvent& /*event*/) {
-    if (GamepadEnabled()) ClickOnButton();
+    if (GamepadManager::IsEnabled()) ClickOnButton();
 }
 
 void GamepadButtonBase::ClickOnButton() {
@@ -210,7 +205,7 @@ void GamepadButtonBase::ClickOnButton() {
 }
 
 bool GamepadButtonBase::ZoneOver(Ref<GestureObjectBase> /*object*/, bool over) {
-    if (!GamepadEnabled()) return false;
+    if (!GamepadManager::IsEnabled()) return false;
     isOver_ = over;
     OnActivate(over);
     OnButtonOver(over);

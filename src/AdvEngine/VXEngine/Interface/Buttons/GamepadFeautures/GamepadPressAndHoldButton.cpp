@@ -11,11 +11,6 @@ namespace {
 
 using Delegate = GamepadManager::ActionDelegate;
 
-bool GamepadEnabled() {
-    const Ref<GamepadManager> gamepad = GamepadManager::Instance();
-    return gamepad && gamepad->IsGamepadEnabled();
-}
-
 } // namespace
 
 void GamepadPressAndHoldButton::OnEnable() {
@@ -43,13 +38,13 @@ void GamepadPressAndHoldButton::CreateIcon(Ref<GamepadButtonIcon> iconTemplate, 
 }
 
 void GamepadPressAndHoldButton::OnButtonPress(const ActionEvent& /*event*/) {
-    if (!GamepadEnabled()) return;
+    if (!GamepadManager::IsEnabled()) return;
     bHold = true;
     HoldTimeCounter = HoldTime;
 }
 
 void GamepadPressAndHoldButton::OnButtonRelease(const ActionEvent& /*event*/) {
-    if (GamepadEnabled()) bHold = false;
+    if (GamepadManager::IsEnabled()) bHold = false;
 }
 
 void GamepadPressAndHoldButton::OnFrame() {
