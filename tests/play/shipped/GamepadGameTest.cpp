@@ -32,6 +32,20 @@ protected:
         hands = {Hand::Pad};
     }
 
+    /// A first start with the pad alone: the terms agreed to, then the options opened from the menu.
+    void FirstStartToOptionsByPad() {
+        Launch("Boot");
+        PadAlone();
+        ToMainMenu();
+        ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 10));
+        TapWhenShown<QV1::qvAcceptLegal>();
+        ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 10));
+        Tap("MainMenu/Words/Options");
+        ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Options"); }, 5));
+        Settle();
+        StepSeconds(0.6);
+    }
+
     /// Nothing is left held, locked or captured by whichever hand played last.
     static void ExpectNothingStuck() {
         const Ref<VX::GestureManager> gestures = VX::GestureManager::IfExists();
@@ -75,17 +89,9 @@ protected:
 // From the first start to the end of the bonus chapter with nothing but the pad: the terms, the menus, the intro, each
 // chapter with its zones, items, exits, hidden objects and the photograph, the credits and the bonus chapter.
 TEST_F(GamepadGame, TheWholeGameIsPlayedWithAGamepadAlone) {
-    Launch("Boot");
-    PadAlone();
-    ToMainMenu();
-    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 10));
-    TapWhenShown<QV1::qvAcceptLegal>();
-    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 10));
     // The options by the pad: A held on the music's knob takes the slider, and the stick turns the music down.
-    Tap("MainMenu/Words/Options");
-    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Options"); }, 5));
-    Settle();
-    StepSeconds(0.6);
+    FirstStartToOptionsByPad();
+    ASSERT_FALSE(HasFatalFailure());
     const auto music = [] { return VX::SoundManager::Instance()->GetMusicVolume(); };
     ASSERT_GT(music(), 0.4f);
     SteerTo(ScreenOf(Find("Options/Frame/Paper/Music/Area/Knob")));
@@ -181,16 +187,8 @@ TEST_F(GamepadGame, APadPulledOutMidDragLetsGo) {
 
 // A pad pulled out while A holds the music's slider lets the slider and the cursor go; the mouse then moves it.
 TEST_F(GamepadGame, APadPulledOutMidHoldLetsTheSliderGo) {
-    Launch("Boot");
-    PadAlone();
-    ToMainMenu();
-    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Main_Loading_zoom"); }, 10));
-    TapWhenShown<QV1::qvAcceptLegal>();
-    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Terms_Conditions"); }, 10));
-    Tap("MainMenu/Words/Options");
-    ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Options"); }, 5));
-    Settle();
-    StepSeconds(0.6);
+    FirstStartToOptionsByPad();
+    ASSERT_FALSE(HasFatalFailure());
     const auto music = [] { return VX::SoundManager::Instance()->GetMusicVolume(); };
     SteerTo(ScreenOf(Find("Options/Frame/Paper/Music/Area/Knob")));
     pad->Press("A");
