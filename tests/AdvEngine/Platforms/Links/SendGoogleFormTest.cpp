@@ -81,7 +81,7 @@ TEST_F(SendGoogleFormTest, TheAddressAndLanguageArePostedOnceAndCountAsSentOnlyW
             return Posted() == 2;
         },
         10));
-    ASSERT_TRUE(StepUntil([] { return Profile::IsGlobalVarExist(SendGoogleForm::EmailKey, true); }, 5));
+    ASSERT_TRUE(WaitUntil([] { return Profile::IsGlobalVarExist(SendGoogleForm::EmailKey, true); }, 10));
     EXPECT_EQ(Profile::LoadGlobalVar<std::string>(SendGoogleForm::LanguageKey, true), "English");
 
     GPButtonLogin::OnLogin.Raise();

@@ -65,20 +65,21 @@ TEST_F(EpicAuthDlgTest, WithoutInternetTheOfflineTextShowsAndNoReconnectUntilThe
     ASSERT_TRUE(Settings::Set("probeAddress", probe.Url()));
     Open();
     // The request to pick a user keeps the state it had.
-    ASSERT_TRUE(StepUntil(
+    // The probe answers in real time, however quickly the frames go.
+    ASSERT_TRUE(WaitUntil(
         [] {
             return Shown() == std::vector<std::string>{"Select", "Offline"};
         },
-        5))
+        10))
         << ::testing::PrintToString(Shown());
     EXPECT_FALSE(Find<EpicAuthDlg>("Dialog")->isConnect);
     probe.reachable = true;
     // The empty platform user counts as connected: the player is asked to pick a user, and may reconnect.
-    EXPECT_TRUE(StepUntil(
+    EXPECT_TRUE(WaitUntil(
         [] {
             return Shown() == std::vector<std::string>{"Select", "Again"};
         },
-        5))
+        10))
         << ::testing::PrintToString(Shown());
 }
 

@@ -54,7 +54,7 @@ TEST_F(ServerTestToolsTest, OfflineTheAnalyticsToolLogsItsRefusalsAndTheBackupTo
     ExpectError("RequestManager: Request Error REQUEST_AUTH");
     ExpectError("OnAuthCallbeck: ERROR_999");
     StartTools();
-    ASSERT_TRUE(StepUntil([this] { return Filtered("Auth: False") == 1; }, 5));
+    ASSERT_TRUE(WaitUntil([this] { return Filtered("Auth: False") == 1; }, 10));
     EXPECT_EQ(CountLogged("Auth: False"), 2) << "the engine log, and the filtered one";
     for (const char* action : {"REQUEST_SET_BASE", "REQUEST_SET_ADVID", "REQUEST_SET_PNTOKEN"}) {
         EXPECT_EQ(Filtered(std::string(action) + ": ERROR_NOT_INIT_OR_AUTH"), 1) << action;
@@ -69,7 +69,7 @@ TEST_F(ServerTestToolsTest, OnlineBothToolsRunEveryExchangeOnceAndLogTheAnswers)
     Network::OverrideReachability(Reachability::LocalNetwork);
     StartTools();
     ASSERT_TRUE(WaitUntil([this] { return server.PostedCount() == 8; }, 10));
-    ASSERT_TRUE(StepUntil([this] { return CountLogged("SendProfileRestored: DONE") == 1; }, 5));
+    ASSERT_TRUE(WaitUntil([this] { return CountLogged("SendProfileRestored: DONE") == 1; }, 10));
     StepSeconds(0.5);
     EXPECT_EQ(Filtered("Auth: True"), 1);
     for (const char* action : {"REQUEST_SET_BASE", "REQUEST_SET_ADVID", "REQUEST_SET_PNTOKEN"}) {
@@ -100,7 +100,7 @@ TEST_F(ServerTestToolsTest, OnlineBothToolsRunEveryExchangeOnceAndLogTheAnswers)
     filtered->lines.clear();
     LoadScene(R"({"TestDataSender": {}})", "ServerTestsAgain");
     ASSERT_TRUE(WaitUntil([this] { return server.PostedCount() == 10; }, 10));
-    ASSERT_TRUE(StepUntil([this] { return Filtered("REQUEST_SET_PNTOKEN: OK") == 1; }, 5));
+    ASSERT_TRUE(WaitUntil([this] { return Filtered("REQUEST_SET_PNTOKEN: OK") == 1; }, 10));
     StepSeconds(0.5);
     EXPECT_EQ(filtered->lines, (std::vector<std::string>{"Auth: True", "REQUEST_SET_PNTOKEN: OK"}));
 }
