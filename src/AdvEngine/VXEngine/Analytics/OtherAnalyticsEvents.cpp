@@ -71,9 +71,19 @@ OtherAnalyticsEvent_UseScroll::OtherAnalyticsEvent_UseScroll(std::shared_ptr<IAn
 
 // Screens and levels reached.
 
+void LevelLoadAnalyticsEvent::Subscribe() {
+    VX::ScenesLoader::OnGameLevelSceneLoad.Add(shared_from_this(), &LevelLoadAnalyticsEvent::OnLevelLoaded);
+}
+
+void LevelLoadAnalyticsEvent::Discard() {
+    VX::ScenesLoader::OnGameLevelSceneLoad.Remove(shared_from_this(), &LevelLoadAnalyticsEvent::OnLevelLoaded);
+}
+
+void LevelLoadAnalyticsEvent::OnLevelLoaded(Ref<VX::RootObject> root) { Custom({RootName(root)}); }
+
 OtherAnalyticsEvent_ScreenVisit::OtherAnalyticsEvent_ScreenVisit(std::shared_ptr<IAnalyticsSender> sender,
                                                                  std::vector<std::string> screenNames)
-    : BaseOtherAnalyticsEvent(Type::AdvEvent_ScreenVisit, std::move(sender)), _screenNames(std::move(screenNames)) {}
+    : LevelLoadAnalyticsEvent(Type::AdvEvent_ScreenVisit, std::move(sender)), _screenNames(std::move(screenNames)) {}
 
 void OtherAnalyticsEvent_ScreenVisit::Custom(const std::vector<AnalyticsParameter>& parameters) {
     const std::optional<std::string> name = TextAt(parameters, 0);
@@ -81,19 +91,9 @@ void OtherAnalyticsEvent_ScreenVisit::Custom(const std::vector<AnalyticsParamete
     Send({Param(CustomParamsNames::AdvPar_SceneName, *name)});
 }
 
-void OtherAnalyticsEvent_ScreenVisit::Subscribe() {
-    VX::ScenesLoader::OnGameLevelSceneLoad.Add(shared_from_this(), &OtherAnalyticsEvent_ScreenVisit::OnLevelLoaded);
-}
-
-void OtherAnalyticsEvent_ScreenVisit::Discard() {
-    VX::ScenesLoader::OnGameLevelSceneLoad.Remove(shared_from_this(), &OtherAnalyticsEvent_ScreenVisit::OnLevelLoaded);
-}
-
-void OtherAnalyticsEvent_ScreenVisit::OnLevelLoaded(Ref<VX::RootObject> root) { Custom({RootName(root)}); }
-
 OtherAnalyticsEvent_EndChapter::OtherAnalyticsEvent_EndChapter(std::shared_ptr<IAnalyticsSender> sender,
                                                                OrderedMap<std::string> sceneToChapter)
-    : BaseOtherAnalyticsEvent(Type::AdvEvent_EndChapter, std::move(sender)),
+    : LevelLoadAnalyticsEvent(Type::AdvEvent_EndChapter, std::move(sender)),
       _sceneToChapter(std::move(sceneToChapter)) {}
 
 void OtherAnalyticsEvent_EndChapter::Custom(const std::vector<AnalyticsParameter>& parameters) {
@@ -105,19 +105,9 @@ void OtherAnalyticsEvent_EndChapter::Custom(const std::vector<AnalyticsParameter
     Send({Param(CustomParamsNames::AdvPar_ChapterName, found->second)});
 }
 
-void OtherAnalyticsEvent_EndChapter::Subscribe() {
-    VX::ScenesLoader::OnGameLevelSceneLoad.Add(shared_from_this(), &OtherAnalyticsEvent_EndChapter::OnLevelLoaded);
-}
-
-void OtherAnalyticsEvent_EndChapter::Discard() {
-    VX::ScenesLoader::OnGameLevelSceneLoad.Remove(shared_from_this(), &OtherAnalyticsEvent_EndChapter::OnLevelLoaded);
-}
-
-void OtherAnalyticsEvent_EndChapter::OnLevelLoaded(Ref<VX::RootObject> root) { Custom({RootName(root)}); }
-
 OtherAnalyticsEvent_FreeCheckPoint::OtherAnalyticsEvent_FreeCheckPoint(std::shared_ptr<IAnalyticsSender> sender,
                                                                        std::vector<std::string> screenNames)
-    : BaseOtherAnalyticsEvent(Type::AdvEvent_FreeCheckPoint, std::move(sender)), _screenNames(std::move(screenNames)) {}
+    : LevelLoadAnalyticsEvent(Type::AdvEvent_FreeCheckPoint, std::move(sender)), _screenNames(std::move(screenNames)) {}
 
 void OtherAnalyticsEvent_FreeCheckPoint::Custom(const std::vector<AnalyticsParameter>& parameters) {
     const std::optional<std::string> name = TextAt(parameters, 0);
@@ -127,17 +117,6 @@ void OtherAnalyticsEvent_FreeCheckPoint::Custom(const std::vector<AnalyticsParam
     const auto place = found - _screenNames.begin() + 1;
     Send({Param(CustomParamsNames::AdvPar_SceneName, fmt::format("{}. {}", place, *name))});
 }
-
-void OtherAnalyticsEvent_FreeCheckPoint::Subscribe() {
-    VX::ScenesLoader::OnGameLevelSceneLoad.Add(shared_from_this(), &OtherAnalyticsEvent_FreeCheckPoint::OnLevelLoaded);
-}
-
-void OtherAnalyticsEvent_FreeCheckPoint::Discard() {
-    VX::ScenesLoader::OnGameLevelSceneLoad.Remove(shared_from_this(),
-                                                  &OtherAnalyticsEvent_FreeCheckPoint::OnLevelLoaded);
-}
-
-void OtherAnalyticsEvent_FreeCheckPoint::OnLevelLoaded(Ref<VX::RootObject> root) { Custom({RootName(root)}); }
 
 // Events raised from outside with their values.
 

@@ -37,17 +37,25 @@ private:
     std::string marker_;
 };
 
-/// A screen listed in the settings was shown for the first time on this installation.
-class OtherAnalyticsEvent_ScreenVisit : public BaseOtherAnalyticsEvent,
-                                        public std::enable_shared_from_this<OtherAnalyticsEvent_ScreenVisit> {
+/// An event told, through Custom, the name of every game level that loads.
+class LevelLoadAnalyticsEvent : public BaseOtherAnalyticsEvent,
+                                public std::enable_shared_from_this<LevelLoadAnalyticsEvent> {
 public:
-    OtherAnalyticsEvent_ScreenVisit(std::shared_ptr<IAnalyticsSender> sender, std::vector<std::string> screenNames);
-    void Custom(const std::vector<AnalyticsParameter>& parameters) override;
+    using BaseOtherAnalyticsEvent::BaseOtherAnalyticsEvent;
     void Subscribe() override;
     void Discard() override;
 
 private:
     void OnLevelLoaded(Engine::Ref<VX::RootObject> root);
+};
+
+/// A screen listed in the settings was shown for the first time on this installation.
+class OtherAnalyticsEvent_ScreenVisit : public LevelLoadAnalyticsEvent {
+public:
+    OtherAnalyticsEvent_ScreenVisit(std::shared_ptr<IAnalyticsSender> sender, std::vector<std::string> screenNames);
+    void Custom(const std::vector<AnalyticsParameter>& parameters) override;
+
+private:
     std::vector<std::string> _screenNames;
 };
 
@@ -69,30 +77,22 @@ public:
 };
 
 /// The first scene of a chapter was reached: once per chapter.
-class OtherAnalyticsEvent_EndChapter : public BaseOtherAnalyticsEvent,
-                                       public std::enable_shared_from_this<OtherAnalyticsEvent_EndChapter> {
+class OtherAnalyticsEvent_EndChapter : public LevelLoadAnalyticsEvent {
 public:
     OtherAnalyticsEvent_EndChapter(std::shared_ptr<IAnalyticsSender> sender, OrderedMap<std::string> sceneToChapter);
     void Custom(const std::vector<AnalyticsParameter>& parameters) override;
-    void Subscribe() override;
-    void Discard() override;
 
 private:
-    void OnLevelLoaded(Engine::Ref<VX::RootObject> root);
     OrderedMap<std::string> _sceneToChapter;
 };
 
 /// A level of the check-point list was reached: once per level, with its place in the list.
-class OtherAnalyticsEvent_FreeCheckPoint : public BaseOtherAnalyticsEvent,
-                                           public std::enable_shared_from_this<OtherAnalyticsEvent_FreeCheckPoint> {
+class OtherAnalyticsEvent_FreeCheckPoint : public LevelLoadAnalyticsEvent {
 public:
     OtherAnalyticsEvent_FreeCheckPoint(std::shared_ptr<IAnalyticsSender> sender, std::vector<std::string> screenNames);
     void Custom(const std::vector<AnalyticsParameter>& parameters) override;
-    void Subscribe() override;
-    void Discard() override;
 
 private:
-    void OnLevelLoaded(Engine::Ref<VX::RootObject> root);
     std::vector<std::string> _screenNames;
 };
 
