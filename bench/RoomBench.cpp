@@ -5,6 +5,7 @@
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Core/ObjectTable.h"
+#include "Engine/Graphics/Screen.h"
 
 #include <epoxy/gl.h>
 
@@ -50,13 +51,16 @@ BENCHMARK_CAPTURE(RoomLogic, busiest, kBusiestRoom)->Unit(benchmark::kMicrosecon
 void RoomFrame(benchmark::State& state, const char* room) {
     ShippedRoom shipped(PictureMode::Offscreen, room);
     double seconds = 0;
+    const Screen::Statistics before = Screen::DrawStatistics();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         shipped.bench.run.Step();
         glFinish();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["frame_ms"] = seconds / static_cast<double>(state.iterations()) * 1e3;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = seconds / frames * 1e3;
+    state.counters["draw_calls"] = static_cast<double>(Screen::DrawStatistics().drawCalls - before.drawCalls) / frames;
 }
 BENCHMARK_CAPTURE(RoomFrame, busiest, kBusiestRoom)->Unit(benchmark::kMillisecond)->MinTime(3);
 
