@@ -25,8 +25,8 @@ constexpr int kSettleFrames = 300;
 struct ShippedRoom {
     ShippedRoom(PictureMode picture, const std::string& room) : bench(picture, "Boot") {
         StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("MainMenu") && VX::InteractionLocker::Enabled(); });
-        VX::GameManager::Instance()->StartLevel(room, /*bFader=*/true, false, false, /*bUnloadAllPanels=*/true,
-                                                false, false);
+        VX::GameManager::Instance()->StartLevel(room, /*bFader=*/true, false, false, /*bUnloadAllPanels=*/true, false,
+                                                false);
         StepUntil([&] { return VX::GameManager::Instance()->GetCurrentLevelName() == room; });
         for (int frame = 0; frame < kSettleFrames; ++frame) bench.run.Step();
     }
