@@ -33,6 +33,7 @@ double TimeToFirstPicture(const Start& start, const std::filesystem::path& stamp
     for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
     const auto pointers = [](std::vector<std::string>& strings) {
         std::vector<char*> result;
+        result.reserve(strings.size() + 1);
         for (std::string& text : strings) result.push_back(text.data());
         result.push_back(nullptr);
         return result;

@@ -1,6 +1,6 @@
 // Preloaded into a program to stamp the moment its first picture is presented, and to end it there, so that start-up
 // is timed alike for any program without touching it. FIRST_PICTURE_STAMP names the file that receives
-// "<CLOCK_MONOTONIC nanoseconds> <frames presented>"; with FIRST_PICTURE_WITH_CONTENT set, frames of one plain colour
+// its CLOCK_MONOTONIC time in nanoseconds; with FIRST_PICTURE_WITH_CONTENT set, frames of one plain colour
 // (a cleared screen) do not count.
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
@@ -24,23 +24,7 @@ constexpr unsigned kRgba = 0x1908;
 constexpr unsigned kUnsignedByte = 0x1401;
 constexpr int kSamples = 16;
 
-int frames = 0;
-
-bool DiffersAnywhere(SDL_Window* window, ReadPixels read);
-
-/// Whether the frame about to be shown differs anywhere on a grid of points across it.
-bool HasContent(SDL_Window* window) {
-    static const auto read = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
-    static const auto getInteger = reinterpret_cast<GetInteger>(SDL_GL_GetProcAddress("glGetIntegerv"));
-    static const auto bind = reinterpret_cast<BindFramebuffer>(SDL_GL_GetProcAddress("glBindFramebuffer"));
-    int bound = 0;
-    getInteger(kFramebufferBinding, &bound);
-    bind(kFramebuffer, 0);
-    const bool found = DiffersAnywhere(window, read);
-    bind(kFramebuffer, static_cast<unsigned>(bound));
-    return found;
-}
-
+/// Whether a grid of points across the bound frame shows more than one colour.
 bool DiffersAnywhere(SDL_Window* window, ReadPixels read) {
     int width = 0;
     int height = 0;
@@ -58,11 +42,24 @@ bool DiffersAnywhere(SDL_Window* window, ReadPixels read) {
     return false;
 }
 
+/// Whether the frame about to be shown is more than a plain cleared screen.
+bool HasContent(SDL_Window* window) {
+    static const auto read = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    static const auto getInteger = reinterpret_cast<GetInteger>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    static const auto bind = reinterpret_cast<BindFramebuffer>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+    int bound = 0;
+    getInteger(kFramebufferBinding, &bound);
+    bind(kFramebuffer, 0);
+    const bool found = DiffersAnywhere(window, read);
+    bind(kFramebuffer, static_cast<unsigned>(bound));
+    return found;
+}
+
 void Stamp(const char* file) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     if (FILE* out = std::fopen(file, "w")) {
-        std::fprintf(out, "%lld %d\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, frames);
+        std::fprintf(out, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fclose(out);
     }
 }
@@ -74,7 +71,6 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     const char* file = std::getenv("FIRST_PICTURE_STAMP");
     const bool counts = !std::getenv("FIRST_PICTURE_WITH_CONTENT") || HasContent(window);
     real(window);
-    ++frames;
     if (!file || !counts) return;
     Stamp(file);
     _exit(0);
