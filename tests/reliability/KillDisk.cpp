@@ -42,7 +42,7 @@ void KillDisk::Fill() {
     const std::string block(4096, 'x');
     // Down to single bytes, so that not even a small file fits afterwards.
     for (size_t size = block.size(); size > 0; size /= 2) {
-        while (::write(descriptor, block.data(), size) == static_cast<ssize_t>(size)) {}
+        while (::write(descriptor, block.data(), size) == static_cast<ssize_t>(size)) continue;
     }
     ::close(descriptor);
 }

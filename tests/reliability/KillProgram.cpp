@@ -18,16 +18,18 @@ namespace fs = std::filesystem;
 KillProgram::KillProgram(const fs::path& working, const fs::path& dataFolder, const fs::path& logFile,
                          std::vector<std::string> extraArguments)
     : logFile_(logFile) {
-    std::vector<std::string> arguments{MOURNVALE_PROGRAM, "--offscreen", "--fixed-clock", "--size",
+    std::vector<std::string> arguments{MOURNVALE_PROGRAM, "--offscreen", "--fixed-clock",    "--size",
                                        "320x180",         "--data-dir",  dataFolder.string()};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     // One drawing thread: the picture is small, and other tests share the machine.
     std::vector<std::string> variables{"LP_NUM_THREADS=1"};
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
@@ -67,7 +69,7 @@ void KillProgram::Kill() {
     killedHere_ = true;
     ::kill(child_, SIGKILL);
     int status = 0;
-    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) continue;
     Reap(status);
 }
 

@@ -118,9 +118,15 @@ TEST_F(KillTest, EveryKillLeavesTheProfilesWholeWithAllTheyHeldAndTheGamePlaysOn
     // during and after writes alike.
     std::uniform_int_distribution<int> writesBefore(0, 20);
     std::uniform_int_distribution<int> thenMilliseconds(0, 400);
+    // Now and then a first start, so that kills also fall while the first profile is being made.
+    std::bernoulli_distribution firstStart(0.125);
     KillSaves saves(DataFolder());
     for (int kill = 1; kill <= kills; ++kill) {
         const std::string when = fmt::format("after kill {} of {}", kill, kills);
+        if (kill > 1 && firstStart(random)) {
+            fs::remove_all(DataFolder());
+            saves.Forget();
+        }
         const std::unique_ptr<KillProgram> program = Start();
         const int writes = writesBefore(random);
         const bool wrote = saves.WaitForWrites(*program, writes, kMostForWrites);
@@ -130,7 +136,8 @@ TEST_F(KillTest, EveryKillLeavesTheProfilesWholeWithAllTheyHeldAndTheGamePlaysOn
             EXPECT_EQ(program->WaitForExit(milliseconds(0)), 0) << when << "\n" << Tail(program->Log());
         }
         ASSERT_TRUE(wrote || !program->IsRunning())
-            << "the program did not save " << writes << " times, " << when << "\n" << Tail(program->Log());
+            << "the program did not save " << writes << " times, " << when << "\n"
+            << Tail(program->Log());
         program->Kill();
         ExpectNoErrors(*program, when);
         ExpectSavesWhole(saves, when);
@@ -166,8 +173,7 @@ TEST_P(KillDiskTest, TheEarlierSaveSurvivesTheFailureIsLoggedAndTheGamePlaysOn) 
         const auto end = std::chrono::steady_clock::now() + kMostForWrites;
         while (program->IsRunning() && CountOf(program->Log(), failed) < 3 && std::chrono::steady_clock::now() < end)
             saves.Watch(*program, milliseconds(100));
-        ASSERT_TRUE(program->IsRunning()) << "it stopped on a disk that " << fault.name << "\n"
-                                          << Tail(program->Log());
+        ASSERT_TRUE(program->IsRunning()) << "it stopped on a disk that " << fault.name << "\n" << Tail(program->Log());
         EXPECT_GE(CountOf(program->Log(), failed), 3u) << Tail(program->Log());
         EXPECT_EQ(saves.Writes(), writes) << "a profile changed on a disk that " << fault.name;
         program->Kill();
@@ -186,12 +192,10 @@ TEST_P(KillDiskTest, TheEarlierSaveSurvivesTheFailureIsLoggedAndTheGamePlaysOn) 
     ExpectSavesWhole(saves, "once the disk is mended");
 }
 
-INSTANTIATE_TEST_SUITE_P(Disk, KillDiskTest,
-                         testing::Values(DiskFault{"is full", &KillDisk::Fill, &KillDisk::Free, ENOSPC},
-                                         DiskFault{"is read-only", &KillDisk::MakeReadOnly, &KillDisk::MakeWritable,
-                                                   EROFS}),
-                         [](const testing::TestParamInfo<DiskFault>& info) {
-                             return info.param.reason == ENOSPC ? "Full" : "ReadOnly";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Disk, KillDiskTest,
+    testing::Values(DiskFault{"is full", &KillDisk::Fill, &KillDisk::Free, ENOSPC},
+                    DiskFault{"is read-only", &KillDisk::MakeReadOnly, &KillDisk::MakeWritable, EROFS}),
+    [](const testing::TestParamInfo<DiskFault>& info) { return info.param.reason == ENOSPC ? "Full" : "ReadOnly"; });
 
 } // namespace
