@@ -104,6 +104,16 @@ protected:
         ExpectNoErrors(*program, when);
     }
 
+    /// Watches until the program has logged the text `count` times; false when it has not in time or is gone.
+    static bool WaitForLogged(KillProgram& program, KillSaves& saves, std::string_view text, size_t count) {
+        const auto end = std::chrono::steady_clock::now() + kMostForWrites;
+        while (CountOf(program.Log(), text) < count) {
+            if (!program.IsRunning() || std::chrono::steady_clock::now() > end) return false;
+            saves.Watch(program, milliseconds(100));
+        }
+        return true;
+    }
+
     const TemporaryFolder tree;
     std::vector<std::string> allowedErrors;
 
@@ -170,11 +180,8 @@ TEST_P(KillDiskTest, TheEarlierSaveSurvivesTheFailureIsLoggedAndTheGamePlaysOn) 
         saves.Look();
         const int writes = saves.Writes();
         // The game keeps asking for saves as it goes from room to room; each one fails and is logged.
-        const auto end = std::chrono::steady_clock::now() + kMostForWrites;
-        while (program->IsRunning() && CountOf(program->Log(), failed) < 3 && std::chrono::steady_clock::now() < end)
-            saves.Watch(*program, milliseconds(100));
+        EXPECT_TRUE(WaitForLogged(*program, saves, failed, 3)) << Tail(program->Log());
         ASSERT_TRUE(program->IsRunning()) << "it stopped on a disk that " << fault.name << "\n" << Tail(program->Log());
-        EXPECT_GE(CountOf(program->Log(), failed), 3u) << Tail(program->Log());
         EXPECT_EQ(saves.Writes(), writes) << "a profile changed on a disk that " << fault.name;
         program->Kill();
         allowedErrors.push_back(failed);
@@ -190,6 +197,28 @@ TEST_P(KillDiskTest, TheEarlierSaveSurvivesTheFailureIsLoggedAndTheGamePlaysOn) 
     ExpectPlaysOn(saves, 300, "a relaunch once the disk is mended");
     EXPECT_GT(saves.Writes(), writes) << "nothing was saved once the disk was mended";
     ExpectSavesWhole(saves, "once the disk is mended");
+}
+
+TEST_F(KillTest, AFirstStartOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
+    KillDisk disk(DataFolder());
+    ASSERT_THAT(disk.Problem(), testing::IsEmpty());
+    disk.Fill();
+    KillSaves saves(DataFolder());
+    const std::string failed = std::strerror(ENOSPC);
+    allowedErrors.insert(allowedErrors.end(), {failed, "No default profile could be written"});
+    {
+        const std::unique_ptr<KillProgram> program = Start();
+        ASSERT_TRUE(WaitForLogged(*program, saves, "No default profile could be written", 1)) << Tail(program->Log());
+        disk.Free();
+        // What it played meanwhile was kept in memory, and goes to the disk with the next save.
+        EXPECT_TRUE(saves.WaitForWrites(*program, 2, kMostForWrites)) << Tail(program->Log());
+        program->Kill();
+        ExpectNoErrors(*program, "once the disk had room");
+        ExpectSavesWhole(saves, "once the disk had room");
+    }
+    allowedErrors.resize(1); // The usual allowance again: a disk with room logs no failure.
+    ExpectPlaysOn(saves, 300, "a relaunch once the disk had room");
+    ExpectSavesWhole(saves, "after a relaunch once the disk had room");
 }
 
 INSTANTIATE_TEST_SUITE_P(
