@@ -13,6 +13,7 @@ endif()
 
 add_library(fuzz_targets OBJECT ${fuzz_sources})
 target_link_libraries(fuzz_targets PRIVATE project_options engine_libraries game_libraries)
+target_precompile_headers(fuzz_targets PRIVATE src/AdvEngine/Game.h)
 
 # The names come from the FUZZ_TARGET lines themselves, so that a new target needs no line here.
 set(fuzz_names)

@@ -5,6 +5,7 @@
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
 #include "Engine/Services/Bundles/ZipArchive.h"
 
+#include <algorithm>
 #include <bit>
 
 using namespace Engine;
@@ -18,7 +19,9 @@ FUZZ_TARGET(archive, bytes) {
     for (const ZipArchive::Entry& entry : archive->Entries()) {
         Fuzz::Expect(archive->Contains(entry.path), "an archive does not contain an entry that it lists");
         const std::optional<std::string> read = archive->ReadEntry(entry.path, &error);
-        if (read) Fuzz::Expect(read->size() == entry.size, "an entry reads back at another size than it says");
+        // Of namesakes, one is read; which one is the archive's affair.
+        const bool unique = std::ranges::count(archive->Entries(), entry.path, &ZipArchive::Entry::path) == 1;
+        if (read && unique) Fuzz::Expect(read->size() == entry.size, "an entry reads at another size than it says");
     }
     (void)archive->List("scenes");
 }

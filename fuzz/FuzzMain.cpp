@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-
 #ifndef MOURNVALE_FUZZ_TARGET
 #error "Build with MOURNVALE_FUZZ_TARGET set to a target's name"
 #endif
