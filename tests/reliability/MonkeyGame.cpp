@@ -7,6 +7,7 @@
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
+#include "AdvEngine/Minigames/Interface/MinigameInstructionPanel.h"
 #include "AdvEngine/VXEngine/Interface/Button_ClosePanel.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/RefObjects.h"
@@ -59,6 +60,13 @@ bool AtTheMainMenu() { return VX::ScenesLoader::IsSceneLoaded("MainMenu"); }
 } // namespace
 
 const MonkeyChapter& MonkeyGame::ChapterOf(uint32_t seed) { return kChapters.at(seed % kChapters.size()); }
+
+const MonkeyChapter& MonkeyGame::ChapterOfRoom(const std::string& room) const {
+    const auto found = std::ranges::find_if(kChapters, [&](const MonkeyChapter& chapter) {
+        return !chapter.firstRoom.empty() && room.starts_with(chapter.name + "_");
+    });
+    return found == kChapters.end() ? *chapter_ : *found;
+}
 
 void MonkeyGame::Play(uint32_t seed, int frames) {
     chapter_ = &ChapterOf(seed);
@@ -197,7 +205,8 @@ void MonkeyGame::Finish() {
     // How the play-through learns that nothing is left to do, at the end of a part of the story.
     AllowErrors("advMap::GetHint(): Can't find next action");
     VX::CheatsManager::Instance()->SetCheatOn(VX::CheatsManager::AutoPlayCheat, true);
-    const MonkeyChapter& chapter = *chapter_;
+    // The player may have gone on to another part of the story, or started a new game: its end is the one to reach.
+    const MonkeyChapter& chapter = ChapterOfRoom(CurrentRoom());
     const auto ended = [&] {
         // The end may unload its scene at once, as the credits follow: its log line tells.
         return Executed(chapter.endScene, chapter.endAction) ||
@@ -211,12 +220,18 @@ void MonkeyGame::Finish() {
 void MonkeyGame::CloseWhatIsOpen() {
     for (int second = 0; second < kMostSecondsLocked; ++second) {
         if (LocksClear() || AtTheMainMenu()) return;
-        std::vector<Ref<VX::Button_ClosePanel>> closers;
+        std::vector<Ref<SceneObject>> closers;
         for (const Ref<VX::Button_ClosePanel>& closer : FindComponents<VX::Button_ClosePanel>()) {
-            if (Shown(*closer)) closers.push_back(closer);
+            if (Shown(*closer)) closers.emplace_back(&closer->Owner());
+        }
+        for (const Ref<Minigames::MinigameInstructionPanel>& rules :
+             FindComponents<Minigames::MinigameInstructionPanel>()) {
+            for (const Ref<VX::ButtonBase>& closer : rules->CloseButtons) {
+                if (closer && Shown(*closer)) closers.emplace_back(&closer->Owner());
+            }
         }
         // The newest panel's first; another's when a panel over it keeps the pointer off.
-        if (!closers.empty()) hand_.Click(ScreenOf(&closers[closers.size() - 1 - second % closers.size()]->Owner()));
+        if (!closers.empty()) hand_.Click(ScreenOf(closers[closers.size() - 1 - second % closers.size()]));
         StepSeconds(1);
     }
     FAIL() << "the input stays locked " << Situation();

@@ -30,6 +30,8 @@ protected:
 
 private:
     void Start();
+    /// The part of the story that the room belongs to; the seed's own when none does.
+    const MonkeyChapter& ChapterOfRoom(const std::string& room) const;
     void Gesture();
     void TapSomething();
     void DragSomething();
