@@ -3,11 +3,11 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
+#include "AdvEngine/Minigames/Interface/MinigameInstructionPanel.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
-#include "AdvEngine/Minigames/Interface/MinigameInstructionPanel.h"
 #include "AdvEngine/VXEngine/Interface/Button_ClosePanel.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/RefObjects.h"
@@ -33,11 +33,11 @@ const std::array<MonkeyChapter, 6> kChapters{{
 }};
 
 // Letters of no cheat, so that the monkey never switches on a developer's tool by chance.
-const std::array kKeys{Key::Left,      Key::Right, Key::Up,     Key::Down, Key::Return, Key::Escape,
-                       Key::Tab,       Key::Space, Key::Backspace,         Key::Delete, Key::LeftCtrl,
-                       Key::LeftShift, Key::F1,    Key::F5,     Key::A,    Key::B,      Key::E};
-const std::array kPadButtons{"A",       "B",         "X",        "Y",          "LeftShoulder", "RightShoulder", "Back",
-                             "Start",   "DPadUp",    "DPadDown", "DPadLeft",   "DPadRight"};
+const std::array kKeys{Key::Left, Key::Right, Key::Up,        Key::Down,   Key::Return,   Key::Escape,
+                       Key::Tab,  Key::Space, Key::Backspace, Key::Delete, Key::LeftCtrl, Key::LeftShift,
+                       Key::F1,   Key::F5,    Key::A,         Key::B,      Key::E};
+const std::array kPadButtons{"A",    "B",     "X",      "Y",        "LeftShoulder", "RightShoulder",
+                             "Back", "Start", "DPadUp", "DPadDown", "DPadLeft",     "DPadRight"};
 const std::array kShapes{Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2520, 1080}, Vec2i{800, 600}, Vec2i{1920, 1080}};
 
 constexpr Vec2i kSize{1280, 720};
@@ -213,8 +213,8 @@ void MonkeyGame::Finish() {
                CountLogged("ACTION EXECUTED: " + chapter.endAction) > 0;
     };
     EXPECT_TRUE(StepUntil([&] { return ended() || !stops_.empty(); }, 3600))
-        << "the play-through did not reach " << chapter.endScene << ":" << chapter.endAction << " "
-        << Situation() << "; stops: " << testing::PrintToString(stops_);
+        << "the play-through did not reach " << chapter.endScene << ":" << chapter.endAction << " " << Situation()
+        << "; stops: " << testing::PrintToString(stops_);
 }
 
 void MonkeyGame::CloseWhatIsOpen() {

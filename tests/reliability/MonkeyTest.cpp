@@ -21,7 +21,7 @@ TEST_P(Monkey, LeavesTheChapterPlayable) {
     Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Values(6u, 10u, 11u),
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Values(0u, 8u, 10u, 11u),
                          [](const testing::TestParamInfo<uint32_t>& seed) {
                              return MonkeyGame::ChapterOf(seed.param).name + std::to_string(seed.param);
                          });
