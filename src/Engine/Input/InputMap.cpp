@@ -154,15 +154,26 @@ void ReadMaps(const Json& json, InputMapConfig& read) {
     }
 }
 
+struct PlayerEntry {
+    int id = 0;
+    std::string name;
+};
+
+/// Throws JsonError, before anything has changed.
+std::vector<PlayerEntry> ReadPlayers(const Json& json) {
+    if (json["players"].IsNull()) return {{0, "Player0"}};
+    std::vector<PlayerEntry> entries;
+    for (const Json& item : json["players"].AsArray()) {
+        const int id = item.Get("id", static_cast<int>(entries.size()));
+        entries.push_back({id, item.Get("name", fmt::format("Player{}", id).c_str())});
+    }
+    return entries;
+}
+
 /// Keeps the players that stay, with their subscriptions and joysticks.
-void ReplacePlayers(const Json& json, size_t actionCount) {
+void ReplacePlayers(const std::vector<PlayerEntry>& entries, size_t actionCount) {
     std::vector<std::shared_ptr<InputPlayer>> next;
-    const Json::Array configured = json["players"].IsNull()
-                                       ? Json::Array{Json(Json::Members{{"id", 0}, {"name", "Player0"}})}
-                                       : json["players"].AsArray();
-    for (const Json& item : configured) {
-        const int id = item.Get("id", static_cast<int>(next.size()));
-        const std::string name = item.Get("name", fmt::format("Player{}", id).c_str());
+    for (const auto& [id, name] : entries) {
         std::shared_ptr<InputPlayer> player = InputMap::Player(id);
         if (!player || player->Name() != name) player = std::make_shared<InputPlayer>(id, name);
         next.push_back(std::move(player));
@@ -177,19 +188,19 @@ namespace InputMap {
 
 bool Configure(std::string_view json, std::string_view source) {
     InputMapConfig read;
-    Json parsed;
+    std::vector<PlayerEntry> playersRead;
     try {
-        parsed = Json::Parse(json);
+        const Json parsed = Json::Parse(json);
         read.deadZone = std::clamp(parsed.Get("deadZone", 0.25f), 0.0f, 0.99f);
         read.actions = ReadActions(parsed);
         ReadMaps(parsed, read);
-        if (!parsed["players"].IsNull()) (void)parsed["players"].AsArray();
+        playersRead = ReadPlayers(parsed);
     } catch (const JsonError& error) {
         Log::Error(fmt::format("The {} cannot be read: {}", source, error.what()));
         return false;
     }
     *config = std::move(read);
-    ReplacePlayers(parsed, config->actions.size());
+    ReplacePlayers(playersRead, config->actions.size());
     for (const Joystick& joystick : GamepadDevices::Plugged()) InputMapFrame::Connected(joystick.id);
     return true;
 }

@@ -200,6 +200,8 @@ TEST_F(InputMapTest, BadConfigurationKeepsTheLastOne) {
              "range": "Half"}]}]})",
          "Half"},
         {R"({"actions": [)", "cannot be read"},
+        {R"({"actions": [{"name": "A"}], "players": [{"id": 1, "name": ["Guest"]}]})", "expected a text"},
+        {R"({"actions": [{"name": "A"}], "players": [{"id": "one"}]})", "cannot be read"},
     };
     for (const auto& [json, error] : cases) {
         ExpectError(std::string(error));
