@@ -2,17 +2,11 @@
 // "Tests.json" in its working folder. It plays a small story by itself and writes its report.
 #include "Engine/Core/Json.h"
 #include "Engine/Services/Data/Xml.h"
+#include "support/ChildProgram.h"
 #include "support/GameTest.h"
 
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-
-extern char** environ;
 
 using namespace Engine;
 
@@ -96,50 +90,15 @@ protected:
 
     /// Runs the program to its own quit, or kills it after the time.
     Outcome Play(std::chrono::seconds most = std::chrono::seconds(90), int frames = 18000) {
-        const fs::path logFile = tree.Path() / "program.log";
-        const std::vector<std::string> arguments{
-            Program().string(),   "--offscreen", "--fixed-clock",       "--size", "320x180", "--data-dir",
-            data.Path().string(), "--frames",    std::to_string(frames)};
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        // One drawing thread: the program draws a small picture, and the tests share the machine.
-        std::vector<std::string> variables{"LP_NUM_THREADS=1"};
-        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-        std::vector<char*> envp;
-        for (std::string& variable : variables) envp.push_back(variable.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, Working().c_str());
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        Outcome outcome;
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << Program() << ": " << std::strerror(spawned);
-            return outcome;
+        ChildProgram program(Program(), Working(), data.Path(), tree.Path() / "program.log",
+                             {"--frames", std::to_string(frames)});
+        const std::optional<int> exitCode = program.WaitForExit(most);
+        if (!exitCode && program.IsRunning()) {
+            program.Kill();
+            ADD_FAILURE() << "the program did not quit within " << most.count() << " s; it logged:\n" << program.Log();
+            return {.log = program.Log()};
         }
-        const auto deadline = std::chrono::steady_clock::now() + most;
-        int status = 0;
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                outcome.log = ReadFile(logFile);
-                ADD_FAILURE() << "the program did not quit within " << most.count() << " s; it logged:\n"
-                              << outcome.log;
-                return outcome;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        outcome.finished = true;
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.log = ReadFile(logFile);
-        return outcome;
+        return {.finished = true, .exitCode = exitCode.value_or(-1), .log = program.Log()};
     }
 
     std::optional<XmlNode> Report() const {

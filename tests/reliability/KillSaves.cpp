@@ -1,6 +1,6 @@
 #include "reliability/KillSaves.h"
 
-#include "reliability/KillProgram.h"
+#include "support/ChildProgram.h"
 
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileFile.h"
 #include "Engine/Services/Files/Files.h"
@@ -54,7 +54,7 @@ void KillSaves::Look() {
     }
 }
 
-void KillSaves::Watch(KillProgram& program, std::chrono::milliseconds period) {
+void KillSaves::Watch(ChildProgram& program, std::chrono::milliseconds period) {
     const auto end = std::chrono::steady_clock::now() + period;
     while (std::chrono::steady_clock::now() < end && program.IsRunning()) {
         Look();
@@ -63,7 +63,7 @@ void KillSaves::Watch(KillProgram& program, std::chrono::milliseconds period) {
     Look();
 }
 
-bool KillSaves::WaitForWrites(KillProgram& program, int count, std::chrono::milliseconds most) {
+bool KillSaves::WaitForWrites(ChildProgram& program, int count, std::chrono::milliseconds most) {
     const int wanted = writes_ + count;
     const auto end = std::chrono::steady_clock::now() + most;
     while (writes_ < wanted) {

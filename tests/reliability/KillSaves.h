@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class KillProgram;
+class ChildProgram;
 
 /// Copies of the profile files, taken while the program plays, as the proof of what it had saved; and the checks of
 /// what the disk holds once it is gone. A profile file is only ever replaced whole, so every copy must be a profile.
@@ -18,9 +18,9 @@ public:
     /// Copies each profile file whose contents changed since the last look.
     void Look();
     /// Looks every few milliseconds for `period`, or until the program is gone.
-    void Watch(KillProgram& program, std::chrono::milliseconds period);
+    void Watch(ChildProgram& program, std::chrono::milliseconds period);
     /// Watches until the program has written its profile files `count` more times; false when it did not in `most`.
-    bool WaitForWrites(KillProgram& program, int count, std::chrono::milliseconds most);
+    bool WaitForWrites(ChildProgram& program, int count, std::chrono::milliseconds most);
     /// Forgets the copies, as when the data folder is emptied.
     void Forget() { copies_.clear(); }
 

@@ -2,8 +2,8 @@
 // it: every relaunch finds the profiles whole, with everything they held when last written, and plays on.
 // MOURNVALE_KILLS and MOURNVALE_KILLS_SEED make the long run (scripts/kills).
 #include "reliability/KillDisk.h"
-#include "reliability/KillProgram.h"
 #include "reliability/KillSaves.h"
+#include "support/ChildProgram.h"
 
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileSavers_Base.h"
@@ -66,9 +66,9 @@ protected:
     fs::path Working() const { return tree.Path() / "work"; }
     fs::path DataFolder() const { return tree.Path() / "data"; }
 
-    std::unique_ptr<KillProgram> Start(std::vector<std::string> arguments = {}) {
+    std::unique_ptr<ChildProgram> Start(std::vector<std::string> arguments = {}) {
         const fs::path log = tree.Path() / fmt::format("run-{}.log", ++runs_);
-        return std::make_unique<KillProgram>(Working(), DataFolder(), log, std::move(arguments));
+        return std::make_unique<ChildProgram>(MOURNVALE_PROGRAM, Working(), DataFolder(), log, std::move(arguments));
     }
 
     /// Every profile on the disk loads as the game loads it at start, and no copy taken while it played was lost.
@@ -90,14 +90,14 @@ protected:
         });
     }
 
-    void ExpectNoErrors(KillProgram& program, const std::string& when) {
+    void ExpectNoErrors(ChildProgram& program, const std::string& when) {
         EXPECT_FALSE(program.Crashed()) << when << "\n" << Tail(program.Log());
         EXPECT_THAT(Errors(program.Log(), allowedErrors), testing::IsEmpty()) << when;
     }
 
     /// Plays to a quit of its own after `frames`, which shows that nothing stops the player.
     void ExpectPlaysOn(KillSaves& saves, int frames, const std::string& when) {
-        const std::unique_ptr<KillProgram> program = Start({"--frames", std::to_string(frames)});
+        const std::unique_ptr<ChildProgram> program = Start({"--frames", std::to_string(frames)});
         saves.Watch(*program, kMostForWrites);
         const std::optional<int> exit = program->WaitForExit(milliseconds(0));
         EXPECT_EQ(exit, 0) << when << ": it did not quit by itself\n" << Tail(program->Log());
@@ -105,7 +105,7 @@ protected:
     }
 
     /// Watches until the program has logged the text `count` times; false when it has not in time or is gone.
-    static bool WaitForLogged(KillProgram& program, KillSaves& saves, std::string_view text, size_t count) {
+    static bool WaitForLogged(ChildProgram& program, KillSaves& saves, std::string_view text, size_t count) {
         const auto end = std::chrono::steady_clock::now() + kMostForWrites;
         while (CountOf(program.Log(), text) < count) {
             if (!program.IsRunning() || std::chrono::steady_clock::now() > end) return false;
@@ -137,7 +137,7 @@ TEST_F(KillTest, EveryKillLeavesTheProfilesWholeWithAllTheyHeldAndTheGamePlaysOn
             fs::remove_all(DataFolder());
             saves.Forget();
         }
-        const std::unique_ptr<KillProgram> program = Start();
+        const std::unique_ptr<ChildProgram> program = Start();
         const int writes = writesBefore(random);
         const bool wrote = saves.WaitForWrites(*program, writes, kMostForWrites);
         saves.Watch(*program, milliseconds(thenMilliseconds(random)));
@@ -174,7 +174,7 @@ TEST_P(KillDiskTest, TheEarlierSaveSurvivesTheFailureIsLoggedAndTheGamePlaysOn) 
     KillSaves saves(DataFolder());
     const std::string failed = std::strerror(fault.reason);
     {
-        const std::unique_ptr<KillProgram> program = Start();
+        const std::unique_ptr<ChildProgram> program = Start();
         ASSERT_TRUE(saves.WaitForWrites(*program, 4, kMostForWrites)) << Tail(program->Log());
         (disk.*fault.breakIt)();
         saves.Look();
@@ -207,7 +207,7 @@ TEST_F(KillTest, AFirstStartOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
     const std::string failed = std::strerror(ENOSPC);
     allowedErrors.insert(allowedErrors.end(), {failed, "No default profile could be written"});
     {
-        const std::unique_ptr<KillProgram> program = Start();
+        const std::unique_ptr<ChildProgram> program = Start();
         ASSERT_TRUE(WaitForLogged(*program, saves, "No default profile could be written", 1)) << Tail(program->Log());
         disk.Free();
         // What it played meanwhile was kept in memory, and goes to the disk with the next save.

@@ -7,15 +7,16 @@
 #include <sys/types.h>
 #include <vector>
 
-/// The real program, started offscreen on the fixed clock in a working folder of its own, its output going to a log
-/// file. The destructor kills it if it still runs.
-class KillProgram {
+/// A program run as a child process, offscreen on the fixed clock at a small size, in a working folder of its own,
+/// its output going to a log file. The destructor kills it if it still runs.
+class ChildProgram {
 public:
-    KillProgram(const std::filesystem::path& working, const std::filesystem::path& dataFolder,
-                const std::filesystem::path& logFile, std::vector<std::string> extraArguments = {});
-    ~KillProgram();
-    KillProgram(const KillProgram&) = delete;
-    KillProgram& operator=(const KillProgram&) = delete;
+    ChildProgram(const std::filesystem::path& program, const std::filesystem::path& working,
+                 const std::filesystem::path& dataFolder, const std::filesystem::path& logFile,
+                 std::vector<std::string> extraArguments = {});
+    ~ChildProgram();
+    ChildProgram(const ChildProgram&) = delete;
+    ChildProgram& operator=(const ChildProgram&) = delete;
 
     bool IsRunning();
     /// SIGKILL, as the system or a power button would end it; waits until it is gone.

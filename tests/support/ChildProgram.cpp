@@ -1,4 +1,4 @@
-#include "reliability/KillProgram.h"
+#include "support/ChildProgram.h"
 
 #include <cerrno>
 #include <csignal>
@@ -15,11 +15,11 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
-KillProgram::KillProgram(const fs::path& working, const fs::path& dataFolder, const fs::path& logFile,
-                         std::vector<std::string> extraArguments)
+ChildProgram::ChildProgram(const fs::path& program, const fs::path& working, const fs::path& dataFolder,
+                           const fs::path& logFile, std::vector<std::string> extraArguments)
     : logFile_(logFile) {
-    std::vector<std::string> arguments{MOURNVALE_PROGRAM, "--offscreen", "--fixed-clock",    "--size",
-                                       "320x180",         "--data-dir",  dataFolder.string()};
+    std::vector<std::string> arguments{program.string(), "--offscreen", "--fixed-clock",    "--size",
+                                       "320x180",        "--data-dir",  dataFolder.string()};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
@@ -42,21 +42,21 @@ KillProgram::KillProgram(const fs::path& working, const fs::path& dataFolder, co
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         child_ = -1;
-        throw std::runtime_error(std::string("cannot start the program: ") + std::strerror(spawned));
+        throw std::runtime_error("cannot start " + program.string() + ": " + std::strerror(spawned));
     }
 }
 
-KillProgram::~KillProgram() {
+ChildProgram::~ChildProgram() {
     if (child_ > 0) Kill();
 }
 
-void KillProgram::Reap(int status) {
+void ChildProgram::Reap(int status) {
     child_ = -1;
     if (WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
     crashed_ = WIFSIGNALED(status) && !killedHere_;
 }
 
-bool KillProgram::IsRunning() {
+bool ChildProgram::IsRunning() {
     if (child_ <= 0) return false;
     int status = 0;
     if (waitpid(child_, &status, WNOHANG) == 0) return true;
@@ -64,7 +64,7 @@ bool KillProgram::IsRunning() {
     return false;
 }
 
-void KillProgram::Kill() {
+void ChildProgram::Kill() {
     if (!IsRunning()) return;
     killedHere_ = true;
     ::kill(child_, SIGKILL);
@@ -73,7 +73,7 @@ void KillProgram::Kill() {
     Reap(status);
 }
 
-std::optional<int> KillProgram::WaitForExit(std::chrono::milliseconds most) {
+std::optional<int> ChildProgram::WaitForExit(std::chrono::milliseconds most) {
     const auto deadline = std::chrono::steady_clock::now() + most;
     while (IsRunning()) {
         if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
@@ -82,7 +82,7 @@ std::optional<int> KillProgram::WaitForExit(std::chrono::milliseconds most) {
     return exitCode_;
 }
 
-std::string KillProgram::Log() const {
+std::string ChildProgram::Log() const {
     std::ifstream stream(logFile_, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
 }
