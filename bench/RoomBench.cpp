@@ -1,16 +1,13 @@
 #include "AllocationCounter.h"
-#include "BenchRun.h"
+#include "ShippedRooms.h"
 
-#include "AdvEngine/VXEngine/Application/GameManager.h"
-#include "AdvEngine/VXEngine/Input/InteractionLocker.h"
-#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Core/ObjectTable.h"
 #include "Engine/Graphics/Screen.h"
 
+#include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
-#include <functional>
 
 using namespace Engine;
 
@@ -21,40 +18,36 @@ constexpr const char* kBusiestRoom = "Intro_Room";
 /// Long enough for the room's entrance (fade, act title, first notes) to be over.
 constexpr int kSettleFrames = 300;
 
-/// The shipped game from its first scene, past the menu, standing in the room with nothing touched.
-struct ShippedRoom {
-    ShippedRoom(PictureMode picture, const std::string& room) : bench(picture, "Boot") {
-        StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("MainMenu") && VX::InteractionLocker::Enabled(); });
-        VX::GameManager::Instance()->StartLevel(room, /*bFader=*/true, false, false, /*bUnloadAllPanels=*/true, false,
-                                                false);
-        StepUntil([&] { return VX::GameManager::Instance()->GetCurrentLevelName() == room; });
-        for (int frame = 0; frame < kSettleFrames; ++frame) bench.run.Step();
+/// The room entered as continuing a game does, then left alone until its entrance is over.
+struct IdleRoom {
+    IdleRoom(PictureMode picture, const std::string& room) : game(picture, /*fixedClock=*/true) {
+        entered = game.Enter(room);
+        for (int frame = 0; frame < kSettleFrames; ++frame) game.Step();
     }
 
-    void StepUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 3000 && !done(); ++frame) bench.run.Step();
-    }
-
-    BenchRun bench;
+    ShippedRooms game;
+    bool entered = false;
 };
 
 /// Logic alone (no picture): every system but drawing, and what the frame allocates on this thread.
 void RoomLogic(benchmark::State& state, const char* room) {
-    ShippedRoom shipped(PictureMode::None, room);
+    IdleRoom idle(PictureMode::None, room);
+    if (!idle.entered) state.SkipWithError("the room was not reached");
     state.counters["objects"] = static_cast<double>(ObjectTable::LiveCount());
     const AllocationCounter allocations(state);
-    for (auto _ : state) shipped.bench.run.Step();
+    for (auto _ : state) idle.game.Step();
 }
 BENCHMARK_CAPTURE(RoomLogic, busiest, kBusiestRoom)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 /// The whole frame on the software renderer, the drawing finished before the clock stops.
 void RoomFrame(benchmark::State& state, const char* room) {
-    ShippedRoom shipped(PictureMode::Offscreen, room);
+    IdleRoom idle(PictureMode::Offscreen, room);
+    if (!idle.entered) state.SkipWithError("the room was not reached");
     double seconds = 0;
     const Screen::Statistics before = Screen::DrawStatistics();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        shipped.bench.run.Step();
+        idle.game.Step();
         glFinish();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/mount.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -57,6 +59,11 @@ void KillDisk::MakeReadOnly() { Remount(MS_RDONLY); }
 void KillDisk::MakeWritable() { Remount(0); }
 
 void KillDisk::Remount(unsigned long flags) {
-    if (::mount(kFileSystem, folder_.c_str(), kFileSystem, MS_REMOUNT | flags, nullptr) != 0)
-        throw SystemError("cannot remount the disk");
+    // Busy while the program has a file open for writing there, which lasts a moment.
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (::mount(kFileSystem, folder_.c_str(), kFileSystem, MS_REMOUNT | flags, nullptr) == 0) return;
+        if (errno != EBUSY) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    throw SystemError("cannot remount the disk");
 }

@@ -19,7 +19,7 @@ protected:
     using Handlers = std::vector<CallbackBase>;
 
     EventBase() = default;
-    ~EventBase() = default;
+    virtual ~EventBase() = default;
 
     void AddHandler(const CallbackBase& handler);
     void RemoveHandler(const CallbackBase& handler);

@@ -144,6 +144,9 @@ void Present() {
         display->lastFrame = ReadScreen(display->lastFrameSize);
     }
     SDL_GL_SwapWindow(display->window);
+    // An offscreen surface's swap does nothing, not even a flush: without one the software renderer would keep
+    // every frame's commands, and their vertex data, queued.
+    if (App::Options().picture == PictureMode::Offscreen) glFlush();
 }
 
 void AdvanceAnimators() { SpriteAnimator::AdvanceAll(Time::Delta()); }

@@ -224,7 +224,11 @@ void GameManager::AddressablesManager_LoadAssetsProgressHandler(std::string asse
 // Kept from an earlier loading screen; nothing starts these.
 Routine GameManager::AssetsProgressHandlerUpdate() {
     for (int pass = 0; pass < 2; ++pass) {
-        for (float counted = 0; counted < 1; counted += Time::Delta()) co_await NextFrame();
+        float counted = 0;
+        while (counted < 1) {
+            co_await NextFrame();
+            counted += Time::Delta();
+        }
     }
 }
 

@@ -19,6 +19,7 @@ Ref<AddressableContentPackage> AddressablesSettings::GetPackBySceneName(std::str
 
 std::vector<std::string> AddressablesSettings::ToStringList() const {
     std::vector<std::string> names;
+    names.reserve(AddressablePackages.size());
     for (const Ref<AddressableContentPackage>& pack : AddressablePackages) {
         names.push_back(pack ? pack->AddressablePackName : std::string());
     }
