@@ -101,6 +101,8 @@ void BlurQualitySelect::OnSceneStartUnload(Ref<RootObject> root) {
     const bool clear = mSimpleFade->Alpha() == 0;
     mSimpleFade->SetFade(false);
     if (clear) return;
+    // The panel, and this selector with it, goes long before the veil is clear: the veil takes the backdrop itself.
+    mSimpleFade->RemoveAfterComplete();
     mSimpleFade->StartRoutine(
         mSimpleFade->FadeOutCoroutine(mSimpleFade->FadeOutTime, /*lockGameplay=*/true, /*ignoreTimescale=*/true));
 }

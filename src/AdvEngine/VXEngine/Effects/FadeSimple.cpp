@@ -43,6 +43,7 @@ void FadeSimple::FadeFull(bool lockGameplay, bool ignoreTimescale) {
 }
 
 Routine FadeSimple::FadeInCoroutine(float time, bool lockGameplay, bool ignoreTimescale) {
+    const int fade = ++fadesBegun_;
     if (lockGameplay) LockGameplayFor();
     float progress = 0;
     SetAlpha(0);
@@ -52,6 +53,7 @@ Routine FadeSimple::FadeInCoroutine(float time, bool lockGameplay, bool ignoreTi
         SetAlpha(std::clamp(progress, 0.0f, 1.0f) * alphaMax);
         OnFadeInProgress.Raise(progress, this);
         co_await EndOfFrame();
+        if (Overtaken(fade, lockGameplay)) co_return;
     }
     SetAlpha(alphaMax);
     ReleaseGameplay();
@@ -61,6 +63,7 @@ Routine FadeSimple::FadeInCoroutine(float time, bool lockGameplay, bool ignoreTi
 }
 
 Routine FadeSimple::FadeOutCoroutine(float time, bool lockGameplay, bool ignoreTimescale) {
+    const int fade = ++fadesBegun_;
     if (lockGameplay) LockGameplayFor();
     float progress = 0;
     SetAlpha(alphaMax);
@@ -69,6 +72,7 @@ Routine FadeSimple::FadeOutCoroutine(float time, bool lockGameplay, bool ignoreT
         SetAlpha(alphaMax - alphaMax * std::clamp(progress, 0.0f, 1.0f));
         OnFadeOutProgress.Raise(progress, this);
         co_await EndOfFrame();
+        if (Overtaken(fade, lockGameplay)) co_return;
     }
     SetAlpha(0);
     ReleaseGameplay();
@@ -76,6 +80,14 @@ Routine FadeSimple::FadeOutCoroutine(float time, bool lockGameplay, bool ignoreT
     fadeInCompleted_ = false;
     if (_removeAfterComplete) Kill();
     _fullPlay = false;
+}
+
+// Two fades of one veil would each undo the other's step for ever: a fade begun later takes over, and the earlier one
+// lets go of its lock and stops where it is.
+bool FadeSimple::Overtaken(int fade, bool lockGameplay) {
+    if (fade == fadesBegun_) return false;
+    if (lockGameplay) ReleaseGameplay();
+    return true;
 }
 
 void FadeSimple::Kill() {

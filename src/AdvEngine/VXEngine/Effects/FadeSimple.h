@@ -57,11 +57,15 @@ private:
     void SetAlpha(float alpha);
     void LockGameplayFor();
     void ReleaseGameplay();
+    /// Whether a fade begun after this one is running; if so, this one has let go of its lock.
+    bool Overtaken(int fade, bool lockGameplay);
 
     Rgba _color{0, 0, 0, 0};
     bool _removeAfterComplete = false;
     bool _fullPlay = false;
     bool fadeInCompleted_ = false;
+    /// Counts the fades begun, so that a running fade knows when a later one has taken over.
+    int fadesBegun_ = 0;
     Ref<Engine::SpriteRenderer> mSprite;
 };
 

@@ -143,8 +143,14 @@ void SequenceEvent_Fader::OnFadeEnd(Ref<Fader> ended) {
     if (fader) fader->OnFadeEnd.Remove(this, &SequenceEvent_Fader::OnFadeEnd);
 }
 
+// A runner gone before its fade back to clear (a new game or Continue ends every sequence) would leave the fader black
+// and the gameplay locked for good: the fader clears from where it stands and removes itself.
 void SequenceEvent_Fader::OnDestroyEvent() {
-    if (fader) fader->OnFadeEnd.Remove(this, &SequenceEvent_Fader::OnFadeEnd);
+    if (!fader) return;
+    fader->OnFadeEnd.Remove(this, &SequenceEvent_Fader::OnFadeEnd);
+    if (isFadeIn) return;
+    fader->Owner().SetActive(true);
+    fader->fadeDir = -1;
 }
 
 Ref<SequenceEvent_LoadCutscene> SequenceEvent_LoadCutscene::Create(std::string sceneName) {

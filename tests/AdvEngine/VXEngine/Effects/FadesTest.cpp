@@ -131,6 +131,17 @@ TEST_F(Fades, FadesAndFadersHoldTheGameplayLockOnlyWhileTheyRun) {
     StepUntil([&fader] { return !fader; }, 1);
     EXPECT_FALSE(session->IsGameplayLocked());
 
+    // A fade-out begun while the fade-in runs takes over: the two never undo each other's steps for ever.
+    const Ref<FadeSimple> turned = SceneObject::Create("Turned")->AddComponent<FadeSimple>();
+    bool clear = false;
+    turned->OnFadeOutCompleted.Add([&clear] { clear = true; });
+    turned->FadeIn(/*lockGameplay=*/true, /*ignoreTimescale=*/true);
+    Step(3);
+    turned->FadeOut(/*lockGameplay=*/true, /*ignoreTimescale=*/true);
+    EXPECT_TRUE(StepUntil([&clear] { return clear; }, 1));
+    EXPECT_FALSE(session->IsGameplayLocked());
+    EXPECT_FALSE(turned->FadeInCompleted());
+
     // Killing a fade mid-way gives its lock back too.
     const Ref<FadeSimple> killed = SceneObject::Create("Killed")->AddComponent<FadeSimple>();
     killed->FadeIn(/*lockGameplay=*/true, /*ignoreTimescale=*/false);

@@ -1,9 +1,11 @@
 #include "support/GameTest.h"
 
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Effects/BlackScreenEffect.h"
 #include "AdvEngine/VXEngine/Effects/BlurEffect.h"
 #include "AdvEngine/VXEngine/Effects/BlurQualitySelect.h"
 #include "AdvEngine/VXEngine/Effects/BrightnessEffect.h"
+#include "AdvEngine/VXEngine/Effects/FadeSimple.h"
 #include "AdvEngine/VXEngine/Effects/FadeinObject.h"
 #include "AdvEngine/VXEngine/Effects/SharedInteractionComponent.h"
 #include "AdvEngine/VXEngine/Effects/vxEffectComponents.h"
@@ -188,6 +190,28 @@ TEST_F(ScreenFilters, TheShippedBackdropBlursAndVeilsTheSceneBehindThePanelAndGo
     const Ref<SceneObject> backdrop = &blur->Owner();
     ScenesLoader::OnSceneStartUnload.Raise(ScenesLoader::GetLoadedScene("Options"));
     StepUntil([&backdrop] { return !backdrop; }, 1);
+}
+
+// The panel goes a frame after it starts to unload, long before its veil is clear; closed while the veil still fades
+// in, or once it is dark. Either way the backdrop and its locks go with the veil.
+TEST_F(ScreenFilters, AClosedPanelTakesItsBackdropAndItsLocksWithItWhenTheVeilIsClear) {
+    const Ref<GameManager> session = GameManager::Instance();
+    for (const int framesOpen : {4, 60}) {
+        SCOPED_TRACE(framesOpen);
+        const Ref<SceneObject> options = LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "children": {
+            "Camera": {"Camera": {"Depth": 10}}, "Blur": {"template": "Effects/BlurBehindPanel"}}})",
+                                                   "Options");
+        Step(framesOpen);
+        const Ref<FadeSimple> veil = FindComponent<FadeSimple>();
+        ASSERT_TRUE(veil);
+        EXPECT_TRUE(session->IsGameplayLocked() || veil->FadeInCompleted());
+
+        ScenesLoader::OnSceneStartUnload.Raise(ScenesLoader::GetLoadedScene("Options"));
+        Step();
+        Destroy(options);
+        EXPECT_TRUE(StepUntil([&veil] { return !veil; }, 1)) << "the backdrop stays at alpha " << veil->Alpha();
+        EXPECT_FALSE(session->IsGameplayLocked());
+    }
 }
 
 TEST_F(ScreenFilters, AFadeInObjectWithoutPartsEndsAFrameLaterAndLeavesTheButtonsAsItFoundThem) {

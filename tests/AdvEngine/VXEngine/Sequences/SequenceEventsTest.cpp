@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/VXEngine/Effects/Fader.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
@@ -138,6 +139,24 @@ TEST_F(SequenceEventsTest, APanelWithItsOwnFadeLetsTheSequenceGoOnAtOnce) {
     EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Gallery", true));
     EXPECT_TRUE(game->IsGameplayLocked());
     StepUntil([&] { return ScenesLoader::IsSceneLoaded("Gallery", true) && !game->IsGameplayLocked(); }, 5);
+}
+
+// A new game or Continue destroys every runner, whether its fader is still darkening or already black: the fader
+// clears and goes, and with it the gameplay lock.
+TEST_F(SequenceEventsTest, AFaderOutlivesNoRunnerThatWasToClearIt) {
+    for (const double secondsRun : {0.1, 1.0}) {
+        SCOPED_TRACE(secondsRun);
+        const Ref<Fader> fader = Fader::Create();
+        const Ref<SequenceEvent_Pause> between = CreateAsset<SequenceEvent_Pause>();
+        between->pauseTime = 10;
+        const Ref<SequenceMB> runner = Play({SequenceEvent_Fader::Create(fader, /*isFadeIn=*/true), between,
+                                             SequenceEvent_Fader::Create(fader, /*isFadeIn=*/false)});
+        StepSeconds(secondsRun);
+        ASSERT_TRUE(fader);
+        Destroy(&runner->Owner());
+        EXPECT_TRUE(StepUntil([&fader] { return !fader; }, 1));
+        EXPECT_FALSE(game->IsGameplayLocked());
+    }
 }
 
 TEST_F(SequenceEventsTest, GameStateEventsEndAtOnce) {
