@@ -4,11 +4,12 @@
 
 #include "../tests/support/TemporaryFolder.h"
 
-/// A run on the fixed clock, with the shipped content under a folder of the benchmark's own.
+/// A run on the fixed clock at 1280 x 720, with the shipped content under a folder of the benchmark's own.
 struct BenchRun {
-    explicit BenchRun(Engine::PictureMode picture = Engine::PictureMode::None)
+    explicit BenchRun(Engine::PictureMode picture = Engine::PictureMode::None, std::string firstScene = {})
         : run({.contentFolders = {content.Path(), ShippedContent()},
                .dataFolder = data.Path(),
+               .firstScene = std::move(firstScene),
                .picture = picture,
                .size = Engine::Vec2i(1280, 720),
                .fixedClock = true,

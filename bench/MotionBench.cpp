@@ -43,8 +43,10 @@ BENCHMARK(PointTestAfterMoves);
 void CircleQuery(benchmark::State& state) {
     BenchRun bench;
     for (int i = 0; i < 500; ++i) {
+        const int column = i % 25;
+        const int row = i / 25;
         const Ref<SceneObject> object = SceneObject::Create("Zone");
-        object->SetPosition({(i % 25) * 50.0f, (i / 25) * 36.0f, 0});
+        object->SetPosition({static_cast<float>(column) * 50.0f, static_cast<float>(row) * 36.0f, 0});
         object->AddComponent<BoxCollider2D>()->SetSize({40, 30});
     }
     for (auto _ : state) benchmark::DoNotOptimize(Physics2D::OverlapCircleAll({640, 360}, 20));

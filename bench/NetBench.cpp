@@ -26,10 +26,13 @@ void FrameWithWaitingRequests(benchmark::State& state) {
     // A listening socket that never accepts: connections wait in its backlog.
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener, 128);
     socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 128) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        state.SkipWithError("no loopback socket to wait on");
+        close(listener);
+        return;
+    }
     const std::string url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
     for (int i = 0; i < state.range(); ++i) Http::Get(url, {}, {.stallSeconds = 0, .totalSeconds = 0});
     for (int i = 0; i < 10; ++i) bench.run.Step();

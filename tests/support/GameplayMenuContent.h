@@ -20,6 +20,7 @@ inline constexpr std::string_view kHudRoot = R"({"children": {
 /// The resource "MenuComparer", showing its menus under the root of that name; menus are resource names.
 inline std::string Comparer(std::string_view root, const std::vector<std::string>& menus) {
     std::vector<std::string> links;
+    links.reserve(menus.size());
     for (const std::string& menu : menus) links.push_back(fmt::format(R"("@{}")", menu));
     return fmt::format(R"({{"MenuComparer_v2": {{"rootSceneName": "{}", "menuList": [{}]}}}})", root,
                        fmt::join(links, ", "));

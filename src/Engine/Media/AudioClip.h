@@ -27,6 +27,8 @@ public:
     bool IsStreamed();
     /// False once the file turned out to be damaged.
     bool IsValid();
+    /// Whether its samples or its file's bytes are held now; a clip from content reads them again when needed.
+    bool IsInMemory() const { return samples_ || streamBytes_; }
 
     /// A ".ogg", ".wav" or ".mp3" resource; none when there is no such file.
     static Ref<AudioClip> LoadResource(const std::string& name);

@@ -83,6 +83,14 @@ std::vector<RayHit2D> RaycastAll(const Ray& ray, float distance, LayerMask layer
     return hits;
 }
 
+bool RayMeets(const Ray& ray, const SceneObject& object) {
+    return std::ranges::any_of(Colliders2D::All(), [&](const Ref<Collider2D>& ref) {
+        const Collider2D* collider = ref.Get();
+        return collider && &collider->Owner() == &object && Counts(*collider, LayerMask::All(), Inactive::Skip) &&
+               collider->Raycast(ray);
+    });
+}
+
 Vec2 Gravity() { return registry->gravity; }
 void SetGravity(Vec2 gravity) { registry->gravity = gravity; }
 

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Collider2D;
+class SceneObject;
 
 struct RayHit2D {
     Ref<Collider2D> collider;
@@ -35,6 +36,9 @@ std::vector<Ref<Collider2D>> OverlapBounds(const Bounds& box, LayerMask layers =
 /// Every collider along a world ray, such as one from a camera, nearest first.
 std::vector<RayHit2D> RaycastAll(const Ray& ray, float distance = std::numeric_limits<float>::infinity(),
                                  LayerMask layers = LayerMask::All());
+/// Whether the ray meets one of the object's own colliders that count: RaycastAll narrowed to one object, at no cost
+/// in memory, for the checks that run every frame.
+bool RayMeets(const Ray& ray, const SceneObject& object);
 
 /// World units per second squared, for rigid bodies.
 Vec2 Gravity();

@@ -101,3 +101,15 @@ TEST_F(Colliders, RaysFindEveryColliderNearestFirst) {
     EXPECT_EQ(Physics2D::RaycastAll({{10, 0, -100}, {0, 0, 1}}, 100).size(), 1u);
     EXPECT_TRUE(Physics2D::RaycastAll({{10, 0, -100}, {0, 0, -1}}).empty());
 }
+
+TEST_F(Colliders, ARayMeetsAnObjectOnlyThroughItsOwnCollidersThatCount) {
+    LoadScene(R"({"children": {"Back": {"position": [0, 0, 10], "BoxCollider2D": {"Size": [100, 100]}},
+      "Front": {"position": [0, 0, -5], "CircleCollider2D": {"Radius": 20}},
+      "Off": {"BoxCollider2D": {"Size": [100, 100], "enabled": false}}}})");
+    const Ray through{{10, 0, -100}, {0, 0, 2}};
+    EXPECT_TRUE(Physics2D::RayMeets(through, *Find("Test/Back"))) << "behind another collider";
+    EXPECT_TRUE(Physics2D::RayMeets(through, *Find("Test/Front")));
+    EXPECT_FALSE(Physics2D::RayMeets(through, *Find("Test/Off"))) << "a disabled collider";
+    EXPECT_FALSE(Physics2D::RayMeets({{30, 0, -100}, {0, 0, 1}}, *Find("Test/Front"))) << "beside the circle";
+    EXPECT_FALSE(Physics2D::RayMeets({{10, 0, -100}, {0, 0, -1}}, *Find("Test/Back"))) << "pointing away";
+}

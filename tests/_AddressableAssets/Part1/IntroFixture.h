@@ -4,28 +4,24 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
-#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/Tutorials/Tutorial.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialStage.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
-#include "support/GameTest.h"
 
 #include <fmt/format.h>
 
 /// A run with the intro's and the gate's tutorials ("IntroRoom" of nine stages, "MoveLoc", "Mobile_LongTouch",
 /// "IntroDoor" of two, "Diary" of two, "InventoryList"), the room's actions in "Intro_Room", a door action and its
 /// lock in "Intro_Hall", a doll in "Gate_Doll", and the items "Intro_Light_Bulb", "Rope" and "Lamp".
-class IntroFixture : public GameTest {
+class IntroFixture : public GameManagerFixture {
 protected:
     static constexpr const char* kRoomActions[] = {"TutorialSwitch", "LampFlash", "Box02Open",
                                                    "LampOut",        "LampMove",  "TakeLamp",
                                                    "LampIn",         "LampOn",    "LampOnTutorialOff"};
 
     IntroFixture() {
-        WriteScene("Boot", R"({"RootObject": {"sceneType": "Interface"}})");
-        WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
-        WriteResource("CameraFadeSimple.json", R"({"FadeSimple": {"FadeInTime": 0.2, "FadeOutTime": 0.2}})");
         WriteResource("References.json", R"({"$type": "References", "TutorialsManager": "Tutorials/Manager",
                                              "AdvActionsManager": "Actions", "AdvCursorsManager": "Input/Cursors",
                                              "AdvInventoryManager": "Inventory"})");
@@ -58,9 +54,7 @@ protected:
     }
 
     void Start() {
-        Launch("Boot");
-        game = VX::GameManager::Instance();
-        StepUntil([this] { return game->AchievementsWorker() != nullptr; });
+        GameManagerFixture::Start();
         manager = VX::TutorialsManager::GetInstance();
     }
 
@@ -98,7 +92,6 @@ protected:
     std::string Running() const { return manager->StartedTutorial ? manager->StartedTutorial->TutorialName() : "-"; }
     int Stage() const { return manager->TutorialCurrentStage(); }
 
-    Engine::Ref<VX::GameManager> game;
     Engine::Ref<VX::TutorialsManager> manager;
 
 private:

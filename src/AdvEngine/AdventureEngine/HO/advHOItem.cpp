@@ -88,14 +88,15 @@ void advHOItemGroup::UpdateState(Ref<advHOController> controller, Ref<advHOZoom>
     const auto any = [&](auto test) {
         return std::ranges::any_of(items, [&](const Ref<advHOItem>& i) { return i && test(*i); });
     };
-    if (any([](const advHOItem& i) { return !i.IsOffscreen() && !i.IsLocked(); })) {
+    // Active while one of the items can be found now; otherwise locked ones colour it before offscreen ones.
+    const bool locked = any([](const advHOItem& i) { return i.IsLocked() && !i.IsOffscreen(); });
+    const bool offscreen = any([](const advHOItem& i) { return i.IsOffscreen(); });
+    if (any([](const advHOItem& i) { return !i.IsOffscreen() && !i.IsLocked(); }) || (!locked && !offscreen)) {
         label->SetColor(controller->LabelColorActive);
-    } else if (any([](const advHOItem& i) { return i.IsLocked() && !i.IsOffscreen(); })) {
+    } else if (locked) {
         label->SetColor(controller->LabelColorLocked);
-    } else if (any([](const advHOItem& i) { return i.IsOffscreen(); })) {
-        label->SetColor(LabelColor(*controller, /*offscreen=*/true, /*locked=*/false));
     } else {
-        label->SetColor(controller->LabelColorActive);
+        label->SetColor(LabelColor(*controller, /*offscreen=*/true, /*locked=*/false));
     }
 }
 

@@ -14,8 +14,7 @@
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
-
-#include <cctype>
+#include "Engine/Services/Data/Text.h"
 
 ENGINE_RECORD(Adv::advHOObserver::advHOStage, controller, HOAction);
 ENGINE_TYPE(Adv::advHOObserver, Engine::Component, stages, game, HOAction, HOFinishAction, HOFinishEffect,
@@ -25,11 +24,6 @@ namespace Adv {
 namespace {
 
 constexpr const char* kStageVar = "_HO_Stage_";
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool IsSingleLevelMode() {
     const Ref<GameManager> manager = GameManager::Instance();
@@ -198,7 +192,7 @@ void advHOObserver::HandleActionExecute(Ref<advAction> action) {
 }
 
 void advHOObserver::HandleCheat(std::string name, bool bOn) {
-    if (name != Lower(CheatName)) return;
+    if (name != Text::ToLower(CheatName)) return;
     if (const Ref<advHOCheatController> cheat = CheatController()) cheat->SetEnabled(bOn);
 }
 

@@ -272,9 +272,9 @@ void advHighlightsController::UpdateHighlights() {
     }
     if (currentHighlight) return;
     for (const std::shared_ptr<HighlightDesc>& highlight : std::vector(highlights)) {
-        if (highlightType == advHighlightPeriodicity::All || highlight->Priority == top) {
-            ActivateZoneHighlight(highlight);
-        } else if (highlight->Activated) {
+        // Below the top priority, the top-only kind switches each highlight over.
+        const bool switched = highlightType != advHighlightPeriodicity::All && highlight->Priority != top;
+        if (switched && highlight->Activated) {
             DeactivateZoneHighlight(highlight);
         } else {
             ActivateZoneHighlight(highlight);

@@ -155,7 +155,7 @@ void advMap::InnerDestroy() {
 void advMap::Initialize(const std::string& startLocation) { CreateLocation(startLocation, false, nullptr); }
 
 advMap::LocationPtr advMap::CreateLocation(const std::string& name, bool isZoom, const LocationPtr& mainLocation) {
-    if (const LocationPtr existing = GetLocation(name)) {
+    if (LocationPtr existing = GetLocation(name)) {
         Log::Error("Locations dict already contain key " + name);
         return existing;
     }

@@ -42,7 +42,7 @@ Ref<advAction> ActionOf(const Ref<advActionMB>& zone) { return zone ? zone->Acti
 // ends early (its scene left, its object gone), so that no lock outlives its sequence.
 class HeldGameplayLock {
 public:
-    HeldGameplayLock(Ref<SceneObject> holder, bool bHideCursor) : holder_(std::move(holder)), hideCursor_(bHideCursor) {
+    HeldGameplayLock(Ref<SceneObject> holder, bool bHideCursor) : holder_(holder), hideCursor_(bHideCursor) {
         const Ref<GameManager> game = GameManager::Instance();
         held_ = bool(game);
         if (game) game->SetGameplayLocked(true, holder_, hideCursor_);

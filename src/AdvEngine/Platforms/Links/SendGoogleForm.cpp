@@ -38,7 +38,7 @@ void SendGoogleForm::HandleOnProfileInitialized() {
         return;
     }
     bInited = true;
-    const std::string language = UI::Localization::CurrentLanguage();
+    const std::string& language = UI::Localization::CurrentLanguage();
     const bool needUpdate = Differs(LanguageKey, language) || Differs(EmailKey, email);
     Log::Info(fmt::format("HandleOnProfileInitialized needUpdate {}", needUpdate ? "True" : "False"), this);
     if (!needUpdate || posting_) return;

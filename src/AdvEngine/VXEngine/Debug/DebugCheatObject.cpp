@@ -1,20 +1,11 @@
 #include "AdvEngine/VXEngine/Debug/DebugCheatObject.h"
 
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
-
-#include <cctype>
+#include "Engine/Services/Data/Text.h"
 
 ENGINE_TYPE(VX::DebugCheatObject, Engine::Component, SwitchCheatName, AlwaysOnInEditor);
 
 namespace VX {
-namespace {
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
 
 void DebugCheatObject::OnFirstFrame() {
     if (SwitchCheatName.empty()) {
@@ -30,7 +21,7 @@ void DebugCheatObject::OnFirstFrame() {
 void DebugCheatObject::OnDestroy() { CheatsManager::OnCheat.Remove(this, &DebugCheatObject::HandleCheat); }
 
 void DebugCheatObject::HandleCheat(std::string name, bool bOn) {
-    if (name == Lowered(SwitchCheatName)) Owner().SetActive(ShouldShow(bOn));
+    if (name == Text::ToLower(SwitchCheatName)) Owner().SetActive(ShouldShow(bOn));
 }
 
 bool DebugCheatObject::ShouldShow(bool cheatOn) const { return cheatOn || (AlwaysOnInEditor && App::IsEditor()); }

@@ -6,7 +6,6 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Physics2D.h"
 
-#include <algorithm>
 #include <string>
 
 ENGINE_TYPE(VX::TouchZone, Engine::Component);
@@ -34,9 +33,7 @@ Ref<Camera> TouchZone::MyCamera() {
 bool TouchZone::Contains(Vec2 position) {
     const Ref<Camera> camera = MyCamera();
     if (!camera) return false;
-    const std::vector<RayHit2D> hits = Physics2D::RaycastAll(camera->ScreenPointToRay(position));
-    return std::ranges::any_of(hits,
-                               [&](const RayHit2D& hit) { return hit.collider && &hit.collider->Owner() == &Owner(); });
+    return Physics2D::RayMeets(camera->ScreenPointToRay(position), Owner());
 }
 
 } // namespace VX

@@ -40,7 +40,9 @@ void Button_AddPanel::OnButtonClick() {
         Log::Info(fmt::format("ButtonBase: bReadyClicked {}", Owner().Name()));
         return;
     }
-    if (SingleScene && ScenesLoader::Instance()->IsSceneToLoad(SceneName)) return;
+    // A panel already shown is not opened over itself, as the gamepad's buttons reach it under its own panel.
+    if (SingleScene && (ScenesLoader::Instance()->IsSceneToLoad(SceneName) || ScenesLoader::IsSceneLoaded(SceneName)))
+        return;
 
     const bool replacesScenes = Owner().GetComponent<Button_ClosePanel>() || UnloadAllScenes;
     if (replacesScenes) bReadyClicked = true;

@@ -20,7 +20,7 @@ public:
     bool ResetCursor = false;
     /// The scenes that the panel replaces play their fade-out effects first.
     bool LoadAfterEffects = false;
-    /// Nothing while a load of the same panel is pending.
+    /// Nothing while the same panel is shown or a load of it is pending.
     bool SingleScene = false;
     /// The panel replaces the button's own scene.
     bool CurrentSceneSwap = false;

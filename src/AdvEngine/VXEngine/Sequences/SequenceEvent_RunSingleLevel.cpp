@@ -9,15 +9,6 @@ ENGINE_TYPE(VX::SequenceEvent_RunSingleLevel, VX::SequenceEventBase, SceneName, 
 
 namespace VX {
 
-namespace {
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
-
 Ref<SequenceEvent_RunSingleLevel> SequenceEvent_RunSingleLevel::Create(std::string sceneName, bool bFader,
                                                                        int32_t minigamesWinsCount) {
     const Ref<SequenceEvent_RunSingleLevel> made =
@@ -53,7 +44,7 @@ void SequenceEvent_RunSingleLevel::OnHOFinish(Ref<Adv::advHOObserver> observer) 
 void SequenceEvent_RunSingleLevel::CountWin(Ref<SceneObject> observer) {
     const Ref<GameManager> game = GameManager::Instance();
     if (!game || !game->IsSingleLevelMode() || !sequence || !observer) return;
-    if (Lowered(observer->Root()->Name()) != Lowered(SceneName)) return;
+    if (!Scenes::IsSameName(observer->Root()->Name(), SceneName)) return;
     if (--MinigamesWinCounter > 0) return;
     // Held until the replayed scene, and its observer, are gone.
     game->SetGameplayLocked(true, observer, /*bHideCursor=*/true);

@@ -310,6 +310,8 @@ void SoundManager::StopSound(Ref<AudioSource> data) {
     if (delayed == delayedSounds.end()) return;
     (*delayed)->Stop();
     delayedSounds.erase(delayed);
+    // A source made for a play that never began would otherwise stay on the manager for the rest of the run.
+    SoundInfo{.audio_source = data}.Desroy();
 }
 
 void SoundManager::StopAllSounds() {

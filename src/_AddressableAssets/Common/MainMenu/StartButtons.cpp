@@ -5,6 +5,7 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
+#include "Engine/Services/Data/Text.h"
 #include "_AddressableAssets/Common/MainMenu/qvMainMenu.h"
 #include "_AddressableAssets/Common/Scripts/Achievements/qvAchievementsChecker.h"
 
@@ -111,9 +112,7 @@ void qvStartBonus::InitializeAddressableFeautures() {
         return;
     }
     // A player who finished the main story resumes at the bonus chapter's entrance.
-    std::string last = LastLevelName();
-    std::ranges::transform(last, last.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (last.find("mothers") != std::string::npos) {
+    if (Text::ToLower(LastLevelName()).find("mothers") != std::string::npos) {
         if (const Ref<VX::GameManager> game = VX::GameManager::Instance()) game->SetLastLevelName(BonusEntrance);
     }
     WatchProgressLock();

@@ -23,6 +23,16 @@ protected:
         StepUntil([this] { return game->AchievementsWorker() != nullptr; });
     }
 
+    /// Loads the panel scene and steps until it is in.
+    void OpenPanel(const char* scene) {
+        VX::GameScenesManager::Instance()->LoadPanel(scene);
+        ASSERT_TRUE(StepUntil([scene] { return VX::ScenesLoader::IsSceneLoaded(scene); }, 5)) << scene;
+    }
+    void ClosePanel(const char* scene) {
+        VX::GameScenesManager::Instance()->UnloadByName(scene, false);
+        ASSERT_TRUE(StepUntil([scene] { return !VX::ScenesLoader::IsSceneLoaded(scene); }, 5)) << scene;
+    }
+
     /// A scene with a root of these fields, loaded inside the call.
     Engine::Ref<VX::RootObject> LoadRoot(std::string_view name, std::string_view rootFields = "{}") {
         return LoadScene(fmt::format(R"({{"RootObject": {}}})", rootFields), name)->GetComponent<VX::RootObject>();

@@ -52,7 +52,7 @@ TEST_F(AddPanel, OneLoadAtATimeAndAnotherAfterItFinished) {
     ASSERT_TRUE(StepUntil([&] { return CountLoaded("Options") == 2; }, 5));
 }
 
-TEST_F(AddPanel, ASingleScenePanelIsNotAskedForTwiceWhilePending) {
+TEST_F(AddPanel, ASingleScenePanelIsNotAskedForTwiceWhilePendingOrShown) {
     LoadDesk(R"(, "SingleScene": true)");
     Find<UI::Button>("Desk/Open")->OnClick.Raise();
     Step();
@@ -62,6 +62,10 @@ TEST_F(AddPanel, ASingleScenePanelIsNotAskedForTwiceWhilePending) {
     EXPECT_FALSE(twin->IsLoading());
     ASSERT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("Options"); }, 5));
     Step(3);
+    EXPECT_EQ(CountLoaded("Options"), 1);
+    // A gamepad's button reaches the opener under the panel it opened: the panel is not stacked on itself.
+    twin->OnButtonClick();
+    Step(10);
     EXPECT_EQ(CountLoaded("Options"), 1);
 }
 

@@ -2,7 +2,7 @@
 #include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
 #include "AdvEngine/VXEngine/Interface/ButtonClickable.h"
-#include "AdvEngine/VXEngine/Interface/SmallComponents.h"
+#include "AdvEngine/VXEngine/Interface/ZoneTouchLocker.h"
 #include "Engine/Physics/Collider2D.h"
 #include "support/GameTest.h"
 #include "support/InputDriver.h"

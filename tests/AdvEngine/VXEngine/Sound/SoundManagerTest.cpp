@@ -198,7 +198,8 @@ TEST_F(SoundManagerTest, DelayedPlaysWaitForGameTimeAndCanBeCancelled) {
     EXPECT_TRUE(manager->DelayedSounds().empty());
     StepSeconds(3);
     EXPECT_LT(Hear(0.3), 1e-4f);
-    EXPECT_FALSE(cancelled && cancelled->IsPlaying());
+    // The source made for it goes with it, however often a room with a late sound is left early.
+    EXPECT_FALSE(cancelled);
 }
 
 TEST_F(SoundManagerTest, AMusicThatEndsByItselfIsReportedOnce) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/Tutorials/Tutorial.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialObject.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialStage.h"
 #include "AdvEngine/VXEngine/Tutorials/TutorialsManager.h"
-#include "support/GameTest.h"
 
 #include <fmt/format.h>
 
@@ -14,12 +13,9 @@
 /// Next, Close and Skip buttons), "Gate" (stage Diary) and "Yard" (stages that follow the action "Drawer" of the
 /// location "Gate_Yard") and "Keys" (a stage for carrying the inventory item "Key", then another), on a profile that
 /// is loaded.
-class TutorialsFixture : public GameTest {
+class TutorialsFixture : public GameManagerFixture {
 protected:
     TutorialsFixture() {
-        WriteScene("Boot", R"({"RootObject": {"sceneType": "Interface"}})");
-        WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
-        WriteResource("CameraFadeSimple.json", R"({"FadeSimple": {"FadeInTime": 0.2, "FadeOutTime": 0.2}})");
         WriteResource("References.json", R"({"$type": "References", "TutorialsManager": "Tutorials/Manager",
                                              "AdvActionsManager": "Actions", "AdvCursorsManager": "Input/Cursors",
                                              "AdvInventoryManager": "Inventory"})");
@@ -61,9 +57,7 @@ protected:
     }
 
     void Start(bool relaunch = false) {
-        relaunch ? Relaunch() : Launch("Boot");
-        game = VX::GameManager::Instance();
-        StepUntil([this] { return game->AchievementsWorker() != nullptr; });
+        GameManagerFixture::Start(relaunch);
         manager = VX::TutorialsManager::GetInstance();
     }
 
@@ -83,6 +77,5 @@ protected:
         return stage ? stage->StageName() : "-";
     }
 
-    Engine::Ref<VX::GameManager> game;
     Engine::Ref<VX::TutorialsManager> manager;
 };

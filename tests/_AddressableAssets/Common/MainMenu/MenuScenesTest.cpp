@@ -2,6 +2,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Interface/ButtonHandler.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -11,18 +12,14 @@
 #include "Engine/Graphics/Screen.h"
 #include "_AddressableAssets/Common/MainMenu/LastLevelChecker.h"
 #include "_AddressableAssets/Common/MainMenu/TermsAndConditions.h"
-#include "support/GameTest.h"
 
 using namespace VX;
 
 namespace {
 
-class MenuScenesTest : public GameTest {
+class MenuScenesTest : public GameManagerFixture {
 protected:
     MenuScenesTest() {
-        WriteScene("Boot", R"({"RootObject": {"sceneType": "Interface"}})");
-        WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
-        WriteResource("CameraFadeSimple.json", R"({"FadeSimple": {"FadeInTime": 0.2, "FadeOutTime": 0.2}})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
           {"$type": "Adv.advAction", "$name": "Hall", "_name": "ToHall", "_sceneName": "Casket_Zoom",
            "_moveToSceneName": "Hall", "_bImportant": false, "_bOnce": false},
@@ -35,19 +32,11 @@ protected:
     }
 
     void Start() {
-        Launch("Boot");
-        StepUntil([] { return GameManager::Instance()->AchievementsWorker() != nullptr; });
+        GameManagerFixture::Start();
         Step();
     }
-
-    void Open(const char* scene) {
-        GameScenesManager::Instance()->LoadPanel(scene);
-        ASSERT_TRUE(StepUntil([scene] { return ScenesLoader::IsSceneLoaded(scene); }, 5));
-    }
-    void Close(const char* scene) {
-        GameScenesManager::Instance()->UnloadByName(scene, false);
-        ASSERT_TRUE(StepUntil([scene] { return !ScenesLoader::IsSceneLoaded(scene); }, 5));
-    }
+    void Open(const char* scene) { OpenPanel(scene); }
+    void Close(const char* scene) { ClosePanel(scene); }
 };
 
 // The terms come up at every start until they are accepted, then never again on this machine, whoever plays.

@@ -1,6 +1,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -10,7 +11,6 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
-#include "support/GameTest.h"
 #include "support/InputDriver.h"
 
 using namespace VX;
@@ -18,12 +18,9 @@ using namespace VX;
 namespace {
 
 /// The shipped options panel over a scene that is the main menu or a room in play.
-class OptionsButtonsTest : public GameTest {
+class OptionsButtonsTest : public GameManagerFixture {
 protected:
     OptionsButtonsTest() {
-        WriteScene("Boot", R"({"RootObject": {"sceneType": "Interface"}})");
-        WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
-        WriteResource("CameraFadeSimple.json", R"({"FadeSimple": {"FadeInTime": 0.2, "FadeOutTime": 0.2}})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
           {"$type": "Adv.advAction", "$name": "Mode", "_name": "HOModeSelect", "_sceneName": "Gate_Start"}]})");
         WriteScene("Menu", R"({"RootObject": {"sceneType": "Interface"},
@@ -35,21 +32,16 @@ protected:
     }
 
     void Start() {
-        Launch("Boot");
-        StepUntil([] { return GameManager::Instance()->AchievementsWorker() != nullptr; });
+        GameManagerFixture::Start();
         Step();
     }
 
     void Open(const char* scene) {
-        GameScenesManager::Instance()->LoadPanel(scene);
-        ASSERT_TRUE(StepUntil([scene] { return ScenesLoader::IsSceneLoaded(scene); }, 5));
+        ASSERT_NO_FATAL_FAILURE(OpenPanel(scene));
         ASSERT_TRUE(StepUntil([] { return InteractionLocker::Enabled(); }, 5));
         Step(3);
     }
-    void Close(const char* scene) {
-        GameScenesManager::Instance()->UnloadByName(scene, false);
-        ASSERT_TRUE(StepUntil([scene] { return !ScenesLoader::IsSceneLoaded(scene); }, 5));
-    }
+    void Close(const char* scene) { ClosePanel(scene); }
 
     static std::string Control(std::string_view name) { return "Options/Frame/Paper/" + std::string(name); }
     void Press(std::string_view path) {

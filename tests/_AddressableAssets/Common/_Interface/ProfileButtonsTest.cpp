@@ -1,6 +1,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileInfo.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
@@ -10,7 +11,6 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextField.h"
 #include "Engine/UI/Toggle.h"
-#include "support/GameTest.h"
 #include "support/InputDriver.h"
 
 using namespace VX;
@@ -19,12 +19,9 @@ using Difficulty = GameManager::GameDifficulty;
 namespace {
 
 /// The shipped naming and profile panels, over an empty scene, with the new game's first cutscene.
-class ProfileButtonsTest : public GameTest {
+class ProfileButtonsTest : public GameManagerFixture {
 protected:
     ProfileButtonsTest() {
-        WriteScene("Boot", R"({"RootObject": {"sceneType": "Interface"}})");
-        WriteResource("SingletonsList.json", R"({"$type": "SingletonsList", "Singletons": ["VX.GameManager"]})");
-        WriteResource("CameraFadeSimple.json", R"({"FadeSimple": {"FadeInTime": 0.2, "FadeOutTime": 0.2}})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
           {"$type": "Adv.advAction", "$name": "Mode", "_name": "HOModeSelect", "_sceneName": "Gate_Start"}]})");
         for (const char* cutscene : {"Main_Intro_Full_Part1", "Main_Intro_Full_Part2"}) {
@@ -34,15 +31,13 @@ protected:
     }
 
     void Start(std::initializer_list<const char*> profiles = {}) {
-        Launch("Boot");
-        StepUntil([] { return GameManager::Instance()->AchievementsWorker() != nullptr; });
+        GameManagerFixture::Start();
         for (const char* name : profiles) Profile::CreateProfile(name);
         Step();
     }
 
     void Open(const char* panel) {
-        GameScenesManager::Instance()->LoadPanel(panel);
-        ASSERT_TRUE(StepUntil([panel] { return ScenesLoader::IsSceneLoaded(panel); }, 5));
+        ASSERT_NO_FATAL_FAILURE(OpenPanel(panel));
         ASSERT_TRUE(StepUntil([] { return InteractionLocker::Enabled(); }, 5));
         Step(4);
     }

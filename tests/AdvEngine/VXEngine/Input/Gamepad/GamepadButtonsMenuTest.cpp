@@ -1,4 +1,4 @@
-#include "support/GameTest.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/PadFixture.h"
 
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadButtonsMenu.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
@@ -49,19 +49,10 @@ constexpr std::string_view kLists = R"({"children": {
           "Lone": {"RectTransform": {"AnchoredPosition": [300, 0], "SizeDelta": [200, 50]}, "Image": {}, "Button": {},
                    "ButtonBase": {}, "ButtonsMenuTests.Picks": {}, "GamepadButton": {"ShowIcon": false}}}}}}}})";
 
-class GamepadButtonsMenuTest : public GameTest {
+class GamepadButtonsMenuTest : public PadFixture {
 protected:
     void SetUp() override {
-        Launch();
-        TouchManager::Instance();
-        GestureManager::Instance();
-        input = vxInputManager::Instance();
-        GamepadManager::Instance();
-        pad.emplace();
-        LoadScene(kLists);
-        Step(2);
-        hands.PressPad(*pad, "RightShoulder");
-        ASSERT_TRUE(input->IsGamepadActive());
+        ASSERT_NO_FATAL_FAILURE(StartWithThePad(kLists));
         GamepadButtonsMenu::OnGamepadButtonsMenuSelect.Add(
             [this](Ref<GamepadButtonBase> button) { picked.push_back(button ? button->Owner().Name() : "none"); });
     }
@@ -75,10 +66,7 @@ protected:
     }
     static int Picked(std::string_view path) { return Find<ButtonsMenuTests::Picks>(path)->clicks; }
 
-    Ref<vxInputManager> input;
-    std::optional<VirtualGamepad> pad;
     std::vector<std::string> picked;
-    InputDriver hands{[this] { Step(); }};
 };
 
 // One step takes two frames of full deflection; the selection wraps both ways; A picks the selected row.

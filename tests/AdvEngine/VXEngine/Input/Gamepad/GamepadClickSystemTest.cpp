@@ -1,4 +1,4 @@
-#include "support/GameTest.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/PadFixture.h"
 
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadClickSystem.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
@@ -59,19 +59,11 @@ constexpr std::string_view kPanel = R"({"children": {
                "GamepadObjectSettings": {"Settings": {"ActionName": "OpenMap", "InputType": "PressAndHold",
                                                       "ClickActiveCase": "Always", "HoldTime": 1}}}}}}})";
 
-class GamepadClickSystemTest : public GameTest {
+class GamepadClickSystemTest : public PadFixture {
 protected:
     void SetUp() override {
-        Launch();
-        TouchManager::Instance();
-        GestureManager::Instance();
-        input = vxInputManager::Instance();
+        ASSERT_NO_FATAL_FAILURE(StartWithThePad(kPanel));
         clicks = GamepadManager::Instance()->ClickSystem();
-        pad.emplace();
-        LoadScene(kPanel);
-        Step(2);
-        hands.PressPad(*pad, "RightShoulder");
-        ASSERT_TRUE(input->IsGamepadActive());
         Step(2);
     }
 
@@ -81,16 +73,8 @@ protected:
     /// The interface's pointer goes where the pad's cursor is put.
     void PointAt(std::string_view name) { PointTo(Find(std::string("Test/Canvas/") + std::string(name))->Position()); }
     void PointAway() { PointTo({640, 40, 0}); }
-    void PointTo(Vec3 at) {
-        input->SetMousePosition(at);
-        Find<UI::PointerInputModule>("Test/Events")->SetPointer(Vec2(at), false);
-        Step(2);
-    }
 
-    Ref<vxInputManager> input;
     Ref<GamepadClickSystem> clicks;
-    std::optional<VirtualGamepad> pad;
-    InputDriver hands{[this] { Step(); }};
 };
 
 // A plain button answers A on its release while the cursor is over it, once; away from it, A does nothing.

@@ -1,4 +1,4 @@
-#include "support/GameTest.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/PadFixture.h"
 
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadIconSystem.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadIconsList.h"
@@ -37,19 +37,11 @@ constexpr std::string_view kPanel = R"({"children": {
       "Modal": {"RectTransform": {"AnchoredPosition": [0, -200], "SizeDelta": [120, 60]},
                 "Image": {}, "Button": {}, "ButtonBase": {}}}}}})";
 
-class GamepadIconSystemTest : public GameTest {
+class GamepadIconSystemTest : public PadFixture {
 protected:
     void SetUp() override {
-        Launch();
-        TouchManager::Instance();
-        GestureManager::Instance();
-        input = vxInputManager::Instance();
+        ASSERT_NO_FATAL_FAILURE(StartWithThePad(kPanel, 3));
         icons = GamepadManager::Instance()->IconSystem();
-        pad.emplace();
-        LoadScene(kPanel);
-        Step(3);
-        hands.PressPad(*pad, "RightShoulder");
-        ASSERT_TRUE(input->IsGamepadActive());
         Step(2);
     }
 
@@ -63,10 +55,7 @@ protected:
         UI::EventSystem::Current()->SetSelected(name.empty() ? nullptr : &Button(name)->Owner());
     }
 
-    Ref<vxInputManager> input;
     Ref<GamepadIconSystem> icons;
-    std::optional<VirtualGamepad> pad;
-    InputDriver hands{[this] { Step(); }};
 };
 
 // The click mark stays only on the selected button; a button's own action keeps its mark; a mark for "can be used"

@@ -1,4 +1,4 @@
-#include "support/GameTest.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/PadFixture.h"
 
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
@@ -40,28 +40,14 @@ constexpr std::string_view kSliders = R"({"children": {
     "Handle": {"position": [340, 160], "BoxCollider2D": {"Size": [120, 120]}, "ClickableObject": {}},
     "Dial": {"position": [940, 160], "BoxCollider2D": {"Size": [120, 120]}, "ClickableObject": {}}}})";
 
-class GamepadSliderTest : public GameTest {
+class GamepadSliderTest : public PadFixture {
 protected:
     void SetUp() override {
-        Launch();
-        TouchManager::Instance();
-        GestureManager::Instance();
-        input = vxInputManager::Instance();
-        GamepadManager::Instance();
+        ASSERT_NO_FATAL_FAILURE(StartWithThePad(kSliders, 2, /*withCursor=*/true));
         cursor = GamepadCursorController::Instance();
-        pad.emplace();
-        LoadScene(kSliders);
-        Step(2);
-        hands.PressPad(*pad, "RightShoulder");
-        ASSERT_TRUE(input->IsGamepadActive());
         Step(2);
     }
 
-    void PointTo(Vec3 at) {
-        input->SetMousePosition(at);
-        Find<UI::PointerInputModule>("Test/Events")->SetPointer(Vec2(at), false);
-        Step(2);
-    }
     void PointAtWidget(std::string_view name) {
         PointTo(Find(std::string("Test/Canvas/") + std::string(name))->Position());
     }
@@ -72,10 +58,7 @@ protected:
         return Find<UI::Image>(std::string("Test/Canvas/") + std::string(name))->FillAmount();
     }
 
-    Ref<vxInputManager> input;
     Ref<GamepadCursorController> cursor;
-    std::optional<VirtualGamepad> pad;
-    InputDriver hands{[this] { Step(); }};
 };
 
 // A held over the volume captures it; the stick then slides it (the whole way in half a second at Speed 2) and not

@@ -1,4 +1,4 @@
-#include "support/GameTest.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/PadFixture.h"
 
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
@@ -69,19 +69,10 @@ constexpr std::string_view kRoom = R"({"children": {
                 "Image": {}, "Button": {}, "ButtonBase": {}, "Presses": {},
                 "GamepadButton": {"ActionName": "ClosePanel"}}}}}})";
 
-class GamepadButtonTest : public GameTest {
+class GamepadButtonTest : public PadFixture {
 protected:
     void SetUp() override {
-        Launch();
-        TouchManager::Instance();
-        GestureManager::Instance();
-        input = vxInputManager::Instance();
-        GamepadManager::Instance();
-        pad.emplace();
-        LoadScene(kRoom);
-        Step(2);
-        hands.PressPad(*pad, "RightShoulder");
-        ASSERT_TRUE(input->IsGamepadActive());
+        ASSERT_NO_FATAL_FAILURE(StartWithThePad(kRoom));
         Step(4);
     }
 
@@ -90,10 +81,6 @@ protected:
         input->SetMousePosition(Find(path)->Position());
         Step(2);
     }
-
-    Ref<vxInputManager> input;
-    std::optional<VirtualGamepad> pad;
-    InputDriver hands{[this] { Step(); }};
 };
 
 TEST_F(GamepadButtonTest, TheActionOrTheCursorOverTheZoneClicksTheObject) {

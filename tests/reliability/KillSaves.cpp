@@ -1,0 +1,96 @@
+#include "reliability/KillSaves.h"
+
+#include "reliability/KillProgram.h"
+
+#include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileFile.h"
+#include "Engine/Services/Files/Files.h"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto kLookEvery = std::chrono::milliseconds(5);
+
+bool IsWholeProfile(std::string_view bytes) {
+    try {
+        return VX::ProfileFile::Read(bytes) != nullptr;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+KillSaves::KillSaves(fs::path dataFolder) : data_(std::move(dataFolder)) {}
+
+void KillSaves::FindProfiles() {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(data_, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().filename() != "Profiles" || !entry->is_directory(error)) continue;
+        profiles_ = entry->path();
+        return;
+    }
+}
+
+void KillSaves::Look() {
+    if (profiles_.empty()) FindProfiles();
+    if (profiles_.empty()) return;
+    for (const fs::path& file : Engine::Files::List(profiles_, "*.pfl")) {
+        std::error_code error;
+        // The time first: a file replaced in between pairs the newer contents with the older time, never the reverse.
+        const fs::file_time_type time = fs::last_write_time(file, error);
+        const std::optional<std::string> bytes = Engine::Files::Read(file);
+        if (error || !bytes) continue; // Replaced or removed at this moment.
+        const std::string name = file.filename().string();
+        Copy& copy = copies_[name];
+        if (copy.bytes == *bytes) continue;
+        ++writes_;
+        if (!IsWholeProfile(*bytes)) torn_.push_back(fmt::format("{} was seen torn:\n{}", name, *bytes));
+        copy = {*bytes, time};
+    }
+}
+
+void KillSaves::Watch(KillProgram& program, std::chrono::milliseconds period) {
+    const auto end = std::chrono::steady_clock::now() + period;
+    while (std::chrono::steady_clock::now() < end && program.IsRunning()) {
+        Look();
+        std::this_thread::sleep_for(kLookEvery);
+    }
+    Look();
+}
+
+bool KillSaves::WaitForWrites(KillProgram& program, int count, std::chrono::milliseconds most) {
+    const int wanted = writes_ + count;
+    const auto end = std::chrono::steady_clock::now() + most;
+    while (writes_ < wanted) {
+        if (std::chrono::steady_clock::now() > end || !program.IsRunning()) return false;
+        Look();
+        std::this_thread::sleep_for(kLookEvery);
+    }
+    return true;
+}
+
+std::vector<std::string> KillSaves::Losses() const {
+    std::vector<std::string> losses;
+    for (const auto& [name, copy] : copies_) {
+        const fs::path file = profiles_ / name;
+        const std::optional<std::string> bytes = Engine::Files::Read(file);
+        if (!bytes) {
+            losses.push_back(fmt::format("{} is gone", name));
+            continue;
+        }
+        if (*bytes == copy.bytes) continue;
+        if (!IsWholeProfile(*bytes)) {
+            losses.push_back(fmt::format("{} is no longer a profile:\n{}", name, *bytes));
+            continue;
+        }
+        // A write after the last look is newer; file times are coarse, so only an earlier time shows an older file.
+        std::error_code error;
+        if (fs::last_write_time(file, error) < copy.time) losses.push_back(fmt::format("{} went back", name));
+    }
+    return losses;
+}
