@@ -56,7 +56,12 @@ FUZZ_TARGET(patch, bytes) {
         return;
     }
     ProfileData data = SampleProfile();
-    patch.PatchProfile(data, /*isNew=*/false);
+    try {
+        patch.PatchProfile(data, /*isNew=*/false);
+    } catch (const ProfileCastError&) {
+        Fuzz::Expect(ProfileData::Equals(data, SampleProfile()), "a patch that failed changed the data");
+        return;
+    }
     ReadProfile(ProfileFile::Write(data));
 }
 

@@ -117,7 +117,10 @@ void ProfilePatchInfo::TryPatchProfile(ProfileData& data) const {
 void ProfilePatch::PatchProfile(ProfileData& data, bool isNew) const {
     if (data.Version >= Version) return;
     if (!isNew) {
-        for (const ProfilePatchInfo& info : PatchInfos) info.TryPatchProfile(data);
+        // Whole or not at all: a step that throws leaves the data as it was, so that the next load runs it afresh.
+        ProfileData patched = data;
+        for (const ProfilePatchInfo& info : PatchInfos) info.TryPatchProfile(patched);
+        data = std::move(patched);
     }
     data.Version = Version;
 }

@@ -39,7 +39,8 @@ public:
     EPatchType PatchType = EPatchType::COMMON;
     std::vector<ProfilePatchInfo> PatchInfos;
 
-    /// Applies the patch when the data is older; new data only takes the version.
+    /// Applies the patch when the data is older; new data only takes the version. Throws ProfileCastError, with the
+    /// data unchanged, when a step meets a variable of another kind.
     void PatchProfile(ProfileData& data, bool isNew) const;
 
     /// One patch resource. Throws Engine::JsonError (or std::invalid_argument for an unknown kind) when it is

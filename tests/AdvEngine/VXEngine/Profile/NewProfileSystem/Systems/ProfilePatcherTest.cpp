@@ -87,6 +87,20 @@ std::string OneStep(std::string_view actions, std::string_view conditions = "[]"
         conditions);
 }
 
+TEST(ProfilePatchActionsTest, APatchThatFailsChangesNothing) {
+    ProfileData profile("Mira", ProfileGuids::NewGuid(), "device");
+    profile.ProfileVars.Set("lamp", 1.0f);
+    const ProfileData before = profile;
+    // Replacing text in a float fails after the first step has added a variable.
+    EXPECT_THROW(Apply(OneStep(R"([{"ActionType": "ADD", "DestType": "GLOBAL", "Value": {"Key": "box", "Value": 2}},
+                                   {"ActionType": "REPLACE_VALUE", "DestType": "GLOBAL", "Key": "lamp",
+                                    "ReplaceFrom": "1", "ReplaceTo": "2"}])"),
+                       profile),
+                 ProfileCastError);
+    EXPECT_TRUE(ProfileData::Equals(profile, before));
+    EXPECT_EQ(profile.Version, 0);
+}
+
 TEST(ProfilePatchActionsTest, EachActionChangesTheDataAsNamed) {
     ProfileData profile("Mira", ProfileGuids::NewGuid(), "device");
     profile.AddLocalVars("Hall").Set("door", std::string("red door, red key"));
