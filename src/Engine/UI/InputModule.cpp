@@ -28,6 +28,17 @@ Ref<SceneObject> CommonAncestor(Ref<SceneObject> object, Ref<SceneObject> other)
     return nullptr;
 }
 
+/// Typed text, or an editing key when there is one, to the selected object.
+void SendTyping(Ref<SceneObject> selected, const std::string& typed, const std::optional<EditKey>& key) {
+    Execute<TextInputHandler>(selected, [&](TextInputHandler& handler) {
+        if (key) {
+            handler.OnEditKey(*key);
+        } else {
+            handler.OnTextInput(typed);
+        }
+    });
+}
+
 } // namespace
 
 void InputModule::HandleEnterAndExit(PointerEventData& pointer, Ref<SceneObject> entered) {
@@ -225,13 +236,7 @@ void PointerInputModule::Process(EventSystem& system) {
 
     for (const auto& [typed, key] : std::exchange(typing_, {})) {
         if (EventSystem::IsInputBlocked()) break;
-        Execute<TextInputHandler>(system.CurrentSelected(), [&](TextInputHandler& handler) {
-            if (key) {
-                handler.OnEditKey(*key);
-            } else {
-                handler.OnTextInput(typed);
-            }
-        });
+        SendTyping(system.CurrentSelected(), typed, key);
     }
     ProcessNavigation(system, std::exchange(move_, MoveDirection::None), std::exchange(submit_, false),
                       std::exchange(cancel_, false));
