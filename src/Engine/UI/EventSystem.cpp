@@ -76,8 +76,11 @@ void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& hits)
 }
 
 Ref<InputModule> EventSystem::CurrentInputModule() const {
-    for (const Ref<InputModule>& module : Owner().GetComponents<InputModule>()) {
-        if (module->IsEnabled()) return module;
+    // Asked every frame: the components are looked at in place rather than listed.
+    const SceneObject& owner = Owner();
+    for (int index = 0; index < owner.ComponentCount(); ++index) {
+        auto* module = dynamic_cast<InputModule*>(&owner.ComponentAt(index));
+        if (module && module->IsEnabled()) return module;
     }
     return nullptr;
 }
