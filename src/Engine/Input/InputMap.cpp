@@ -104,8 +104,7 @@ private:
         }
     }
 
-    static void Compare(InputPlayer& player, size_t action, float now, int source,
-                        ActionChanges& changes) {
+    static void Compare(InputPlayer& player, size_t action, float now, int source, ActionChanges& changes) {
         const InputMapConfig& map = *config;
         const bool wasHeld = std::abs(player.values_[action]) > map.deadZone;
         const bool held = std::abs(now) > map.deadZone;

@@ -36,8 +36,7 @@ template <class T> Ref<T> First(const SceneObject* origin, Scope scope, Inactive
 }
 
 /// Replaces what `found` holds, keeping its capacity.
-template <class T>
-void All(const SceneObject* origin, Scope scope, Inactive inactive, std::vector<Ref<T>>& found) {
+template <class T> void All(const SceneObject* origin, Scope scope, Inactive inactive, std::vector<Ref<T>>& found) {
     found.clear();
     Each({Matches<T>, origin, scope, inactive},
          [&found](Component& component) { found.push_back(Ref<T>::Unchecked(Ref(&component))); });

@@ -20,7 +20,7 @@ namespace Engine::UI {
 namespace {
 
 RunStatic<Vec2i> screenSize(Vec2i(1280, 720));
-/// Lists the frame's lay-out and the canvas groups' check reuse. Taken while in use, so that a nested call starts afresh.
+/// Kept between frames for the lay-out and the canvas groups' check. Taken while in use: a nested call starts afresh.
 RunStatic<std::vector<Ref<Canvas>>> spareCanvases;
 RunStatic<std::vector<Ref<CanvasGroup>>> spareGroups;
 
@@ -59,7 +59,8 @@ void Canvas::RootCanvases(std::vector<Ref<Canvas>>& roots) {
     FindComponents<Canvas>(roots);
     std::erase_if(roots, [](const Ref<Canvas>& canvas) { return !canvas->IsEnabled() || !canvas->IsRoot(); });
     // Found oldest first: the serial keeps that order among equal sort orders, as a stable sort would.
-    std::ranges::sort(roots, {}, [](const Ref<Canvas>& canvas) { return std::pair(canvas->SortOrder, canvas.Serial()); });
+    std::ranges::sort(roots, {},
+                      [](const Ref<Canvas>& canvas) { return std::pair(canvas->SortOrder, canvas.Serial()); });
 }
 
 void Canvas::UpdateAll(Vec2i screen) {

@@ -236,7 +236,8 @@ bool GestureManager::IsTouchInDisabledZones(Vec2 position, bool& strong) {
     strong = false;
     std::vector<Ref<DisableTouchZone>> zones = std::exchange(walkedDisableZones_, {});
     zones.assign(disableTouchZones_.begin(), disableTouchZones_.end());
-    const auto inside = std::ranges::find_if(zones, [&](const Ref<DisableTouchZone>& zone) { return zone && zone->Contains(position); });
+    const auto inside = std::ranges::find_if(
+        zones, [&](const Ref<DisableTouchZone>& zone) { return zone && zone->Contains(position); });
     const bool found = inside != zones.end();
     if (found) strong = (*inside)->Strong;
     walkedDisableZones_ = std::move(zones);
