@@ -68,9 +68,9 @@ void InputModule::HandleEnterAndExit(PointerEventData& pointer, Ref<SceneObject>
 
 void InputModule::ProcessPointer(EventSystem& system, PointerEventData& pointer, bool pressedNow, bool releasedNow) {
     const bool blocked = EventSystem::IsInputBlocked();
-    const std::vector<RaycastResult> hits =
-        blocked ? std::vector<RaycastResult>() : system.RaycastAll(pointer.position);
-    pointer.current = hits.empty() ? RaycastResult{} : hits.front();
+    hits_.clear();
+    if (!blocked) system.RaycastAll(pointer.position, hits_);
+    pointer.current = hits_.empty() ? RaycastResult{} : hits_.front();
     const Ref<SceneObject> over = pointer.current.object;
     HandleEnterAndExit(pointer, over);
 
