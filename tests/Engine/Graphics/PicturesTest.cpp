@@ -61,12 +61,13 @@ TEST_F(Pictures, OnceOnTheCardAContentPictureReadsItsFileAgainForItsReaders) {
     EXPECT_TRUE(SameColor(PixelAt(120, 45), kRed));
 }
 
-TEST(PictureFiles, DecodeUprightWithTheirAlpha) {
+TEST_F(Pictures, FilesDecodeUprightWithTheirAlpha) {
     // Rows from the bottom: blue below, red above, and one texel half transparent.
     constexpr Vec2i kSize{16, 16};
     std::vector<uint8_t> texels;
     for (int y = 0; y < kSize.y; ++y) {
-        for (int x = 0; x < kSize.x; ++x) texels.insert(texels.end(), {uint8_t(y < 8 ? 0 : 255), 0, uint8_t(y < 8 ? 255 : 0), 255});
+        for (int x = 0; x < kSize.x; ++x)
+            texels.insert(texels.end(), {uint8_t(y < 8 ? 0 : 255), 0, uint8_t(y < 8 ? 255 : 0), 255});
     }
     texels[3] = 128;
     for (const PictureCodec::Format format : {PictureCodec::Format::Png, PictureCodec::Format::Jpeg}) {
