@@ -179,7 +179,7 @@ std::shared_ptr<SceneRequest> UnloadAsync(std::string_view name) {
 
 std::shared_ptr<SceneRequest> UnloadAsync(Ref<Scene> scene) {
     if (!Lists::Contains(Loaded(), scene)) throw SceneError("The scene is not loaded");
-    const std::shared_ptr<SceneRequest> request = Enqueue(PendingRequest::Kind::Unload, scene->Name());
+    std::shared_ptr<SceneRequest> request = Enqueue(PendingRequest::Kind::Unload, scene->Name());
     request->scene = scene;
     return request;
 }
