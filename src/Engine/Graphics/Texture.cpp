@@ -240,6 +240,8 @@ bool Texture::FinishPrefetch(bool wait) {
     if (!prefetched_) return true;
     if (!wait && !prefetch_.IsFinished()) return false;
     Ensure();
+    // Sent to the card while the scene still loads, not in the first frame that shows it.
+    if (::Engine::Gpu::IsActive()) ::Engine::Gpu::Prepare(this);
     return true;
 }
 
