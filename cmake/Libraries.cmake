@@ -10,11 +10,12 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image epoxy pangocairo fontconfig openal libzip pugixml)
-# Media decoding and the network: only the modules that the engine opens on first use link them, so that their many
-# libraries are not opened at every start.
+    sdl2 SDL2_image epoxy glib-2.0 openal libzip pugixml)
+# Media decoding, the network and the setting of text: only the modules that the engine opens on first use link
+# them, so that their many libraries are not opened at every start.
 pkg_check_modules(media_codecs REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
 pkg_check_modules(net_transport REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(text_setter REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(lzf REQUIRED IMPORTED_TARGET liblzf)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
