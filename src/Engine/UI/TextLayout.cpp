@@ -20,7 +20,8 @@ RunStatic<std::set<std::string>> checkedFamilies;
 /// Logs once when no font of the family is installed; the text is then set in a fallback.
 void CheckFamily(const TextSetter& setter, const std::string& family) {
     if (!checkedFamilies->insert(family).second) return;
-    if (!setter.HasFamily(family)) Log::Error(fmt::format("There is no font \"{}\"; its texts are set in a fallback", family));
+    if (!setter.HasFamily(family))
+        Log::Error(fmt::format("There is no font \"{}\"; its texts are set in a fallback", family));
 }
 
 } // namespace

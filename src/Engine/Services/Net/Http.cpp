@@ -153,7 +153,8 @@ private:
     void UpdateProgress(Transfer& transfer) {
         if (!transfer.exchange) return;
         HttpRequest& request = *transfer.request;
-        if (const std::optional<uint64_t> length = transport_->ExpectedBytes(transfer.exchange)) request.expected_ = length;
+        if (const std::optional<uint64_t> length = transport_->ExpectedBytes(transfer.exchange))
+            request.expected_ = length;
         if (request.expected_ && *request.expected_ > 0) {
             request.SetProgress(
                 static_cast<float>(static_cast<double>(request.received_) / static_cast<double>(*request.expected_)));

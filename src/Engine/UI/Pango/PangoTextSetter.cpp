@@ -93,8 +93,7 @@ public:
         return found;
     }
 
-    SetText Set(const std::string& markup, const TextSettings& settings, Vec2 box,
-                float pixelsPerUnit) const override {
+    SetText Set(const std::string& markup, const TextSettings& settings, Vec2 box, float pixelsPerUnit) const override {
         SetText set;
         const float scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
         const Vec2i pixels{std::max(1, CeilToInt(box.x * scale)), std::max(1, CeilToInt(box.y * scale))};
@@ -155,7 +154,7 @@ public:
             }
         }
         return set;
-        }
+    }
 };
 
 } // namespace
