@@ -57,7 +57,7 @@ std::unique_ptr<SoundDecoder> SoundDecoder::Open(std::shared_ptr<const std::stri
     }
     const MediaCodecs* codecs = MediaCodecs::Get();
     if (!codecs) {
-        error = "no media decoding";
+        error = "undecodable without the media module";
         return nullptr;
     }
     return codecs->OpenSound(std::move(bytes), error);

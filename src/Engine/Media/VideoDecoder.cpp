@@ -106,7 +106,7 @@ void VideoDecoder::Run() {
     if (!bytes) {
         decoding.error = "unreadable";
     } else if (!codecs_) {
-        decoding.error = "no media decoding";
+        decoding.error = "undecodable without the media module";
     } else {
         Handover handover(*this, info);
         decoding = codecs_->DecodeVideo(std::make_shared<const std::string>(std::move(*bytes)), info, handover);

@@ -31,7 +31,10 @@ PangoAlignment HorizontalOf(TextAnchor anchor) {
 float HorizontalFactorOf(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) / 2; }
 
 /// 0 for the top, 0.5 for the middle, 1 for the bottom.
-float VerticalOf(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) / 2; }
+float VerticalOf(TextAnchor anchor) {
+    const int row = static_cast<int>(anchor) / 3;
+    return static_cast<float>(row) / 2;
+}
 
 Font FontFor(const TextSettings& settings, float size) {
     Font font(pango_font_description_new());
