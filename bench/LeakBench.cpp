@@ -19,7 +19,7 @@ constexpr int kReportEvery = 20;
 
 void PrintRow(int changes, const LeakCounts& counts) {
     std::printf("%8d %9zu %9zu %9zu %9zu %11zu %7zu\n", changes, counts.residentBytes >> 20, counts.heapBytes >> 20,
-                counts.objects, counts.texturesInMemory, counts.textureBytes >> 20, counts.soundsInMemory);
+                counts.objects, counts.texturesHeld, counts.textureBytes >> 20, counts.soundsInMemory);
     std::fflush(stdout);
 }
 
@@ -27,7 +27,7 @@ void SetCounters(benchmark::State& state, const char* prefix, const LeakCounts& 
     const std::string name(prefix);
     state.counters[name + "RssMB"] = static_cast<double>(counts.residentBytes >> 20);
     state.counters[name + "Objects"] = static_cast<double>(counts.objects);
-    state.counters[name + "Textures"] = static_cast<double>(counts.texturesInMemory);
+    state.counters[name + "Textures"] = static_cast<double>(counts.texturesHeld);
 }
 
 /// From the first report on, the same room must hold the same objects, pictures and sounds; memory may swing with
@@ -42,7 +42,7 @@ void PrintVerdict(const std::vector<LeakCounts>& rows) {
         residentPeak = std::max(residentPeak, rows[row].residentBytes);
         heapPeak = std::max(heapPeak, rows[row].heapBytes);
     }
-    const bool level = last.objects == settled.objects && last.texturesInMemory == settled.texturesInMemory &&
+    const bool level = last.objects == settled.objects && last.texturesHeld == settled.texturesHeld &&
                        last.soundsInMemory == settled.soundsInMemory && last.residentBytes <= residentPeak + kMargin &&
                        last.heapBytes <= heapPeak + kMargin;
     const auto megabytes = [](size_t now, size_t then) {
@@ -52,7 +52,7 @@ void PrintVerdict(const std::vector<LeakCounts>& rows) {
                 "%+td objects and %+td textures since change %d\n",
                 level ? "level" : "GROW", kChanges, megabytes(last.residentBytes, residentPeak),
                 megabytes(last.heapBytes, heapPeak), static_cast<ptrdiff_t>(last.objects - settled.objects),
-                static_cast<ptrdiff_t>(last.texturesInMemory - settled.texturesInMemory), kReportEvery);
+                static_cast<ptrdiff_t>(last.texturesHeld - settled.texturesHeld), kReportEvery);
 }
 
 void TwoHundredChangesOfLocation(benchmark::State& state) {

@@ -23,7 +23,8 @@ struct LeakCounts {
     /// Destroyed, but their memory not yet freed.
     size_t retired = 0;
     size_t textures = 0;
-    size_t texturesInMemory = 0;
+    /// In memory or on the card alone, and their bytes.
+    size_t texturesHeld = 0;
     size_t textureBytes = 0;
     size_t sounds = 0;
     size_t soundsInMemory = 0;
@@ -38,8 +39,8 @@ struct LeakCounts {
         for (const Engine::Ref<Engine::Object>& object : Engine::ObjectTable::LiveObjects()) {
             if (const Engine::Ref<Engine::Texture> texture = object.As<Engine::Texture>()) {
                 ++counts.textures;
-                if (!texture->IsInMemory()) continue;
-                ++counts.texturesInMemory;
+                if (!texture->IsLoaded()) continue;
+                ++counts.texturesHeld;
                 counts.textureBytes += static_cast<size_t>(texture->Width()) * texture->Height() * 4;
             } else if (const Engine::Ref<Engine::AudioClip> clip = object.As<Engine::AudioClip>()) {
                 ++counts.sounds;

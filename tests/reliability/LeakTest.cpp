@@ -51,13 +51,13 @@ TEST_F(LeakTest, MovingAboutLeavesWhatTheGameHoldsLevel) {
 
     EXPECT_EQ(after.objects, before.objects) << "outlived their rooms:" << Outlived(census, Census());
     EXPECT_EQ(after.textures, before.textures);
-    EXPECT_EQ(after.texturesInMemory, before.texturesInMemory);
+    EXPECT_EQ(after.texturesHeld, before.texturesHeld);
     EXPECT_EQ(after.textureBytes, before.textureBytes);
     EXPECT_EQ(after.sounds, before.sounds);
     EXPECT_EQ(after.soundsInMemory, before.soundsInMemory);
     EXPECT_LE(after.heapBytes, before.heapBytes + kHeapMargin);
     // Pictures and sounds of the rooms left behind are let go: only the current room's and the interface's stay.
-    EXPECT_LT(after.texturesInMemory, after.textures);
+    EXPECT_LT(after.texturesHeld, after.textures);
     EXPECT_LT(after.soundsInMemory, after.sounds);
 }
 

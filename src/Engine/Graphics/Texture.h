@@ -44,6 +44,8 @@ public:
     bool IsValid() const { return !fallback_; }
     /// Whether the texels are in memory now; a picture from content reads them again when they are needed.
     bool IsInMemory() const { return loaded_; }
+    /// Whether the picture is held at all: its texels in memory, or on the card alone.
+    bool IsLoaded() const { return loaded_ || onCardOnly_; }
 
     /// Outside the picture: transparent black.
     Rgba Pixel(int x, int y) const;

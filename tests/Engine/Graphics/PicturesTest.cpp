@@ -18,15 +18,15 @@ TEST_F(Pictures, DecodeWhileTheSceneLoadsAndLeaveWithItsLastUser) {
     Step();
     ASSERT_TRUE(east->Succeeded());
     const Ref<Texture> hall = Find<SpriteRenderer>("East")->Sprite()->Texture();
-    EXPECT_TRUE(hall->IsInMemory());
+    EXPECT_TRUE(hall->IsLoaded());
     EXPECT_EQ(hall->Size(), Vec2i(64, 32));
 
     Scenes::UnloadAsync("East");
     Step();
-    EXPECT_TRUE(hall->IsInMemory());
+    EXPECT_TRUE(hall->IsLoaded());
     Scenes::UnloadAsync("West");
     Step();
-    EXPECT_FALSE(hall->IsInMemory());
+    EXPECT_FALSE(hall->IsLoaded());
     // A later user reads it again.
     EXPECT_EQ(hall->Pixel(3, 3), (Rgba{0, 0, 1, 1}));
 }
