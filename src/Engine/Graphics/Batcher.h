@@ -60,6 +60,8 @@ struct DrawList::Sink {
     void SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff = -1,
                      uint8_t stencilBits = 1);
     void Add(const Texture* texture, std::span<const Vertex> triangles);
+    /// Corners counter-clockwise from the lower left. A picture with an opaque inside draws that inside unblended.
+    void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
     void PushClip(Rect world);
     void PopClip();
     /// Draws what was added into the bound framebuffer, and empties the lists.
@@ -68,6 +70,10 @@ struct DrawList::Sink {
 
 private:
     PixelBox ToPixels(Rect world) const;
+    /// With `opaqueTexels`, the shapes read only opaque texels of the texture.
+    void AddShapes(const Texture* texture, std::span<const Vertex> triangles, bool opaqueTexels);
+    /// The quad cut where its texture's opaque inside begins and ends; false when it is not worth cutting.
+    bool AddSplitQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
 
     Mat4 viewProjection_{1};
     Rect viewport_;
@@ -82,6 +88,7 @@ private:
     std::vector<PixelBox> clips_;
     std::vector<GpuVertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Vertex> splitPieces_;
 };
 
 /// A texture that was given but has been destroyed since: what it would have drawn is left out.
