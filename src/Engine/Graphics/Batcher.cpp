@@ -234,11 +234,29 @@ void DrawList::Sink::AddShapes(const Texture* texture, std::span<const Vertex> t
     }
     state.blend = shading_ == Shading::Additive ? Blend::Additive : opaque ? Blend::Opaque : Blend::Normal;
     const int count = static_cast<int>(triangles.size());
-    if (!batches_.empty() && batches_.back().state == state) {
+    if (!batches_.empty() && JoinsLast(state, opaqueTexels)) {
         batches_.back().count += count;
     } else {
-        batches_.push_back({state, static_cast<int>(first), count});
+        batches_.push_back({state, static_cast<int>(first), count, opaqueTexels});
     }
+}
+
+bool DrawList::Sink::JoinsLast(DrawState& state, bool opaqueInside) {
+    Batch& last = batches_.back();
+    if (last.state == state) return true;
+    // Opaque shapes blend to the same pixels, so they share a call with their blended neighbours rather than cost
+    // one of their own; only the inside of a picture with a soft rim keeps its call, as it is what saves the most.
+    if (opaqueInside || last.opaqueInside) return false;
+    const bool additive = state.blend == Blend::Additive || last.state.blend == Blend::Additive;
+    if (additive) return false;
+    DrawState blended = state;
+    blended.blend = Blend::Normal;
+    DrawState lastBlended = last.state;
+    lastBlended.blend = Blend::Normal;
+    if (blended != lastBlended) return false;
+    last.state.blend = Blend::Normal;
+    state = blended;
+    return true;
 }
 
 void DrawList::Sink::PushClip(Rect world) {

@@ -52,6 +52,8 @@ struct DrawList::Sink {
         DrawState state;
         int first = 0;
         int count = 0;
+        /// The unblended inside of a picture with a soft rim, kept out of its neighbours' calls.
+        bool opaqueInside = false;
     };
 
     /// Starts a pass of one camera, or of the overlay.
@@ -74,6 +76,8 @@ private:
     void AddShapes(const Texture* texture, std::span<const Vertex> triangles, bool opaqueTexels);
     /// The quad cut where its texture's opaque inside begins and ends; false when it is not worth cutting.
     bool AddSplitQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
+    /// Whether shapes of this state may go into the last call, which is then made to blend if either does.
+    bool JoinsLast(DrawState& state, bool opaqueInside);
 
     Mat4 viewProjection_{1};
     Rect viewport_;
