@@ -19,6 +19,8 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 
 AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), atStart_(allocations) {}
 
+size_t AllocationCounter::SoFar() { return allocations; }
+
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(allocations - atStart_);
     state_.counters["allocations"] = {count, benchmark::Counter::kAvgIterations};

@@ -8,6 +8,9 @@ public:
     explicit AllocationCounter(benchmark::State& state);
     ~AllocationCounter();
 
+    /// How often this thread has allocated since it began.
+    static size_t SoFar();
+
 private:
     benchmark::State& state_;
     size_t atStart_;

@@ -9,9 +9,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace {
+
+/// The game thread's processor time, which a loaded machine does not stretch as it does the wall time.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 constexpr const char* kRoom = "Sisters_Livingroom";
 constexpr const char* kOtherRoom = "Gate_Courtyard";
@@ -24,21 +32,30 @@ struct SpikeRun {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", /*overwrite=*/0);
         game = std::make_unique<ShippedRooms>(Engine::PictureMode::Offscreen, /*fixedClock=*/false);
         entered = game->Enter(kRoom);
+        lastThreadMs = ThreadMs();
         game->onFrame = [this](double ms) {
+            const double threadMs = ThreadMs();
             worst = std::max(worst, ms);
+            worstThread = std::max(worstThread, threadMs - lastThreadMs);
+            lastThreadMs = threadMs;
             ++frames;
         };
     }
 
     void Report(benchmark::State& state, const char* what) const {
         std::printf("Worst frame of %s: %.1f ms over %d frames\n", what, worst, frames);
+        std::printf("  of it on the game thread at most: %.1f ms of processor time\n", worstThread);
         state.counters["worstMs"] = worst;
+        state.counters["worstThreadMs"] = worstThread;
         state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     }
 
     std::unique_ptr<ShippedRooms> game;
     bool entered = false;
     double worst = 0;
+    /// Of the game thread alone, its processor time.
+    double worstThread = 0;
+    double lastThreadMs = 0;
     int frames = 0;
 };
 

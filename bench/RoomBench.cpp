@@ -13,15 +13,24 @@ using namespace Engine;
 
 namespace {
 
-/// The shipped room with the most live objects at rest: its animations, particles and routines all run while idle.
-constexpr const char* kBusiestRoom = "Intro_Room";
 /// Long enough for the room's entrance (fade, act title, first notes) to be over.
 constexpr int kSettleFrames = 300;
 
-/// The room entered as continuing a game does, then left alone until its entrance is over.
+/// A room, and the close-up or minigame opened over it, if any.
+struct Place {
+    const char* room;
+    const char* closeUp = nullptr;
+};
+
+/// The shipped room with the most live objects at rest: its animations, particles and routines all run while idle.
+constexpr Place kBusiestRoom{"Intro_Room"};
+constexpr Place kCloseUp{"Sisters_Livingroom", "Sisters_Living_Room_Zoom"};
+constexpr Place kMinigame{"Gate_Courtyard", "Gate_Photograph"};
+
+/// The place entered as continuing a game does, then left alone until its entrance is over.
 struct IdleRoom {
-    IdleRoom(PictureMode picture, const std::string& room) : game(picture, /*fixedClock=*/true) {
-        entered = game.Enter(room);
+    IdleRoom(PictureMode picture, const Place& place) : game(picture, /*fixedClock=*/true) {
+        entered = game.Enter(place.room) && (!place.closeUp || game.OpenCloseUp(place.closeUp));
         for (int frame = 0; frame < kSettleFrames; ++frame) game.Step();
     }
 
@@ -29,18 +38,29 @@ struct IdleRoom {
     bool entered = false;
 };
 
-/// Logic alone (no picture): every system but drawing, and what the frame allocates on this thread.
-void RoomLogic(benchmark::State& state, const char* room) {
-    IdleRoom idle(PictureMode::None, room);
+/// Logic alone (no picture): every system but drawing, and what the frame allocates on this thread, on average and
+/// as the share of frames that allocate at all (timed effects that make objects come every few seconds).
+void RoomLogic(benchmark::State& state, Place place) {
+    IdleRoom idle(PictureMode::None, place);
     if (!idle.entered) state.SkipWithError("the room was not reached");
     state.counters["objects"] = static_cast<double>(ObjectTable::LiveCount());
-    const AllocationCounter allocations(state);
-    for (auto _ : state) idle.game.Step();
+    size_t allocatingFrames = 0;
+    {
+        const AllocationCounter allocations(state);
+        for (auto _ : state) {
+            const size_t before = AllocationCounter::SoFar();
+            idle.game.Step();
+            if (AllocationCounter::SoFar() != before) ++allocatingFrames;
+        }
+    }
+    state.counters["allocating_frames"] = {static_cast<double>(allocatingFrames), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK_CAPTURE(RoomLogic, busiest, kBusiestRoom)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK_CAPTURE(RoomLogic, closeup, kCloseUp)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK_CAPTURE(RoomLogic, minigame, kMinigame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 /// The whole frame on the software renderer, the drawing finished before the clock stops.
-void RoomFrame(benchmark::State& state, const char* room) {
+void RoomFrame(benchmark::State& state, Place room) {
     IdleRoom idle(PictureMode::Offscreen, room);
     if (!idle.entered) state.SkipWithError("the room was not reached");
     double seconds = 0;

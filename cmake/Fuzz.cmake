@@ -32,5 +32,5 @@ foreach(name IN LISTS fuzz_names)
     target_link_libraries(fuzz_${name} PRIVATE fuzz_targets engine game)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     # The game's targets load shipped scenes and templates.
-    add_dependencies(fuzz_${name} content)
+    add_dependencies(fuzz_${name} content ${engine_modules})
 endforeach()

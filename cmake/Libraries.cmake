@@ -10,8 +10,12 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image epoxy pangocairo fontconfig openal libavcodec libavformat libavutil libswresample libswscale
-    libcurl libzip pugixml)
+    sdl2 SDL2_image epoxy glib-2.0 openal libzip pugixml)
+# Media decoding, the network and the setting of text: only the modules that the engine opens on first use link
+# them, so that their many libraries are not opened at every start.
+pkg_check_modules(media_codecs REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
+pkg_check_modules(net_transport REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(text_setter REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(lzf REQUIRED IMPORTED_TARGET liblzf)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
@@ -25,7 +29,9 @@ target_link_libraries(game_libraries INTERFACE PkgConfig::lzf)
 
 # Tests and benchmarks meet the engine from the outside, through the same libraries.
 add_library(test_libraries INTERFACE)
-target_link_libraries(test_libraries INTERFACE GTest::gmock_main PkgConfig::httplib engine_libraries game_libraries)
+# The tests also make media files of their own with the decoding libraries.
+target_link_libraries(test_libraries INTERFACE GTest::gmock_main PkgConfig::httplib PkgConfig::media_codecs
+    engine_libraries game_libraries)
 
 add_library(bench_libraries INTERFACE)
 target_link_libraries(bench_libraries INTERFACE benchmark::benchmark_main engine_libraries)

@@ -14,7 +14,6 @@ using namespace Engine;
 using namespace Tolvane::AssetDelivery;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 namespace {
 
@@ -85,7 +84,7 @@ protected:
     }
 
     std::shared_ptr<DownloadSizeAsyncOperation> Size(std::vector<std::string> keys) {
-        const auto operation = AddressablesAssetDelivery::GetDownloadSizeAsync(keys);
+        auto operation = AddressablesAssetDelivery::GetDownloadSizeAsync(keys);
         WaitUntil([&] { return operation->IsDone(); });
         return operation;
     }
@@ -94,7 +93,7 @@ protected:
     std::string LoadNote(const std::string& key) {
         const auto load = KeyedAssets::LoadAsset(key);
         WaitUntil([&] { return load->IsDone(); });
-        const std::string text = load->Succeeded() ? load->Result<Parcel>()->Text : load->Error();
+        std::string text = load->Succeeded() ? load->Result<Parcel>()->Text : load->Error();
         load->Release();
         return text;
     }

@@ -30,6 +30,7 @@ protected:
     }
     static std::vector<std::string> Names(const std::vector<Ref<GamepadButtonIcon>>& icons) {
         std::vector<std::string> names;
+        names.reserve(icons.size());
         for (const Ref<GamepadButtonIcon>& icon : icons) names.push_back(icon ? icon->Owner().Name() : "(gone)");
         std::ranges::sort(names);
         return names;

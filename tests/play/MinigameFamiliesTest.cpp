@@ -160,7 +160,7 @@ protected:
     /// The win is saved, the win sequence has taken the player out, and nothing is left locked.
     void ExpectWonAndGone() {
         EXPECT_TRUE(Won());
-        EXPECT_TRUE(StepUntil([&] { return CurrentRoom() != family.scene && CurrentRoom() != ""; }, 20));
+        EXPECT_TRUE(StepUntil([&] { return CurrentRoom() != family.scene && !CurrentRoom().empty(); }, 20));
         Settle();
         ExpectNoLockLeft();
         // The room after it shows no minigame control.

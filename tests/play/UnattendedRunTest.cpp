@@ -66,11 +66,21 @@ struct Outcome {
 
 class UnattendedRun : public GameTest {
 protected:
+    /// A copy of the program, with the modules that it opens from its own folder.
+    void InstallProgram() const {
+        fs::create_directories(Program().parent_path());
+        fs::copy_file(MOURNVALE_PROGRAM, Program());
+        for (const fs::directory_entry& file : fs::directory_iterator(fs::path(MOURNVALE_PROGRAM).parent_path())) {
+            const std::string name = file.path().filename().string();
+            if (name.starts_with("mournvale_") && file.path().extension() == ".so")
+                fs::copy_file(file.path(), Program().parent_path() / name);
+        }
+    }
+
     /// A copy of the program beside the shipped content with the story laid over it, as the program finds its
     /// content beside its own folder.
     void Assemble(const std::vector<fs::path>& layers) {
-        fs::create_directories(tree.Path() / "bin");
-        fs::copy_file(MOURNVALE_PROGRAM, Program());
+        InstallProgram();
         fs::copy(ShippedContent(), Content(), fs::copy_options::recursive);
         Overlay(kStory, Content());
         for (const fs::path& layer : layers) Overlay(layer, Content());
@@ -81,8 +91,7 @@ protected:
 
     /// The program beside the shipped content as it is, armed with the tests template.
     void AssembleShipped(std::string_view prefab) {
-        fs::create_directories(tree.Path() / "bin");
-        fs::copy_file(MOURNVALE_PROGRAM, Program());
+        InstallProgram();
         fs::copy(ShippedContent(), Content(), fs::copy_options::recursive);
         WriteFile(Working() / "Tests.json",
                   fmt::format(R"({{"Prefab": "{}", "AutoWalkthrough": true, "Scenes": []}})", prefab));

@@ -44,6 +44,7 @@ std::vector<std::pair<std::string, std::string>> ParseForm(std::string_view body
 
 std::vector<std::string> PostedForm::Names() const {
     std::vector<std::string> names;
+    names.reserve(fields.size());
     for (const auto& field : fields) names.push_back(field.first);
     return names;
 }

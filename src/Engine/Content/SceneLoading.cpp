@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <unordered_set>
 
 namespace Engine::Scenes {
@@ -97,10 +98,17 @@ std::vector<Ref<Asset>> StartPrefetch(Ref<SceneObject> top) {
     return assets;
 }
 
+/// Taking a prefetched asset in (a picture goes to the card) costs the frame: without `wait`, a frame takes in only
+/// what fits its share of the load, so that no frame of a change of location stutters while the room loads.
 size_t CountPrefetched(const std::vector<Ref<Asset>>& assets, bool wait) {
-    return std::ranges::count_if(assets, [wait](Ref<Asset> asset) {
+    constexpr std::chrono::duration<double, std::milli> kShareOfAFrame{8};
+    const auto until = std::chrono::steady_clock::now() + kShareOfAFrame;
+    return std::ranges::count_if(assets, [&](Ref<Asset> asset) {
+        if (!asset) return true;
+        // Counted as waiting: a later frame takes it in.
+        if (!wait && std::chrono::steady_clock::now() > until) return false;
         bool finished = true;
-        if (asset) Guard(asset, [&] { finished = asset->FinishPrefetch(wait); });
+        Guard(asset, [&] { finished = asset->FinishPrefetch(wait); });
         return finished;
     });
 }
@@ -129,6 +137,29 @@ bool AdvanceLoad(PendingRequest& load) {
 std::shared_ptr<SceneRequest> Enqueue(PendingRequest::Kind kind, std::string name) {
     pending->push_back({kind, std::move(name)});
     return pending->back().request;
+}
+
+/// Lets the assets that none of these trees links to drop their contents.
+void EvictAllBut(const std::vector<Ref<SceneObject>>& kept) {
+    const LinkedAssets used(kept);
+    for (const Ref<Object> object : ObjectTable::LiveObjects()) {
+        const Ref<Asset> asset = object.As<Asset>();
+        if (asset && !used.Contains(asset)) Guard(asset, [asset] { asset->Evict(); });
+    }
+}
+
+/// Once every load under way has built its tree, so that what the next scene wants from the last one is kept, and
+/// before that scene's pictures arrive: the last scene's and the next one's are not held together.
+void EvictIfDue() {
+    if (!*evictionDue) return;
+    std::vector<Ref<SceneObject>> kept = TopObjects();
+    for (const PendingRequest& entry : *pending) {
+        if (entry.kind == PendingRequest::Kind::Unload) continue;
+        if (!entry.top) return;
+        kept.push_back(entry.top);
+    }
+    evictionDue = false;
+    EvictAllBut(kept);
 }
 
 bool IsBeingUnloaded(Ref<Scene> scene) {
@@ -179,18 +210,12 @@ std::shared_ptr<SceneRequest> UnloadAsync(std::string_view name) {
 
 std::shared_ptr<SceneRequest> UnloadAsync(Ref<Scene> scene) {
     if (!Lists::Contains(Loaded(), scene)) throw SceneError("The scene is not loaded");
-    const std::shared_ptr<SceneRequest> request = Enqueue(PendingRequest::Kind::Unload, scene->Name());
+    std::shared_ptr<SceneRequest> request = Enqueue(PendingRequest::Kind::Unload, scene->Name());
     request->scene = scene;
     return request;
 }
 
-void EvictUnusedAssets() {
-    const LinkedAssets used(TopObjects());
-    for (const Ref<Object> object : ObjectTable::LiveObjects()) {
-        const Ref<Asset> asset = object.As<Asset>();
-        if (asset && !used.Contains(asset)) Guard(asset, [asset] { asset->Evict(); });
-    }
-}
+void EvictUnusedAssets() { EvictAllBut(TopObjects()); }
 
 void ProcessRequests() {
     // What the completions ask for in turn waits for the next frame.
@@ -201,7 +226,7 @@ void ProcessRequests() {
             DestroyNow(request->scene);
             evictionDue = true;
         } else if (!AdvanceLoad(entry)) {
-            return;
+            return EvictIfDue();
         }
 
         const std::string name = std::move(entry.name);
@@ -212,8 +237,7 @@ void ProcessRequests() {
             request->Fail(fmt::format("The scene \"{}\" could not be loaded", name));
         }
     }
-    // Not while a load is pending: the next scene may want what the last one has just let go of.
-    if (pending->empty() && std::exchange(*evictionDue, false)) EvictUnusedAssets();
+    EvictIfDue();
 }
 
 } // namespace Engine::Scenes

@@ -124,6 +124,9 @@ struct State {
 
 RunStatic<State> state;
 
+/// Bytes of staging kept between uploads: pictures up to 1024 x 1024.
+constexpr size_t kStagingKept = size_t{4} << 20;
+
 GLuint Compile(GLenum kind, const char* source, const char* header = "") {
     const GLuint shader = glCreateShader(kind);
     const char* parts[] = {header, source};
@@ -332,11 +335,15 @@ const Programs& Shaders() { return state->programs; }
 GLuint Prepare(const Texture* texture) {
     State& s = *state;
     if (!texture) return s.white;
-    TextureAccess::Ensure(*texture);
     Texture::Gpu& gpu = texture->GpuSide();
     if (gpu.context != s.context) gpu = {};
     const bool stale = gpu.uploadedVersion != TextureAccess::Version(*texture) || gpu.smooth != texture->Smooth();
-    if (!gpu.texture || (stale && !gpu.rendered)) Upload(*texture, gpu);
+    if (gpu.texture && (!stale || gpu.rendered)) return gpu.texture;
+    TextureAccess::Ensure(*texture);
+    Upload(*texture, gpu);
+    TextureAccess::Sent(*texture);
+    // Only a room's few large pictures need a large staging copy: it is not kept for the rest of the run.
+    if (s.staging.capacity() > kStagingKept) std::vector<uint8_t>().swap(s.staging);
     return gpu.texture;
 }
 

@@ -33,6 +33,7 @@ struct Texture::Gpu {
 struct TextureAccess {
     static uint64_t Version(const Texture& texture) { return texture.version_; }
     static void Ensure(const Texture& texture) { texture.Ensure(); }
+    static void Sent(const Texture& texture) { texture.Sent(); }
     static const std::vector<uint8_t>& Texels(const Texture& texture) { return texture.pixels_.texels; }
     static std::vector<uint8_t>& MutableTexels(const Texture& texture) { return texture.pixels_.texels; }
     static Vec2i Size(const Texture& texture) { return texture.pixels_.size; }

@@ -43,23 +43,58 @@ SDL_RWops* StringWriter(std::string& out) {
     return stream;
 }
 
+/// Rows top to bottom become rows bottom to top, in place.
+void FlipRows(std::span<uint8_t> texels, size_t rowBytes) {
+    const size_t rows = texels.size() / rowBytes;
+    for (size_t top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(texels.begin() + static_cast<ptrdiff_t>(top * rowBytes),
+                         texels.begin() + static_cast<ptrdiff_t>((top + 1) * rowBytes),
+                         texels.begin() + static_cast<ptrdiff_t>(bottom * rowBytes));
+    }
+}
+
+/// Converts straight into the texels, without a converted surface between: a large picture is held once less while
+/// it is decoded. False for what only a surface's conversion reads right (a palette, a colour key).
+bool ConvertInto(SDL_Surface& loaded, std::vector<uint8_t>& texels) {
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded.format->format) || SDL_HasColorKey(&loaded)) return false;
+    const int rowBytes = loaded.w * 4;
+    texels.resize(static_cast<size_t>(rowBytes) * loaded.h);
+    SDL_LockSurface(&loaded);
+    const int result = SDL_ConvertPixels(loaded.w, loaded.h, loaded.format->format, loaded.pixels, loaded.pitch,
+                                         SDL_PIXELFORMAT_ABGR8888, texels.data(), rowBytes);
+    SDL_UnlockSurface(&loaded);
+    if (result != 0) return false;
+    FlipRows(texels, rowBytes);
+    return true;
+}
+
+void ConvertBySurface(SDL_Surface& loaded, std::vector<uint8_t>& texels) {
+    const Surface rgba(SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_ABGR8888, 0));
+    if (!rgba) {
+        texels.clear();
+        return;
+    }
+    texels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba.get());
+    CopyFlipped(static_cast<const uint8_t*>(rgba->pixels), rgba->pitch, texels.data(), rgba->w * 4, rgba->w * 4,
+                rgba->h);
+    SDL_UnlockSurface(rgba.get());
+}
+
 } // namespace
 
 Picture Decode(std::string_view bytes) {
     Picture picture;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface loaded(stream ? IMG_Load_RW(stream, /*freesrc=*/1) : nullptr);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0) : nullptr);
-    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+    if (loaded && loaded->w > 0 && loaded->h > 0 && !ConvertInto(*loaded, picture.texels)) {
+        ConvertBySurface(*loaded, picture.texels);
+    }
+    if (picture.texels.empty()) {
         picture.error = "not a picture that can be read";
         return picture;
     }
-    picture.size = {rgba->w, rgba->h};
-    picture.texels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba.get());
-    CopyFlipped(static_cast<const uint8_t*>(rgba->pixels), rgba->pitch, picture.texels.data(), rgba->w * 4, rgba->w * 4,
-                rgba->h);
-    SDL_UnlockSurface(rgba.get());
+    picture.size = {loaded->w, loaded->h};
     return picture;
 }
 

@@ -134,7 +134,7 @@ std::shared_ptr<TextureRequest> Texture::Request(std::string address) {
 }
 
 Vec2i Texture::Size() const {
-    Ensure();
+    if (!onCardOnly_) Ensure();
     return pixels_.size;
 }
 
@@ -158,13 +158,18 @@ void Texture::SetPixel(int x, int y, Rgba color) {
 
 std::span<uint8_t> Texture::Texels() {
     Ensure();
+    written_ = true;
     if (gpu_->rendered) ::Engine::Gpu::ReadBack(*this);
     return pixels_.texels;
 }
 
 std::span<const uint8_t> Texture::Texels() const {
     Ensure();
-    if (gpu_->rendered) ::Engine::Gpu::ReadBack(*this);
+    if (gpu_->rendered) {
+        // What a camera drew is in these texels alone from now on.
+        written_ = true;
+        ::Engine::Gpu::ReadBack(*this);
+    }
     return pixels_.texels;
 }
 
@@ -175,6 +180,7 @@ void Texture::SetPremultipliedTexels(std::span<const uint8_t> rgba) {
             fmt::format("{}: {} bytes of texels for a picture of {}", Path(), rgba.size(), pixels_.texels.size()));
         return;
     }
+    written_ = true;
     std::ranges::copy(rgba, pixels_.texels.begin());
     PictureCodec::Unpremultiply(pixels_.texels);
     gpu_->rendered = false;
@@ -185,6 +191,7 @@ void Texture::Resize(Vec2i size) {
     prefetched_.reset();
     file_.reset();
     loaded_ = true;
+    onCardOnly_ = false;
     gpu_->rendered = false;
     pixels_ = {glm::max(size, Vec2i(0)), std::vector<uint8_t>(TexelBytes(size))};
     ++version_;
@@ -221,7 +228,7 @@ bool Texture::Save(const std::filesystem::path& file) const {
 }
 
 void Texture::Prefetch() {
-    if (loaded_ || !file_ || prefetched_) return;
+    if (loaded_ || onCardOnly_ || !file_ || prefetched_) return;
     prefetched_ = std::make_shared<PictureResult>();
     prefetch_ = Jobs::Run([file = *file_, result = prefetched_] {
         result->picture = Read(file);
@@ -233,6 +240,8 @@ bool Texture::FinishPrefetch(bool wait) {
     if (!prefetched_) return true;
     if (!wait && !prefetch_.IsFinished()) return false;
     Ensure();
+    // Sent to the card while the scene still loads, not in the first frame that shows it.
+    if (::Engine::Gpu::IsActive()) ::Engine::Gpu::Prepare(this);
     return true;
 }
 
@@ -243,11 +252,14 @@ void Texture::Evict() {
     prefetch_ = {};
     pixels_ = {};
     loaded_ = false;
+    onCardOnly_ = false;
     ::Engine::Gpu::Release(*gpu_);
 }
 
 void Texture::Ensure() const {
     if (loaded_) return;
+    // Texels dropped once sent come back the same, so the card's copy stays good.
+    const bool again = std::exchange(onCardOnly_, false);
     PictureCodec::Picture picture;
     if (prefetched_) {
         prefetch_.Finish();
@@ -262,8 +274,19 @@ void Texture::Ensure() const {
         broken_ = true;
         fallback_ = true;
         picture = Checker();
+    } else if (again) {
+        pixels_ = {picture.size, std::move(picture.texels)};
+        loaded_ = true;
+        return;
     }
     Adopt({picture.size, std::move(picture.texels)});
+}
+
+void Texture::Sent() const {
+    if (!file_ || written_ || fallback_ || gpu_->rendered || !loaded_) return;
+    std::vector<uint8_t>().swap(pixels_.texels);
+    loaded_ = false;
+    onCardOnly_ = true;
 }
 
 void Texture::Adopt(Pixels pixels) const {

@@ -19,7 +19,8 @@ class TextureRequest;
 
 /// A picture: texels in memory, straight RGBA8 with rows from the bottom, and a copy on the graphics card that is sent
 /// again only after Apply. A picture from content reads its file on a worker thread while a scene that links to it
-/// loads, and drops its texels when no scene links to it any more; one made at run time keeps them for life.
+/// loads, drops its texels once the card has them (reading its file again for whoever asks for them), and lets go
+/// of both when no scene links to it any more; one made at run time, or written to, keeps its texels for life.
 ///
 /// A writer (a video frame, a text layout, a paint brush) fills Texels() or calls SetPixel, then Apply().
 class Texture : public Asset {
@@ -89,6 +90,8 @@ private:
     /// Loads the texels if they are not in memory, waiting for a prefetch under way.
     void Ensure() const;
     void Adopt(Pixels pixels) const;
+    /// The card has the texels: a picture that its file can give again lets go of its own copy.
+    void Sent() const;
 
     std::optional<ContentFile> file_;
     mutable Pixels pixels_;
@@ -100,6 +103,10 @@ private:
     mutable bool fallback_ = false;
     /// Its file could not be read, which is logged once.
     mutable bool broken_ = false;
+    /// Its texels are on the card alone; the size is still known.
+    mutable bool onCardOnly_ = false;
+    /// Its texels were handed out to be written, so its file no longer holds them.
+    mutable bool written_ = false;
     std::unique_ptr<Gpu> gpu_;
 
     friend class TextureRequest;

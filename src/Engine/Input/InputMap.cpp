@@ -32,6 +32,18 @@ struct InputMapConfig {
 RunStatic<InputMapConfig> config;
 RunStatic<std::vector<std::shared_ptr<InputPlayer>>> players;
 
+using ActionChanges = std::vector<std::pair<Event<const ActionEvent&>*, ActionEvent>>;
+
+/// The lists a frame's update fills, kept from frame to frame for their capacity.
+struct UpdateLists {
+    std::vector<std::shared_ptr<InputPlayer>> players;
+    std::vector<float> values;
+    std::vector<int> sources;
+    /// Taken while its events are raised, so that a handler that updates again starts a list of its own.
+    ActionChanges changes;
+};
+RunStatic<UpdateLists> spare;
+
 float Contribution(const Binding& binding, float value) {
     if (binding.range == AxisRange::Positive) value = std::max(value, 0.0f);
     if (binding.range == AxisRange::Negative) value = std::min(value, 0.0f);
@@ -50,8 +62,10 @@ public:
 
     static void Update(InputPlayer& player) {
         const InputMapConfig& map = *config;
-        std::vector<float> values(map.actions.size(), 0);
-        std::vector<int> sources(map.actions.size(), -1);
+        std::vector<float>& values = spare->values;
+        std::vector<int>& sources = spare->sources;
+        values.assign(map.actions.size(), 0);
+        sources.assign(map.actions.size(), -1);
         player.anyHeld_ = player.anyHeldNegative_ = false;
         for (const int joystick : player.joysticks_) {
             const std::span<const float> elements = GamepadDevices::Values(joystick);
@@ -60,14 +74,15 @@ public:
             Gather(player, joystick, elements, values, sources);
         }
         // Every action takes its new state before any handler runs, so handlers see one frame and may reconfigure.
-        std::vector<std::pair<Event<const ActionEvent&>*, ActionEvent>> changes;
-        changes.reserve(values.size());
+        ActionChanges changes = std::exchange(spare->changes, {});
         for (size_t action = 0; action < values.size(); ++action) {
             Compare(player, action, values[action], sources[action], changes);
             player.values_[action] = values[action];
             player.sources_[action] = sources[action];
         }
         for (const auto& [event, change] : changes) event->Raise(change);
+        changes.clear();
+        spare->changes = std::move(changes);
     }
 
 private:
@@ -89,8 +104,7 @@ private:
         }
     }
 
-    static void Compare(InputPlayer& player, size_t action, float now, int source,
-                        std::vector<std::pair<Event<const ActionEvent&>*, ActionEvent>>& changes) {
+    static void Compare(InputPlayer& player, size_t action, float now, int source, ActionChanges& changes) {
         const InputMapConfig& map = *config;
         const bool wasHeld = std::abs(player.values_[action]) > map.deadZone;
         const bool held = std::abs(now) > map.deadZone;
@@ -279,7 +293,13 @@ void Disconnected(int joystick) {
 void Update() {
     std::vector<std::shared_ptr<InputPlayer>>* all = players.IfCreated();
     if (!all) return;
-    for (const std::shared_ptr<InputPlayer>& player : std::vector(*all)) InputMapState::Update(*player);
+    // Over a copy: a handler may configure the map again. The copy is taken while in use, so that an update a handler
+    // makes starts its own.
+    std::vector<std::shared_ptr<InputPlayer>> walked = std::exchange(spare->players, {});
+    walked.assign(all->begin(), all->end());
+    for (const std::shared_ptr<InputPlayer>& player : walked) InputMapState::Update(*player);
+    walked.clear();
+    spare->players = std::move(walked);
 }
 
 } // namespace InputMapFrame

@@ -18,6 +18,8 @@ namespace {
 
 /// Enabled sources of active objects, in the order they were enabled.
 RunStatic<std::vector<Ref<AudioSource>>> activeSources;
+/// The copy of them walked each frame, reused: a source enabled or disabled meanwhile changes only the list above.
+RunStatic<std::vector<Ref<AudioSource>>> advancedSources;
 
 } // namespace
 
@@ -91,7 +93,8 @@ void AudioSource::SyncAll() {
 void AudioSource::AdvanceAll(double seconds) {
     std::vector<Ref<AudioSource>>* sources = activeSources.IfCreated();
     if (!sources) return;
-    for (const Ref<AudioSource> source : std::vector(*sources)) {
+    advancedSources->assign(sources->begin(), sources->end());
+    for (const Ref<AudioSource> source : *advancedSources) {
         if (source) source->Advance(seconds);
     }
 }

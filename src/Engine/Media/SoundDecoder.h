@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Engine/Media/MediaFile.h"
-
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,44 +15,32 @@ struct DecodedSound {
     double Length() const { return frequency > 0 ? static_cast<double>(samples.size()) / channels / frequency : 0; }
 };
 
-/// Reads the first sound stream of a file, piece by piece. Any one thread at a time.
+/// Reads the first sound stream of a file, piece by piece. Any one thread at a time. The decoding itself lives in
+/// the media module (MediaCodecs).
 class SoundDecoder {
 public:
     /// Null, with `error` set, when there is no sound to decode.
     static std::unique_ptr<SoundDecoder> Open(std::shared_ptr<const std::string> bytes, std::string& error);
-
-    int Frequency() const { return converter_.Frequency(); }
-    int Channels() const { return converter_.Channels(); }
-    /// As the header gives it; 0 when it gives none.
-    double DeclaredLength() const { return declaredLength_; }
-
-    /// Appends up to `frames` frames. False once the sound is over or damaged; then Error() tells which.
-    bool Read(std::basic_string<int16_t>& out, size_t frames);
-    const std::string& Error() const { return error_; }
-    /// Reads on from there.
-    bool Seek(double seconds);
-
     /// The whole sound; null, with `error` set, when it is damaged or cut short.
     static std::shared_ptr<DecodedSound> DecodeAll(std::shared_ptr<const std::string> bytes, std::string& error);
 
-private:
-    SoundDecoder() = default;
-    bool DecodeMore();
-    bool Fail(std::string error);
+    SoundDecoder(const SoundDecoder&) = delete;
+    SoundDecoder& operator=(const SoundDecoder&) = delete;
+    virtual ~SoundDecoder() = default;
 
-    std::unique_ptr<MediaFile> file_;
-    MediaPointer<AVCodecContext> decoder_;
-    MediaPointer<AVPacket> packet_;
-    MediaPointer<AVFrame> frame_;
-    SampleConverter converter_;
-    int stream_ = -1;
-    double declaredLength_ = 0;
-    std::basic_string<int16_t> pending_;
-    /// After a seek, samples before this time are dropped.
-    double seekTarget_ = -1;
-    bool flushing_ = false;
-    bool ended_ = false;
-    std::string error_;
+    virtual int Frequency() const = 0;
+    virtual int Channels() const = 0;
+    /// As the header gives it; 0 when it gives none.
+    virtual double DeclaredLength() const = 0;
+
+    /// Appends up to `frames` frames. False once the sound is over or damaged; then Error() tells which.
+    virtual bool Read(std::basic_string<int16_t>& out, size_t frames) = 0;
+    virtual const std::string& Error() const = 0;
+    /// Reads on from there.
+    virtual bool Seek(double seconds) = 0;
+
+protected:
+    SoundDecoder() = default;
 };
 
 } // namespace Engine

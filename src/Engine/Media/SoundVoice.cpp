@@ -115,7 +115,7 @@ void SoundVoice::Update() {
 }
 
 void SoundVoice::Refill() {
-    std::basic_string<int16_t> piece;
+    std::basic_string<int16_t>& piece = piece_;
     const auto pieceFrames = static_cast<size_t>(kPieceSeconds * frequency_);
     bool restarted = false;
     while (QueuedSeconds() < kAheadSeconds) {

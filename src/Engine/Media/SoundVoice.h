@@ -50,6 +50,8 @@ private:
     int frequency_ = 0;
     int channels_ = 0;
     size_t queuedFrames_ = 0;
+    /// The piece being decoded, kept for its capacity: a streamed sound refills every few frames.
+    std::basic_string<int16_t> piece_;
     bool looping_ = false;
     bool playing_ = false;
 };

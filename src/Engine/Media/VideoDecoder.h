@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Content/ContentFiles.h"
-#include "Engine/Core/Geometry.h"
+#include "Engine/Media/MediaCodecs.h"
 
 #include <condition_variable>
 #include <deque>
@@ -15,22 +15,6 @@ namespace Engine {
 
 /// Containers round timestamps to the millisecond, so a frame may be stamped a little after its time.
 inline constexpr double kVideoStampSlack = 0.002;
-
-/// What a video file holds, known once it has been opened.
-struct VideoInfo {
-    Vec2i size;
-    /// Seconds; from the header, or 0 when it gives none.
-    double length = 0;
-    /// 0 when there is no sound.
-    int soundFrequency = 0;
-    int soundChannels = 0;
-};
-
-/// A picture of the video: RGBA, rows from the top.
-struct VideoFrame {
-    double time = 0;
-    std::vector<uint8_t> rgba;
-};
 
 /// Decodes a video and its sound on a thread of its own, which touches no engine object, a few frames ahead of what
 /// the main thread has taken. Every method is for the main thread.
@@ -59,7 +43,7 @@ public:
     void WaitFor(double time, double mostSeconds) const;
 
 private:
-    struct Reader;
+    struct Handover;
 
     void Run();
     bool Ready(double time) const;
@@ -67,6 +51,8 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     ContentFile file_;
+    /// Null when media decoding is not available.
+    const MediaCodecs* codecs_;
     std::optional<VideoInfo> info_;
     std::deque<VideoFrame> frames_;
     std::basic_string<int16_t> sound_;

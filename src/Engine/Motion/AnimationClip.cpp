@@ -6,6 +6,7 @@
 #include "Engine/Scenes/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 
 ENGINE_RECORD(Engine::AnimationCurve, Path, Component, Field, Keys);
 ENGINE_RECORD(Engine::AnimationEvent, Time, Method, Argument);
@@ -14,25 +15,40 @@ ENGINE_TYPE(Engine::AnimationClip, Engine::Asset, Length, Loop, Curves, Events);
 namespace Engine {
 namespace {
 
-using Values = std::vector<float>;
+/// A curve's numbers at one time. No field takes more than four (a colour), so no more are kept.
+struct Values {
+    static constexpr size_t kMost = 4;
+    std::array<float, kMost> numbers{};
+    size_t size = 0;
+};
+
+/// The numbers of a key, its time left out.
+Values Held(const std::vector<float>& key) {
+    Values values;
+    values.size = std::min(key.size() - 1, Values::kMost);
+    std::copy_n(key.begin() + 1, values.size, values.numbers.begin());
+    return values;
+}
 
 /// The curve's numbers at `seconds`, in a straight line between keys and held beyond the ends.
 Values Evaluate(const AnimationCurve& curve, float seconds) {
     const auto& keys = curve.Keys;
     const auto after = std::upper_bound(keys.begin(), keys.end(), seconds,
                                         [](float time, const std::vector<float>& key) { return time < key[0]; });
-    if (after == keys.begin()) return Values(keys.front().begin() + 1, keys.front().end());
-    if (after == keys.end()) return Values(keys.back().begin() + 1, keys.back().end());
+    if (after == keys.begin()) return Held(keys.front());
+    if (after == keys.end()) return Held(keys.back());
     const std::vector<float>& from = *(after - 1);
     const std::vector<float>& to = *after;
     const float t = InverseLerp(from[0], to[0], seconds);
-    Values values(from.size() - 1);
-    for (size_t i = 0; i < values.size(); ++i) values[i] = std::lerp(from[i + 1], i + 1 < to.size() ? to[i + 1] : 0, t);
+    Values values;
+    values.size = std::min(from.size() - 1, Values::kMost);
+    for (size_t i = 0; i < values.size; ++i)
+        values.numbers[i] = std::lerp(from[i + 1], i + 1 < to.size() ? to[i + 1] : 0, t);
     return values;
 }
 
 float At(const Values& values, size_t index, float fallback) {
-    return index < values.size() ? values[index] : fallback;
+    return index < values.size ? values.numbers[index] : fallback;
 }
 
 Vec3 Blend(Vec3 current, const Values& values, float weight) {
@@ -40,8 +56,8 @@ Vec3 Blend(Vec3 current, const Values& values, float weight) {
     return weight >= 1 ? sampled : Lerp(current, sampled, weight);
 }
 
-float Blend(float current, const Values& values, float weight) {
-    return weight >= 1 ? At(values, 0, current) : std::lerp(current, At(values, 0, current), weight);
+float Blend(float current, const Values& values, float weight, size_t index = 0) {
+    return weight >= 1 ? At(values, index, current) : std::lerp(current, At(values, index, current), weight);
 }
 
 void WriteTransform(SceneObject& object, const std::string& field, const Values& values, float weight) {
@@ -77,8 +93,7 @@ void WriteField(Object& owner, const FieldInfo& field, const Values& values, flo
     case ValueKind::Rgba: {
         auto& color = *static_cast<Rgba*>(address);
         const Vec3 rgb = Blend(Vec3(color.r, color.g, color.b), values, weight);
-        color = {rgb.x, rgb.y, rgb.z,
-                 Blend(color.a, Values(values.begin() + std::min<size_t>(3, values.size()), values.end()), weight)};
+        color = {rgb.x, rgb.y, rgb.z, Blend(color.a, values, weight, 3)};
         break;
     }
     default: break;

@@ -29,12 +29,15 @@ float LengthOf(const AnimationClip* clip) { return clip && clip->Length > 0 ? cl
 /// The enabled animators of the run, advanced by the motion step.
 struct Animators {
     std::vector<Ref<Animator>> enabled;
+    /// The copy walked each frame, reused: an animator enabled or disabled meanwhile changes only `enabled`.
+    std::vector<Ref<Animator>> walked;
 
     static void AdvanceAll() {
         Animators* state = animators.IfCreated();
         if (!state) return;
         std::erase_if(state->enabled, [](const Ref<Animator>& animator) { return !animator; });
-        for (const Ref<Animator>& ref : std::vector(state->enabled)) {
+        state->walked.assign(state->enabled.begin(), state->enabled.end());
+        for (const Ref<Animator>& ref : state->walked) {
             Animator* animator = ref.Get();
             if (!animator || !animator->IsActiveAndEnabled()) continue;
             Guard(*animator,

@@ -17,12 +17,15 @@ namespace Engine {
 /// The enabled particle systems of the run, advanced by the motion step.
 struct ParticleSystems {
     std::vector<Ref<ParticleSystem>> enabled;
+    /// The copy walked each frame, reused: a system enabled or disabled meanwhile changes only `enabled`.
+    std::vector<Ref<ParticleSystem>> walked;
 
     static void AdvanceAll() {
         ParticleSystems* state = all.IfCreated();
         if (!state) return;
         std::erase_if(state->enabled, [](const Ref<ParticleSystem>& system) { return !system; });
-        for (const Ref<ParticleSystem>& system : std::vector(state->enabled)) {
+        state->walked.assign(state->enabled.begin(), state->enabled.end());
+        for (const Ref<ParticleSystem>& system : state->walked) {
             if (!system || !system->IsActiveAndEnabled()) continue;
             Guard(system, [&] { system->Advance(system->UnscaledTime ? Time::UnscaledDelta() : Time::Delta()); });
         }

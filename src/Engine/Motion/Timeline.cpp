@@ -21,6 +21,8 @@ namespace Engine {
 /// The playing timelines and the sound output of the run.
 struct PlayingTimelines {
     std::vector<Ref<Timeline>> playing;
+    /// The copy walked each frame, reused: a timeline started or stopped meanwhile changes only `playing`.
+    std::vector<Ref<Timeline>> walked;
     std::shared_ptr<TimelineSound> sound;
     uint64_t lastKey = 0;
 
@@ -28,7 +30,8 @@ struct PlayingTimelines {
         PlayingTimelines* state = all.IfCreated();
         if (!state) return;
         std::erase_if(state->playing, [](const Ref<Timeline>& timeline) { return !timeline || !timeline->playing_; });
-        for (const Ref<Timeline>& timeline : std::vector(state->playing)) {
+        state->walked.assign(state->playing.begin(), state->playing.end());
+        for (const Ref<Timeline>& timeline : state->walked) {
             if (timeline && timeline->playing_) Guard(timeline, [&] { timeline->Advance(); });
         }
     }

@@ -63,12 +63,15 @@ Vec3 ShortestTo(Vec3 from, Vec3 to) {
 /// The built tweens of the run, advanced by the motion step.
 struct TweenAnimations {
     std::vector<Ref<TweenAnimation>> built;
+    /// The copy walked each frame, reused: a tween built or ended meanwhile changes only `built`.
+    std::vector<Ref<TweenAnimation>> walked;
 
     static void AdvanceAll() {
         TweenAnimations* state = all.IfCreated();
         if (!state) return;
         std::erase_if(state->built, [](const Ref<TweenAnimation>& tween) { return !tween || !tween->built_; });
-        for (const Ref<TweenAnimation>& tween : std::vector(state->built)) {
+        state->walked.assign(state->built.begin(), state->built.end());
+        for (const Ref<TweenAnimation>& tween : state->walked) {
             if (tween && tween->built_) Guard(tween, [&] { tween->Advance(); });
         }
     }

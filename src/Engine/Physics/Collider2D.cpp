@@ -28,8 +28,8 @@ float DistanceSquaredToSegment(Vec2 point, Vec2 a, Vec2 b) {
 bool PolygonContains(const std::vector<Vec2>& polygon, Vec2 point) {
     bool inside = false;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[j];
+        const Vec2& a = polygon[i];
+        const Vec2& b = polygon[j];
         if (DistanceSquaredToSegment(point, a, b) <= 1e-10f) return true;
         if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
             inside = !inside;

@@ -23,14 +23,20 @@ bool Counts(const Collider2D& collider, LayerMask layers, Inactive inactive) {
     return inactive == Inactive::Include || collider.IsActiveAndEnabled();
 }
 
-template <class Test> std::vector<Ref<Collider2D>> Gather(LayerMask layers, Inactive inactive, size_t most, Test test) {
-    std::vector<Ref<Collider2D>> found;
+template <class Test>
+void Gather(LayerMask layers, Inactive inactive, size_t most, Test test, std::vector<Ref<Collider2D>>& found) {
+    found.clear();
     for (const Ref<Collider2D>& ref : Colliders2D::All()) {
         const Collider2D* collider = ref.Get();
         if (!collider || !Counts(*collider, layers, inactive) || !test(*collider)) continue;
         found.push_back(ref);
         if (found.size() == most) break;
     }
+}
+
+template <class Test> std::vector<Ref<Collider2D>> Gather(LayerMask layers, Inactive inactive, size_t most, Test test) {
+    std::vector<Ref<Collider2D>> found;
+    Gather(layers, inactive, most, test, found);
     return found;
 }
 
@@ -61,8 +67,16 @@ std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 point, LayerMask layers, Inact
 }
 
 std::vector<Ref<Collider2D>> OverlapCircleAll(Vec2 center, float radius, LayerMask layers, Inactive inactive) {
-    return Gather(layers, inactive, kMostOverlaps,
-                  [&](const Collider2D& collider) { return collider.OverlapCircle(center, std::max(0.0f, radius)); });
+    std::vector<Ref<Collider2D>> found;
+    OverlapCircleAll(center, radius, found, layers, inactive);
+    return found;
+}
+
+void OverlapCircleAll(Vec2 center, float radius, std::vector<Ref<Collider2D>>& found, LayerMask layers,
+                      Inactive inactive) {
+    Gather(
+        layers, inactive, kMostOverlaps,
+        [&](const Collider2D& collider) { return collider.OverlapCircle(center, std::max(0.0f, radius)); }, found);
 }
 
 std::vector<Ref<Collider2D>> OverlapBounds(const Bounds& box, LayerMask layers, Inactive inactive) {

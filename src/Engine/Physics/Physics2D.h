@@ -30,6 +30,9 @@ std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 point, LayerMask layers = Laye
 /// At most kMostOverlaps.
 std::vector<Ref<Collider2D>> OverlapCircleAll(Vec2 center, float radius, LayerMask layers = LayerMask::All(),
                                               Inactive inactive = Inactive::Skip);
+/// The same into `found`, keeping its capacity, for the hit tests made every frame.
+void OverlapCircleAll(Vec2 center, float radius, std::vector<Ref<Collider2D>>& found,
+                      LayerMask layers = LayerMask::All(), Inactive inactive = Inactive::Skip);
 /// Colliders whose bounds meet the box, faces included.
 std::vector<Ref<Collider2D>> OverlapBounds(const Bounds& box, LayerMask layers = LayerMask::All(),
                                            Inactive inactive = Inactive::Skip);

@@ -50,6 +50,7 @@ public:
     }
 
     static Ref<Collider2D> ColliderOf(b2Fixture* fixture) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the solver keeps the collider's address as an integer.
         return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
     }
 

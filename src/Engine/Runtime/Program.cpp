@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -16,6 +18,14 @@ namespace {
 constexpr int kUsageExitCode = 2;
 
 std::atomic<bool> interrupted = false;
+
+/// Pictures come and go in blocks of megabytes, decoded on several threads. Left to itself, the allocator raises the
+/// size it maps blocks of their own from once such a block is freed, and then keeps freed pictures in its heaps for
+/// good; at a fixed size, each large block goes back to the system when it is freed.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int kOwnMappingFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+}
 
 /// Sleeps so that frames begin at the target rate.
 class FramePacer {
@@ -55,6 +65,7 @@ int Play(const CommandLine& line) {
 } // namespace
 
 int RunProgram(const GameInfo& game, int argc, char** argv) {
+    ReturnLargeBlocksWhenFreed();
     try {
         CommandLine line = CommandLine::Parse({argv + 1, argv + argc});
         if (line.help) {

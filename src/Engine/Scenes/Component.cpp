@@ -92,6 +92,7 @@ void Component::Dismantle() {
 
 Wait WaitForAll(Component& host, std::vector<Wait> waits) {
     std::vector<Routine> routines;
+    routines.reserve(waits.size());
     for (Wait& wait : waits) routines.push_back(host.StartRoutine(Await(std::move(wait))));
     return Until([routines = std::move(routines)] { return std::ranges::all_of(routines, &Routine::IsDone); });
 }

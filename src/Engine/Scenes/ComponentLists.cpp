@@ -65,11 +65,16 @@ void ComponentLists::NotifyQuit() { Notify(&Component::OnQuit); }
 
 std::vector<Component*> ComponentLists::OfKind(bool (*matches)(const Component&)) {
     std::vector<Component*> found;
+    OfKind(matches, found);
+    return found;
+}
+
+void ComponentLists::OfKind(bool (*matches)(const Component&), std::vector<Component*>& found) {
+    found.clear();
     for (const ClassEntry& entry : lists->classes) {
         if (entry.instances.empty() || !matches(*entry.instances.front())) continue;
         found.insert(found.end(), entry.instances.begin(), entry.instances.end());
     }
-    return found;
 }
 
 void ComponentLists::Add(Component& component) {

@@ -17,6 +17,8 @@ public:
 
     /// In no order, templates included. Tests one component of each class.
     static std::vector<Component*> OfKind(bool (*matches)(const Component&));
+    /// The same into `found`, which it clears first.
+    static void OfKind(bool (*matches)(const Component&), std::vector<Component*>& found);
 
 private:
     friend class Component;

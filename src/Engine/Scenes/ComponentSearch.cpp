@@ -36,14 +36,20 @@ template <class Found> void SearchParents(const Query& query, Found& found) {
     }
 }
 
+/// Kept from one search of the scenes to the next so that searches made every frame reuse its capacity. A search made
+/// while another holds it starts a list of its own.
+thread_local std::vector<Component*> spareList;
+
 template <class Found> void SearchScenes(const Query& query, Found& found) {
-    std::vector<Component*> components = ComponentLists::OfKind(query.matches);
+    std::vector<Component*> components = std::exchange(spareList, {});
+    ComponentLists::OfKind(query.matches, components);
     std::ranges::sort(components, {}, [](Component* component) { return Ref(component).Serial(); });
     for (Component* component : components) {
         const SceneObject& object = component->Owner();
         const bool searched = query.inactive == Inactive::Include ? !object.IsTemplate() : object.IsActiveInHierarchy();
-        if (searched && found(*component)) return;
+        if (searched && found(*component)) break;
     }
+    spareList = std::move(components);
 }
 
 template <class Found> void Search(const Query& query, Found found) {
@@ -66,13 +72,11 @@ RefBase First(const Query& query) {
     return first;
 }
 
-std::vector<RefBase> All(const Query& query) {
-    std::vector<RefBase> all;
+void Each(const Query& query, const std::function<void(Component&)>& add) {
     Search(query, [&](Component& component) {
-        all.push_back(Ref(&component));
+        add(component);
         return false;
     });
-    return all;
 }
 
 } // namespace Engine::ComponentQueries

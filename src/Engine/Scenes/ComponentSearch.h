@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -25,7 +26,8 @@ struct Query {
 };
 
 RefBase First(const Query& query);
-std::vector<RefBase> All(const Query& query);
+/// Hands each match to `add`, in the search's order. `add` only records it: the scenes must not change meanwhile.
+void Each(const Query& query, const std::function<void(Component&)>& add);
 
 template <class T> bool Matches(const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }
 
@@ -33,10 +35,16 @@ template <class T> Ref<T> First(const SceneObject* origin, Scope scope, Inactive
     return Ref<T>::Unchecked(First({Matches<T>, origin, scope, inactive}));
 }
 
+/// Replaces what `found` holds, keeping its capacity.
+template <class T> void All(const SceneObject* origin, Scope scope, Inactive inactive, std::vector<Ref<T>>& found) {
+    found.clear();
+    Each({Matches<T>, origin, scope, inactive},
+         [&found](Component& component) { found.push_back(Ref<T>::Unchecked(Ref(&component))); });
+}
+
 template <class T> std::vector<Ref<T>> All(const SceneObject* origin, Scope scope, Inactive inactive) {
     std::vector<Ref<T>> found;
-    for (const RefBase component : All({Matches<T>, origin, scope, inactive}))
-        found.push_back(Ref<T>::Unchecked(component));
+    All(origin, scope, inactive, found);
     return found;
 }
 
@@ -56,6 +64,11 @@ public:
     }
     template <class T> std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         return All<T>(Scope::Children, inactive);
+    }
+    /// For searches made every frame: fills `found` in place of a fresh list.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Ref<T>>& found, Inactive inactive = Inactive::Skip) const {
+        ComponentQueries::All<T>(Origin(), Scope::Children, inactive, found);
     }
 
     template <class T> Ref<T> GetComponentInParents(Inactive inactive = Inactive::Skip) const {
@@ -84,6 +97,11 @@ template <class T> Ref<T> FindComponent(Inactive inactive = Inactive::Skip) {
 /// Oldest first.
 template <class T> std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {
     return ComponentQueries::All<T>(nullptr, ComponentQueries::Scope::AllScenes, inactive);
+}
+
+/// For searches made every frame: fills `found` in place of a fresh list.
+template <class T> void FindComponents(std::vector<Ref<T>>& found, Inactive inactive = Inactive::Skip) {
+    ComponentQueries::All<T>(nullptr, ComponentQueries::Scope::AllScenes, inactive, found);
 }
 
 } // namespace Engine

@@ -53,6 +53,7 @@ void SetActive(Ref<Scene> scene) {
 }
 
 Ref<Scene> Persistent() {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the object table owns every object it constructs.
     if (!*persistent) persistent = new Scene("(persistent)");
     return *persistent;
 }

@@ -20,6 +20,9 @@ namespace Engine::UI {
 namespace {
 
 RunStatic<Vec2i> screenSize(Vec2i(1280, 720));
+/// Kept between frames for the lay-out and the canvas groups' check. Taken while in use: a nested call starts afresh.
+RunStatic<std::vector<Ref<Canvas>>> spareCanvases;
+RunStatic<std::vector<Ref<CanvasGroup>>> spareGroups;
 
 } // namespace
 
@@ -48,19 +51,27 @@ void Canvas::SetScaleFactor(float factor) {
 
 std::vector<Ref<Canvas>> Canvas::RootCanvases() {
     std::vector<Ref<Canvas>> roots;
-    for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
-        if (canvas->IsEnabled() && canvas->IsRoot()) roots.push_back(canvas);
-    }
-    std::ranges::stable_sort(roots, {}, [](const Ref<Canvas>& canvas) { return canvas->SortOrder; });
+    RootCanvases(roots);
     return roots;
+}
+
+void Canvas::RootCanvases(std::vector<Ref<Canvas>>& roots) {
+    FindComponents<Canvas>(roots);
+    std::erase_if(roots, [](const Ref<Canvas>& canvas) { return !canvas->IsEnabled() || !canvas->IsRoot(); });
+    // Found oldest first: the serial keeps that order among equal sort orders, as a stable sort would.
+    std::ranges::sort(roots, {},
+                      [](const Ref<Canvas>& canvas) { return std::pair(canvas->SortOrder, canvas.Serial()); });
 }
 
 void Canvas::UpdateAll(Vec2i screen) {
     *screenSize = screen;
-    for (const Ref<Canvas>& canvas : RootCanvases()) {
+    std::vector<Ref<Canvas>> roots = std::exchange(*spareCanvases, {});
+    RootCanvases(roots);
+    for (const Ref<Canvas>& canvas : roots) {
         canvas->PassSortOrder();
         canvas->Fit(screen);
     }
+    *spareCanvases = std::move(roots);
 }
 
 void Canvas::PassSortOrder() {
@@ -146,7 +157,9 @@ CanvasGroup::Effect CanvasGroup::For(const SceneObject& object) {
 }
 
 void CanvasGroup::ShowChanges() {
-    for (const Ref<CanvasGroup>& group : FindComponents<CanvasGroup>()) {
+    std::vector<Ref<CanvasGroup>> groups = std::exchange(*spareGroups, {});
+    FindComponents<CanvasGroup>(groups);
+    for (const Ref<CanvasGroup>& group : groups) {
         // Alpha is read as each frame draws; what a selectable shows follows the rest.
         const int says =
             !group->IsEnabled() ? 0 : 1 + (group->Interactable ? 2 : 0) + (group->IgnoreParentGroups ? 4 : 0);
@@ -155,6 +168,7 @@ void CanvasGroup::ShowChanges() {
         for (const Ref<Selectable>& selectable : group->Owner().GetComponentsInChildren<Selectable>())
             selectable->ShowState();
     }
+    *spareGroups = std::move(groups);
 }
 
 } // namespace Engine::UI

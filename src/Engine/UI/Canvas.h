@@ -41,6 +41,8 @@ public:
 
     /// Every enabled top canvas of the loaded scenes, from the one drawn first.
     static std::vector<Ref<Canvas>> RootCanvases();
+    /// The same into `roots`, keeping its capacity.
+    static void RootCanvases(std::vector<Ref<Canvas>>& roots);
     /// Lays out every top canvas for the screen's size now, as each frame does before it draws.
     static void UpdateAll(Vec2i screen);
     /// The size the canvases were last laid out for, in pixels.

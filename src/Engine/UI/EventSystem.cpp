@@ -58,19 +58,29 @@ void EventSystem::SetSelected(Ref<SceneObject> object) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) const {
     std::vector<RaycastResult> hits;
-    const std::vector<Ref<Graphic>> graphics = Graphic::InDrawOrder();
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& hits) const {
+    hits.clear();
+    std::vector<Ref<Graphic>> graphics = std::exchange(graphics_, {});
+    Graphic::InDrawOrder(graphics);
     for (int index = static_cast<int>(graphics.size()) - 1; index >= 0; --index) {
         const Ref<Graphic>& graphic = graphics[index];
         if (!graphic->IsHitAt(screenPoint)) continue;
         const Vec3 world = graphic->GetCanvas()->RootCanvas()->ScreenToWorld(screenPoint);
         hits.push_back({&graphic->Owner(), graphic, world, index});
     }
-    return hits;
+    graphics_ = std::move(graphics);
 }
 
 Ref<InputModule> EventSystem::CurrentInputModule() const {
-    for (const Ref<InputModule>& module : Owner().GetComponents<InputModule>()) {
-        if (module->IsEnabled()) return module;
+    // Asked every frame: the components are looked at in place rather than listed.
+    const SceneObject& owner = Owner();
+    for (int index = 0; index < owner.ComponentCount(); ++index) {
+        auto* module = dynamic_cast<InputModule*>(&owner.ComponentAt(index));
+        if (module && module->IsEnabled()) return module;
     }
     return nullptr;
 }

@@ -28,6 +28,8 @@ public:
 
     /// Every widget under the screen point that takes rays, nearest first.
     std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
+    /// The same into `hits`, keeping its capacity: the pointer's test made every frame.
+    void RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& hits) const;
     /// True when the point is over a widget that takes rays.
     bool IsPointerOverWidget(Vec2 screenPoint) const { return !RaycastAll(screenPoint).empty(); }
 
@@ -52,6 +54,8 @@ private:
 
     Ref<SceneObject> selected_;
     bool selecting_ = false;
+    /// Reused by each ray test.
+    mutable std::vector<Ref<Graphic>> graphics_;
 };
 
 } // namespace Engine::UI

@@ -1,5 +1,6 @@
 #include "Engine/UI/Graphic.h"
 
+#include "Engine/Core/RunStatic.h"
 #include "Engine/Scenes/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventHandlers.h"
@@ -49,40 +50,66 @@ bool Graphic::IsHitAt(Vec2 screenPoint) const {
 
 namespace {
 
-void AddEnabled(const Canvas& canvas, std::vector<Ref<Graphic>>& graphics) {
-    for (const Ref<Graphic>& graphic : canvas.Owner().GetComponentsInChildren<Graphic>()) {
+/// What the hit test's ordering needs, kept from one call to the next so that a test made every frame allocates
+/// nothing. Taken while in use, so that a nested call starts afresh.
+struct DrawOrderLists {
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<Graphic>> children;
+    struct Keyed {
+        Renderer::SortKey key;
+        size_t found;
+        Ref<Graphic> graphic;
+    };
+    std::vector<Keyed> keyed;
+};
+RunStatic<DrawOrderLists> spareLists;
+
+void AddEnabled(const Canvas& canvas, std::vector<Ref<Graphic>>& children, std::vector<Ref<Graphic>>& graphics) {
+    canvas.Owner().GetComponentsInChildren<Graphic>(children);
+    for (const Ref<Graphic>& graphic : children) {
         if (graphic->IsEnabled()) graphics.push_back(graphic);
     }
 }
 
-/// The cameras' rule: sorting layer, then order, then the farther first.
-void SortAsDrawn(std::span<Ref<Graphic>> graphics) {
-    std::ranges::stable_sort(graphics, [](const Ref<Graphic>& a, const Ref<Graphic>& b) {
-        const Renderer::SortKey first = a->Key();
-        const Renderer::SortKey second = b->Key();
-        if (first.layerRank != second.layerRank) return first.layerRank < second.layerRank;
-        if (first.order != second.order) return first.order < second.order;
-        return first.z > second.z;
+/// The cameras' rule: sorting layer, then order, then the farther first; equals stay in the order found.
+void SortAsDrawn(std::span<Ref<Graphic>> graphics, std::vector<DrawOrderLists::Keyed>& keyed) {
+    keyed.clear();
+    for (size_t index = 0; index < graphics.size(); ++index)
+        keyed.push_back({graphics[index]->Key(), index, graphics[index]});
+    std::ranges::sort(keyed, [](const DrawOrderLists::Keyed& a, const DrawOrderLists::Keyed& b) {
+        if (a.key.layerRank != b.key.layerRank) return a.key.layerRank < b.key.layerRank;
+        if (a.key.order != b.key.order) return a.key.order < b.key.order;
+        if (a.key.z > b.key.z) return true;
+        if (b.key.z > a.key.z) return false;
+        return a.found < b.found;
     });
+    for (size_t index = 0; index < graphics.size(); ++index) graphics[index] = keyed[index].graphic;
 }
 
 } // namespace
 
 std::vector<Ref<Graphic>> Graphic::InDrawOrder() {
-    const std::vector<Ref<Canvas>> canvases = Canvas::RootCanvases();
     std::vector<Ref<Graphic>> graphics;
-    for (const Ref<Canvas>& canvas : canvases) {
-        if (!canvas->IsOverlay()) AddEnabled(*canvas, graphics);
+    InDrawOrder(graphics);
+    return graphics;
+}
+
+void Graphic::InDrawOrder(std::vector<Ref<Graphic>>& graphics) {
+    graphics.clear();
+    DrawOrderLists lists = std::exchange(*spareLists, {});
+    Canvas::RootCanvases(lists.canvases);
+    for (const Ref<Canvas>& canvas : lists.canvases) {
+        if (!canvas->IsOverlay()) AddEnabled(*canvas, lists.children, graphics);
     }
-    SortAsDrawn(graphics);
+    SortAsDrawn(graphics, lists.keyed);
     // Overlay canvases come after every camera, one after another by their sort order.
-    for (const Ref<Canvas>& canvas : canvases) {
+    for (const Ref<Canvas>& canvas : lists.canvases) {
         if (!canvas->IsOverlay()) continue;
         const size_t first = graphics.size();
-        AddEnabled(*canvas, graphics);
-        SortAsDrawn(std::span(graphics).subspan(first));
+        AddEnabled(*canvas, lists.children, graphics);
+        SortAsDrawn(std::span(graphics).subspan(first), lists.keyed);
     }
-    return graphics;
+    *spareLists = std::move(lists);
 }
 
 void Graphic::OnEnable() {

@@ -33,6 +33,8 @@ public:
     /// draw, by the renderers' sort key, then canvas by canvas and in tree order within one; then the overlay canvases
     /// by their sort order, each by the sort key within.
     static std::vector<Ref<Graphic>> InDrawOrder();
+    /// The same into `graphics`, keeping its capacity.
+    static void InDrawOrder(std::vector<Ref<Graphic>>& graphics);
 
     Bounds WorldBounds() const override;
     /// Adds the shapes inside the clip masks above, in the tint and the canvas groups' alpha.

@@ -28,6 +28,17 @@ Ref<SceneObject> CommonAncestor(Ref<SceneObject> object, Ref<SceneObject> other)
     return nullptr;
 }
 
+/// Typed text, or an editing key when there is one, to the selected object.
+void SendTyping(Ref<SceneObject> selected, const std::string& typed, const std::optional<EditKey>& key) {
+    Execute<TextInputHandler>(selected, [&](TextInputHandler& handler) {
+        if (key) {
+            handler.OnEditKey(*key);
+        } else {
+            handler.OnTextInput(typed);
+        }
+    });
+}
+
 } // namespace
 
 void InputModule::HandleEnterAndExit(PointerEventData& pointer, Ref<SceneObject> entered) {
@@ -57,9 +68,9 @@ void InputModule::HandleEnterAndExit(PointerEventData& pointer, Ref<SceneObject>
 
 void InputModule::ProcessPointer(EventSystem& system, PointerEventData& pointer, bool pressedNow, bool releasedNow) {
     const bool blocked = EventSystem::IsInputBlocked();
-    const std::vector<RaycastResult> hits =
-        blocked ? std::vector<RaycastResult>() : system.RaycastAll(pointer.position);
-    pointer.current = hits.empty() ? RaycastResult{} : hits.front();
+    hits_.clear();
+    if (!blocked) system.RaycastAll(pointer.position, hits_);
+    pointer.current = hits_.empty() ? RaycastResult{} : hits_.front();
     const Ref<SceneObject> over = pointer.current.object;
     HandleEnterAndExit(pointer, over);
 
@@ -225,13 +236,7 @@ void PointerInputModule::Process(EventSystem& system) {
 
     for (const auto& [typed, key] : std::exchange(typing_, {})) {
         if (EventSystem::IsInputBlocked()) break;
-        Execute<TextInputHandler>(system.CurrentSelected(), [&](TextInputHandler& handler) {
-            if (key) {
-                handler.OnEditKey(*key);
-            } else {
-                handler.OnTextInput(typed);
-            }
-        });
+        SendTyping(system.CurrentSelected(), typed, key);
     }
     ProcessNavigation(system, std::exchange(move_, MoveDirection::None), std::exchange(submit_, false),
                       std::exchange(cancel_, false));

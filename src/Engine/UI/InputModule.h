@@ -23,6 +23,10 @@ protected:
     void ProcessNavigation(EventSystem& system, MoveDirection move, bool submit, bool cancel);
     /// Sends exit to what the pointer leaves and enter to what it comes over, ancestors included.
     static void HandleEnterAndExit(PointerEventData& pointer, Ref<SceneObject> entered);
+
+private:
+    /// The pointer's hits, reused frame after frame.
+    std::vector<RaycastResult> hits_;
 };
 
 /// The default module: one pointer and the keys. The pointer is wherever it was last put, by the system pointer or by

@@ -113,7 +113,7 @@ std::string AddressablesAssetDelivery::RuntimePath() {
 }
 
 std::string AddressablesAssetDelivery::InternalId(const BundleLocation& location) {
-    const std::string path = location.path.empty() ? location.name + ".bundle" : location.path;
+    std::string path = location.path.empty() ? location.name + ".bundle" : location.path;
     if (ShouldUseWebRequest(path) || path.starts_with("jar:") || std::filesystem::path(path).is_absolute()) return path;
     return RuntimePath() + "/" + path;
 }

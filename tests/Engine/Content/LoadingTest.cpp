@@ -279,6 +279,32 @@ TEST_F(Loading, ASceneWaitsForItsPicturesAndTheLastUserFreesThem) {
     EXPECT_FALSE(saint->inMemory);
 }
 
+TEST_F(Loading, TheLastScenesPicturesGoWhileTheNextWaitsForItsOwn) {
+    for (const char* plate : {"Saint.plate", "Sinner.plate", "Martyr.plate"}) WriteResource(plate, "");
+    WriteScene("Chapel", R"({"PictureFrame": {"Shows": "Saint"}, "PictureFrame#2": {"Shows": "Sinner"}})");
+    WriteScene("Crypt", R"({"PictureFrame": {"Shows": "Saint"}, "PictureFrame#2": {"Shows": "Martyr"}})");
+    options.fixedClock = false;
+    Launch();
+    Scenes::LoadAsync("Chapel");
+    Step();
+    const Ref<Engraving> saint = Resources::Load<Engraving>("Saint");
+    const Ref<Engraving> sinner = Resources::Load<Engraving>("Sinner");
+    saint->ready = sinner->ready = true;
+    Step();
+
+    Scenes::UnloadAsync("Chapel");
+    const auto crypt = Scenes::LoadAsync("Crypt");
+    Step(2);
+    EXPECT_FALSE(crypt->IsDone());
+    EXPECT_TRUE(saint->inMemory);
+    EXPECT_FALSE(sinner->inMemory);
+
+    Resources::Load<Engraving>("Martyr")->ready = true;
+    Step();
+    EXPECT_TRUE(crypt->Succeeded());
+    EXPECT_TRUE(saint->inMemory);
+}
+
 TEST_F(Loading, AnEarlierFolderHidesASceneOfTheSameNameInAnySubfolder) {
     const TemporaryFolder later;
     later.Write("scenes/Apse/Chapel.json", R"({"PictureFrame": {}})");

@@ -31,6 +31,61 @@ TEST_F(Pictures, DecodeWhileTheSceneLoadsAndLeaveWithItsLastUser) {
     EXPECT_EQ(hall->Pixel(3, 3), (Rgba{0, 0, 1, 1}));
 }
 
+TEST_F(Pictures, OnceOnTheCardAContentPictureReadsItsFileAgainForItsReaders) {
+    constexpr Rgba kBlue{0, 0, 1, 1};
+    constexpr Rgba kRed{1, 0, 0, 1};
+    WritePicture("Art/Hall", {64, 32}, kBlue);
+    WritePicture("Art/Paint", {8, 8}, Rgba::White());
+    LoadScene(fmt::format(R"({{"children": {{{},
+        "Hall": {{"position": [40, 45], "SpriteRenderer": {{"Sprite": "Art/Hall"}}}},
+        "Paint": {{"position": [120, 45], "SpriteRenderer": {{"Sprite": "Art/Paint"}}}}}}}})",
+                          CameraJson()));
+    const Ref<Texture> hall = Find<SpriteRenderer>("Test/Hall")->Sprite()->Texture();
+    const Ref<Texture> paint = Find<SpriteRenderer>("Test/Paint")->Sprite()->Texture();
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) paint->SetPixel(x, y, kRed);
+    }
+    paint->Apply();
+    Step();
+    EXPECT_FALSE(hall->IsInMemory());
+    EXPECT_EQ(hall->Size(), Vec2i(64, 32));
+    EXPECT_FALSE(hall->IsInMemory()) << "its size is known without its texels";
+    // A written picture has nothing to read again: its texels stay.
+    EXPECT_TRUE(paint->IsInMemory());
+    EXPECT_EQ(paint->Pixel(0, 0), kRed);
+
+    EXPECT_TRUE(SameColor(PixelAt(40, 45), kBlue));
+    EXPECT_EQ(hall->Pixel(3, 3), kBlue);
+    EXPECT_TRUE(hall->IsInMemory());
+    EXPECT_TRUE(SameColor(PixelAt(40, 45), kBlue));
+    EXPECT_TRUE(SameColor(PixelAt(120, 45), kRed));
+}
+
+TEST_F(Pictures, FilesDecodeUprightWithTheirAlpha) {
+    // Rows from the bottom: blue below, red above, and one texel half transparent.
+    constexpr Vec2i kSize{16, 16};
+    std::vector<uint8_t> texels;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x)
+            texels.insert(texels.end(), {uint8_t(y < 8 ? 0 : 255), 0, uint8_t(y < 8 ? 255 : 0), 255});
+    }
+    texels[3] = 128;
+    for (const PictureCodec::Format format : {PictureCodec::Format::Png, PictureCodec::Format::Jpeg}) {
+        const bool png = format == PictureCodec::Format::Png;
+        SCOPED_TRACE(png ? "PNG" : "JPEG");
+        const PictureCodec::Picture picture = PictureCodec::Decode(PictureCodec::Encode(kSize, texels, format));
+        ASSERT_EQ(picture.size, kSize) << picture.error;
+        const auto at = [&](int x, int y, int part) { return int(picture.texels[(y * kSize.x + x) * 4 + part]); };
+        EXPECT_NEAR(at(3, 3, 2), 255, 8);
+        EXPECT_NEAR(at(3, 3, 0), 0, 8);
+        EXPECT_NEAR(at(3, 12, 0), 255, 8);
+        EXPECT_NEAR(at(3, 12, 2), 0, 8);
+        // A JPEG has no alpha: it comes out opaque.
+        EXPECT_EQ(at(0, 0, 3), png ? 128 : 255);
+        EXPECT_EQ(at(5, 5, 3), 255);
+    }
+}
+
 TEST_F(Pictures, FileAddressesReadFromThePackageFolder) {
     std::vector<uint8_t> texels(2 * 2 * 4, 255);
     content.Write("package/Logos/Mark.png", PictureCodec::Encode({2, 2}, texels, PictureCodec::Format::Png));

@@ -4,7 +4,6 @@
 #include "Engine/Input/Keyboard.h"
 
 using namespace Engine;
-using testing::ElementsAre;
 
 namespace {
 

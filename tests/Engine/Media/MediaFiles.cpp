@@ -173,10 +173,9 @@ std::string WriteSound(const std::filesystem::path& file, double seconds, const 
     AVFormatContext* output = nullptr;
     if (avformat_alloc_output_context2(&output, nullptr, container, file.c_str()) < 0) return "no such container";
     Encoder sound;
-    std::string error;
-    if (!OpenSound(output, sound, codec)) error = "no encoder";
-    if (error.empty() && !Begin(output, file)) error = "cannot write";
-    if (error.empty()) {
+    const bool opened = OpenSound(output, sound, codec);
+    const bool begun = opened && Begin(output, file);
+    if (begun) {
         AVFrame* samples = av_frame_alloc();
         int64_t written = 0;
         WriteTone(output, sound, samples, written, static_cast<int64_t>(seconds * kSoundRate));
@@ -185,7 +184,8 @@ std::string WriteSound(const std::filesystem::path& file, double seconds, const 
         av_frame_free(&samples);
     }
     End(output);
-    return error;
+    if (!opened) return "no encoder";
+    return begun ? "" : "cannot write";
 }
 
 } // namespace MediaFiles

@@ -56,6 +56,7 @@ TEST_F(Runs, TwoRunsInOneProcessShareNothing) {
     const Ref<Ticker> ticker = SceneObject::Create("Ticker")->AddComponent<Ticker>();
     *counter = 5;
     std::vector<float> firstNumbers;
+    firstNumbers.reserve(3);
     for (int i = 0; i < 3; ++i) firstNumbers.push_back(Random::Value());
     Step(10);
     const double firstNow = Time::Now();

@@ -221,6 +221,33 @@ TEST_F(EventSystemTest, RaysPassMasksFiltersAndGroupsThatAllowThem) {
     EXPECT_TRUE(hitNames(kOk).empty());
 }
 
+// Widgets that tie on every sort key stack as found: siblings in tree order, top canvases of one sort order oldest
+// first. The lists behind the test are kept from call to call, so a widget shown or hidden must count at once.
+TEST_F(EventSystemTest, TiedWidgetsStackAsFoundAndChangesCountAtOnce) {
+    LoadScene(R"({"children": {
+        "Older": {"Canvas": {}, "children": {
+            "A": {"RectTransform": {"AnchoredPosition": [-500, 300], "SizeDelta": [100, 100]}, "Image": {}},
+            "B": {"RectTransform": {"AnchoredPosition": [-500, 300], "SizeDelta": [100, 100]}, "Image": {}}}},
+        "Younger": {"Canvas": {}, "children": {
+            "C": {"RectTransform": {"AnchoredPosition": [-500, 300], "SizeDelta": [100, 100]}, "Image": {}}}},
+        "Back": {"Canvas": {"SortOrder": -1}, "children": {
+            "D": {"RectTransform": {"AnchoredPosition": [-500, 300], "SizeDelta": [100, 100]}, "Image": {}}}}}})",
+              "Ties");
+    Step();
+    const Ref<EventSystem> events = EventSystem::Current();
+    const auto hitNames = [&] {
+        std::vector<std::string> names;
+        for (const RaycastResult& hit : events->RaycastAll({140, 660})) names.push_back(hit.object->Name());
+        return names;
+    };
+    EXPECT_THAT(hitNames(), ElementsAre("C", "B", "A", "D"));
+    Find("Ties/Older/B")->SetActive(false);
+    EXPECT_THAT(hitNames(), ElementsAre("C", "A", "D"));
+    Find("Ties/Younger")->GetComponent<Canvas>()->SortOrder = -2;
+    Find("Ties/Older/B")->SetActive(true);
+    EXPECT_THAT(hitNames(), ElementsAre("B", "A", "D", "C"));
+}
+
 TEST_F(EventSystemTest, TheVirtualPointerHoversWithoutTheSystemPointer) {
     MoveTo(kNowhere);
     const Ref<PointerInputModule> module = Module();

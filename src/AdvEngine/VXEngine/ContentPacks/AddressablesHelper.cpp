@@ -21,9 +21,9 @@ RunStatic<HelperState> helper;
 RunStatic<std::vector<std::shared_ptr<AssetLoad>>> loading;
 
 /// Calls `ended` with the load once it has ended.
-void WhenEnded(const std::shared_ptr<AssetLoad>& load, std::function<void(const AssetLoad&)> ended) {
+template <class Ended> void WhenEnded(const std::shared_ptr<AssetLoad>& load, Ended ended) {
     loading->push_back(load);
-    load->OnCompleted.Add([weak = std::weak_ptr(load), ended] {
+    load->OnCompleted.Add([weak = std::weak_ptr(load), ended = std::move(ended)] {
         const std::shared_ptr<AssetLoad> load = weak.lock();
         if (!load) return;
         std::erase(*loading, load);

@@ -354,15 +354,18 @@ void DragableObject::DoAlignOnGrid() {
     // No cell size, no grid: nothing moves, but whoever waits for the snap still hears of it.
     if (GridSize > 0 && direction != directionStyle::None) {
         const float start = ScrollBounds.x;
-        const int last = static_cast<int>((ScrollBounds.y - start) / GridSize + 0.5f);
-        const int index =
-            std::clamp(static_cast<int>((position[axis] - start) / GridSize + 0.5f), 0, std::max(last, 0));
+        const auto last = static_cast<int>(std::lround((ScrollBounds.y - start) / GridSize));
+        const auto index =
+            std::clamp(static_cast<int>(std::lround((position[axis] - start) / GridSize)), 0, std::max(last, 0));
         position[axis] = start + GridSize * static_cast<float>(index);
     }
-    Tweens::Move(&Owner(), position, kAlignSeconds, Space::Local).OnComplete(Callback<>(this, [this] {
-        OnAlignEnd.Raise(this);
-        OnAlignEndBroadcast.Raise(this);
-    }));
+    Tweens::Move(&Owner(), position, kAlignSeconds, Space::Local)
+        .OnComplete(Callback<>(this, &DragableObject::AlignEnded));
+}
+
+void DragableObject::AlignEnded() {
+    OnAlignEnd.Raise(this);
+    OnAlignEndBroadcast.Raise(this);
 }
 
 // Sorting, children and the cursor object.

@@ -191,6 +191,7 @@ private:
     void BackPosition();
     void DragEnded();
     void DoAlignOnGrid();
+    void AlignEnded();
     void ChangeSort(int32_t delta);
     void SetChildsVisible(bool visible);
     void MoveCursor(Vec3 position);

@@ -193,7 +193,14 @@ float GestureManager::SortKey(float distance, int32_t priority, bool inside) {
 
 std::vector<Ref<GestureObjectBase>> GestureManager::SelectObjects(Vec2 position, ObjectSelectType type) {
     std::vector<Ref<GestureObjectBase>> selected;
-    if (gestureObjects_.empty()) return selected;
+    SelectObjects(position, type, selected);
+    return selected;
+}
+
+void GestureManager::SelectObjects(Vec2 position, ObjectSelectType type,
+                                   std::vector<Ref<GestureObjectBase>>& selected) {
+    selected.clear();
+    if (gestureObjects_.empty()) return;
     const bool paused = vxApplication::IsPaused();
     bool strong = false;
     const bool inDisabled = IsTouchInDisabledZones(position, strong);
@@ -202,7 +209,9 @@ std::vector<Ref<GestureObjectBase>> GestureManager::SelectObjects(Vec2 position,
     const HitTester::QueryScope sameQuery;
     ScenePauses scenes;
     // Over a copy: a hit test may change the registrations.
-    for (const Ref<GestureObjectBase>& object : std::vector(gestureObjects_)) {
+    std::vector<Ref<GestureObjectBase>> walked = std::exchange(walkedObjects_, {});
+    walked.assign(gestureObjects_.begin(), gestureObjects_.end());
+    for (const Ref<GestureObjectBase>& object : walked) {
         if (!object) continue;
         if ((paused || scenes.IsPaused(*object)) && !object->WorkOnPause()) continue;
         if (object->AllowTouchDisabledZones() ? strong : !zoneOk) continue;
@@ -213,8 +222,8 @@ std::vector<Ref<GestureObjectBase>> GestureManager::SelectObjects(Vec2 position,
         object->SetSortParam(SortKey(distance, object->Priority(), inside));
         selected.push_back(object);
     }
+    walkedObjects_ = std::move(walked);
     std::ranges::sort(selected, SelectPriorityComparer());
-    return selected;
 }
 
 float GestureManager::GetTouchRadius() const { return GetPlatformModule().GetTouchRadius(); }
@@ -225,12 +234,14 @@ GestureBaseModule& GestureManager::GetPlatformModule() { return GestureModuleFac
 
 bool GestureManager::IsTouchInDisabledZones(Vec2 position, bool& strong) {
     strong = false;
-    for (const Ref<DisableTouchZone>& zone : std::vector(disableTouchZones_)) {
-        if (!zone || !zone->Contains(position)) continue;
-        strong = zone->Strong;
-        return true;
-    }
-    return false;
+    std::vector<Ref<DisableTouchZone>> zones = std::exchange(walkedDisableZones_, {});
+    zones.assign(disableTouchZones_.begin(), disableTouchZones_.end());
+    const auto inside = std::ranges::find_if(
+        zones, [&](const Ref<DisableTouchZone>& zone) { return zone && zone->Contains(position); });
+    const bool found = inside != zones.end();
+    if (found) strong = (*inside)->Strong;
+    walkedDisableZones_ = std::move(zones);
+    return found;
 }
 
 bool GestureManager::IsTouchInAllowZone(Vec2 position) {

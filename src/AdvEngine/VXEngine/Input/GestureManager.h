@@ -70,6 +70,8 @@ public:
     // Selection.
     /// The objects under the screen point that may take a gesture of that kind, best first.
     std::vector<Ref<GestureObjectBase>> SelectObjects(Vec2 position, ObjectSelectType type);
+    /// The same into `selected`, keeping its capacity, for the hover test made every frame.
+    void SelectObjects(Vec2 position, ObjectSelectType type, std::vector<Ref<GestureObjectBase>>& selected);
     /// The sort key: distance - priority x 10000 (a 64-bit product), less 100000000 when inside.
     static float SortKey(float distance, int32_t priority, bool inside);
     float GetTouchRadius() const;
@@ -185,6 +187,11 @@ private:
     std::vector<Ref<Object>> clickLockers_;
     bool lockedClick_ = false;
     std::vector<Ref<GestureObjectBase>> gestureObjects_;
+    /// Reused from frame to frame: the copy of the registrations a selection walks, the zones a touch is tried
+    /// against and the hover's candidates. A selection made while another walks its copy makes its own.
+    std::vector<Ref<GestureObjectBase>> walkedObjects_;
+    std::vector<Ref<DisableTouchZone>> walkedDisableZones_;
+    std::vector<Ref<GestureObjectBase>> underPointer_;
     std::vector<Ref<ClickableTimeObject>> longClickObjects_;
     bool gestureObjectsListIsDirty_ = false;
     std::vector<Ref<DisableTouchZone>> disableTouchZones_;

@@ -118,9 +118,8 @@ void GestureManager::UpdateMouseOver() {
     }
     if (!IsPointerOrGamepadActive()) return;
     const Ref<vxInputManager> input = vxInputManager::Instance();
-    const std::vector<Ref<GestureObjectBase>> under =
-        SelectObjects(Vec2(input->GetMousePosition()), ObjectSelectType::none);
-    SetOverZone(under.empty() ? nullptr : under.front());
+    SelectObjects(Vec2(input->GetMousePosition()), ObjectSelectType::none, underPointer_);
+    SetOverZone(underPointer_.empty() ? nullptr : underPointer_.front());
 }
 
 void GestureManager::SetOverZone(Ref<GestureObjectBase> object) {

@@ -64,7 +64,7 @@ bool AmongOverlapping(const Ref<Collider2D>& collider, Vec2 center, float radius
         return std::ranges::find(found, collider) != found.end();
     }
     if (!query.valid || query.center != center || query.radius != radius) {
-        query.found = Physics2D::OverlapCircleAll(center, radius);
+        Physics2D::OverlapCircleAll(center, radius, query.found);
         query.center = center;
         query.radius = radius;
         query.valid = true;

@@ -11,6 +11,10 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Input/Mouse.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
+
 ENGINE_TYPE(VX::PlayerCursor, Engine::Component);
 
 namespace VX {
@@ -69,7 +73,10 @@ bool PlayerCursor::CheckHide() {
     const int counting = state->refHide.Count();
     const bool paused = vxApplication::IsPaused();
     const bool hidden = counting > 0 && !paused;
-    state->logs = fmt::format(" ref count {} pause {} isHide {}", counting, Flag(paused), Flag(hidden));
+    // Written over in place: the check runs every frame.
+    state->logs.clear();
+    fmt::format_to(std::back_inserter(state->logs), " ref count {} pause {} isHide {}", counting, Flag(paused),
+                   Flag(hidden));
     return hidden;
 }
 

@@ -26,7 +26,7 @@ namespace VX {
 
 void Button_CloseBrighnes::OnButtonClick() {
     const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&Owner());
-    if (root && !root->bClosing) GameScenesManager::Instance()->UnloadByRoot(root, /*force=*/false);
+    if (root && !root->bClosing) GameScenesManager::Instance()->UnloadByRoot(root, /*bForce=*/false);
     Profile::SaveGlobalVar(SavedKey, true, /*bCommon=*/true);
     Profile::SaveCommon();
 }

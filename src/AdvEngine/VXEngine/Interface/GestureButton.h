@@ -12,7 +12,7 @@ public:
 
     Event<Ref<SceneObject>, bool> OnZoneOverEvent;
 
-    void AddZoneOverListener(ZoneOverHandler handler) { OnZoneOverEvent.Add(std::move(handler)); }
+    void AddZoneOverListener(const ZoneOverHandler& handler) { OnZoneOverEvent.Add(handler); }
     void RemoveZoneOverListener(const ZoneOverHandler& handler) { OnZoneOverEvent.Remove(handler); }
     void OnPointerEnter(UI::PointerEventData& event) override;
     void OnPointerExit(UI::PointerEventData& event) override;

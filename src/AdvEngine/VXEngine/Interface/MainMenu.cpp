@@ -42,7 +42,7 @@ void MainMenu::OnCreate() {
 void MainMenu::OnEnable() {
     Profile::OnProfileSelected.Add(this, &MainMenu::OnProfileSelected);
     if (const Ref<CheatsManager> cheats = CheatsManager::Instance()) {
-        cheats->AddCheat(DebugCheat, DebugCheatKeys, /*bOn=*/false, /*reset=*/true);
+        cheats->AddCheat(DebugCheat, DebugCheatKeys, /*bOn=*/false, /*bReset=*/true);
     }
 }
 

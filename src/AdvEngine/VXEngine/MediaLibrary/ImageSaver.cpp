@@ -27,7 +27,7 @@ std::filesystem::path FromEnvironment(const char* name) {
 std::filesystem::path FindPicture(const std::filesystem::path& folder, const std::string& name) {
     for (const char* extension : {".jpg", ".png"}) {
         std::error_code error;
-        const std::filesystem::path file = folder / (name + extension);
+        std::filesystem::path file = folder / (name + extension);
         if (std::filesystem::is_regular_file(file, error)) return file;
     }
     return {};

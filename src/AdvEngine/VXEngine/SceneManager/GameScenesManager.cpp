@@ -31,7 +31,7 @@ void GameScenesManager::StartOperation(std::shared_ptr<SceneOperationBase> opera
 
 GameScenesManager::Operation GameScenesManager::Load(std::string levelName, bool isAdditive, bool manualRun,
                                                      SceneType sceneType, bool sync) {
-    const Operation operation = ScenesLoader::Instance()->LoadScene({levelName, sceneType, isAdditive}, sync);
+    Operation operation = ScenesLoader::Instance()->LoadScene({levelName, sceneType, isAdditive}, sync);
     operation->SetIsAdditive(isAdditive)->SetSceneName(std::move(levelName))->SetSceneType(sceneType);
     if (!manualRun) StartOperation(operation);
     return operation;
@@ -66,7 +66,7 @@ GameScenesManager::Operation GameScenesManager::Unload(Ref<RootObject> sceneRoot
         return nullptr;
     }
     sceneRootObject->bClosing = true;
-    const Operation unload = ScenesLoader::Instance()->UnloadScene(sceneRootObject);
+    Operation unload = ScenesLoader::Instance()->UnloadScene(sceneRootObject);
     if (!unload) return nullptr;
     unload->SetSceneName(name)->SetSceneType(sceneRootObject->sceneType);
     if (manualRun) return unload;
@@ -94,7 +94,7 @@ void GameScenesManager::UnloadByRoot(Ref<RootObject> scene, bool bForce, bool ma
 }
 
 GameScenesManager::Operation GameScenesManager::UnloadLevelForce(Ref<RootObject> root) {
-    const Operation unload = ScenesLoader::Instance()->UnloadSceneForce(root);
+    Operation unload = ScenesLoader::Instance()->UnloadSceneForce(root);
     if (!unload) return nullptr;
     unload->SetSceneName(root->Owner().Name())->SetSceneType(root->sceneType);
     StartOperation(unload);
@@ -154,7 +154,7 @@ GameScenesManager::Operation GameScenesManager::DedicatedLoad(std::string sceneN
     if (additive) return Load(std::move(sceneName), /*isAdditive=*/true, /*manualRun=*/false, sceneType, sync);
 
     const Operation mainUnload = Unload(ScenesLoader::GetLoadedScene(mainScene), force, /*manualRun=*/false);
-    const Operation load = LoadSceneByType(std::move(sceneName), sceneType, /*manualRunOperation=*/true, sync);
+    Operation load = LoadSceneByType(std::move(sceneName), sceneType, /*manualRunOperation=*/true, sync);
     const Operations others = UnloadAllByType(SceneType::Any, /*bForce=*/true, /*bUnloadMenu=*/false, mainScene,
                                               /*manualRun=*/false);
     if (!load) return nullptr;
@@ -170,8 +170,8 @@ GameScenesManager::Operation GameScenesManager::DedicatedLoad(std::string sceneN
 
 GameScenesManager::Operation GameScenesManager::SeamlessSwapSceneLoad(std::string sceneName, SceneType sceneType,
                                                                       std::string mainScene, bool /*sync*/) {
-    const Operation load = Load(std::move(sceneName), /*isAdditive=*/true, /*manualRun=*/false, sceneType,
-                                /*sync=*/false);
+    Operation load = Load(std::move(sceneName), /*isAdditive=*/true, /*manualRun=*/false, sceneType,
+                          /*sync=*/false);
     const Operation mainUnload = Unload(ScenesLoader::GetLoadedScene(mainScene), /*bForce=*/true, /*manualRun=*/true);
     load->SetmNext(mainUnload);
     return load;

@@ -18,6 +18,7 @@ Ref<SequencesManager> SequencesManager::GetInstance() {
 
 std::vector<std::string> SequencesManager::GetAllSequenceEventTypesTitles() const {
     std::vector<std::string> titles;
+    titles.reserve(sequenceEventTypes.size());
     for (const Ref<SequenceEventType>& type : sequenceEventTypes) titles.push_back(type ? type->title : "");
     return titles;
 }

@@ -166,12 +166,13 @@ void SoundManager::OnFrame() {
 void SoundManager::UpdateSounds() {
     if (bSoundPaused) return;
     for (size_t i = 0; i < sounds.size();) {
-        const SoundInfo info = sounds[i];
-        if (info.audio_source && info.audio_source->IsPlaying()) {
-            info.audio_source->Volume = mFadeVolume * EffectsVolume() * info.base_volume;
+        // Looked at in place while it plays, every frame; copied only to be let go of.
+        if (const SoundInfo& playing = sounds[i]; playing.audio_source && playing.audio_source->IsPlaying()) {
+            playing.audio_source->Volume = mFadeVolume * EffectsVolume() * playing.base_volume;
             ++i;
             continue;
         }
+        const SoundInfo info = sounds[i];
         sounds.erase(sounds.begin() + static_cast<ptrdiff_t>(i));
         info.Desroy();
     }
@@ -180,12 +181,13 @@ void SoundManager::UpdateSounds() {
 void SoundManager::UpdateMusics() {
     if (bMusicPaused) return;
     for (size_t i = 0; i < musics.size();) {
-        const SoundInfo info = musics[i];
-        if (info.audio_source && info.audio_source->IsPlaying()) {
-            info.audio_source->Volume = info.base_volume * current_music_volume;
+        // Looked at in place while it plays, every frame; copied only to be let go of.
+        if (const SoundInfo& playing = musics[i]; playing.audio_source && playing.audio_source->IsPlaying()) {
+            playing.audio_source->Volume = playing.base_volume * current_music_volume;
             ++i;
             continue;
         }
+        const SoundInfo info = musics[i];
         musics.erase(musics.begin() + static_cast<ptrdiff_t>(i));
         OnMusicEnd.Raise(info.audio_source ? info.audio_source->Clip() : nullptr);
         info.Desroy();

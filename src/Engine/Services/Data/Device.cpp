@@ -42,10 +42,10 @@ bool IsId(std::string_view text) {
 
 std::string LoadOrMakeId() {
     const fs::path file = Folders::Data() / kIdFile;
-    const std::string kept(Text::Trim(Files::Read(file).value_or("")));
+    std::string kept(Text::Trim(Files::Read(file).value_or("")));
     if (IsId(kept)) return kept;
 
-    const std::string id = Hex(RandomBytes());
+    std::string id = Hex(RandomBytes());
     if (const FileResult saved = Files::WriteDurably(file, id + "\n"); !saved) {
         Log::Warning(fmt::format("{}; the device id will change in the next run", saved.Message()));
     }

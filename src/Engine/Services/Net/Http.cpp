@@ -5,13 +5,12 @@
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Core/Systems.h"
 #include "Engine/Services/Net/FileCommit.h"
+#include "Engine/Services/Net/HttpTransport.h"
 #include "Engine/Services/Platform/Reachability.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <list>
 
@@ -31,24 +30,15 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
            });
 }
 
-void InitializeCurlOnce() {
-    static const bool initialized = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialized) throw std::runtime_error("The network library could not start.");
-}
-
 } // namespace
 
 /// Drives every transfer of the run on one multi handle, from the input step of each frame.
 class HttpClient {
 public:
-    HttpClient() {
-        InitializeCurlOnce();
-        multi_ = curl_multi_init();
-    }
+    HttpClient() = default;
 
     ~HttpClient() {
         for (Transfer& transfer : transfers_) Release(transfer);
-        curl_multi_cleanup(multi_);
     }
 
     HttpClient(const HttpClient&) = delete;
@@ -68,6 +58,8 @@ public:
             transfer.failure = "Only http and https addresses can be fetched";
         } else if (Network::IsForcedOffline()) {
             transfer.failure = "There is no network";
+        } else if (!transport_) {
+            transfer.failure = "The network library is missing";
         } else {
             Begin(transfer, limits);
         }
@@ -76,12 +68,11 @@ public:
 
     void Poll() {
         if (transfers_.empty()) return;
-        int running = 0;
-        curl_multi_perform(multi_, &running);
-        for (int left = 0; CURLMsg* message = curl_multi_info_read(multi_, &left);) {
-            if (message->msg != CURLMSG_DONE) continue;
-            const auto transfer = std::ranges::find(transfers_, message->easy_handle, &Transfer::easy);
-            if (transfer != transfers_.end()) transfer->result = message->data.result;
+        if (transport_) {
+            transport_->Perform([this](HttpTransport::Exchange* exchange, std::string failure) {
+                const auto transfer = std::ranges::find(transfers_, exchange, &Transfer::exchange);
+                if (transfer != transfers_.end()) transfer->result = std::move(failure);
+            });
         }
         // Endings are taken out first: their callbacks may start new transfers.
         std::list<Transfer> ended;
@@ -104,49 +95,32 @@ private:
         std::shared_ptr<HttpRequest> request;
         HttpCallback done;
         Method method = Method::Get;
-        CURL* easy = nullptr;
+        HttpTransport::Exchange* exchange = nullptr;
         std::string postBody;
         std::filesystem::path target;
         std::filesystem::path temporary;
         FILE* file = nullptr;
         bool writeFailed = false;
         bool tooLarge = false;
-        /// Set when the transfer ended without curl, or must end.
+        /// Set when the transfer ended without the transport, or must end.
         std::string failure;
-        std::optional<CURLcode> result;
+        /// Set when the transport has ended it: the transport's failure, or empty.
+        std::optional<std::string> result;
     };
 
     void Begin(Transfer& transfer, const HttpLimits& limits) {
         if (transfer.method == Method::Download && !OpenTemporary(transfer)) return;
-        CURL* easy = curl_easy_init();
-        transfer.easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, transfer.request->url_.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, limits.mostRedirects > 0 ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(limits.mostRedirects));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "MournVale");
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectSeconds));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalSeconds));
-        if (limits.stallSeconds > 0) {
-            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(limits.stallSeconds)));
-        }
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-        if (transfer.method == Method::Post) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody.data());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postBody.size()));
-        }
-        if (transfer.method == Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-        if (curl_multi_add_handle(multi_, easy) != CURLM_OK) transfer.failure = "The transfer could not start";
+        const HttpTransport::Setup setup{
+            .url = &transfer.request->url_,
+            .postBody = transfer.method == Method::Post ? &transfer.postBody : nullptr,
+            .headersOnly = transfer.method == Method::Head,
+            .limits = &limits,
+            .receive = &HttpClient::Receive,
+            .user = &transfer,
+        };
+        transfer.exchange = transport_->Begin(setup);
+        if (!transfer.exchange) transfer.failure = "The transfer could not start";
     }
-
-    static long Milliseconds(double seconds) { return seconds > 0 ? std::lround(seconds * 1000) : 0L; }
 
     bool OpenTemporary(Transfer& transfer) {
         std::error_code error;
@@ -158,7 +132,7 @@ private:
         return transfer.file != nullptr;
     }
 
-    static size_t Receive(char* data, size_t, size_t size, void* user) {
+    static size_t Receive(const char* data, size_t size, void* user) {
         Transfer& transfer = *static_cast<Transfer*>(user);
         if (transfer.file) {
             if (std::fwrite(data, 1, size, transfer.file) != size) {
@@ -176,12 +150,11 @@ private:
         return size;
     }
 
-    static void UpdateProgress(Transfer& transfer) {
-        if (!transfer.easy) return;
+    void UpdateProgress(Transfer& transfer) {
+        if (!transfer.exchange) return;
         HttpRequest& request = *transfer.request;
-        curl_off_t length = -1;
-        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        if (length >= 0) request.expected_ = static_cast<uint64_t>(length);
+        if (const std::optional<uint64_t> length = transport_->ExpectedBytes(transfer.exchange))
+            request.expected_ = length;
         if (request.expected_ && *request.expected_ > 0) {
             request.SetProgress(
                 static_cast<float>(static_cast<double>(request.received_) / static_cast<double>(*request.expected_)));
@@ -217,12 +190,11 @@ private:
 
     /// Empty when the exchange went well.
     std::string Outcome(Transfer& transfer) {
-        long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-        transfer.request->status_ = static_cast<int>(status);
+        const int status = transport_->Status(transfer.exchange);
+        transfer.request->status_ = status;
         if (transfer.tooLarge) return "The reply is too large";
         if (transfer.writeFailed) return "The file could not be written";
-        if (*transfer.result != CURLE_OK) return curl_easy_strerror(*transfer.result);
+        if (!transfer.result->empty()) return *transfer.result;
         if (status < 200 || status > 299) return fmt::format("The server answered {}", status);
         return {};
     }
@@ -245,10 +217,7 @@ private:
     };
 
     void Release(Transfer& transfer) {
-        if (transfer.easy) {
-            curl_multi_remove_handle(multi_, transfer.easy);
-            curl_easy_cleanup(std::exchange(transfer.easy, nullptr));
-        }
+        if (transfer.exchange) transport_->Release(std::exchange(transfer.exchange, nullptr));
         if (transfer.file) {
             std::fclose(std::exchange(transfer.file, nullptr));
             std::error_code ignored;
@@ -256,7 +225,8 @@ private:
         }
     }
 
-    CURLM* multi_ = nullptr;
+    /// Null when the network module is missing: every exchange then fails.
+    HttpTransport* transport_ = HttpTransport::Get();
     /// Downloads whose files are being put in place.
     int finishing_ = 0;
     /// A list, so that the write callback's pointer to its transfer stays valid.

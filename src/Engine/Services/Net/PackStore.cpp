@@ -114,7 +114,7 @@ public:
     }
 
     std::shared_ptr<PackRequest> Retrieve(const std::string& pack) {
-        if (const auto running = Find(pack)) return running;
+        if (auto running = Find(pack)) return running;
         auto request = std::make_shared<PackRequest>();
         request->pack_ = pack;
         if (!IsEntryName(pack)) {

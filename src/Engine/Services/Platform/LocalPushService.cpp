@@ -52,7 +52,7 @@ std::optional<InboxMessage> ParseMessage(const fs::path& file, const std::string
 /// service would never send them. The token is made once per data folder.
 class LocalPushService final : public PushService {
 public:
-    LocalPushService() : folder_(Folders::Data() / "Push") {}
+    LocalPushService() : folder_(Folders::Data() / "Push"), inbox_(folder_ / "Inbox") {}
 
     void CheckAvailable(Callback<bool> done) override {
         auto token = std::make_shared<std::string>();
@@ -84,7 +84,9 @@ public:
     void Deliver() {
         if (!*available_ || Time::RealNow() < nextLook_) return;
         nextLook_ = Time::RealNow() + kInboxPeriod;
-        for (const fs::path& file : Files::List(folder_ / "Inbox", "*.json")) {
+        // Most games never get a message: a missing inbox is told without listing it.
+        if (std::error_code error; !fs::is_directory(inbox_, error)) return;
+        for (const fs::path& file : Files::List(inbox_, "*.json")) {
             const std::optional<std::string> text = Files::Read(file);
             if (!text) continue;
             const std::optional<InboxMessage> message = ParseMessage(file, *text);
@@ -105,6 +107,7 @@ private:
     }
 
     fs::path folder_;
+    fs::path inbox_;
     /// Answers on their way see through it whether the service still exists.
     std::shared_ptr<bool> available_ = std::make_shared<bool>(false);
     std::set<std::string, std::less<>> topics_;

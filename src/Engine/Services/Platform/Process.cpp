@@ -33,16 +33,20 @@ RunStatic<Children> children;
 void ReapChildren() {
     Children* all = children.IfCreated();
     if (!all || all->running.empty()) return;
-    std::vector<std::pair<int, Callback<int>>> ended;
+    struct Ended {
+        int code;
+        Callback<int> exited;
+    };
+    std::vector<Ended> ended;
     std::erase_if(all->running, [&](Child& child) {
         int status = 0;
         const pid_t result = waitpid(child.pid, &status, WNOHANG);
         if (result == 0) return false;
         const int code = result == child.pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        ended.emplace_back(code, std::move(child.exited));
+        ended.push_back({code, std::move(child.exited)});
         return true;
     });
-    for (auto& [code, exited] : ended) Guard(exited.Owner(), [&] { exited(code); });
+    for (const Ended& end : ended) Guard(end.exited.Owner(), [&end] { end.exited(end.code); });
 }
 
 ENGINE_SYSTEM(SystemStep::Input, 710, &ReapChildren);

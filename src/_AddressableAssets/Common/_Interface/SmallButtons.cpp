@@ -64,7 +64,7 @@ void qvCheckboxFigurinesNotification::OnDestroy() {
 
 void qvButton::OnCreate() {
     VX::ButtonHandler::OnCreate();
-    OnButtonOver(false);
+    if (!KeepsAuthoredState()) OnButtonOver(false);
 }
 
 void qvButton::OnEnable() { OnButtonOver(false); }
@@ -95,7 +95,7 @@ Routine qvButton::ReleasePress() {
 
 // Keeps the state it has: the close-up may be hidden and shown again with the pointer over it.
 void qvButtonClose::OnCreate() {
-    VX::ButtonHandler::OnCreate();
+    qvButton::OnCreate();
     clickObj = Owner().GetComponent<VX::ClickableObject>();
 }
 

@@ -46,6 +46,8 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void ShowState(Ref<SceneObject> shown);
+    /// True for a button that starts with the pictures it was authored with, not the normal one.
+    virtual bool KeepsAuthoredState() const { return false; }
 
 private:
     Routine ReleasePress();
@@ -64,6 +66,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    bool KeepsAuthoredState() const override { return true; }
 };
 
 } // namespace QV1

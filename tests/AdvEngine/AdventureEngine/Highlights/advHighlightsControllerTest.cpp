@@ -3,6 +3,8 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Highlights/advHighlightsController.h"
 
+#include <cmath>
+
 using namespace Adv;
 
 namespace {
@@ -36,9 +38,10 @@ protected:
     }
     /// Which zones showed a glint over some seconds.
     std::set<std::string> Sparkled(double seconds) {
+        constexpr double kStep = 0.1;
         std::set<std::string> seen;
-        for (double t = 0; t < seconds; t += 0.1) {
-            StepSeconds(0.1);
+        for (long step = 0; step < std::lround(seconds / kStep); ++step) {
+            StepSeconds(kStep);
             for (const char* zone : {"TakeCoin", "OpenDrawer", "ToYard"}) {
                 if (Find(std::string("Hall/") + zone + "/Glint")) seen.insert(zone);
             }

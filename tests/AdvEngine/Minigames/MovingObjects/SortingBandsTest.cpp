@@ -24,6 +24,7 @@ TEST_P(SortingBandsTest, MovesTheChosenBandAndMakesRoom) {
         bands[move.index].top = move.top;
     }
     std::vector<int32_t> tops;
+    tops.reserve(bands.size());
     for (const SortingBand& band : bands) tops.push_back(band.top);
     EXPECT_EQ(tops, c.tops) << c.what;
 }

@@ -105,6 +105,7 @@ TEST_F(Collections, OpenOrderIsThatOfTheCurrentProfile) {
         std::vector<Ref<CollectionItem>> items = Notes()->GetAllCollectedItems();
         std::ranges::stable_sort(items, OrderComparer{});
         std::vector<std::string> names;
+        names.reserve(items.size());
         for (const Ref<CollectionItem>& item : items) names.push_back(item->ItemName());
         return names;
     };

@@ -7,7 +7,6 @@
 #include "AdvEngine/VXEngine/ObjectsPool/PoolManager.h"
 
 using namespace VX;
-using testing::HasSubstr;
 
 namespace {
 

@@ -23,7 +23,7 @@ protected:
 
     /// Links go to a program that writes what it was given, so that the test sees the one argument.
     std::filesystem::path UseRecordingOpener() {
-        const std::filesystem::path record = data.Path() / "opened.txt";
+        std::filesystem::path record = data.Path() / "opened.txt";
         Desktop::SetOpener({"sh", "-c", R"(printf '%s|%s' "$#" "$1" > "$0")", record.string()});
         return record;
     }

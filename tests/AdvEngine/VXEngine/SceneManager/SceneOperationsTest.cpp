@@ -59,7 +59,7 @@ TEST_F(SceneOperations, EarlierFinishHandlersComeBeforeTheNextOperationAndAProce
     const Operation library = LoadManually("Library");
     hall->SetmNext(library);
     bool nextStartedFirst = true;
-    hall->OnFinishEvent.Add([&] { nextStartedFirst = Manager()->Controller()->GetFirst().size() > 0; });
+    hall->OnFinishEvent.Add([&] { nextStartedFirst = !Manager()->Controller()->GetFirst().empty(); });
     Manager()->StartOperation(hall);
     StepUntil([&] { return hall->IsDone(); });
     EXPECT_FALSE(nextStartedFirst);

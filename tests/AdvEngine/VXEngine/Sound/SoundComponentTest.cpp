@@ -86,6 +86,7 @@ TEST_F(SoundComponentTest, AContainerTakesItsClipsInTurn) {
                               "Random": {"SoundContainer": {"sounds": ["Sounds/Beep", "Sounds/Chime"]}}})");
     const Ref<SoundContainer> steps = Find<SoundContainer>("Gate_Yard/Steps");
     std::vector<std::string> taken;
+    taken.reserve(4);
     for (int i = 0; i < 4; ++i) taken.push_back(steps->GetSoundClip()->Name());
     EXPECT_EQ(taken, (std::vector<std::string>{"Sounds/Beep", "Sounds/Chime", "Sounds/Hum", "Sounds/Beep"}));
     EXPECT_EQ(Profile::LoadLocalVar<int32_t>("Steps_snd_cont_index", "Gate_Yard"), 0);

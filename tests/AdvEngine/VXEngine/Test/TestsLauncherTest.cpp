@@ -9,7 +9,6 @@
 
 using namespace VX;
 using testing::DoubleNear;
-using testing::ElementsAre;
 
 namespace {
 

@@ -13,6 +13,7 @@ using DeviceTest = GameTest;
 
 TEST_F(DeviceTest, TheIdIsRandomOnceThenKeptInTheDataFolder) {
     Launch();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the run that holds the id ends at the relaunch.
     const std::string id = Device::Id();
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
     Relaunch();

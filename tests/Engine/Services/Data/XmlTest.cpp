@@ -3,7 +3,6 @@
 #include "Engine/Services/Data/Xml.h"
 
 using namespace Engine;
-using testing::ElementsAre;
 
 namespace {
 

@@ -53,8 +53,13 @@ const std::string& advDockingPane::SceneName() const {
     return _SceneName;
 }
 
+const std::string& advDockingPane::SavedName(const char* var) const {
+    savedName_.assign(UniqueSavePrefix).append(var);
+    return savedName_;
+}
+
 bool advDockingPane::Locked() const {
-    const std::string name = UniqueSavePrefix + LOCK_VAR;
+    const std::string& name = SavedName(LOCK_VAR);
     if (!Profile::IsLocalVarExist(name, SceneName())) return LockDefault;
     return Profile::LoadLocalVar<bool>(name, SceneName());
 }
@@ -70,7 +75,7 @@ void advDockingPane::SetLocked(bool bLocked) {
 }
 
 advDockingPane::States advDockingPane::State() const {
-    const std::string name = UniqueSavePrefix + STATE_VAR;
+    const std::string& name = SavedName(STATE_VAR);
     if (!Profile::IsLocalVarExist(name, SceneName())) return States::Closed;
     return static_cast<States>(Profile::LoadLocalVar<int>(name, SceneName()));
 }

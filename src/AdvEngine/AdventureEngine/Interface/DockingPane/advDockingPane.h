@@ -98,6 +98,8 @@ private:
     void UpdateState();
     void SetState(States state);
     void WriteLocked(bool locked);
+    /// The name one of its saved values goes by, in a string reused by every look-up of the frame.
+    const std::string& SavedName(const char* var) const;
     void Slide(Vec3 to, States from, States after);
     void CloseIfOverlapping();
     void TouchCheck();
@@ -107,6 +109,7 @@ private:
 
     Ref<advInventoryVisual> inventory;
     mutable std::string _SceneName;
+    mutable std::string savedName_;
     Tween slide_;
 };
 

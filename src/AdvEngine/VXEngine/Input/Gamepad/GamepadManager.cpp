@@ -66,8 +66,7 @@ void Route(DelegateMap& map, const ActionEvent& event) {
     const Delegates snapshot = found->second;
     for (auto handler = snapshot.rbegin(); handler != snapshot.rend(); ++handler) {
         if (std::ranges::find(found->second, *handler) == found->second.end()) continue;
-        ActionEvent copy = event;
-        (*handler)(copy);
+        (*handler)(event);
     }
 }
 

@@ -24,7 +24,7 @@ void GamepadSlider::OnCreate() {
 }
 
 void GamepadSlider::OnEnable() {
-    GamepadButtonBase::OnEnable();
+    GamepadButton::OnEnable();
     if (!ActionName.empty())
         GamepadManager::AddInputEventDelegate_AxisActive(ActionName, Delegate(this, &GamepadSlider::OnMove));
 }
@@ -32,7 +32,7 @@ void GamepadSlider::OnEnable() {
 void GamepadSlider::OnDisable() {
     if (!ActionName.empty())
         GamepadManager::RemoveInputEventDelegate_AxisActive(ActionName, Delegate(this, &GamepadSlider::OnMove));
-    GamepadButtonBase::OnDisable();
+    GamepadButton::OnDisable();
 }
 
 // The cursor is over it, or a list menu has selected it.

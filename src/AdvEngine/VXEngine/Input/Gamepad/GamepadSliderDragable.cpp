@@ -28,9 +28,9 @@ void GamepadSliderDragable::OnCreate() {
     MyCollider2D = Owner().GetComponentInChildren<Collider2D>(Inactive::Include);
 }
 
-// The slider takes the press and its move action itself, so the gamepad button's own click is not registered.
+// The slider takes the press and its move action itself.
 void GamepadSliderDragable::OnEnable() {
-    GamepadButtonBase::OnEnable();
+    GamepadButton::OnEnable();
     if (OverZone) Lists::AddOnce(OverZone->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
     if (!PressActionName.empty()) {
         GamepadManager::AddInputEventDelegate_ButtonPress(PressActionName,
@@ -45,7 +45,7 @@ void GamepadSliderDragable::OnEnable() {
 
 // A capture that runs when the slider goes ends here, or the cursor would stay locked for good.
 void GamepadSliderDragable::OnDisable() {
-    GamepadButtonBase::OnDisable();
+    GamepadButton::OnDisable();
     if (OverZone) std::erase(OverZone->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
     if (!PressActionName.empty()) {
         GamepadManager::RemoveInputEventDelegate_ButtonPress(PressActionName,

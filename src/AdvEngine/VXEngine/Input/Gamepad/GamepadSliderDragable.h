@@ -41,6 +41,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    bool ClicksOnAction() const override { return false; }
 
 private:
     bool IsVisible() const;

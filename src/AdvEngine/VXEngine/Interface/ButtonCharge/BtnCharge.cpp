@@ -299,22 +299,23 @@ void BtnCharge::GetRandomIdleAnimation(const IdleAnimation* previous) {
     const IdleAnimation* a2 = n > 2 ? &idles[2] : a0;
     const IdleAnimation* a3 = n > 3 ? &idles[3] : a0;
 
-    std::vector<const IdleAnimation*> candidates;
+    // At first and after the fourth: any of the first three. After one of those: the other two and, twice as likely,
+    // the fourth; only the fourth once the first three have played more than three times running.
+    std::vector<const IdleAnimation*> candidates = {a0, a1, a2};
     auto afterOrdinary = [&](const IdleAnimation* first, const IdleAnimation* second) {
+        candidates.clear();
         if (idleCount <= 3) candidates = {first, second};
         candidates.push_back(a3);
         candidates.push_back(a3);
     };
-    if (!previous || previous == a3) {
-        candidates = {a0, a1, a2};
-    } else if (previous == &idles[0]) {
-        afterOrdinary(a1, a2);
-    } else if (n > 1 && previous == &idles[1]) {
-        afterOrdinary(a0, a2);
-    } else if (n > 2 && previous == &idles[2]) {
-        afterOrdinary(a0, a1);
-    } else {
-        candidates = {a0, a1, a2};
+    if (previous && previous != a3) {
+        if (previous == &idles[0]) {
+            afterOrdinary(a1, a2);
+        } else if (n > 1 && previous == &idles[1]) {
+            afterOrdinary(a0, a2);
+        } else if (n > 2 && previous == &idles[2]) {
+            afterOrdinary(a0, a1);
+        }
     }
     const size_t k = static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())));
     const IdleAnimation* drawn = candidates[k];

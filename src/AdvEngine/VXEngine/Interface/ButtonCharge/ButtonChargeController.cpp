@@ -90,9 +90,12 @@ void ButtonChargeController::Save() {
     Profile::SaveGlobalVar<int32_t>(kCount, static_cast<int32_t>(ActiveCounters.size()), false);
     for (size_t i = 0; i < ActiveCounters.size(); ++i) {
         const std::string index = std::to_string(i);
-        Profile::SaveGlobalVar<std::string>(kLevel + index, ActiveCounters[i].LevelName, false);
-        Profile::SaveGlobalVar<float>(kValue + index, ActiveCounters[i].ChargeValue, false);
-        Profile::SaveGlobalVar<int32_t>(kType + index, ActiveCounters[i].Type, false);
+        const auto named = [&](const std::string& prefix) -> const std::string& {
+            return varName_.assign(prefix).append(index);
+        };
+        Profile::SaveGlobalVar<std::string>(named(kLevel), ActiveCounters[i].LevelName, false);
+        Profile::SaveGlobalVar<float>(named(kValue), ActiveCounters[i].ChargeValue, false);
+        Profile::SaveGlobalVar<int32_t>(named(kType), ActiveCounters[i].Type, false);
     }
 }
 
@@ -114,12 +117,20 @@ void ButtonChargeController::UpdateChargeCounters() {
 }
 
 std::string ButtonChargeController::CounterName(Ref<RootObject> level, ChargeType type) {
-    const std::string root = level ? level->Owner().Name() : std::string();
-    return root + "_" + Suffix(type);
+    std::string name;
+    CounterName(level, type, name);
+    return name;
+}
+
+void ButtonChargeController::CounterName(Ref<RootObject> level, ChargeType type, std::string& name) {
+    name.clear();
+    if (level) name += level->Owner().Name();
+    name.append("_").append(Suffix(type));
 }
 
 ChargeCounter& ButtonChargeController::GetActiveCounter(Ref<RootObject> level, ChargeType type) {
-    const std::string name = CounterName(level, type);
+    CounterName(level, type, counterName_);
+    const std::string& name = counterName_;
     const auto found = std::find_if(ActiveCounters.begin(), ActiveCounters.end(),
                                     [&name](const ChargeCounter& counter) { return counter.LevelName == name; });
     if (found != ActiveCounters.end()) return *found;

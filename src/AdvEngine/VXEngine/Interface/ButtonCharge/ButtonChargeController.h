@@ -55,6 +55,8 @@ public:
     void OnCheat(std::string name, bool on);
 
     static std::string CounterName(Ref<RootObject> level, ChargeType type);
+    /// The same into `name`, keeping its capacity.
+    static void CounterName(Ref<RootObject> level, ChargeType type, std::string& name);
 
 private:
     void OnCreate() override;
@@ -62,6 +64,10 @@ private:
     void InnerDestroy() override;
     void OnProfileChanged(std::string profile);
     float LimitOf(int32_t type) const;
+
+    /// Reused by the look-ups and the saving made every frame.
+    std::string counterName_;
+    std::string varName_;
 };
 
 } // namespace VX

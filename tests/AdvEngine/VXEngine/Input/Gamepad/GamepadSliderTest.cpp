@@ -144,4 +144,14 @@ TEST_F(GamepadSliderTest, AGaugeMovesOnlyWhileTheCursorIsOverIt) {
     Step();
 }
 
+// A gauge reads its action itself: a click subscribed to the same action would press it whenever it moves.
+TEST_F(GamepadSliderTest, AGaugeSubscribesNoClickToItsAction) {
+    GamepadButtonBase* gauge = Find<GamepadSlider>("Test/Canvas/Gauge").Get();
+    ASSERT_EQ(gauge->ActionName, "SliderHorDrag");
+    EXPECT_FALSE(GamepadManager::ExistsInputEventDelegate_ButtonPress(
+        "SliderHorDrag", GamepadManager::ActionDelegate(gauge, &GamepadButtonBase::OnButtonPress)));
+    EXPECT_FALSE(GamepadManager::ExistsInputEventDelegate_ButtonRelease(
+        "SliderHorDrag", GamepadManager::ActionDelegate(gauge, &GamepadButtonBase::OnButtonRelease)));
+}
+
 } // namespace

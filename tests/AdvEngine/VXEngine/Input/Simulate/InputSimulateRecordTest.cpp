@@ -42,7 +42,7 @@ protected:
     }
 
     std::filesystem::path WriteRecord(std::string_view name, std::string_view bytes) {
-        const std::filesystem::path file = InputSimulateRecord::RecordsFolder() / (std::string(name) + ".rec");
+        std::filesystem::path file = InputSimulateRecord::RecordsFolder() / (std::string(name) + ".rec");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
         return file;

@@ -13,7 +13,6 @@
 
 using namespace Engine;
 using namespace VX;
-using testing::ElementsAre;
 
 namespace {
 

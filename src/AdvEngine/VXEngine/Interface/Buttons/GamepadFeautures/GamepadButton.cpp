@@ -18,7 +18,7 @@ bool GamepadButton::IsWorkOnRelease() const {
 
 void GamepadButton::OnEnable() {
     GamepadButtonBase::OnEnable();
-    if (ActionName.empty()) return;
+    if (ActionName.empty() || !ClicksOnAction()) return;
     if (IsWorkOnPress())
         GamepadManager::AddInputEventDelegate_ButtonPress(ActionName, Delegate(this, &GamepadButton::OnButtonPress));
     if (IsWorkOnRelease())
@@ -27,7 +27,7 @@ void GamepadButton::OnEnable() {
 }
 
 void GamepadButton::OnDisable() {
-    if (!ActionName.empty()) {
+    if (!ActionName.empty() && ClicksOnAction()) {
         if (IsWorkOnPress())
             GamepadManager::RemoveInputEventDelegate_ButtonPress(ActionName,
                                                                  Delegate(this, &GamepadButton::OnButtonPress));

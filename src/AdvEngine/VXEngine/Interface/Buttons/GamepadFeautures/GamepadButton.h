@@ -16,6 +16,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// False for a control that reads its action itself, as a slider does: then no click is subscribed.
+    virtual bool ClicksOnAction() const { return true; }
 };
 
 } // namespace VX

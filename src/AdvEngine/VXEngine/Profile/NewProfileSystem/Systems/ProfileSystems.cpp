@@ -409,7 +409,7 @@ std::string ProfileSystems::RepairDuplicateName(const std::string& profileGuid) 
     std::vector<ProfileInfo>& list = _dataStorage->GetProfilesInfo();
     const auto entry = std::ranges::find(list, profileGuid, &ProfileInfo::ProfileGuid);
     if (entry == list.end()) return {};
-    const std::string oldName = entry->ProfileName;
+    std::string oldName = entry->ProfileName;
     const auto taken = [&](const std::string& name) {
         return std::ranges::any_of(
             list, [&](const ProfileInfo& info) { return info.ProfileName == name && info.ProfileGuid != profileGuid; });
@@ -418,7 +418,7 @@ std::string ProfileSystems::RepairDuplicateName(const std::string& profileGuid) 
     int k = 1;
     while (taken(fmt::format("{}_d{}", oldName, k))) ++k;
     entry->ProfileName = fmt::format("{}_d{}", oldName, k);
-    const std::string newName = entry->ProfileName;
+    std::string newName = entry->ProfileName;
     _saver->Rename(profileGuid, newName, {});
     const std::shared_ptr<ProfileData>& current = _dataStorage->CurrentProfileData();
     if (current && current->FileGuid == profileGuid) {

@@ -1,4 +1,4 @@
-#include "Engine/Media/MediaFile.h"
+#include "Engine/Media/Ffmpeg/MediaFile.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
