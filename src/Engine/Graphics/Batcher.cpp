@@ -50,7 +50,9 @@ void ApplyStencil(StencilUse stencil, uint8_t bits) {
 Gpu::Programs::Variant VariantOf(const DrawState& state) {
     if (state.stencil == StencilUse::Write) return Gpu::Programs::Mask;
     if (state.shading == Shading::NightVision) return Gpu::Programs::NightVision;
-    return state.shading == Shading::Grayscale ? Gpu::Programs::Grayscale : Gpu::Programs::Plain;
+    if (state.shading == Shading::Grayscale) return Gpu::Programs::Grayscale;
+    // Plain colour needs no texture read, which the software renderer pays for at every pixel.
+    return state.texture == Gpu::White() ? Gpu::Programs::Solid : Gpu::Programs::Plain;
 }
 
 /// Sets what differs from the last call's state.
@@ -94,8 +96,7 @@ bool IsGone(const Ref<Texture>& texture) { return texture.IsSet() && !texture; }
 
 void DrawList::AddQuad(Ref<Texture> texture, const std::array<Vertex, 4>& corners) {
     if (IsGone(texture)) return;
-    const Vertex triangles[] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
-    sink_.Add(texture.Get(), triangles);
+    sink_.AddQuad(texture.Get(), corners);
 }
 
 void DrawList::AddQuad(Ref<Texture> texture, Rect world, Rect uv, Rgba color) {
@@ -134,6 +135,79 @@ void DrawList::Sink::SetRenderer(Rgba tint, const Material* material, StencilUse
 }
 
 void DrawList::Sink::Add(const Texture* texture, std::span<const Vertex> triangles) {
+    AddShapes(texture, triangles, /*opaqueTexels=*/false);
+}
+
+void DrawList::Sink::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    if (AddSplitQuad(texture, corners)) return;
+    const Vertex triangles[] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+    AddShapes(texture, triangles, /*opaqueTexels=*/false);
+}
+
+bool DrawList::Sink::AddSplitQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    if (!texture || shading_ != Shading::Normal || stencil_ == StencilUse::Write) return false;
+    Gpu::Prepare(texture);
+    const Texture::Gpu& gpu = texture->GpuSide();
+    // A camera's target holds what the camera drew, not the texels that were measured.
+    if (gpu.opaque || gpu.framebuffer || gpu.opaqueUv.width <= 0 || gpu.opaqueUv.height <= 0) return false;
+    const Rgba color = corners[0].color;
+    const bool oneColor = std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == color; });
+    if (!oneColor || Clamp01((color * tint_).a) < 1) return false;
+    // Only an upright texture rectangle over a parallelogram maps the same way when cut.
+    const float u0 = corners[0].uv.x;
+    const float v0 = corners[0].uv.y;
+    const float u1 = corners[2].uv.x;
+    const float v1 = corners[2].uv.y;
+    const bool upright = corners[1].uv == Vec2(u1, v0) && corners[3].uv == Vec2(u0, v1) && u0 != u1 && v0 != v1;
+    const Vec2 skew = corners[0].position + corners[2].position - corners[1].position - corners[3].position;
+    const Vec2 span =
+        glm::abs(corners[2].position - corners[0].position) + glm::abs(corners[3].position - corners[1].position);
+    if (!upright || glm::any(glm::greaterThan(glm::abs(skew), span * 1e-5f))) return false;
+
+    // Where the inside begins and ends along each side, as shares of the side.
+    const Rect inside = gpu.opaqueUv;
+    const auto cuts = [](float from, float to, float low, float high) {
+        const float a = std::clamp((low - from) / (to - from), 0.0f, 1.0f);
+        const float b = std::clamp((high - from) / (to - from), 0.0f, 1.0f);
+        return std::array<float, 4>{0, std::min(a, b), std::max(a, b), 1};
+    };
+    const std::array<float, 4> s = cuts(u0, u1, inside.x, inside.x + inside.width);
+    const std::array<float, 4> t = cuts(v0, v1, inside.y, inside.y + inside.height);
+    if (s[1] >= s[2] || t[1] >= t[2]) return false;
+
+    // Each point of the grid is made once, so that neighbouring pieces share their edges exactly.
+    const auto mix = [](auto a, auto b, float share) { return a * (1 - share) + b * share; };
+    std::array<std::array<Vertex, 4>, 4> grid;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const Vec2 low = mix(corners[0].position, corners[1].position, s[column]);
+            const Vec2 high = mix(corners[3].position, corners[2].position, s[column]);
+            grid[row][column] = {mix(low, high, t[row]), {mix(u0, u1, s[column]), mix(v0, v1, t[row])}, color};
+        }
+    }
+    const auto piece = [&](int row, int column, std::vector<Vertex>& into) {
+        if (s[column] == s[column + 1] || t[row] == t[row + 1]) return;
+        const Vertex& a = grid[row][column];
+        const Vertex& b = grid[row][column + 1];
+        const Vertex& c = grid[row + 1][column + 1];
+        const Vertex& d = grid[row + 1][column];
+        into.insert(into.end(), {a, b, c, a, c, d});
+    };
+    std::vector<Vertex>& pieces = splitPieces_;
+    pieces.clear();
+    piece(1, 1, pieces);
+    AddShapes(texture, pieces, /*opaqueTexels=*/true);
+    pieces.clear();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row != 1 || column != 1) piece(row, column, pieces);
+        }
+    }
+    AddShapes(texture, pieces, /*opaqueTexels=*/false);
+    return true;
+}
+
+void DrawList::Sink::AddShapes(const Texture* texture, std::span<const Vertex> triangles, bool opaqueTexels) {
     if (triangles.empty()) return;
     const PixelBox scissor = clips_.empty() ? cameraScissor_ : clips_.back();
     if (scissor.width <= 0 || scissor.height <= 0) return;
@@ -146,7 +220,7 @@ void DrawList::Sink::Add(const Texture* texture, std::span<const Vertex> triangl
                     .cutoff = cutoff_,
                     .scissor = scissor};
     if (shading_ == Shading::NightVision) SetNightVision(state, *material_);
-    bool opaque = shading_ == Shading::Normal && (!texture || texture->GpuSide().opaque);
+    bool opaque = shading_ == Shading::Normal && (!texture || opaqueTexels || texture->GpuSide().opaque);
     const size_t first = vertices_.size();
     for (const Vertex& vertex : triangles) {
         const Rgba color = vertex.color * tint_;
@@ -160,11 +234,29 @@ void DrawList::Sink::Add(const Texture* texture, std::span<const Vertex> triangl
     }
     state.blend = shading_ == Shading::Additive ? Blend::Additive : opaque ? Blend::Opaque : Blend::Normal;
     const int count = static_cast<int>(triangles.size());
-    if (!batches_.empty() && batches_.back().state == state) {
+    if (!batches_.empty() && JoinsLast(state, opaqueTexels)) {
         batches_.back().count += count;
     } else {
-        batches_.push_back({state, static_cast<int>(first), count});
+        batches_.push_back({state, static_cast<int>(first), count, opaqueTexels});
     }
+}
+
+bool DrawList::Sink::JoinsLast(DrawState& state, bool opaqueInside) {
+    Batch& last = batches_.back();
+    if (last.state == state) return true;
+    // Opaque shapes blend to the same pixels, so they share a call with their blended neighbours rather than cost
+    // one of their own; only the inside of a picture with a soft rim keeps its call, as it is what saves the most.
+    if (opaqueInside || last.opaqueInside) return false;
+    const bool additive = state.blend == Blend::Additive || last.state.blend == Blend::Additive;
+    if (additive) return false;
+    DrawState blended = state;
+    blended.blend = Blend::Normal;
+    DrawState lastBlended = last.state;
+    lastBlended.blend = Blend::Normal;
+    if (blended != lastBlended) return false;
+    last.state.blend = Blend::Normal;
+    state = blended;
+    return true;
 }
 
 void DrawList::Sink::PushClip(Rect world) {

@@ -52,6 +52,8 @@ struct DrawList::Sink {
         DrawState state;
         int first = 0;
         int count = 0;
+        /// The unblended inside of a picture with a soft rim, kept out of its neighbours' calls.
+        bool opaqueInside = false;
     };
 
     /// Starts a pass of one camera, or of the overlay.
@@ -60,6 +62,8 @@ struct DrawList::Sink {
     void SetRenderer(Rgba tint, const Material* material, StencilUse stencil, float cutoff = -1,
                      uint8_t stencilBits = 1);
     void Add(const Texture* texture, std::span<const Vertex> triangles);
+    /// Corners counter-clockwise from the lower left. A picture with an opaque inside draws that inside unblended.
+    void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
     void PushClip(Rect world);
     void PopClip();
     /// Draws what was added into the bound framebuffer, and empties the lists.
@@ -68,6 +72,12 @@ struct DrawList::Sink {
 
 private:
     PixelBox ToPixels(Rect world) const;
+    /// With `opaqueTexels`, the shapes read only opaque texels of the texture.
+    void AddShapes(const Texture* texture, std::span<const Vertex> triangles, bool opaqueTexels);
+    /// The quad cut where its texture's opaque inside begins and ends; false when it is not worth cutting.
+    bool AddSplitQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
+    /// Whether shapes of this state may go into the last call, which is then made to blend if either does.
+    bool JoinsLast(DrawState& state, bool opaqueInside);
 
     Mat4 viewProjection_{1};
     Rect viewport_;
@@ -82,6 +92,7 @@ private:
     std::vector<PixelBox> clips_;
     std::vector<GpuVertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Vertex> splitPieces_;
 };
 
 /// A texture that was given but has been destroyed since: what it would have drawn is left out.

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
@@ -41,7 +44,11 @@ in vec2 texelUv;
 in vec4 tint;
 out vec4 fragment;
 void main() {
+#ifdef SOLID
+    vec4 color = tint;
+#else
     vec4 color = texture(image, texelUv) * tint;
+#endif
 #ifdef GRAYSCALE
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), amount);
 #endif
@@ -63,6 +70,7 @@ void main() {
 
 constexpr const char* kVariantHeaders[] = {
     "#version 300 es\n",
+    "#version 300 es\n#define SOLID\n",
     "#version 300 es\n#define GRAYSCALE\n",
     "#version 300 es\n#define MASK\n",
     "#version 300 es\n#define NIGHT_VISION\n",
@@ -146,6 +154,9 @@ GLuint Link(const char* vertex, const char* fragment, const char* fragmentHeader
     return program;
 }
 
+/// Where an attribute starts in the bound vertex buffer, which the call takes in the place of a pointer.
+const void* BufferOffset(std::uintptr_t bytes) { return std::bit_cast<const void*>(bytes); }
+
 void MakePrograms(Programs& programs) {
     for (int variant = 0; variant < Programs::kVariantCount; ++variant) {
         Programs::Sprite& sprite = programs.sprites[variant];
@@ -175,9 +186,9 @@ void MakePrograms(Programs& programs) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride, BufferOffset(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, BufferOffset(4 * sizeof(float)));
 }
 
 GLuint NewTexture(Vec2i size, const void* texels, bool smooth) {
@@ -209,18 +220,43 @@ void DeleteFramebuffer(GLuint& framebuffer, GLuint& stencil) {
     framebuffer = stencil = 0;
 }
 
-/// Premultiplies the texels into the staging buffer, and answers whether all are opaque.
-bool Stage(const std::vector<uint8_t>& texels, std::vector<uint8_t>& staging) {
+/// What staging learns of a picture's alpha.
+struct Coverage {
+    bool opaque = true;
+    Rect opaqueUv;
+};
+
+/// The part of a picture inside its non-opaque rim, kept clear of the rim by the two texels a filtered sample may
+/// read; empty when the rim is wider than a quarter of the picture, as splitting it would then gain little.
+Rect OpaqueInside(Vec2i size, int rim) {
+    const int inset = rim + 2;
+    if (inset * 4 > std::min(size.x, size.y)) return {};
+    const Vec2 texels(size);
+    return {static_cast<float>(inset) / texels.x, static_cast<float>(inset) / texels.y,
+            static_cast<float>(size.x - 2 * inset) / texels.x, static_cast<float>(size.y - 2 * inset) / texels.y};
+}
+
+/// Premultiplies the texels into the staging buffer, and finds where they are opaque.
+Coverage Stage(const std::vector<uint8_t>& texels, Vec2i size, std::vector<uint8_t>& staging) {
     staging.resize(texels.size());
     bool opaque = true;
+    // How far in from the nearest edge the innermost non-opaque texel lies.
+    int rim = 0;
+    const auto width = static_cast<size_t>(size.x);
     for (size_t i = 0; i + 3 < texels.size(); i += 4) {
         const unsigned alpha = texels[i + 3];
-        opaque = opaque && alpha == 255;
+        if (alpha != 255) {
+            opaque = false;
+            const int x = static_cast<int>(i / 4 % width);
+            const int y = static_cast<int>(i / 4 / width);
+            rim = std::max(rim, std::min({x, y, size.x - 1 - x, size.y - 1 - y}) + 1);
+        }
         for (size_t part = 0; part < 3; ++part)
             staging[i + part] = static_cast<uint8_t>((texels[i + part] * alpha + 127) / 255);
         staging[i + 3] = static_cast<uint8_t>(alpha);
     }
-    return opaque;
+    if (opaque) return {.opaque = true, .opaqueUv = {0, 0, 1, 1}};
+    return {.opaque = false, .opaqueUv = OpaqueInside(size, rim)};
 }
 
 void Upload(const Texture& texture, Texture::Gpu& gpu) {
@@ -230,9 +266,9 @@ void Upload(const Texture& texture, Texture::Gpu& gpu) {
     const bool empty = size.x <= 0 || size.y <= 0;
     const Vec2i stored = empty ? Vec2i(1) : size;
     const void* texels = kClear;
-    gpu.opaque = false;
+    Coverage coverage{.opaque = false};
     if (!empty) {
-        gpu.opaque = Stage(TextureAccess::Texels(texture), s.staging);
+        coverage = Stage(TextureAccess::Texels(texture), size, s.staging);
         texels = s.staging.data();
     }
     if (gpu.texture && gpu.size == stored && gpu.smooth == texture.Smooth()) {
@@ -245,6 +281,9 @@ void Upload(const Texture& texture, Texture::Gpu& gpu) {
         gpu.size = stored;
         gpu.smooth = texture.Smooth();
     }
+    // Set once the texture is made, as making it starts the card's side afresh.
+    gpu.opaque = coverage.opaque;
+    gpu.opaqueUv = coverage.opaqueUv;
     gpu.uploadedVersion = TextureAccess::Version(texture);
     ++s.uploads;
 }
@@ -307,6 +346,8 @@ GLuint Prepare(const Texture* texture) {
     if (s.staging.capacity() > kStagingKept) std::vector<uint8_t>().swap(s.staging);
     return gpu.texture;
 }
+
+GLuint White() { return state->white; }
 
 GLuint TargetOf(Texture& texture) {
     Prepare(&texture);

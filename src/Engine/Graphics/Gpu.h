@@ -22,6 +22,9 @@ struct Texture::Gpu {
     bool smooth = true;
     /// All texels are opaque, so it may be drawn without blending.
     bool opaque = false;
+    /// Where, in texture coordinates, a filtered sample reads opaque texels only: a picture with a soft rim draws
+    /// its inside without blending. Empty when there is no such part worth it.
+    Rect opaqueUv;
     /// A camera drew into it after the texels in memory were made.
     bool rendered = false;
 };
@@ -48,6 +51,8 @@ void Close();
 
 /// The texture's name, sent to the card first if its texels changed. A white texel for none.
 GLuint Prepare(const Texture* texture);
+/// The white texel that stands for no texture: shapes drawn with it are plain colour.
+GLuint White();
 /// The framebuffer that draws into the texture, made at its size.
 GLuint TargetOf(Texture& texture);
 /// Brings texels that a camera drew back into memory.
@@ -76,7 +81,7 @@ namespace Engine::Gpu {
 /// The shader programs, and where their settings go.
 struct Programs {
     /// Shapes are drawn by one of these; each does only what its shapes need, as every operation costs per pixel.
-    enum Variant { Plain, Grayscale, Mask, NightVision, kVariantCount };
+    enum Variant { Plain, Solid, Grayscale, Mask, NightVision, kVariantCount };
     struct Sprite {
         GLuint program = 0;
         GLint viewProjection = -1;

@@ -189,6 +189,7 @@ std::vector<Ref<SpriteMask>> MasksSeenBy(const Camera& camera) {
 /// a range of their own. Past seven, ranged masks share the last bit and so each other's ranges.
 std::vector<uint8_t> StencilBitsOf(const std::vector<Ref<SpriteMask>>& masks) {
     std::vector<uint8_t> bits;
+    bits.reserve(masks.size());
     int ranged = 0;
     for (const Ref<SpriteMask>& mask : masks) {
         bits.push_back(mask->CustomRange ? static_cast<uint8_t>(2 << std::min(ranged++, 6)) : 1);

@@ -118,8 +118,12 @@ void SpriteRenderer::SubmitTiles(DrawList& list, Rect local) const {
     const auto corner = [&](Vec2 at, Vec2 share) {
         return Vertex{Vec2(toWorld * Vec4(at * flip, 0, 1)), uv.Min() + share * uv.Size(), Rgba::White()};
     };
-    for (float y = 0; y < local.height; y += tile.y) {
-        for (float x = 0; x < local.width; x += tile.x) {
+    const int columns = static_cast<int>(std::ceil(local.width / tile.x));
+    const int rows = static_cast<int>(std::ceil(local.height / tile.y));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float x = static_cast<float>(column) * tile.x;
+            const float y = static_cast<float>(row) * tile.y;
             const Vec2 low = local.Min() + Vec2(x, y);
             const Vec2 size = glm::min(tile, Vec2(local.width - x, local.height - y));
             const Vec2 share = size / tile;

@@ -28,6 +28,19 @@ std::vector<uint8_t> Framed(Vec2i size) {
     return texels;
 }
 
+/// An opaque picture of changing colours inside a half-clear rim two texels wide.
+std::vector<uint8_t> Rimmed(Vec2i size) {
+    std::vector<uint8_t> texels;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const bool rim = std::min({x, y, size.x - 1 - x, size.y - 1 - y}) < 2;
+            texels.insert(texels.end(),
+                          {uint8_t(x * 255 / size.x), uint8_t(y * 255 / size.y), 90, uint8_t(rim ? 128 : 255)});
+        }
+    }
+    return texels;
+}
+
 } // namespace
 
 class Sprites : public PictureTest {
@@ -68,6 +81,27 @@ TEST_F(Sprites, SheetSpritesSliceAndFlipWithRowsFromTheBottom) {
     EXPECT_FALSE(sheet->Find("Right"));
     const Ref<SpriteRenderer> sliced = Find<SpriteRenderer>("Test/Sliced");
     EXPECT_EQ(sliced->WorldBounds(), (Bounds{{60, 25, 0}, {140, 65, 0}}));
+}
+
+TEST_F(Sprites, APictureWithASoftRimDrawsTheSameWhetherItsInsideIsBlendedOrNot) {
+    // Drawn whole, its inside goes unblended in a piece of its own; a tint a hair under opaque keeps it in one piece,
+    // blended everywhere, with the same bytes. Pieces that leave gaps, overlap or map the texture otherwise show.
+    WritePicture("Rimmed", {40, 24}, Rimmed({40, 24}));
+    Load(R"("Back": {"position": [80, 45], "scale": [9, 5, 1], "SpriteRenderer": {"Sprite": "White"}},
+            "Rimmed": {"position": [81.3, 44.6], "scale": [3.3, 2.7, 1],
+                       "SpriteRenderer": {"Sprite": "Rimmed", "FlipX": true}})");
+    Find<SpriteRenderer>("Test/Back")->SetColor({0.2f, 0.4f, 0.6f, 1});
+    const Ref<Texture> split = Snapshot();
+    Find<SpriteRenderer>("Test/Rimmed")->SetColor({1, 1, 1, 0.999f});
+    const Ref<Texture> whole = Snapshot();
+    int differing = 0;
+    for (int y = 0; y < kScreen.y; ++y) {
+        for (int x = 0; x < kScreen.x; ++x) differing += SameColor(split->Pixel(x, y), whole->Pixel(x, y)) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+    // The rim lets the back show through.
+    const Rgba rim = split->Pixel(81 - 66 + 2, 45);
+    EXPECT_GT(rim.b, 0.2f);
 }
 
 TEST_F(Sprites, TiledSpritesRepeatAtTheirSizeAndCutTheLastTile) {
