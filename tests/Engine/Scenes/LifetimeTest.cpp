@@ -71,8 +71,6 @@ ENGINE_TYPE(Candle, Engine::Component);
 TEST_F(Lifetime, AnObjectMayDestroyItselfFromAnyOfItsCallbacks) {
     using Moment = Candle::Moment;
     Launch();
-    // Counted from the start: objects that an earlier test left pinned are not this test's.
-    const size_t retiredBefore = ObjectTable::RetiredCount();
     for (const Moment moment : {Moment::Create, Moment::Enable, Moment::Frame, Moment::Disable, Moment::Destroy}) {
         Candle::dieAt = moment;
         const Ref<SceneObject> object = SceneObject::Create("Wick");
@@ -92,7 +90,7 @@ TEST_F(Lifetime, AnObjectMayDestroyItselfFromAnyOfItsCallbacks) {
         EXPECT_THROW(static_cast<void>(candle->label), MissingReference);
     }
     Step();
-    EXPECT_LE(ObjectTable::RetiredCount(), retiredBefore);
+    EXPECT_EQ(ObjectTable::RetiredCount(), 0u);
 }
 
 TEST_F(Lifetime, AHandlerMayDestroyItselfAndOthersInsideARaise) {

@@ -119,7 +119,11 @@ void advAutoPlay::OnFirstFrame() {
     if (!IsEnabled) Owner().SetActive(false);
 }
 
-void advAutoPlay::InnerDestroy() { CheatsManager::OnCheat.Remove(this, &advAutoPlay::HandleCheat); }
+void advAutoPlay::InnerDestroy() {
+    CheatsManager::OnCheat.Remove(this, &advAutoPlay::HandleCheat);
+    // The play-through runs on the shared host and holds this object, so it ends here or keeps it for good.
+    AutoPlayCoroutine.Stop();
+}
 
 // The object is active for a moment when the singleton is made; only a run takes over the clock and the actions.
 void advAutoPlay::OnEnable() {

@@ -6,6 +6,7 @@
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
 #include "AdvEngine/VXEngine/Test/advAutoPlay.h"
+#include "Engine/Core/ObjectTable.h"
 #include "Engine/Services/Files/Folders.h"
 
 using namespace Minigames;
@@ -77,6 +78,13 @@ TEST_F(AutoPlayMinigame, AMinigameIsSkippedAtOnceWhenNoOneWantsToSeeIt) {
     EXPECT_FALSE(Won()) << "nobody plays it";
     EXPECT_TRUE(PlayUntilWon(1));
     EXPECT_FALSE(std::filesystem::exists(Records())) << "without simulated input no markers are left";
+}
+
+TEST_F(AutoPlayMinigame, AQuitWhileItPlaysFreesIt) {
+    CheatsManager::Instance()->SetCheatOn(CheatsManager::AutoPlayCheat, true);
+    Step(3);
+    Quit();
+    EXPECT_EQ(Engine::ObjectTable::RetiredCount(), 0u) << "the running play-through kept its object";
 }
 
 TEST_F(AutoPlayMinigame, WhenSomeoneListensTheSkipIsAnnouncedAfterTwentySeconds) {
