@@ -14,7 +14,8 @@ constexpr Rect kUnit{0, 0, 1, 1};
 /// Rounded so that points can be compared as a set.
 std::vector<std::pair<float, float>> Rounded(const std::vector<Vec2>& points) {
     std::vector<std::pair<float, float>> rounded;
-    for (Vec2 point : points)
+    rounded.reserve(points.size());
+    for (const Vec2& point : points)
         rounded.emplace_back(std::round(point.x * 1e4f) / 1e4f, std::round(point.y * 1e4f) / 1e4f);
     return rounded;
 }
@@ -47,16 +48,18 @@ TEST(Voronoi, EveryVertexIsInsideAndEquallyNearItsTwoNearestSites) {
     std::uniform_real_distribution<float> place(0, 1);
     const Rect bounds{-1, 2, 4, 3};
     std::vector<Vec2> sites;
+    sites.reserve(40);
     for (int i = 0; i < 40; ++i) sites.push_back({bounds.x + place(random) * 4, bounds.y + place(random) * 3});
     const std::vector<Vec2> vertices = VoronoiVertices(sites, bounds);
     // A planar diagram of n sites has at most 2n - 5 inner vertices, plus the ends on the border.
     EXPECT_GT(vertices.size(), 40u);
     EXPECT_LT(vertices.size(), 4 * 40u);
-    for (Vec2 vertex : vertices) {
+    for (const Vec2& vertex : vertices) {
         EXPECT_TRUE(vertex.x >= bounds.x - 1e-4f && vertex.x <= bounds.Max().x + 1e-4f &&
                     vertex.y >= bounds.y - 1e-4f && vertex.y <= bounds.Max().y + 1e-4f);
         std::vector<float> distances;
-        for (Vec2 site : sites) distances.push_back(glm::distance(site, vertex));
+        distances.reserve(sites.size());
+        for (const Vec2& site : sites) distances.push_back(glm::distance(site, vertex));
         std::ranges::partial_sort(distances, distances.begin() + 2);
         EXPECT_NEAR(distances[0], distances[1], 1e-4f) << vertex.x << ", " << vertex.y;
     }
