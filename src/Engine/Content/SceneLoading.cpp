@@ -7,6 +7,7 @@
 #include "Engine/Core/ObjectTable.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <unordered_set>
@@ -160,6 +161,8 @@ void EvictIfDue() {
     }
     evictionDue = false;
     EvictAllBut(kept);
+    // What the last scene freed goes back to the system before the next scene's pictures take their room.
+    malloc_trim(0);
 }
 
 bool IsBeingUnloaded(Ref<Scene> scene) {
