@@ -5,11 +5,7 @@
 namespace Engine {
 
 const MediaCodecs* MediaCodecs::Get() {
-    static const MediaCodecs* const codecs = [] {
-        using EntryFunction = const MediaCodecs* (*)();
-        auto* entry = reinterpret_cast<EntryFunction>(SharedModule::Entry("mournvale_media", kEntry));
-        return entry ? entry() : nullptr;
-    }();
+    static const MediaCodecs* const codecs = SharedModule::Open<const MediaCodecs>("mournvale_media", kEntry);
     return codecs;
 }
 

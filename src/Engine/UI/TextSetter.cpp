@@ -5,11 +5,7 @@
 namespace Engine::UI {
 
 const TextSetter* TextSetter::Get() {
-    static const TextSetter* const setter = [] {
-        using EntryFunction = const TextSetter* (*)();
-        auto* entry = reinterpret_cast<EntryFunction>(SharedModule::Entry("mournvale_text", kEntry));
-        return entry ? entry() : nullptr;
-    }();
+    static const TextSetter* const setter = SharedModule::Open<const TextSetter>("mournvale_text", kEntry);
     return setter;
 }
 

@@ -7,8 +7,7 @@ namespace Engine {
 
 HttpTransport* HttpTransport::Get() {
     static HttpTransport* const transport = [] {
-        using EntryFunction = HttpTransport* (*)();
-        auto* entry = reinterpret_cast<EntryFunction>(SharedModule::Entry("mournvale_net", kEntry));
+        const auto entry = SharedModule::EntryFunction<HttpTransport>("mournvale_net", kEntry);
         if (!entry) return static_cast<HttpTransport*>(nullptr);
         HttpTransport* started = entry();
         if (!started) Log::Error("The network library could not start; the game goes on without the network");

@@ -13,5 +13,19 @@ namespace SharedModule {
 /// the answer, so that each module is tried and reported once.
 void* Entry(std::string_view name, const char* symbol);
 
+/// A module's entry function, which answers the module's one interface.
+template <class Interface> using EntryOf = Interface* (*)();
+
+/// `symbol` of the module `name` as its entry function; null as for Entry.
+template <class Interface> EntryOf<Interface> EntryFunction(std::string_view name, const char* symbol) {
+    return reinterpret_cast<EntryOf<Interface>>(Entry(name, symbol));
+}
+
+/// The interface that the module's entry function answers; null when the module or its entry is missing.
+template <class Interface> Interface* Open(std::string_view name, const char* symbol) {
+    const EntryOf<Interface> entry = EntryFunction<Interface>(name, symbol);
+    return entry ? entry() : nullptr;
+}
+
 } // namespace SharedModule
 } // namespace Engine
