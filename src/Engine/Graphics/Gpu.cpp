@@ -236,24 +236,30 @@ Rect OpaqueInside(Vec2i size, int rim) {
             static_cast<float>(size.x - 2 * inset) / texels.x, static_cast<float>(size.y - 2 * inset) / texels.y};
 }
 
-/// Premultiplies the texels into the staging buffer, and finds where they are opaque.
+/// Premultiplies the texels into the staging buffer, and finds where they are opaque. Row by row, as a large picture
+/// is staged in the frame that takes it in.
 Coverage Stage(const std::vector<uint8_t>& texels, Vec2i size, std::vector<uint8_t>& staging) {
     staging.resize(texels.size());
     bool opaque = true;
     // How far in from the nearest edge the innermost non-opaque texel lies.
     int rim = 0;
-    const auto width = static_cast<size_t>(size.x);
-    for (size_t i = 0; i + 3 < texels.size(); i += 4) {
-        const unsigned alpha = texels[i + 3];
-        if (alpha != 255) {
+    const uint8_t* from = texels.data();
+    uint8_t* to = staging.data();
+    const size_t rowBytes = static_cast<size_t>(std::max(size.x, 0)) * 4;
+    const int rows = rowBytes > 0 ? static_cast<int>(std::min<size_t>(size.y, texels.size() / rowBytes)) : 0;
+    for (int y = 0; y < rows; ++y) {
+        const int fromTopOrBottom = std::min(y, size.y - 1 - y);
+        for (int x = 0; x < size.x; ++x, from += 4, to += 4) {
+            const unsigned alpha = from[3];
+            if (alpha == 255) {
+                std::copy_n(from, 4, to);
+                continue;
+            }
             opaque = false;
-            const int x = static_cast<int>(i / 4 % width);
-            const int y = static_cast<int>(i / 4 / width);
-            rim = std::max(rim, std::min({x, y, size.x - 1 - x, size.y - 1 - y}) + 1);
+            rim = std::max(rim, std::min({x, size.x - 1 - x, fromTopOrBottom}) + 1);
+            for (size_t part = 0; part < 3; ++part) to[part] = static_cast<uint8_t>((from[part] * alpha + 127) / 255);
+            to[3] = static_cast<uint8_t>(alpha);
         }
-        for (size_t part = 0; part < 3; ++part)
-            staging[i + part] = static_cast<uint8_t>((texels[i + part] * alpha + 127) / 255);
-        staging[i + 3] = static_cast<uint8_t>(alpha);
     }
     if (opaque) return {.opaque = true, .opaqueUv = {0, 0, 1, 1}};
     return {.opaque = false, .opaqueUv = OpaqueInside(size, rim)};
