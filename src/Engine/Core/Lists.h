@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 /// The few things that game code keeps asking of a vector.
@@ -46,5 +47,26 @@ template <class T, class Test> T FirstOrNone(const std::vector<T>& list, Test te
 
 /// A copy to loop over, for a list that the loop's own handlers may change.
 template <class List> List Snapshot(const List& list) { return list; }
+
+/// A list kept from one call to the next, so that what runs every frame reuses its capacity. It is taken while in use,
+/// so that a call made meanwhile (by a handler) starts a list of its own, and given back at the end of the scope,
+/// emptied where it can be.
+template <class List> class Borrowed {
+public:
+    explicit Borrowed(List& spare) : spare_(spare), list_(std::exchange(spare, {})) {}
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    ~Borrowed() {
+        if constexpr (requires { list_.clear(); }) list_.clear();
+        spare_ = std::move(list_);
+    }
+
+    List& operator*() { return list_; }
+    List* operator->() { return &list_; }
+
+private:
+    List& spare_;
+    List list_;
+};
 
 } // namespace Engine::Lists

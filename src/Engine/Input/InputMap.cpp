@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Resources.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Lists.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/GamepadDevices.h"
 #include "Engine/Input/InputMapFrame.h"
@@ -74,15 +75,13 @@ public:
             Gather(player, joystick, elements, values, sources);
         }
         // Every action takes its new state before any handler runs, so handlers see one frame and may reconfigure.
-        ActionChanges changes = std::exchange(spare->changes, {});
+        Lists::Borrowed changes(spare->changes);
         for (size_t action = 0; action < values.size(); ++action) {
-            Compare(player, action, values[action], sources[action], changes);
+            Compare(player, action, values[action], sources[action], *changes);
             player.values_[action] = values[action];
             player.sources_[action] = sources[action];
         }
-        for (const auto& [event, change] : changes) event->Raise(change);
-        changes.clear();
-        spare->changes = std::move(changes);
+        for (const auto& [event, change] : *changes) event->Raise(change);
     }
 
 private:
@@ -295,11 +294,9 @@ void Update() {
     if (!all) return;
     // Over a copy: a handler may configure the map again. The copy is taken while in use, so that an update a handler
     // makes starts its own.
-    std::vector<std::shared_ptr<InputPlayer>> walked = std::exchange(spare->players, {});
-    walked.assign(all->begin(), all->end());
-    for (const std::shared_ptr<InputPlayer>& player : walked) InputMapState::Update(*player);
-    walked.clear();
-    spare->players = std::move(walked);
+    Lists::Borrowed walked(spare->players);
+    walked->assign(all->begin(), all->end());
+    for (const std::shared_ptr<InputPlayer>& player : *walked) InputMapState::Update(*player);
 }
 
 } // namespace InputMapFrame

@@ -1,5 +1,6 @@
 #include "Engine/Scenes/ComponentSearch.h"
 
+#include "Engine/Core/Lists.h"
 #include "Engine/Scenes/ComponentLists.h"
 #include "Engine/Scenes/SceneObject.h"
 
@@ -41,15 +42,14 @@ template <class Found> void SearchParents(const Query& query, Found& found) {
 thread_local std::vector<Component*> spareList;
 
 template <class Found> void SearchScenes(const Query& query, Found& found) {
-    std::vector<Component*> components = std::exchange(spareList, {});
-    ComponentLists::OfKind(query.matches, components);
-    std::ranges::sort(components, {}, [](Component* component) { return Ref(component).Serial(); });
-    for (Component* component : components) {
+    Lists::Borrowed components(spareList);
+    ComponentLists::OfKind(query.matches, *components);
+    std::ranges::sort(*components, {}, [](Component* component) { return Ref(component).Serial(); });
+    for (Component* component : *components) {
         const SceneObject& object = component->Owner();
         const bool searched = query.inactive == Inactive::Include ? !object.IsTemplate() : object.IsActiveInHierarchy();
         if (searched && found(*component)) break;
     }
-    spareList = std::move(components);
 }
 
 template <class Found> void Search(const Query& query, Found found) {

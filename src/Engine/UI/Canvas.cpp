@@ -1,5 +1,6 @@
 #include "Engine/UI/Canvas.h"
 
+#include "Engine/Core/Lists.h"
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scenes/SceneObject.h"
@@ -65,13 +66,12 @@ void Canvas::RootCanvases(std::vector<Ref<Canvas>>& roots) {
 
 void Canvas::UpdateAll(Vec2i screen) {
     *screenSize = screen;
-    std::vector<Ref<Canvas>> roots = std::exchange(*spareCanvases, {});
-    RootCanvases(roots);
-    for (const Ref<Canvas>& canvas : roots) {
+    Lists::Borrowed roots(*spareCanvases);
+    RootCanvases(*roots);
+    for (const Ref<Canvas>& canvas : *roots) {
         canvas->PassSortOrder();
         canvas->Fit(screen);
     }
-    *spareCanvases = std::move(roots);
 }
 
 void Canvas::PassSortOrder() {
@@ -157,9 +157,9 @@ CanvasGroup::Effect CanvasGroup::For(const SceneObject& object) {
 }
 
 void CanvasGroup::ShowChanges() {
-    std::vector<Ref<CanvasGroup>> groups = std::exchange(*spareGroups, {});
-    FindComponents<CanvasGroup>(groups);
-    for (const Ref<CanvasGroup>& group : groups) {
+    Lists::Borrowed groups(*spareGroups);
+    FindComponents<CanvasGroup>(*groups);
+    for (const Ref<CanvasGroup>& group : *groups) {
         // Alpha is read as each frame draws; what a selectable shows follows the rest.
         const int says =
             !group->IsEnabled() ? 0 : 1 + (group->Interactable ? 2 : 0) + (group->IgnoreParentGroups ? 4 : 0);
@@ -168,7 +168,6 @@ void CanvasGroup::ShowChanges() {
         for (const Ref<Selectable>& selectable : group->Owner().GetComponentsInChildren<Selectable>())
             selectable->ShowState();
     }
-    *spareGroups = std::move(groups);
 }
 
 } // namespace Engine::UI

@@ -1,5 +1,6 @@
 #include "Engine/UI/EventSystem.h"
 
+#include "Engine/Core/Lists.h"
 #include "Engine/Core/RunStatic.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ExecuteEvents.h"
@@ -64,15 +65,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) const {
 
 void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& hits) const {
     hits.clear();
-    std::vector<Ref<Graphic>> graphics = std::exchange(graphics_, {});
-    Graphic::InDrawOrder(graphics);
-    for (int index = static_cast<int>(graphics.size()) - 1; index >= 0; --index) {
-        const Ref<Graphic>& graphic = graphics[index];
+    Lists::Borrowed graphics(graphics_);
+    Graphic::InDrawOrder(*graphics);
+    for (int index = static_cast<int>(graphics->size()) - 1; index >= 0; --index) {
+        const Ref<Graphic>& graphic = (*graphics)[index];
         if (!graphic->IsHitAt(screenPoint)) continue;
         const Vec3 world = graphic->GetCanvas()->RootCanvas()->ScreenToWorld(screenPoint);
         hits.push_back({&graphic->Owner(), graphic, world, index});
     }
-    graphics_ = std::move(graphics);
 }
 
 Ref<InputModule> EventSystem::CurrentInputModule() const {

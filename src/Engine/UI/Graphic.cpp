@@ -1,5 +1,6 @@
 #include "Engine/UI/Graphic.h"
 
+#include "Engine/Core/Lists.h"
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Scenes/SceneObject.h"
 #include "Engine/UI/Canvas.h"
@@ -96,20 +97,19 @@ std::vector<Ref<Graphic>> Graphic::InDrawOrder() {
 
 void Graphic::InDrawOrder(std::vector<Ref<Graphic>>& graphics) {
     graphics.clear();
-    DrawOrderLists lists = std::exchange(*spareLists, {});
-    Canvas::RootCanvases(lists.canvases);
-    for (const Ref<Canvas>& canvas : lists.canvases) {
-        if (!canvas->IsOverlay()) AddEnabled(*canvas, lists.children, graphics);
+    Lists::Borrowed lists(*spareLists);
+    Canvas::RootCanvases(lists->canvases);
+    for (const Ref<Canvas>& canvas : lists->canvases) {
+        if (!canvas->IsOverlay()) AddEnabled(*canvas, lists->children, graphics);
     }
-    SortAsDrawn(graphics, lists.keyed);
+    SortAsDrawn(graphics, lists->keyed);
     // Overlay canvases come after every camera, one after another by their sort order.
-    for (const Ref<Canvas>& canvas : lists.canvases) {
+    for (const Ref<Canvas>& canvas : lists->canvases) {
         if (!canvas->IsOverlay()) continue;
         const size_t first = graphics.size();
-        AddEnabled(*canvas, lists.children, graphics);
-        SortAsDrawn(std::span(graphics).subspan(first), lists.keyed);
+        AddEnabled(*canvas, lists->children, graphics);
+        SortAsDrawn(std::span(graphics).subspan(first), lists->keyed);
     }
-    *spareLists = std::move(lists);
 }
 
 void Graphic::OnEnable() {

@@ -22,6 +22,7 @@
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Core/Lists.h"
 #include "Engine/Input/Mouse.h"
 
 #include <algorithm>
@@ -209,9 +210,9 @@ void GestureManager::SelectObjects(Vec2 position, ObjectSelectType type,
     const HitTester::QueryScope sameQuery;
     ScenePauses scenes;
     // Over a copy: a hit test may change the registrations.
-    std::vector<Ref<GestureObjectBase>> walked = std::exchange(walkedObjects_, {});
-    walked.assign(gestureObjects_.begin(), gestureObjects_.end());
-    for (const Ref<GestureObjectBase>& object : walked) {
+    Engine::Lists::Borrowed walked(walkedObjects_);
+    walked->assign(gestureObjects_.begin(), gestureObjects_.end());
+    for (const Ref<GestureObjectBase>& object : *walked) {
         if (!object) continue;
         if ((paused || scenes.IsPaused(*object)) && !object->WorkOnPause()) continue;
         if (object->AllowTouchDisabledZones() ? strong : !zoneOk) continue;
@@ -222,7 +223,6 @@ void GestureManager::SelectObjects(Vec2 position, ObjectSelectType type,
         object->SetSortParam(SortKey(distance, object->Priority(), inside));
         selected.push_back(object);
     }
-    walkedObjects_ = std::move(walked);
     std::ranges::sort(selected, SelectPriorityComparer());
 }
 
@@ -234,13 +234,12 @@ GestureBaseModule& GestureManager::GetPlatformModule() { return GestureModuleFac
 
 bool GestureManager::IsTouchInDisabledZones(Vec2 position, bool& strong) {
     strong = false;
-    std::vector<Ref<DisableTouchZone>> zones = std::exchange(walkedDisableZones_, {});
-    zones.assign(disableTouchZones_.begin(), disableTouchZones_.end());
+    Engine::Lists::Borrowed zones(walkedDisableZones_);
+    zones->assign(disableTouchZones_.begin(), disableTouchZones_.end());
     const auto inside = std::ranges::find_if(
-        zones, [&](const Ref<DisableTouchZone>& zone) { return zone && zone->Contains(position); });
-    const bool found = inside != zones.end();
+        *zones, [&](const Ref<DisableTouchZone>& zone) { return zone && zone->Contains(position); });
+    const bool found = inside != zones->end();
     if (found) strong = (*inside)->Strong;
-    walkedDisableZones_ = std::move(zones);
     return found;
 }
 
