@@ -1,25 +1,84 @@
 #pragma once
 
 #include "AdvEngine/Minigames/Base/MinigameController.h"
+#include "AdvEngine/VXEngine/Input/ClickableObject.h"
 
-#include <optional>
+namespace VX {
+class vxEffect;
+}
 
 namespace Minigames {
 
-/// The controller of a swap minigame: items that move between places. This holds what lies beyond the moves
-/// themselves: its items, and the record of the place each item stands on, kept in the minigame's scene so that a
-/// reload puts every item back.
-class SwapObjectsController : public MinigameController {
-public:
-    /// The items of this minigame.
-    std::vector<Ref<SceneObject>> Items;
+class SwapObject;
+class SwapObjectPlace;
 
-    /// The local variable that records where `item` of this controller stands.
-    std::string PlaceVarName(const std::string& itemName) const;
-    /// Records the place `item` stands on ("_null_" for none) in the scene `sceneName`.
-    void SavePlace(const std::string& itemName, const std::string& placeName, const std::string& sceneName) const;
-    /// The recorded place, when there is a record.
-    std::optional<std::string> LoadPlace(const std::string& itemName, const std::string& sceneName) const;
+using Swap2Handler = Callback<Ref<SwapObject>>;
+
+/// The controller of a swap minigame: items on places. It turns taps and drops into moves (select, then tap another
+/// item to exchange the two or a free place to go there; or drag an item onto a place), animates every move, keeps
+/// the one selection and switches the items with the minigame. It has no win test of its own: families derive from
+/// it and add one.
+class SwapObjectsController : public MinigameController, public VX::IClickableObjectClickHandler {
+public:
+    std::vector<Ref<SwapObject>> Items;
+    /// When empty, taps of any place are handled and drops are not restricted to a list.
+    std::vector<Ref<SwapObjectPlace>> Places;
+    /// Only marks ShuffleIsDone: the scramble is authored.
+    bool RandomShuffle = true;
+    bool ShuffleIsDone = false;
+    /// An item may move onto an empty place.
+    bool SwapOnEmpty = false;
+    /// Moves are allowed in any state, and items stay active while the minigame is off.
+    bool AllowSwapAlways = false;
+    /// Spawned at the first item of every exchange of two.
+    Ref<VX::vxEffect> ItemSwapEffect;
+    /// A background tap there clears the selection.
+    Ref<VX::ClickableObject> FullscreenZone;
+    /// Added to a moving item's sorting orders while it moves.
+    int32_t SwapEffectSortingOffset = 0;
+
+    static inline StaticEvent<Ref<SwapObject>> OnItemSelected;
+    static inline StaticEvent<Ref<SwapObject>> OnItemUnselected;
+    static inline StaticEvent<Ref<SwapObject>, Ref<SwapObject>> OnItemsSwapStart;
+    static inline StaticEvent<Ref<SwapObject>, Ref<SwapObject>> OnItemsSwaped;
+    /// One item's move has ended.
+    static inline StaticEvent<Ref<SwapObject>> OnItemSwaped;
+
+    Ref<SwapObject> SelectedItem() const { return _selectedItem; }
+    bool ItemSelect(Ref<SwapObject> item);
+    bool ItemUnselect(Ref<SwapObject> item);
+    /// May `item` go to `dropPlace`.
+    virtual bool CanDrop(Ref<SwapObject> item, Ref<SwapObjectPlace> dropPlace);
+    /// May an item be put on `place` from outside.
+    virtual bool CanActivate(Ref<SwapObject> item, Ref<SwapObjectPlace> place, bool AllowRemoveItems);
+    /// One frame later, switches the items on (true) or off.
+    virtual Routine SetMinigameEnable(bool enabled);
+    void CheckWin() { CheckWinState(); }
+    /// Exchanges the places of two items, recorded, with their move animations.
+    void SwapItems(Ref<SwapObject> item1, Ref<SwapObject> item2, bool bEffectItem1, bool bEffectItem2);
+
+    void OnResetProgress() override;
+    bool ClickedHandler(Ref<VX::ClickableObject> obj) final;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool MayMove() const { return IsActive() || AllowSwapAlways; }
+    bool HandlePlaceClick(Ref<SwapObjectPlace> place);
+    bool HandleItemClick(Ref<SwapObject> item);
+    bool HandleTryDrop(Ref<SwapObject> item, Ref<SwapObjectPlace> dropPlace);
+    void HandleStateChanged(Ref<MinigameController> controller);
+    void HandleItemActivate();
+    void MoveToEmptyPlace(Ref<SwapObject> item, Ref<SwapObjectPlace> place, Vec3 from);
+    void AnimateMove(Ref<SwapObject> item, Vec3 from, Vec3 to, int32_t sortingOffset);
+    void SwapEnd(Ref<SwapObject> item);
+    void Subscribe(bool subscribe);
+
+    Ref<SwapObject> _selectedItem;
+    /// The activation handlers given to each item, kept so that they can be removed.
+    std::vector<Callback<>> itemActivateHandlers_;
 };
 
 } // namespace Minigames

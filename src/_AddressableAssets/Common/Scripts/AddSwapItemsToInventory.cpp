@@ -4,7 +4,9 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/Minigames/Swap/SwapObject.h"
 #include "AdvEngine/Minigames/Swap/SwapObjectsController.h"
+#include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 ENGINE_TYPE(RH2::AddSwapItemsToInventory, Engine::Component, MyInventory, Myobserver);
@@ -30,7 +32,7 @@ bool AddSwapItemsToInventory::IsPlaced(const std::string& itemName) {
     if (SceneName.empty()) SceneName = ScenesLoader::GetSceneName(&Owner());
     return std::ranges::any_of(mControllers, [&](const Ref<MinigameController>& controller) {
         const Ref<SwapObjectsController> swap = controller.As<SwapObjectsController>();
-        return swap && swap->LoadPlace(itemName, SceneName).has_value();
+        return swap && Profile::IsLocalVarExist(SwapObject::PlaceVarName(swap->Owner().Name(), itemName), SceneName);
     });
 }
 
@@ -45,8 +47,8 @@ void AddSwapItemsToInventory::Observer_OnMinigameActivated(Ref<MinigameObserver>
     for (const Ref<MinigameController>& controller : mControllers) {
         const Ref<SwapObjectsController> swap = controller.As<SwapObjectsController>();
         if (!swap) continue;
-        for (const Ref<SceneObject>& item : swap->Items) {
-            if (item) pieces.push_back(item->Name());
+        for (const Ref<SwapObject>& item : swap->Items) {
+            if (item) pieces.push_back(item->Owner().Name());
         }
     }
     // Each piece once, and only when no controller has it placed: a piece listed by several controllers must not be

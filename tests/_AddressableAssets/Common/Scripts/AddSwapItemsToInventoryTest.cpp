@@ -2,7 +2,7 @@
 
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
-#include "AdvEngine/Minigames/Swap/SwapObjectsController.h"
+#include "AdvEngine/Minigames/Swap/SwapObject.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "support/GameTest.h"
 
@@ -15,8 +15,8 @@ constexpr std::string_view kMinigame = R"({"children": {
     "Game": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Left", "../Right", "../Other"]}],
                                   "MinigameAction": "../Win"}},
     "Win": {"advActionMB": {"Action": "Actions#SwapWin", "ManualExecute": true}},
-    "Left": {"SwapObjectsController": {"Items": ["Coin", "Key"]}, "children": {"Coin": {}, "Key": {}}},
-    "Right": {"SwapObjectsController": {"Items": ["Coin", "Key"]}, "children": {"Coin": {}, "Key": {}}},
+    "Left": {"SwapObjectsController": {"Items": ["Coin", "Key"]}, "children": {"Coin": {"SwapObject": {}}, "Key": {"SwapObject": {}}}},
+    "Right": {"SwapObjectsController": {"Items": ["Coin", "Key"]}, "children": {"Coin": {"SwapObject": {}}, "Key": {"SwapObject": {}}}},
     "Other": {"MinigameController": {}, "children": {"Lamp": {}}},
     "Refill": {"AddSwapItemsToInventory": {"MyInventory": "Inventory", "Myobserver": "../Game"}}}})";
 
@@ -49,7 +49,7 @@ protected:
 TEST_F(AddSwapItemsToInventoryTest, EachUnplacedPieceReturnsOnceAndAPiecePlacedInAnyControllerStaysPut) {
     LoadScene(kMinigame, "Swap");
     // The key stands on a place of the right-hand controller only; the left one has no record of it.
-    Find<Minigames::SwapObjectsController>("Swap/Right")->SavePlace("Key", "Slot2", "Swap");
+    VX::Profile::SaveLocalVar(Minigames::SwapObject::PlaceVarName("Right", "Key"), std::string("Slot2"), "Swap");
     Find<Minigames::MinigameObserver>("Swap/Game")->ActivateMinigame(true);
     Step();
     EXPECT_EQ(advInventoryManager::LoadPlayerItemTotalCount(Item("Coin")), 1) << "one coin, not one per controller";
