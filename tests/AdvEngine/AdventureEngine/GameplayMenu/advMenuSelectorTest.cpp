@@ -59,6 +59,8 @@ TEST_F(LevelMenus, ALevelShowsItsMenuThenAMinigameTakesOverUntilItsWin) {
     Find<Minigames::MinigameMenuSelector>("Gate_Yard/Puzzle")->MyObserver_OnBeforeMinigameWin(observer);
     EXPECT_EQ(Shown()->CurrentMode, Modes::Adventure);
     EXPECT_FALSE(Find<advMenuSelector>("Gate_Yard")->bMinigameMenuSelected);
+    EXPECT_FALSE(Active("Skip"));
+    EXPECT_TRUE(Active("Difficulty")) << "only the minigame mode switches the difficulty group";
 }
 
 // A second minigame that keeps the menu is shown in the minigames' own tests, with real actions.
