@@ -83,12 +83,14 @@ TEST_F(LevelMenus, AHiddenObjectSceneShowsItsListWithoutTheInventory) {
               "Sisters_Pantry");
     Step();
     const Ref<advHOObserver> observer = Find<advHOObserver>("Sisters_Pantry/Search");
+    MenuComparer_v2::CurrentMenu()->FindChild("Difficulty")->SetActive(true);
     observer->StartRoutine(observer->ShowHOMenu());
     EXPECT_EQ(Shown()->CurrentMode, Modes::Adventure) << "the list comes a frame later";
     Step();
     EXPECT_EQ(Shown()->CurrentMode, Modes::HO);
     EXPECT_TRUE(Active("HO"));
     EXPECT_FALSE(Active("Dock"));
+    EXPECT_TRUE(Active("Difficulty")) << "the hidden-object mode leaves the difficulty group alone";
     observer->ShowAdventureMenu();
     EXPECT_EQ(Shown()->CurrentMode, Modes::Adventure);
     EXPECT_TRUE(Active("Dock"));
