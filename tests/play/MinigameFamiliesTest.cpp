@@ -167,7 +167,7 @@ protected:
         const Ref<Adv::advGameplayMenu> menu =
             Adv::advGameplayMenuManager::Instance()->GetMenuComparer()->CurrentGameplayMenu();
         ASSERT_TRUE(menu);
-        EXPECT_FALSE(menu->MinigameDifficultyGroup->IsActiveSelf());
+        EXPECT_FALSE(menu->MinigameDifficultyGroup->IsActiveInHierarchy());
         EXPECT_FALSE(menu->SkipButton->IsActiveSelf());
     }
 

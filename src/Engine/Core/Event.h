@@ -64,6 +64,18 @@ public:
         }
     }
 
+    /// For a caller that handles failures itself: the first handler that throws ends the raise, and its exception
+    /// goes on to the caller.
+    void RaiseOrThrow(Args... args) const
+        requires std::is_void_v<Result>
+    {
+        const std::shared_ptr<const Handlers> snapshot = handlers_;
+        if (!snapshot) return;
+        for (const CallbackBase& handler : *snapshot) {
+            if (handler) Handler::Invoke(handler, args...);
+        }
+    }
+
     /// Calls every handler and answers whether any of them answered true.
     bool RaiseAny(Args... args) const
         requires std::is_same_v<Result, bool>

@@ -91,8 +91,9 @@ void GestureRecognizer::Follow(Track& track, const GestureSettings& settings, fl
     if (track.touch.phase == TouchPhase::Cancelled) return;
     const Gesture gesture = Describe(track);
     if (!track.swiping && gesture.length > settings.swipeStartDistance * scale) {
-        // Dragging after a long press is a swipe too.
-        if (std::exchange(track.longTap, false)) Gestures::OnLongTapEnd.Raise(gesture);
+        // Dragging after a long press is a swipe too. The long tap ends with it, without an end of its own: whoever
+        // held it sees the swipe start.
+        track.longTap = false;
         track.swiping = true;
         Gestures::OnSwipeStart.Raise(gesture);
         Gestures::OnSwipe.Raise(gesture);

@@ -123,7 +123,7 @@ TEST_F(GesturesTest, SmallMoveStillTapsAndLongHoldIsALongTap) {
     Step();
     EXPECT_THAT(seen, ElementsAre("Start", "LongTapStart", "LongTapEnd", "Up"));
 
-    // Dragged after the long press, it swipes.
+    // Dragged after the long press, it swipes: the swipe's start is all the long tap's holder hears of its end.
     seen.clear();
     InputInjection::FingerDown(1, {400, 400});
     StepSeconds(1);
@@ -131,7 +131,7 @@ TEST_F(GesturesTest, SmallMoveStillTapsAndLongHoldIsALongTap) {
     Step();
     InputInjection::FingerUp(1, {500, 400});
     Step();
-    EXPECT_THAT(seen, ElementsAre("Start", "LongTapStart", "LongTapEnd", "SwipeStart", "Swipe", "SwipeEnd", "Up"));
+    EXPECT_THAT(seen, ElementsAre("Start", "LongTapStart", "SwipeStart", "Swipe", "SwipeEnd", "Up"));
 }
 
 TEST_F(GesturesTest, DistancesScaleWithTheScreen) {

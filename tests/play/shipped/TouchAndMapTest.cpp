@@ -78,10 +78,10 @@ TEST_F(ShippedHelp, TheTagAndTheRulesSheetReadTheMinigamesOwnRules) {
     Settle();
     const std::vector<Ref<Adv::advGameplayMenu>> menus = FindComponents<Adv::advGameplayMenu>();
     ASSERT_EQ(menus.size(), 1u);
-    const Ref<SceneObject> tag = menus.front()->Owner().FindChild("Instruction/Text");
+    const Ref<SceneObject> tag = menus.front()->Owner().FindChild("Minigame/Instruction/Text");
     ASSERT_TRUE(tag && tag->IsActiveInHierarchy());
     EXPECT_EQ(tag->GetComponent<UI::Text>()->GetText(), "Lay the torn photograph together again.");
-    Tap(menus.front()->Owner().FindChild("Instruction"));
+    Tap(menus.front()->Owner().FindChild("Minigame/Instruction"));
     Step(20);
     const Ref<SceneObject> text = menus.front()->Owner().FindChild("Rules/Sheet/Text");
     ASSERT_TRUE(text && text->IsActiveInHierarchy());

@@ -18,8 +18,6 @@ void advGameplayMenu::SetAdventureMode() {
     Show(HintButton, true);
     Show(SkipButton, false);
     Show(MinigameInstruction, false);
-    // The minigame's panel is this same one, so its difficulty handle would stay behind in the rooms after it.
-    Show(MinigameDifficultyGroup, false);
     Show(HOPanel, false);
 }
 
@@ -38,7 +36,6 @@ void advGameplayMenu::SetHOMode() {
     Show(HintButton, true);
     Show(SkipButton, false);
     Show(MinigameInstruction, false);
-    Show(MinigameDifficultyGroup, false);
     Show(HOPanel, true);
 }
 

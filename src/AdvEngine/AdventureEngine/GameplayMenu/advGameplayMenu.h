@@ -12,6 +12,7 @@ public:
     Ref<SceneObject> HintButton;
     Ref<SceneObject> SkipButton;
     Ref<SceneObject> MinigameInstruction;
+    /// Only the minigame mode switches it; on a panel that other modes share, it goes with an object they hide.
     Ref<SceneObject> MinigameDifficultyGroup;
     Ref<SceneObject> HOPanel;
     /// Where the hidden-object scene puts its item labels.

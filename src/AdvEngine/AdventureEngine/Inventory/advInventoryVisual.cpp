@@ -453,8 +453,10 @@ float advInventoryVisual::OnShowItem(Ref<advInventoryItem> item, float standTime
 void advInventoryVisual::ShowItemAdding(Ref<advInventoryItem> item, Vec3 pos, Ref<Camera> locationCamera,
                                         Ref<ReceiveItemSettings> receiveSettings) {
     const Ref<advInventoryItemVisual> view = GetVisualItem(item);
-    if (!view || !ItemAddEffect) return UnlockInputMethod();
+    if (!view) return UnlockInputMethod();
     if (!bItemsCreation) OnShowItem(item, 5, true, true);
+    // Without a flight the item is only brought into view.
+    if (!ItemAddEffect) return UnlockInputMethod();
 
     const Ref<Camera> slotCamera = view->GetCamera();
     const Ref<Camera> sourceCamera = locationCamera ? locationCamera : Camera::Main();

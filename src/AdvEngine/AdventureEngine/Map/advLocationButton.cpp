@@ -13,12 +13,10 @@ ENGINE_TYPE(Adv::advLocationButton, VX::ButtonHandler, hiddenObject, CurrentLoca
 namespace Adv {
 namespace {
 
-/// The developer cheat that opens every location of the map.
-constexpr const char* OpenMapCheat = "map";
-
+/// The developer cheat that opens every location of the map is on.
 bool MapCheatOn() {
     const Ref<CheatsManager> cheats = CheatsManager::Instance();
-    return cheats && cheats->GetCheatOn(OpenMapCheat);
+    return cheats && cheats->GetCheatOn(CheatsManager::MapCheat);
 }
 
 void Show(const Ref<SceneObject>& marker, bool shown) {

@@ -19,7 +19,6 @@ namespace {
 /// Long enough that nothing charges while there is nothing to skip.
 constexpr int32_t kIdleChargeSeconds = 36000;
 constexpr int32_t kCheatChargeSeconds = 1;
-constexpr int32_t kFallbackChargeSeconds = 30;
 
 GameManager::GameDifficulty Difficulty() {
     const Ref<GameManager> game = GameManager::Instance();
@@ -90,8 +89,8 @@ void BtnSkip::Initialize() {
         if (DebugCheatOn()) {
             ChargeTimeInSeconds = kCheatChargeSeconds;
         } else if (DifficultyChargeTimeInSeconds.empty()) {
+            // Nothing to read a time from: the button keeps the idle time, and the content is at fault.
             Log::Error(Owner().Name() + ": BtnSkip: DifficultyChargeTimeInSeconds is empty!", this);
-            ChargeTimeInSeconds = kFallbackChargeSeconds;
         } else {
             const int32_t last = static_cast<int32_t>(DifficultyChargeTimeInSeconds.size()) - 1;
             ChargeTimeInSeconds =

@@ -28,7 +28,7 @@ struct CheatEntry {
     const char* keys;
 };
 
-/// Every cheat of the game, in the order of registration. Keys are no words, so that nobody types one by chance.
+/// Every cheat of the game, in the order of registration.
 constexpr std::array<CheatEntry, 18> kCheats{{
     {CheatsManager::ItemGrantingCheat, "qxk"},
     {CheatsManager::AutoPlayCheat, CheatsManager::AutoPlayCheat},
@@ -36,16 +36,16 @@ constexpr std::array<CheatEntry, 18> kCheats{{
     {CheatsManager::ScreenshotsPerLocationCheat, CheatsManager::ScreenshotsPerLocationCheat},
     {CheatsManager::ScreenshotsByZoneCheat, CheatsManager::ScreenshotsByZoneCheat},
     {CheatsManager::ScreenshotsPerActionCheat, CheatsManager::ScreenshotsPerActionCheat},
-    {CheatsManager::LocationCheat, "jqxlo"},
+    {CheatsManager::LocationCheat, CheatsManager::LocationCheat},
     {CheatsManager::DebugCheat, "zvj"},
-    {CheatsManager::MapCheat, "qzjmx"},
+    {CheatsManager::MapCheat, CheatsManager::MapCheat},
     {CheatsManager::BonusCheat, CheatsManager::BonusCheat},
     {CheatsManager::FactCollectionsCheat, CheatsManager::FactCollectionsCheat},
     {CheatsManager::ClueCollectionsCheat, CheatsManager::ClueCollectionsCheat},
     {CheatsManager::HOTestCheat, CheatsManager::HOTestCheat},
     {CheatsManager::SoundCheckCheat, CheatsManager::SoundCheckCheat},
-    {CheatsManager::DependenciesCheat, "xjqdz"},
-    {CheatsManager::SpeedCheat, "zqjsx"},
+    {CheatsManager::DependenciesCheat, CheatsManager::DependenciesCheat},
+    {CheatsManager::SpeedCheat, CheatsManager::SpeedCheat},
     {CheatsManager::InterfaceOffCheat, CheatsManager::InterfaceOffCheat},
     {CheatsManager::FactDrawingCheat, "wvqzx"},
 }};

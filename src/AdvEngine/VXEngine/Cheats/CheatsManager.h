@@ -21,16 +21,16 @@ public:
     using OnCheatHandler = Callback<std::string, bool>;
 
     /// Names of the cheats by role, in the order of registration. Each is typed as it is named, but for the three
-    /// whose keys are given beside them.
+    /// whose keys are given beside them. No name that is typed is a word, so that nobody types one by chance.
     static constexpr const char* ItemGrantingCheat = "items"; // typed "qxk"
     static constexpr const char* AutoPlayCheat = "vqzx";
     static constexpr const char* OldAutoPlayCheat = "qjvz";
     static constexpr const char* ScreenshotsPerLocationCheat = "zxqvjk";
     static constexpr const char* ScreenshotsByZoneCheat = "xzqvjkw";
     static constexpr const char* ScreenshotsPerActionCheat = "vqxzjwk";
-    static constexpr const char* LocationCheat = "loc";
+    static constexpr const char* LocationCheat = "qlx";
     static constexpr const char* DebugCheat = "debug"; // typed "zvj"
-    static constexpr const char* MapCheat = "map";
+    static constexpr const char* MapCheat = "qmz";
     static constexpr const char* BonusCheat = "zqvxj";
     static constexpr const char* FactCollectionsCheat = "xqzvk";
     static constexpr const char* ClueCollectionsCheat = "jvxqz";
@@ -38,8 +38,8 @@ public:
     static constexpr const char* HOTestCheat = "qvzxjw";
     /// No hint effects; the play-through films actions whose zone lacks a sound.
     static constexpr const char* SoundCheckCheat = "kzqxv";
-    static constexpr const char* DependenciesCheat = "dep";
-    static constexpr const char* SpeedCheat = "spd";
+    static constexpr const char* DependenciesCheat = "xqd";
+    static constexpr const char* SpeedCheat = "zsq";
     static constexpr const char* InterfaceOffCheat = "qxjzv";
     static constexpr const char* FactDrawingCheat = "facts"; // typed "wvqzx"
 

@@ -67,7 +67,8 @@ void MainMenu::Start() {
     const bool debug = cheats && cheats->GetCheatOn(DebugCheat);
     if (DebugPanelButton) DebugPanelButton->SetActive(debug);
     if (ResetProfileButton) ResetProfileButton->SetActive(debug);
-    OnMainMenuStart.Raise();
+    // A subscriber that fails is the menu's failure: the start ends there, and the menu reports it.
+    OnMainMenuStart.RaiseOrThrow();
 }
 
 void MainMenu::OnFrame() {

@@ -3,6 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/AudioPlayer/AudioPlayer.h"
 #include "AdvEngine/AdventureEngine/Cutscenes/advCutscene.h"
 #include "AdvEngine/AdventureEngine/Diary/Diary.h"
 #include "AdvEngine/AdventureEngine/HO/advHOObserver.h"
@@ -356,7 +357,11 @@ bool advAutoPlay::SkipCutscene() const {
 
 Routine advAutoPlay::ExitDiary(Ref<RootObject> diary) {
     co_await ForSeconds(2);
-    // Fact recordings come with the diary's audio player; none plays here.
+    // A fact's recording is heard to its end before the diary goes.
+    if (const Ref<Adv::AudioPlayer> player = Adv::AudioPlayer::OpenedPlayer()) {
+        co_await ForSeconds(Adv::AudioPlayer::GetDuration(player));
+        if (player) player->ClosePlayer();
+    }
     if (!diary || diary->bClosing) co_return;
     if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) scenes->UnloadByRoot(diary, false);
 }

@@ -59,6 +59,8 @@ TEST_F(LevelMenus, ALevelShowsItsMenuThenAMinigameTakesOverUntilItsWin) {
     Find<Minigames::MinigameMenuSelector>("Gate_Yard/Puzzle")->MyObserver_OnBeforeMinigameWin(observer);
     EXPECT_EQ(Shown()->CurrentMode, Modes::Adventure);
     EXPECT_FALSE(Find<advMenuSelector>("Gate_Yard")->bMinigameMenuSelected);
+    EXPECT_FALSE(Active("Skip"));
+    EXPECT_TRUE(Active("Difficulty")) << "only the minigame mode switches the difficulty group";
 }
 
 // A second minigame that keeps the menu is shown in the minigames' own tests, with real actions.
@@ -81,12 +83,14 @@ TEST_F(LevelMenus, AHiddenObjectSceneShowsItsListWithoutTheInventory) {
               "Sisters_Pantry");
     Step();
     const Ref<advHOObserver> observer = Find<advHOObserver>("Sisters_Pantry/Search");
+    MenuComparer_v2::CurrentMenu()->FindChild("Difficulty")->SetActive(true);
     observer->StartRoutine(observer->ShowHOMenu());
     EXPECT_EQ(Shown()->CurrentMode, Modes::Adventure) << "the list comes a frame later";
     Step();
     EXPECT_EQ(Shown()->CurrentMode, Modes::HO);
     EXPECT_TRUE(Active("HO"));
     EXPECT_FALSE(Active("Dock"));
+    EXPECT_TRUE(Active("Difficulty")) << "the hidden-object mode leaves the difficulty group alone";
     observer->ShowAdventureMenu();
     EXPECT_EQ(Shown()->CurrentMode, Modes::Adventure);
     EXPECT_TRUE(Active("Dock"));

@@ -63,7 +63,7 @@ protected:
     }
 
     /// The yard with its zones and the strip's interface scene over it.
-    void LoadYardAndStrip(const std::string& stripLayer = "Default") {
+    void LoadYardAndStrip(const std::string& stripLayer = "Default", bool flyIn = true) {
         LoadScene(R"({"RootObject": {}, "children": {
             "Camera": {"position": [640, 360, -10], "Camera": {"CullingMask": ["Default"]}},
             "Drawer": {"position": [300, 500], "advActionMB": {"Action": "Actions#Drawer"}, "ClickableObject": {},
@@ -77,11 +77,12 @@ protected:
             "Well": {"position": [1000, 300], "advActionMB": {"Action": "Actions#Well"}, "ClickableObject": {},
                      "DropZone": {}, "BoxCollider2D": {"Size": [160, 160]}}}})",
                   "Gate_Yard");
-        LoadStrip(stripLayer);
+        LoadStrip(stripLayer, flyIn);
     }
 
-    /// On another layer than the yard's, no camera draws the strip: only its overlay canvas shows it.
-    void LoadStrip(const std::string& layer = "Default") {
+    /// On another layer than the yard's, no camera draws the strip: only its overlay canvas shows it. Without `flyIn`
+    /// a received item lands in its slot without a flight.
+    void LoadStrip(const std::string& layer = "Default", bool flyIn = true) {
         std::string json = R"({"layer": "LAYER", "RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
             "Events": {"EventSystem": {}, "PointerInputModule": {}},
             "Feedback": {"template": "Input/TouchScreen_ClickClickEffect"},
@@ -99,6 +100,10 @@ protected:
                        "Next": {"RectTransform": {"AnchoredPosition": [442, 0], "SizeDelta": [72, 72]},
                                 "Image": {}, "Button": {}, "ButtonBase": {}, "advInventoryNextButton": {}}}}}})";
         json.replace(json.find("LAYER"), 5, layer);
+        if (!flyIn) {
+            const std::string effect = R"("ItemAddEffect": "@InventoryItems/ItemAdd",)";
+            json.erase(json.find(effect), effect.size());
+        }
         LoadScene(json, "Hud");
     }
 

@@ -85,6 +85,20 @@ TEST_F(advInventoryVisualTest, AReceivedItemFliesIntoItsSlotAndNamesItselfWhenTa
     EXPECT_EQ(slot->DisplayName->FindChild("Text")->GetComponent<UI::Text>()->GetText(), "Iron key");
 }
 
+TEST_F(advInventoryVisualTest, WithoutAFlightAReceivedItemIsStillBroughtIntoView) {
+    for (int i = 0; i < 10; ++i) advInventoryManager::AddPlayerItem(Item(fmt::format("Item{}", i)));
+    LoadYardAndStrip("Default", /*flyIn=*/false);
+    StepUntil([this] { return !Strip()->IsItemsCreation(); }, 2);
+    ASSERT_EQ(Strip()->Shift(), 0);
+    hand.Click({300, 500});
+    ASSERT_TRUE(StepUntil([this] { return static_cast<bool>(View("Key")); }, 1));
+    Step();
+    EXPECT_EQ(Strip()->Shift(), 4) << "the row moved to the new item, the last of eleven";
+    EXPECT_TRUE(Shown("Key"));
+    EXPECT_EQ(Flights(&Strip()->Owner()), 0u);
+    EXPECT_FALSE(InputMethodLocked());
+}
+
 TEST_F(advInventoryVisualTest, AnItemInPiecesCountsThemAndCannotBeUsedUntilWhole) {
     LoadYardAndStrip();
     Step(3);

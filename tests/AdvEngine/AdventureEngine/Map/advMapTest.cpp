@@ -121,7 +121,7 @@ TEST_F(MapTest, APlaceThatCannotBeReachedIsShutUnlessTheMapCheatIsOn) {
     StartWithMap();
     GoTo("Hall");
     for (const bool cheat : {false, true}) {
-        VX::CheatsManager::Instance()->SetCheatOn("map", cheat);
+        VX::CheatsManager::Instance()->SetCheatOn(VX::CheatsManager::MapCheat, cheat);
         map->UpdateLocations(advMap::CurrentMainLocation());
         LoadScene(MapPanel, "Map_Hall");
         EXPECT_EQ(Find<advLocationButton>("Map_Hall/Places/Yard")->IsLocationEnabled(), cheat);

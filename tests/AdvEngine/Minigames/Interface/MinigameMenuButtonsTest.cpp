@@ -25,18 +25,18 @@ TEST_F(MinigameMenuButtons, TheDifficultyTrayPlaysTheRunningBoardAtTheChosenDiff
     const Ref<MinigameObserver> levers = Observer("Levers");
     ASSERT_TRUE(levers->IsGameActive());
     ASSERT_EQ(levers->CurrentDifficulty, 1) << "a new profile plays Hard";
-    ASSERT_TRUE(Hud("Difficulty")->IsActiveInHierarchy()) << "the levers have three difficulties";
-    const Ref<Animator> tray = Hud("Difficulty")->GetComponent<Animator>();
+    ASSERT_TRUE(Hud("Minigame/Difficulty")->IsActiveInHierarchy()) << "the levers have three difficulties";
+    const Ref<Animator> tray = Hud("Minigame/Difficulty")->GetComponent<Animator>();
 
-    Tap(Hud("Difficulty"));
+    Tap(Hud("Minigame/Difficulty"));
     EXPECT_TRUE(tray->GetBool("Move"));
     StepSeconds(0.5);
-    ASSERT_FLOAT_EQ(Hud("Difficulty/Tray")->LocalScale().x, 1) << "unfolded";
-    EXPECT_TRUE(Lit("Difficulty/Tray/Hard"));
-    EXPECT_FALSE(Lit("Difficulty/Tray/Casual"));
+    ASSERT_FLOAT_EQ(Hud("Minigame/Difficulty/Tray")->LocalScale().x, 1) << "unfolded";
+    EXPECT_TRUE(Lit("Minigame/Difficulty/Tray/Hard"));
+    EXPECT_FALSE(Lit("Minigame/Difficulty/Tray/Casual"));
 
     Board("Hard")->resets = 0;
-    Tap(Hud("Difficulty/Tray/Casual"));
+    Tap(Hud("Minigame/Difficulty/Tray/Casual"));
     EXPECT_EQ(levers->CurrentDifficulty, 0);
     EXPECT_TRUE(Board("Casual")->Owner().IsActiveSelf());
     EXPECT_FALSE(Board("Hard")->Owner().IsActiveSelf());
@@ -44,17 +44,17 @@ TEST_F(MinigameMenuButtons, TheDifficultyTrayPlaysTheRunningBoardAtTheChosenDiff
     EXPECT_GE(Board("Hard")->resets, 1) << "the old board was put back";
     EXPECT_FALSE(tray->GetBool("Move")) << "the tray folds away once a difficulty is chosen";
     StepSeconds(0.5);
-    EXPECT_LT(Hud("Difficulty/Tray")->LocalScale().x, 0.01) << "folded flat";
+    EXPECT_LT(Hud("Minigame/Difficulty/Tray")->LocalScale().x, 0.01) << "folded flat";
 
     // Switching a stud off never changes the board.
-    Hud("Difficulty/Tray/Casual")->GetComponent<ButtonDifficultyMG>()->OnToggleStateChange(false);
+    Hud("Minigame/Difficulty/Tray/Casual")->GetComponent<ButtonDifficultyMG>()->OnToggleStateChange(false);
     EXPECT_EQ(levers->CurrentDifficulty, 0);
 }
 
 TEST_F(MinigameMenuButtons, ResetStartsEveryRunningBoardOverButNotWhileGameplayIsHeld) {
     Open();
-    ASSERT_TRUE(Hud("Instruction/Reset")->IsActiveInHierarchy());
-    Tap(Hud("Instruction/Reset"));
+    ASSERT_TRUE(Hud("Minigame/Instruction/Reset")->IsActiveInHierarchy());
+    Tap(Hud("Minigame/Instruction/Reset"));
     EXPECT_EQ(Board("Hard")->resets, 1);
     EXPECT_EQ(Board("DialBoard")->resets, 1) << "every running minigame of the room, not only the one shown";
     EXPECT_EQ(Board("Casual")->resets, 0) << "boards of other difficulties are not played";
@@ -63,23 +63,24 @@ TEST_F(MinigameMenuButtons, ResetStartsEveryRunningBoardOverButNotWhileGameplayI
     const Ref<SceneObject> holder = Observer("Levers")->Owner().Parent();
     game->SetGameplayLocked(true, holder);
     ASSERT_TRUE(game->IsGameplayLocked());
-    EXPECT_FALSE(Usable("Instruction/Reset"));
-    Tap(Hud("Difficulty"));
+    EXPECT_FALSE(Usable("Minigame/Instruction/Reset"));
+    Tap(Hud("Minigame/Difficulty"));
     StepSeconds(0.5);
-    for (const char* stud : {"Difficulty/Tray/Casual", "Difficulty/Tray/Hard", "Difficulty/Tray/Expert"}) {
+    for (const char* stud :
+         {"Minigame/Difficulty/Tray/Casual", "Minigame/Difficulty/Tray/Hard", "Minigame/Difficulty/Tray/Expert"}) {
         EXPECT_FALSE(Usable(stud)) << stud;
     }
-    Hud("Instruction/Reset")->GetComponent<VX::ButtonHandler>()->OnButtonClick();
+    Hud("Minigame/Instruction/Reset")->GetComponent<VX::ButtonHandler>()->OnButtonClick();
     EXPECT_EQ(Board("Hard")->resets, 1);
     game->SetGameplayLocked(false, holder);
     EXPECT_FALSE(game->IsGameplayLocked());
-    EXPECT_TRUE(Usable("Instruction/Reset"));
-    EXPECT_TRUE(Usable("Difficulty/Tray/Casual"));
+    EXPECT_TRUE(Usable("Minigame/Instruction/Reset"));
+    EXPECT_TRUE(Usable("Minigame/Difficulty/Tray/Casual"));
 }
 
 TEST_F(MinigameMenuButtons, TheRulesSheetShowsTheRunningBoardsRulesAndHoldsGameplayWhileOpen) {
     Open();
-    Tap(Hud("Instruction"));
+    Tap(Hud("Minigame/Instruction"));
     ASSERT_TRUE(Hud("Rules")->IsActiveInHierarchy());
     const Ref<MinigameInstructionLabel> label = Hud("Rules/Sheet/Text")->GetComponent<MinigameInstructionLabel>();
     EXPECT_EQ(label->MyText->GetText(), "Set every lever level with the next.") << "the first board that can be played";
@@ -87,7 +88,7 @@ TEST_F(MinigameMenuButtons, TheRulesSheetShowsTheRunningBoardsRulesAndHoldsGamep
     EXPECT_TRUE(game->IsGameplayLocked()) << "the board cannot be played behind the rules";
 
     // A second open while the first holds adds no second hold.
-    const Ref<MinigameInstructionPanel> panel = Hud("Instruction")->GetComponent<MinigameInstructionPanel>();
+    const Ref<MinigameInstructionPanel> panel = Hud("Minigame/Instruction")->GetComponent<MinigameInstructionPanel>();
     panel->OnOpenButtonClick();
     Tap(Hud("Rules/Sheet/Close"));
     EXPECT_FALSE(Hud("Rules")->IsActiveInHierarchy());

@@ -151,7 +151,7 @@ TEST_F(SkipButtons, TheOwnChargeTimeFollowsTheGameDifficultyAndTheDebugCheat) {
     ExpectError("Skip: BtnSkip: DifficultyChargeTimeInSeconds is empty!");
     skip->DifficultyChargeTimeInSeconds.clear();
     skip->Initialize();
-    EXPECT_EQ(skip->ChargeTimeInSeconds, 30) << "still skippable";
+    EXPECT_EQ(skip->ChargeTimeInSeconds, 36000) << "no time is made up: it keeps the time of nothing to skip";
 }
 
 TEST_F(SkipButtons, TheOwnSkipIgnoresPressesAtExpertOutsideAReplay) {

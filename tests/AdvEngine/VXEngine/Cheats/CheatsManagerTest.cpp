@@ -39,16 +39,16 @@ TEST_F(CheatsManagerTest, EveryRoleIsRegisteredOffInItsOrderWithItsKeys) {
                                   {CheatsManager::ScreenshotsPerLocationCheat, "zxqvjk"},
                                   {CheatsManager::ScreenshotsByZoneCheat, "xzqvjkw"},
                                   {CheatsManager::ScreenshotsPerActionCheat, "vqxzjwk"},
-                                  {CheatsManager::LocationCheat, "jqxlo"},
+                                  {CheatsManager::LocationCheat, "qlx"},
                                   {CheatsManager::DebugCheat, "zvj"},
-                                  {CheatsManager::MapCheat, "qzjmx"},
+                                  {CheatsManager::MapCheat, "qmz"},
                                   {CheatsManager::BonusCheat, "zqvxj"},
                                   {CheatsManager::FactCollectionsCheat, "xqzvk"},
                                   {CheatsManager::ClueCollectionsCheat, "jvxqz"},
                                   {CheatsManager::HOTestCheat, "qvzxjw"},
                                   {CheatsManager::SoundCheckCheat, "kzqxv"},
-                                  {CheatsManager::DependenciesCheat, "xjqdz"},
-                                  {CheatsManager::SpeedCheat, "zqjsx"},
+                                  {CheatsManager::DependenciesCheat, "xqd"},
+                                  {CheatsManager::SpeedCheat, "zsq"},
                                   {CheatsManager::InterfaceOffCheat, "qxjzv"},
                                   {CheatsManager::FactDrawingCheat, "wvqzx"}};
     ASSERT_EQ(cheats->Cheats().size(), roles.size());
@@ -58,6 +58,15 @@ TEST_F(CheatsManagerTest, EveryRoleIsRegisteredOffInItsOrderWithItsKeys) {
         EXPECT_EQ(watcher.Cheat(), roles[index].keys) << watcher.Name();
         EXPECT_FALSE(watcher.CheatOn()) << watcher.Name();
         EXPECT_TRUE(watcher.CheatReset()) << watcher.Name();
+    }
+    // Every role but three is typed as it is named; the developer's short sequences are three letters.
+    for (const Role& role : roles) {
+        const std::string name = role.name;
+        if (name != "items" && name != "debug" && name != "facts") EXPECT_EQ(name, role.keys);
+    }
+    for (const char* role : {CheatsManager::ItemGrantingCheat, CheatsManager::LocationCheat, CheatsManager::DebugCheat,
+                             CheatsManager::MapCheat, CheatsManager::DependenciesCheat, CheatsManager::SpeedCheat}) {
+        EXPECT_EQ(cheats->GetCheatClass(role)->Cheat().size(), 3u) << role;
     }
 }
 
@@ -121,7 +130,7 @@ TEST_F(CheatsManagerTest, ACheatButtonShowsItsCheatAndSwitchesIt) {
     LoadScene(R"({"Canvas": {}, "children": {
         "Events": {"EventSystem": {}, "PointerInputModule": {}},
         "Map": {"RectTransform": {"AnchoredPosition": [-100, 0]}, "Image": {}, "Toggle": {"OnValueChanged": [{"call": "->Click"}]},
-                "CheatButton": {"cheat": "Map"}},
+                "CheatButton": {"cheat": "QMZ"}},
         "Blank": {"RectTransform": {"AnchoredPosition": [100, 0]}, "Image": {}, "Toggle": {"OnValueChanged": [{"call": "->Click"}]},
                   "CheatButton": {}}}})");
     Step();
@@ -132,7 +141,7 @@ TEST_F(CheatsManagerTest, ACheatButtonShowsItsCheatAndSwitchesIt) {
     EXPECT_FALSE(cheats->GetCheatOn(CheatsManager::MapCheat));
     input.Click({740, 360});
     EXPECT_TRUE(Find<UI::Toggle>("Test/Blank")->IsOn());
-    const std::vector<std::pair<std::string, bool>> expected{{"map", true}, {"map", false}};
+    const std::vector<std::pair<std::string, bool>> expected{{"qmz", true}, {"qmz", false}};
     EXPECT_EQ(raised_, expected) << "a button without a cheat switches nothing";
 }
 

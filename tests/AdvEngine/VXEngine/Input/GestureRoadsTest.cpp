@@ -48,17 +48,20 @@ TEST_F(GestureRoadsTest, ALongPressOnALongTouchObjectStartsItAndNotTheDragBeneat
     Step();
     EXPECT_THAT(seen, testing::ElementsAre("long start", "long end"));
 
-    // A finger that moves after the long press ends it there; the move then drags what lies beneath.
+    // A finger that moves after the long press ends it there, quietly; the move then drags what lies beneath, and
+    // the release ends nothing more.
     seen.clear();
     InputInjection::FingerDown(0, {400, 300});
     StepSeconds(1);
+    EXPECT_TRUE(candle->IsLongTouch);
     InputInjection::FingerMove(0, {480, 300});
     Step();
-    EXPECT_THAT(seen, testing::ElementsAre("long start", "long end"));
+    EXPECT_THAT(seen, testing::ElementsAre("long start"));
+    EXPECT_FALSE(candle->IsLongTouch);
     EXPECT_TRUE(Find<DragableObject>("Test/Book")->DragStarted);
     InputInjection::FingerUp(0, {480, 300});
     Step();
-    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_THAT(seen, testing::ElementsAre("long start"));
     EXPECT_EQ(manager->GetCapturedCount(), 0);
 }
 

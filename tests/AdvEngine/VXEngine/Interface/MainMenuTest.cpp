@@ -63,6 +63,27 @@ TEST_F(MainMenuHook, AMenuWithoutItsLabelsOnlyResetsTheCursorAndTellsTheGame) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(MainMenuHook, ASubscriberThatFailsEndsTheStartShowsTheErrorLabelAndTheGameGoesOn) {
+    std::vector<std::string> calls;
+    MainMenu::OnMainMenuStart.Add([&] { calls.push_back("first"); });
+    MainMenu::OnMainMenuStart.Add([&] {
+        calls.push_back("failing");
+        throw std::runtime_error("no session");
+    });
+    MainMenu::OnMainMenuStart.Add([&] { calls.push_back("after"); });
+    // The start's own line, then the exception itself, logged on the menu.
+    ExpectError(">>>>> [MainMenu.Start()]. Exception: no session");
+    ExpectError("no session");
+    LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "MainMenu": {"ErrorLabel": "Error"},
+        "children": {"Error": {"active": false}}})",
+              "Menu");
+    Step();
+    EXPECT_THAT(calls, testing::ElementsAre("first", "failing")) << "the start ends at the failing subscriber";
+    EXPECT_TRUE(Find("Menu/Error")->IsActiveSelf());
+    Step(3);
+    EXPECT_TRUE(Find("Menu"));
+}
+
 TEST_F(MainMenuHook, TheMapButtonNeedsAPlaceOnTheMapAndStaysShutInReplay) {
     LoadScene(R"({"Canvas": {}, "children": {"Map": {"Image": {}, "Button": {}, "ButtonBase": {},
         "advMapButton": {}}}})");

@@ -1,11 +1,14 @@
 #include "../../AdventureEngine/Map/MapFixture.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/AudioPlayer/AudioPlayer.h"
+#include "AdvEngine/AdventureEngine/Diary/Diary.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Input/Simulate/InputSimulateRecord.h"
 #include "AdvEngine/VXEngine/Test/advAutoPlay.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Core/ObjectTable.h"
 #include "Engine/Services/Files/Folders.h"
 
@@ -118,6 +121,34 @@ TEST_F(AutoPlayMinigame, WithSimulatedInputMissingRecordingsAreMarkedAndAReplayT
     EXPECT_TRUE(std::filesystem::exists(Records() / (missing + ".tmp")));
     EXPECT_FALSE(std::filesystem::exists(Records() / (recorded + ".tmp")));
     EXPECT_THAT(failed, testing::ElementsAre("Mill_Gears_Gears"));
+}
+
+TEST_F(AutoPlayMinigame, AnOpenDiaryIsClosedOnlyOnceTheFactsRecordingHasBeenHeard) {
+    WriteResource("Facts/Mill.json", R"({"$type": "TimelineAsset", "Duration": 20})");
+    WriteResource("Facts/Mill_Recording.json",
+                  R"({"Timeline": {"Asset": "Facts/Mill", "PlayOnAwake": false, "Wrap": "Hold"}})");
+    LoadScene(R"({"RootObject": {"sceneType": "Interface"},
+        "Diary": {"JournalContainer": "Journal", "CaseFilesContainer": "CaseFiles", "DiaryCamera": "Camera"},
+        "children": {
+          "Camera": {"position": [640, 360, -10], "Camera": {"Size": 360}},
+          "Journal": {"Diary_Journal": {}}, "CaseFiles": {"Diary_CaseFiles": {}},
+          "Player": {"AudioPlayer": {"Interface": "Interface"}, "children": {"Interface": {"active": false}}}}})",
+              "Diary_Mill");
+    Step(2);
+    ASSERT_TRUE(Adv::Diary::IsDiaryOpened());
+    const Ref<Adv::AudioPlayer> player = Find<Adv::AudioPlayer>("Diary_Mill/Player");
+    player->ShowPlayer(Engine::Resources::Load<SceneObject>("Facts/Mill_Recording"));
+    player->Play();
+    // Held still, the recording would never end by itself.
+    player->Pause();
+
+    CheatsManager::Instance()->SetCheatOn(CheatsManager::AutoPlayCheat, true);
+    StepSeconds(3);
+    EXPECT_TRUE(Adv::Diary::IsDiaryOpened()) << "the recording is heard first";
+    EXPECT_TRUE(Adv::AudioPlayer::IsPlayerOpened());
+    EXPECT_TRUE(StepUntil([] { return !Adv::Diary::IsDiaryOpened(); }, 21));
+    EXPECT_FALSE(Adv::AudioPlayer::IsPlayerOpened());
+    CheatsManager::Instance()->SetCheatOn(CheatsManager::AutoPlayCheat, false);
 }
 
 } // namespace

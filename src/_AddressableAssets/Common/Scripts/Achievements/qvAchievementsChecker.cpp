@@ -11,6 +11,7 @@
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
 #include "AdvEngine/VXEngine/Input/TouchManager.h"
 #include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -172,6 +173,7 @@ void qvAchievementsChecker::OnEnable() {
     GameInfoManager::OnHOCompleted.Add(this, &qvAchievementsChecker::OnHOCompleted);
     touches_ = TouchManager::TouchEventsProvider();
     if (touches_) touches_->OnSimpleTouch.Add(this, &qvAchievementsChecker::OnSimpleTouch);
+    GamepadCursorController::OnGampadCursorMove.Add(this, &qvAchievementsChecker::OnGamepadCursorMove);
     ScenesLoader::OnSceneLoad.Add(this, &qvAchievementsChecker::OnSceneChanged);
     ScenesLoader::OnSceneUnload.Add(this, &qvAchievementsChecker::OnSceneChanged);
 }
@@ -192,6 +194,7 @@ void qvAchievementsChecker::OnDisable() {
     GameInfoManager::OnHOCompletedOnce.Remove(this, &qvAchievementsChecker::OnHOCompletedOnce);
     GameInfoManager::OnHOCompleted.Remove(this, &qvAchievementsChecker::OnHOCompleted);
     if (touches_) touches_->OnSimpleTouch.Remove(this, &qvAchievementsChecker::OnSimpleTouch);
+    GamepadCursorController::OnGampadCursorMove.Remove(this, &qvAchievementsChecker::OnGamepadCursorMove);
     ScenesLoader::OnSceneLoad.Remove(this, &qvAchievementsChecker::OnSceneChanged);
     ScenesLoader::OnSceneUnload.Remove(this, &qvAchievementsChecker::OnSceneChanged);
     CheckNonStop();
@@ -411,7 +414,7 @@ void qvAchievementsChecker::OnSceneChanged(Ref<RootObject> /*root*/) {
     }
 }
 
-void qvAchievementsChecker::OnGamepadCursorMove(Vec2 /*position*/) { idleCounter = 0; }
+void qvAchievementsChecker::OnGamepadCursorMove() { idleCounter = 0; }
 
 void qvAchievementsChecker::OnSimpleTouch(Vec2, Vec2, int) { idleCounter = 0; }
 

@@ -91,7 +91,7 @@ private:
     void OnMinigameCompletedOnce(std::string observerName, std::string sceneName, bool usedInReplay, float time);
     /// Every win counts for nothing here; the first one counts.
     void OnMinigameCompleted(std::string, std::string, bool, float) {}
-    void OnGamepadCursorMove(Vec2 position);
+    void OnGamepadCursorMove();
     void OnSimpleTouch(Vec2 startPosition, Vec2 position, int finger);
 
     void CountHOFirstCompletion(bool usedInReplay);

@@ -4,6 +4,9 @@
 #include "AdvEngine/VXEngine/Achievements/Achievement.h"
 #include "AdvEngine/VXEngine/Achievements/Achievements.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
+#include "AdvEngine/VXEngine/Input/vxInputTouchEventsProvider.h"
 #include "AdvEngine/VXEngine/SystemNotification/NotificationManager.h"
 #include "AdvEngine/VXEngine/Utils/GameInfoManager.h"
 #include "Engine/Content/Resources.h"
@@ -126,6 +129,27 @@ TEST_F(AchievementRules, ARestartAfterTheGameBeganIsAnExit) {
     VisitMainMenu();
     EXPECT_TRUE(Earned("FinishMainGame"));
     EXPECT_FALSE(Earned("NonStop_All"));
+}
+
+// Ten idle minutes stop the play time; a tap, or the pad's cursor moving, starts it again.
+TEST_F(AchievementRules, PlayTimeWaitsForATapOrThePadCursorAfterTenIdleMinutes) {
+    const std::vector<std::pair<std::string, std::function<void()>>> wakes{
+        {"a tap",
+         [] {
+             TouchManager::TouchEventsProvider()->SimpleTouch({10, 10}, {10, 10}, 0);
+         }},
+        {"the pad's cursor", [] { GamepadCursorController::OnGampadCursorMove.Raise(); }}};
+    rules->gameplayMode = true;
+    for (const auto& [name, wake] : wakes) {
+        rules->idleCounter = qvAchievementsChecker::IdleTimeMax + 1;
+        const float idle = rules->timeCounter;
+        StepSeconds(3);
+        EXPECT_EQ(rules->timeCounter, idle) << "idle before " << name;
+        wake();
+        EXPECT_FALSE(rules->IsIdle()) << name;
+        StepSeconds(3);
+        EXPECT_GT(rules->timeCounter, idle) << "counting again after " << name;
+    }
 }
 
 } // namespace

@@ -365,17 +365,20 @@ void ProfileSystems::RenameSelectedProfile(std::string toName) {
     RenameProfile(_dataStorage->CurrentProfileData(), std::move(toName));
 }
 
-bool ProfileSystems::RemoveProfile(const std::string& profileGuid, const std::string& profileName) {
+bool ProfileSystems::RemoveProfile(const std::string& profileGuid) {
     bool deleted = false;
     _saver->DeleteProfile(profileGuid, [&](bool removed) { deleted = removed; });
     if (!deleted) return false;
     _dataStorage->RemoveProfilesInfo(profileGuid);
     const std::shared_ptr<ProfileData>& current = _dataStorage->CurrentProfileData();
     if (current && current->FileGuid == profileGuid) _dataStorage->SetCurrentProfileData(nullptr);
+    return true;
+}
+
+void ProfileSystems::ForgetRemovedProfile(const std::string& profileGuid, const std::string& profileName) {
     if (_cloudSaver) _cloudSaver->Remove(profileGuid);
     auto self = shared_from_this();
     Queue([self, profileName] { self->OnProfileDeleted.Raise(profileName); });
-    return true;
 }
 
 void ProfileSystems::DeleteProfile(std::string profileName) {
@@ -385,10 +388,16 @@ void ProfileSystems::DeleteProfile(std::string profileName) {
 
 void ProfileSystems::DeleteProfileByGuid(std::string profileGuid) {
     if (!IsProfileGuidExist(profileGuid)) return;
-    if (!RemoveProfile(profileGuid, GetNameByGuid(profileGuid))) return;
+    const std::string profileName = GetNameByGuid(profileGuid);
+    if (!RemoveProfile(profileGuid)) return;
+    // The next profile is taken first, so that the deletion is announced with it in place.
     const std::vector<ProfileInfo>& list = _dataStorage->GetProfilesInfo();
-    if (list.empty()) return SetSelectedName({});
-    SelectProfile(list.front().ProfileName);
+    if (list.empty()) {
+        SetSelectedName({});
+    } else {
+        SelectProfile(list.front().ProfileName);
+    }
+    ForgetRemovedProfile(profileGuid, profileName);
 }
 
 void ProfileSystems::Reset(Engine::Callback<std::string> onReset) {
@@ -437,7 +446,9 @@ void ProfileSystems::AddProfile(std::shared_ptr<ProfileData> data, bool addToInf
     const std::shared_ptr<ProfileData> current = _dataStorage->CurrentProfileData();
     if (current && !current->ProfileVars.IsExist(ProfileVars::PROFILE_NAMED_VAR)) {
         // An unnamed profile was never the player's choice: the cloud's profile takes its place.
-        if (current->FileGuid != data->FileGuid) RemoveProfile(current->FileGuid, current->FileName);
+        if (current->FileGuid != data->FileGuid && RemoveProfile(current->FileGuid)) {
+            ForgetRemovedProfile(current->FileGuid, current->FileName);
+        }
         Install(data);
         SetSelectedName(entry.ProfileName);
         OnProfileSelected.Raise(data->FileName);

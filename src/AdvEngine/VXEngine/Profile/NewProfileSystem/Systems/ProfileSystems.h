@@ -150,8 +150,10 @@ private:
     /// Writes "Profiles_CurrentProfile" into the common data.
     void SetSelectedName(const std::string& name);
     void ListIfMissing(const ProfileInfo& info);
-    /// Removes a profile's file, list entry and cloud copy; the deletion event follows from the queue.
-    bool RemoveProfile(const std::string& profileGuid, const std::string& profileName);
+    /// Removes a profile's file and list entry; answers whether the file went.
+    bool RemoveProfile(const std::string& profileGuid);
+    /// After a removal: the cloud copy goes too, and the deletion event follows from the queue.
+    void ForgetRemovedProfile(const std::string& profileGuid, const std::string& profileName);
     /// Gives the list entry with that id a name that no other entry has, in its file too; the current data and the
     /// selected name follow. Answers the name the entry ends with.
     std::string RepairDuplicateName(const std::string& profileGuid);

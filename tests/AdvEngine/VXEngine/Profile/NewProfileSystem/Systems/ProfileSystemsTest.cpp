@@ -7,7 +7,6 @@ using namespace VX;
 using Engine::Files::WriteFault;
 using Engine::Files::WriteStep;
 using testing::ElementsAre;
-using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -87,6 +86,15 @@ TEST_F(ProfileSystemsTest, WithTheSessionTheEndingsComeFromItsQueueOnePerFrame) 
     EXPECT_FALSE(selected);
     StepUntil([&] { return selected; }, 1);
     EXPECT_THAT(events, ElementsAre("Created:Ada", "Update", "Selected:player"));
+
+    // A deletion selects the first remaining profile, and only a turn later tells that the deleted one is gone.
+    events.clear();
+    Profile::DeleteProfile("Ada");
+    EXPECT_EQ(game->RunOnMainThread.size(), 2u);
+    Step();
+    EXPECT_THAT(events, ElementsAre("Selected:player"));
+    Step();
+    EXPECT_THAT(events, ElementsAre("Selected:player", "Deleted:Ada"));
 }
 
 TEST_F(ProfileSystemsTest, TheStoredSelectionIsLoadedAndAnUnlistedOneFallsBackToTheFirst) {
@@ -326,7 +334,7 @@ TEST_F(ProfileSystemsTest, AnUnnamedCurrentProfileGivesWayToAnAddedOneUnlessItIs
     EXPECT_THAT(ListedNames(), ElementsAre("Ada"));
     EXPECT_EQ(Profile::GetSelectedProfile(), "Ada");
     EXPECT_EQ(Profile::GetSelectedProfileId(), other->FileGuid);
-    EXPECT_THAT(events, UnorderedElementsAre("Selected:Ada", "Deleted:player", "Created:Ada", "Update"));
+    EXPECT_THAT(events, ElementsAre("Selected:Ada", "Deleted:player", "Created:Ada", "Update"));
 }
 
 TEST_F(ProfileSystemsTest, AnInstalledCloudProfileIsPatchedBeforeItIsPlayed) {
@@ -388,7 +396,7 @@ TEST_F(ProfileSystemsTest, DeletingSelectsTheFirstRemainingProfile) {
     Step(5);
     EXPECT_EQ(Profile::GetSelectedProfile(), "player");
     EXPECT_THAT(ListedNames(), ElementsAre("player", "Ada"));
-    EXPECT_THAT(events, UnorderedElementsAre("Deleted:Mira", "Selected:player"));
+    EXPECT_THAT(events, ElementsAre("Selected:player", "Deleted:Mira")) << "the next profile is selected first";
     Profile::DeleteProfile("Nobody");
     EXPECT_EQ(Profile::GetNumProfiles(), 2);
 }
