@@ -1,9 +1,16 @@
 #include "play/shipped/ShippedGame.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
+#include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/Switches/Switch.h"
 #include "AdvEngine/Minigames/Switches/SwitchController.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+
+#include <algorithm>
+#include <utility>
 
 using namespace Engine;
 
@@ -61,9 +68,12 @@ void ShippedGame::WalkSisters() {
         At("Sisters_BellBoard");
         const Ref<Minigames::Switch> flag = NextFlag();
         ASSERT_TRUE(flag) << "the call board has no flag left to turn, and is not won";
+        // The board answers a frame after the tap: relaunch once it has, and not during its win.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
         Tap(&flag->Owner());
         Settle();
-        if (relaunchAfterEachAction && !Executed("Sisters_BellBoard", "Win")) RelaunchAndContinue();
+        relaunchAfterEachAction = relaunching;
+        if (relaunching && !Executed("Sisters_BellBoard", "Win")) RelaunchAndContinue();
     }
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the call board was not won";
     Settle();
@@ -75,6 +85,28 @@ void ShippedGame::WalkSisters() {
     Tap("Sisters_Corridor_02/Mothers");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20));
     Settle();
+}
+
+// Once the plan is down, the hint points at the call board; once the board is won, at the press it let go.
+TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
+    Enter("Sisters_Livingroom");
+    for (const auto& [scene, action] : {std::pair{"Sisters_Livingroom", "Cord"}, {"Sisters_Corridor_02", "Map"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    StartRoom("Sisters_Corridor_02");
+    const auto hinted = [] {
+        std::string target;
+        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
+        Adv::advHintController::OnHint.Add(heard);
+        Adv::advMap::Instance()->Hint();
+        Adv::advHintController::OnHint.Remove(heard);
+        return target;
+    };
+    EXPECT_EQ(hinted(), "BellBoard");
+    Adv::advActionsManager::GetInstance()->GetAction("Sisters_BellBoard", "Win")->SetExecuted(true);
+    Adv::advMap::Instance()->UpdateLocations();
+    EXPECT_EQ(hinted(), "Press");
 }
 
 TEST_F(ShippedGame, SistersChapterPlaysThrough) {
