@@ -46,4 +46,17 @@ TEST_F(GamepadPlay, TheStickSteersToTheKeyAndTheButtonTakesIt) {
     EXPECT_FALSE(Find("Sisters_Hall/Key/Picture")->IsActiveSelf());
 }
 
+// The call board of the family table, every flag turned by the stick and A alone.
+TEST_F(GamepadPlay, TheCallBoardIsSetWithTheStickAndTheButton) {
+    Enter("Sisters_Switches");
+    pad.emplace();
+    for (const char* flag :
+         {"HardCell1", "HardCell2", "HardCell2", "HardCell5", "HardCell5", "HardCell4", "HardCell3"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Switches/Hard/") + flag)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Switches", "Win"));
+}
+
 } // namespace

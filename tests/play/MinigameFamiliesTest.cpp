@@ -70,6 +70,18 @@ const Family kFamilies[] = {
       // Dropped a little off its place: it snaps.
       {"Photograph/Piece6", kTable + Vec2(150, -70)}},
      2},
+    // The call board: each tap turns a flag, and the rods turn their neighbours; the third cell comes right last.
+    {"Switches",
+     "Sisters_Switches",
+     "Hard",
+     {{"Hard/HardCell1", {}},
+      {"Hard/HardCell2", {}},
+      {"Hard/HardCell2", {}},
+      {"Hard/HardCell5", {}},
+      {"Hard/HardCell5", {}},
+      {"Hard/HardCell4", {}},
+      {"Hard/HardCell3", {}}},
+     2},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -1,7 +1,16 @@
 #include "play/shipped/ShippedGame.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
+#include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/Switches/Switch.h"
+#include "AdvEngine/Minigames/Switches/SwitchController.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+
+#include <algorithm>
+#include <utility>
 
 using namespace Engine;
 
@@ -12,10 +21,36 @@ bool MapButtonShows() {
     return !buttons.empty() && buttons.front()->Owner().IsActiveInHierarchy();
 }
 
+/// The flag of the call board in play to turn next: a wrong one that no wrong flag turns along with it, so that a flag
+/// once set is never turned again. None when every flag is right.
+Ref<Minigames::Switch> NextFlag() {
+    for (const Ref<Minigames::SwitchController>& board : FindComponents<Minigames::SwitchController>()) {
+        if (!board->IsActive()) continue;
+        const auto wrong = [](const Ref<Minigames::Switch>& flag) { return flag && !flag->IsInRightState(); };
+        const auto driver = [&](const Ref<Minigames::Switch>& flag) -> Ref<Minigames::Switch> {
+            for (const Ref<Minigames::Switch>& other : board->Switches) {
+                if (wrong(other) && std::ranges::count(other->DependendantSwitches, flag)) return other;
+            }
+            return nullptr;
+        };
+        const auto first = std::ranges::find_if(board->Switches, wrong);
+        if (first == board->Switches.end()) return nullptr;
+        Ref<Minigames::Switch> flag = *first;
+        for (size_t steps = 0; steps < board->Switches.size(); ++steps) {
+            const Ref<Minigames::Switch> before = driver(flag);
+            if (!before) break;
+            flag = before;
+        }
+        return flag;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The sisters' house: the scissors from the sewing table cut the cord on the corridor door; in the corridor the plan
-// of the house is taken down, the key lies under the linen of the press, and it opens the Mothers' door.
+// of the house is taken down, the call board's flags are set to their doors, which lets go of the press, the key lies
+// under the linen of the press, and it opens the Mothers' door.
 void ShippedGame::WalkSisters() {
     TapAt("Sisters_Livingroom", "NightBook");
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
@@ -29,6 +64,19 @@ void ShippedGame::WalkSisters() {
 
     TapAt("Sisters_Corridor_02", "Map");
     ASSERT_TRUE(MapButtonShows()) << "the map button shows as soon as the plan is taken";
+    for (int taps = 0; taps < 40 && !Executed("Sisters_BellBoard", "Win"); ++taps) {
+        At("Sisters_BellBoard");
+        const Ref<Minigames::Switch> flag = NextFlag();
+        ASSERT_TRUE(flag) << "the call board has no flag left to turn, and is not won";
+        // The board answers a frame after the tap: relaunch once it has, and not during its win.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        Tap(&flag->Owner());
+        Settle();
+        relaunchAfterEachAction = relaunching;
+        if (relaunching && !Executed("Sisters_BellBoard", "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the call board was not won";
+    Settle();
     TapAt("Sisters_Locker_Zoom", "Window/Linen");
     TapAt("Sisters_Locker_Zoom", "Window/Key");
     ASSERT_TRUE(Holds("Sisters_Key"));
@@ -39,12 +87,35 @@ void ShippedGame::WalkSisters() {
     Settle();
 }
 
+// Once the plan is down, the hint points at the call board; once the board is won, at the press it let go.
+TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
+    Enter("Sisters_Livingroom");
+    for (const auto& [scene, action] : {std::pair{"Sisters_Livingroom", "Cord"}, {"Sisters_Corridor_02", "Map"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    StartRoom("Sisters_Corridor_02");
+    const auto hinted = [] {
+        std::string target;
+        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
+        Adv::advHintController::OnHint.Add(heard);
+        Adv::advMap::Instance()->Hint();
+        Adv::advHintController::OnHint.Remove(heard);
+        return target;
+    };
+    EXPECT_EQ(hinted(), "BellBoard");
+    Adv::advActionsManager::GetInstance()->GetAction("Sisters_BellBoard", "Win")->SetExecuted(true);
+    Adv::advMap::Instance()->UpdateLocations();
+    EXPECT_EQ(hinted(), "Press");
+}
+
 TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     Enter("Sisters_Livingroom");
     EXPECT_FALSE(MapButtonShows()) << "no map before the plan of the house is found";
     WalkSisters();
     EXPECT_EQ(CurrentRoom(), "Mothers_Hall");
     EXPECT_TRUE(VX::Profile::LoadGlobalVar<bool>("MapFounded", false)) << "the plan of the house finds the map";
+    EXPECT_TRUE(Executed("Sisters_BellBoard", "Win")) << "the call board lets go of the press";
     EXPECT_FALSE(Holds("Sisters_Scissors"));
     EXPECT_FALSE(Holds("Sisters_Key")) << "the chapter uses up what it gives";
 }
