@@ -181,6 +181,25 @@ TEST_F(RotationTest, TapsTurnPanesAStepAtATimeAndTheSolvedWindowLocks) {
     EXPECT_TRUE(Won());
 }
 
+TEST_F(RotationTest, ADragRoundAPaneTurnsItAndItSettlesOnTheNearestStep) {
+    OpenTable(Window());
+    // From the right of the left pane's centre, a little more than a quarter round, counter-clockwise.
+    const Vec2 centre = Pane("Left")->Owner().Position2D();
+    const auto on = [centre](float degrees) {
+        return centre + 60.0f * Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+    };
+    InputInjection::MouseButton(on(0), 0, true);
+    Step();
+    for (int degrees = 10; degrees <= 100; degrees += 10) {
+        InputInjection::MouseMove(on(static_cast<float>(degrees)));
+        Step();
+    }
+    InputInjection::MouseButton(on(100), 0, false);
+    StepSeconds(0.5);
+    EXPECT_EQ(Angle("Left"), 270);
+    EXPECT_EQ(Saved("Left_RotateZ"), 270) << "saved once it has settled";
+}
+
 TEST_F(RotationTest, TheWrapAtAFullTurnCountsForAnUpsideDownTarget) {
     OpenTable(Window());
     // Turned on from 270, the pane reads 0: its own target, and the opposite of 180.
