@@ -2,6 +2,8 @@
 
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 ENGINE_TYPE(Minigames::mgRotationController, Minigames::MinigameController, Items, AllowRotateAlways);
@@ -17,8 +19,8 @@ void mgRotationController::OnFirstFrame() {
     MinigameController::OnFirstFrame();
     // An item that is gone cannot be turned: the board is judged by the others, and can still be skipped.
     for (size_t i = 0; i < Items.size(); ++i) {
-        if (!Items[i])
-            Log::Error("mgRotationController " + Owner().Name() + ": item " + std::to_string(i) + " is not set", this);
+        if (Items[i]) continue;
+        Log::Error(fmt::format("mgRotationController {}: item {} is not set", Owner().Name(), i), this);
     }
 }
 
