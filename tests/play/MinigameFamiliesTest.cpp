@@ -82,6 +82,17 @@ const Family kFamilies[] = {
       {"Hard/HardCell4", {}},
       {"Hard/HardCell3", {}}},
      2},
+    {"Rotation", "Sisters_RoseWindow", "Window",
+     // Each tap turns a pane a sixth of a circle, counter-clockwise: so many taps bring it from its start upright.
+     [] {
+         std::vector<Move> taps;
+         for (const auto& [pane, count] :
+              {std::pair{"H1", 2}, {"H2", 1}, {"H3", 3}, {"H4", 1}, {"H5", 2}, {"H6", 4}, {"H7", 1}}) {
+             for (int i = 0; i < count; ++i) taps.push_back({std::string("Window/") + pane, std::nullopt});
+         }
+         return taps;
+     }(),
+     3},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -122,6 +133,8 @@ protected:
         const Vec2 from = ScreenOf(object);
         if (!move.to) {
             input.Click(from);
+            // What a tap sets going, such as a pane's turn, holds the game until it is over.
+            Settle();
             return;
         }
         const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(object);

@@ -241,3 +241,22 @@ TEST_F(GamepadGame, ThePadsOwnButtonsPauseOpenTheDiaryAndAskForAHint) {
 }
 
 } // namespace
+
+namespace {
+
+// The rose window with the pad alone: the cursor steered to each askew pane, A turning it a step, until the window is
+// whole and the drawer below it opens.
+TEST_F(GamepadGame, TheRoseWindowIsSetRightWithThePadAlone) {
+    Enter("Mothers_Hall");
+    PadAlone();
+    TapAt("Mothers_Hall", "Portraits");
+    At("Mothers_RoseWindow");
+    SetTheRoseWindow();
+    EXPECT_TRUE(Executed("Mothers_RoseWindow", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive()) << "the pad was the input to the end";
+    ExpectNothingStuck();
+    TapAt("Mothers_Drawer", "Window/Drawer");
+    EXPECT_TRUE(Executed("Mothers_Drawer", "Drawer"));
+}
+
+} // namespace

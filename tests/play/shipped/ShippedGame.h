@@ -20,6 +20,8 @@ protected:
     void WalkGate();
     void WalkSisters();
     void WalkMothers();
+    /// The rose window above the Mothers' prie-dieu, each pane tapped round until it is upright.
+    void SetTheRoseWindow();
     void WalkAdmissions();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
