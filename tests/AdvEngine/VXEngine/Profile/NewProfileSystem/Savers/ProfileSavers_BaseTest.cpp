@@ -133,7 +133,7 @@ TEST_F(ProfileSaversTest, EachWriteKeepsTheFileItReplacesWholeAndOutOfEveryList)
 }
 
 // The fuzzer's finding: 3.5e38 has no float, and the reader's narrowing made an infinity of it that the writer put
-// down as the text "-Infinity", so that the variable came back as a text. Such a value is now refused by name.
+// down as a text, so that the variable came back as a text. Such a value is now refused by name.
 TEST_F(ProfileSaversTest, ANumberThatNoFloatCanHoldIsLeftOutByNameAndNoFloatIsWrittenButAsANumber) {
     const std::string guid = ProfileGuids::NewGuid();
     (void)Engine::Files::WriteDurably(FileOf(guid), fmt::format(R"({{"FileName": "Mira", "FileGuid": "{}",
