@@ -9,7 +9,8 @@
 class ChildProgram;
 
 /// Copies of the profile files, taken while the program plays, as the proof of what it had saved; and the checks of
-/// what the disk holds once it is gone. A profile file is only ever replaced whole, so every copy must be a profile.
+/// what the disk holds once it is gone. A profile file is only ever replaced whole, so every copy must be a profile;
+/// so must the previous copy that each replacement keeps.
 class KillSaves {
 public:
     /// The profile folder is found below the data folder once the program has made it.
@@ -30,6 +31,9 @@ public:
     const std::vector<std::string>& Torn() const { return torn_; }
     /// A line for each copied file that the disk has lost: gone, no longer a profile, or older than its copy.
     std::vector<std::string> Losses() const;
+    /// A line for each previous copy on the disk that is not a whole copy of its file's profile, and for each file
+    /// seen replaced that has none.
+    std::vector<std::string> PreviousCopyFaults() const;
     /// The folder that holds the profile folder; empty until it is found.
     std::filesystem::path SaveFolder() const { return profiles_.parent_path(); }
 
@@ -37,6 +41,8 @@ private:
     struct Copy {
         std::string bytes;
         std::filesystem::file_time_type time;
+        /// How many contents of the file have been seen.
+        int versions = 0;
     };
 
     void FindProfiles();

@@ -75,6 +75,7 @@ protected:
     void ExpectSavesWhole(const KillSaves& saves, const std::string& when) {
         EXPECT_THAT(saves.Torn(), testing::IsEmpty()) << when;
         EXPECT_THAT(saves.Losses(), testing::IsEmpty()) << when;
+        EXPECT_THAT(saves.PreviousCopyFaults(), testing::IsEmpty()) << when;
         if (saves.SaveFolder().empty()) return;
         VX::ProfileSavers_Base saver(saves.SaveFolder());
         std::vector<VX::ProfileInfo> listed;

@@ -38,6 +38,8 @@ struct RunOptions {
     std::filesystem::path screenshot;
     /// The command line, without the program's name.
     std::vector<std::string> arguments;
+    /// The term of the line that tells the player the game is already running on the same data folder.
+    std::string alreadyRunningTerm;
 };
 
 /// The running program, as the game sees it.

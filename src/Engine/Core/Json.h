@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -49,7 +51,7 @@ public:
     Json(int value) : value_(int64_t{value}) {}
     Json(int64_t value) : value_(value) {}
     Json(float value) : value_(Real{value, value, true}) {}
-    Json(double value) : value_(Real{value, static_cast<float>(value), false}) {}
+    Json(double value) : value_(Real{value, NarrowToFloat(value), false}) {}
     Json(Real value) : value_(value) {}
     Json(std::string value) : value_(std::move(value)) {}
     Json(std::string_view value) : value_(std::string(value)) {}

@@ -26,9 +26,10 @@ public:
     }
 
     bool number_float(double value, const std::string& text) override {
-        Json::Real real{value, static_cast<float>(value)};
-        std::from_chars(text.data(), text.data() + text.size(), real.narrow);
-        return Put(real);
+        // Rounded from the text itself, but for a number past a float's range either way: an infinity, or zero.
+        float narrow = 0;
+        const bool inRange = std::from_chars(text.data(), text.data() + text.size(), narrow).ec == std::errc();
+        return Put(Json::Real{value, inRange ? narrow : NarrowToFloat(value)});
     }
 
     bool start_object(size_t) override { return Open(Json::Members()); }

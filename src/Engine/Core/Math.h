@@ -6,6 +6,19 @@
 
 namespace Engine {
 
+/// The float nearest to a double. One that rounds past the float's range becomes an infinity of its sign, which the
+/// language leaves undefined for a plain conversion.
+inline float NarrowToFloat(double value) {
+    // The largest float and half a step more: from there on, rounding to the nearest goes to infinity.
+    constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    if (std::abs(value) >= kRoundsToInfinity) return value > 0 ? kInfinity : -kInfinity;
+    if (std::abs(value) > kLargest) return value > 0 ? kLargest : -kLargest;
+    return static_cast<float>(value);
+}
+
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 /// For numbers, vectors and colours; `t` is kept between 0 and 1, and 1 gives exactly `to`.

@@ -1,9 +1,11 @@
 #include "Engine/Runtime/Program.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Runtime/CommandLine.h"
 #include "Engine/Runtime/Run.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <malloc.h>
@@ -49,10 +51,25 @@ std::filesystem::path ContentFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
 }
 
+/// Why the game did not start, in the log and, where it was to have a window, in a box the player cannot miss.
+void TellWhyNotStarted(const RunOptions& options, const std::string& line) {
+    Log::Error(line);
+    if (options.picture != PictureMode::Window) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options.title.c_str(), line.c_str(), nullptr) != 0)
+        Log::Warning(fmt::format("The message could not be shown: {}", SDL_GetError()));
+}
+
 int Play(const CommandLine& line) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
 
-    Run run(line.options);
+    std::optional<Run> started;
+    try {
+        started.emplace(line.options);
+    } catch (const std::runtime_error& error) {
+        TellWhyNotStarted(line.options, error.what());
+        return EXIT_FAILURE;
+    }
+    Run& run = *started;
     FramePacer pacer;
     while (true) {
         run.Step();
@@ -75,6 +92,7 @@ int RunProgram(const GameInfo& game, int argc, char** argv) {
         line.options.title = game.title;
         line.options.firstScene = game.firstScene;
         line.options.contentFolders = {ContentFolder()};
+        line.options.alreadyRunningTerm = game.alreadyRunningTerm;
         return Play(line);
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -2,11 +2,18 @@
 
 #include "Engine/Content/SceneLoading.h"
 #include "Engine/Core/Jobs.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/ObjectTable.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Systems.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scenes/ComponentLists.h"
+#include "Engine/Services/Data/Device.h"
+#include "Engine/Services/Files/Files.h"
+#include "Engine/Services/Files/Folders.h"
+#include "Engine/UI/Localization.h"
+
+#include <fmt/format.h>
 
 #include <random>
 
@@ -42,6 +49,30 @@ void TearDown() {
     RunScoped::ResetAll();
 }
 
+/// The line for the player, in the system's language where the game has it.
+std::string AlreadyRunningLine() {
+    const std::string& term = App::Options().alreadyRunningTerm;
+    std::optional<std::string> line = UI::Localization::Find(term, Device::SystemLanguage());
+    if (!line) line = UI::Localization::Find(term);
+    return line.value_or("The game is already running.");
+}
+
+/// Takes the data folder for this run, or refuses the run when another game holds it. Where no lock can be taken at
+/// all (a read-only disk), the game plays on: it cannot write there either.
+std::unique_ptr<Files::FolderLock> HoldDataFolder() {
+    auto lock = std::make_unique<Files::FolderLock>(Folders::Data());
+    switch (lock->GetOutcome()) {
+    case Files::FolderLock::Outcome::Held: return lock;
+    case Files::FolderLock::Outcome::Failed:
+        Log::Warning(fmt::format("{}; another copy of the game could use it at the same time", lock->Message()));
+        return nullptr;
+    case Files::FolderLock::Outcome::HeldElsewhere: break;
+    }
+    const std::string line = fmt::format("{} (another game uses {})", AlreadyRunningLine(), Folders::Data().string());
+    RunScoped::ResetAll(); // The texts were read for the line; the next run reads its own.
+    throw std::runtime_error(line);
+}
+
 } // namespace
 
 Run::Run(RunOptions options) {
@@ -50,6 +81,7 @@ Run::Run(RunOptions options) {
     if (options.startTime) Time::SetUtcNow(*options.startTime);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     App::Start(std::move(options));
+    dataFolder_ = HoldDataFolder();
     try {
         Systems::RunStep(SystemStep::Start);
     } catch (...) {
@@ -66,6 +98,7 @@ Run::~Run() {
     ComponentLists::NotifyQuit();
     for (const Ref<SceneObject> top : Scenes::TopObjects()) DestroyNow(top);
     TearDown();
+    dataFolder_.reset(); // Only now: the last writes happen while the modules stop.
 }
 
 void Run::Step() {

@@ -1,12 +1,16 @@
+#include "support/ChildProgram.h"
 #include "support/GameTest.h"
 
 #include "Engine/Core/ObjectTable.h"
 #include "Engine/Runtime/CommandLine.h"
+#include "Engine/Services/Files/Preferences.h"
 
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <map>
+#include <thread>
 
 using namespace Engine;
 using testing::HasSubstr;
@@ -43,6 +47,16 @@ protected:
         const int status = pclose(pipe);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return result;
+    }
+
+    /// Every file below the data folder, with its contents and time, to see that nothing was written there.
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> DataFolderNow() const {
+        std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+            const std::string name = entry.path().lexically_relative(data.Path()).string();
+            files[name] = {entry.is_regular_file() ? data.Read(name) : "(folder)", entry.last_write_time()};
+        }
+        return files;
     }
 };
 
@@ -107,4 +121,41 @@ TEST_F(Runs, TheShippedFirstSceneComesUpWithoutAnError) {
     Launch("Boot");
     Step(30);
     EXPECT_TRUE(Find("Boot/Camera"));
+}
+
+// A double click starts the game twice: the second finds the first through the lock on its data folder, says so and
+// quits without touching a file there, so that the two never overwrite each other's progress.
+TEST_F(Runs, ASecondGameOnTheSameDataFolderSaysSoAndWritesNothing) {
+    Launch();
+    Preferences::SetInt("progress", 7);
+    ASSERT_TRUE(Preferences::Flush());
+    const auto before = DataFolderNow();
+
+    const std::string arguments =
+        fmt::format("--data-dir {} --offscreen --fixed-clock --size 320x180 --frames 300", data.Path().string());
+    const Program second = RunGame(arguments);
+    EXPECT_EQ(second.status, EXIT_FAILURE) << second.output;
+    EXPECT_THAT(second.output, HasSubstr("Mourn Vale is open already")) << "the player's line, from the game's texts";
+    EXPECT_THAT(second.output, HasSubstr(data.Path().string()));
+    EXPECT_EQ(DataFolderNow(), before);
+
+    Quit();
+    EXPECT_EQ(RunGame(arguments).status, 0) << "the folder is free once the first game has quit";
+    EXPECT_NE(DataFolderNow(), before) << "and a game that plays there saves there";
+}
+
+// The lock goes with its process, however it ends: a game killed on the spot leaves the folder free for the next.
+TEST_F(Runs, AKilledGameLeavesItsDataFolderFreeForTheNext) {
+    const TemporaryFolder working;
+    {
+        ChildProgram first(ProgramPath(), working.Path(), data.Path(), working.Path() / "first.log");
+        // Held from before the first file is read until the last is written.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(data.Path() / ".lock") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(first.IsRunning()) << first.Log();
+        ASSERT_TRUE(std::filesystem::exists(data.Path() / ".lock")) << first.Log();
+        first.Kill();
+    }
+    EXPECT_NO_THROW(Launch());
 }

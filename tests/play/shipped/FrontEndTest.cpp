@@ -1,5 +1,6 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/Platforms/PlatformsFactorys/PlatformsManager.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/InteractionLocker.h"
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Models/ProfileVars.h"
@@ -84,6 +85,35 @@ TEST_F(ShippedFrontEnd, AFirstStartAsksForTheTermsAndANameThenTheGameBeginsAndGo
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Intro_Room"; }, 30));
     EXPECT_FALSE(ScenesLoader::IsSceneLoaded("RenameProfile"));
     EXPECT_FALSE(ScenesLoader::IsSceneLoaded("Main_Intro_Full_Part1"));
+}
+
+// A save that no longer reads is put aside and the copy written before it is played; the player is told so once, over
+// the menu, and not again at the next start.
+TEST_F(ShippedFrontEnd, ASpoiledSaveIsToldOnceAtTheMenuAndTheCopyBeforeItIsPlayed) {
+    FirstStart();
+    Opens("Terms_Conditions");
+    Tap("Terms_Conditions/Canvas/Frame/Paper/Agree");
+    Closes("Terms_Conditions");
+    const std::string player = Profile::GetSelectedProfileId();
+    const std::filesystem::path file = std::filesystem::path(PlatformsManager::PlatformSetting().GetAppSaveDataPath()) /
+                                       "Profiles" / (player + ".pfl");
+    Quit();
+    data.Write(file.lexically_relative(data.Path()), "{ cut off");
+    ExpectError("is damaged");
+    Launch("Boot");
+    ToMainMenu();
+    Opens("ProfileRestored");
+    EXPECT_EQ(Profile::GetSelectedProfileId(), player) << "no new profile took its place";
+    EXPECT_EQ(Profile::GetNumProfiles(), 1);
+    Tap("ProfileRestored/Canvas/Frame/Paper/Ok");
+    Closes("ProfileRestored");
+    EXPECT_EQ(data.Read(file.lexically_relative(data.Path()).string() + ".damaged"), "{ cut off");
+
+    Relaunch();
+    ToMainMenu();
+    WaitForTaps();
+    StepSeconds(1);
+    EXPECT_FALSE(ScenesLoader::IsSceneLoaded("ProfileRestored"));
 }
 
 // Until the story is finished the bonus plate is sealed and says why; afterwards the start plate shows the end of

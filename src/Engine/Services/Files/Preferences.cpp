@@ -20,10 +20,11 @@ struct Store {
     Store() { Load(); }
 
     void Load() {
-        const std::optional<std::string> text = Files::Read(StoreFile());
-        if (!text) return;
+        const FileContents contents = Files::Load(StoreFile());
+        if (contents.IsDamaged()) return SetAside(contents.Message());
+        if (!contents) return;
         try {
-            const Json parsed = Json::Parse(*text);
+            const Json parsed = Json::Parse(contents.Bytes());
             for (const Json::Member& member : parsed.AsObject()) values[member.name] = member.value;
         } catch (const JsonError& error) {
             SetAside(error.what());

@@ -15,10 +15,14 @@ namespace fs = std::filesystem;
 /// Read once per run. Nothing here logs a value: any of them may be a key.
 struct Loaded {
     Loaded() {
-        const std::optional<std::string> text = Files::Read(FilePath());
-        if (!text) return;
+        const FileContents contents = Files::Load(FilePath());
+        if (contents.IsDamaged()) {
+            Log::Error(fmt::format("{}; no setting is used", contents.Message()));
+            return;
+        }
+        if (!contents) return;
         try {
-            Json parsed = Json::Parse(*text);
+            Json parsed = Json::Parse(contents.Bytes());
             if (parsed.IsObject()) {
                 members = parsed.AsObject();
                 return;

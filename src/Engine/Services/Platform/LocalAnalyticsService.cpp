@@ -75,16 +75,9 @@ private:
     bool Append(const std::string& line) {
         const fs::path file = folder_ / "events.jsonl";
         std::error_code error;
-        if (fs::file_size(file, error) > kMostFileBytes && !error)
+        if (fs::is_regular_file(file, error) && fs::file_size(file, error) > kMostFileBytes && !error)
             fs::rename(file, folder_ / "events.old.jsonl", error);
-        std::FILE* stream = std::fopen(file.c_str(), "ab");
-        if (!stream) {
-            fs::create_directories(folder_, error);
-            stream = std::fopen(file.c_str(), "ab");
-        }
-        if (!stream) return false;
-        const bool written = std::fwrite(line.data(), 1, line.size(), stream) == line.size();
-        return std::fclose(stream) == 0 && written;
+        return Files::Append(file, line).Succeeded();
     }
 
     fs::path folder_;

@@ -1,4 +1,5 @@
 #include "Engine/Core/Jobs.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Services/Data/Device.h"
 #include "Engine/Services/Files/Files.h"
@@ -100,7 +101,10 @@ void AdvertisingId(Callback<std::string, bool> done) {
                 return;
             }
             *id = Device::NewGuid();
-            if (!Files::WriteDurably(file, *id)) id->clear();
+            if (const FileResult written = Files::WriteDurably(file, *id); !written) {
+                Log::Warning(written.Message());
+                id->clear();
+            }
         },
         [done, id] { done(*id, id->empty()); });
 }

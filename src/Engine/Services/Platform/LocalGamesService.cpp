@@ -38,10 +38,11 @@ std::chrono::system_clock::time_point SavedAt(const fs::path& file) {
 
 std::vector<AchievementState> ReadAchievements(const GamesStore& store) {
     std::vector<AchievementState> states;
-    const std::optional<std::string> text = Files::Read(store.Achievements());
-    if (!text) return states;
+    const FileContents contents = Files::Load(store.Achievements());
+    if (contents.IsDamaged()) Log::Warning(fmt::format("{}; it counts as no progress", contents.Message()));
+    if (!contents) return states;
     try {
-        const Json parsed = Json::Parse(*text);
+        const Json parsed = Json::Parse(contents.Bytes());
         if (!parsed.IsObject()) return states;
         for (const Json::Member& member : parsed.AsObject()) {
             if (!member.value.IsNumber()) continue;
@@ -139,8 +140,13 @@ public:
         const std::optional<fs::path> file = SaveFile(save.name);
         if (!file) return Answer(done, false, std::string());
         auto contents = std::make_shared<std::optional<std::string>>();
-        Jobs::Run([file = *file, contents] { *contents = Files::Read(file); },
-                  [done, contents] { done(contents->has_value(), contents->value_or(std::string())); });
+        Jobs::Run(
+            [file = *file, contents] {
+                FileContents read = Files::Load(file);
+                if (read.IsDamaged()) Log::Warning(read.Message());
+                if (read) *contents = std::move(read).Bytes();
+            },
+            [done, contents] { done(contents->has_value(), contents->value_or(std::string())); });
     }
 
     void CommitSave(SavedGame save, std::string data, Callback<bool> done) override {

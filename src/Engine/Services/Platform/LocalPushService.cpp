@@ -87,9 +87,11 @@ public:
         // Most games never get a message: a missing inbox is told without listing it.
         if (std::error_code error; !fs::is_directory(inbox_, error)) return;
         for (const fs::path& file : Files::List(inbox_, "*.json")) {
-            const std::optional<std::string> text = Files::Read(file);
-            if (!text) continue;
-            const std::optional<InboxMessage> message = ParseMessage(file, *text);
+            const FileContents contents = Files::Load(file);
+            if (contents.IsMissing()) continue;
+            // Something that cannot be read goes the way of any file that is not a message.
+            if (!contents) Log::Warning(fmt::format("{}; it is not a push message", contents.Message()));
+            const std::optional<InboxMessage> message = contents ? ParseMessage(file, contents.Bytes()) : std::nullopt;
             if (const FileResult removed = Files::Delete(file); !removed) {
                 Log::Warning(removed.Message());
                 continue;

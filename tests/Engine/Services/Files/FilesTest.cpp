@@ -2,8 +2,11 @@
 
 #include "Engine/Services/Files/Files.h"
 
+#include <sys/stat.h>
+
 using namespace Engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -107,6 +110,78 @@ TEST_F(FilesTest, ListsReadsRenamesAndDeletes) {
     EXPECT_TRUE(Files::Delete(data.Path() / "b.pfl")) << "already gone";
     EXPECT_EQ(Files::Read(data.Path() / "b.pfl"), std::nullopt);
     EXPECT_EQ(Files::Read(data.Path() / "folder.pfl"), std::nullopt);
+}
+
+// A named pipe opened for reading waits for a writer for ever: it is looked at first, never opened, never replaced.
+TEST_F(FilesTest, WhatIsNoRegularFileIsRefusedWithoutWaitingAndKept) {
+    const fs::path pipe = data.Path() / "preferences.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(data.Path() / "folder.json");
+
+    const FileContents fromPipe = Files::Load(pipe);
+    EXPECT_EQ(fromPipe.GetOutcome(), FileContents::Outcome::NotAFile);
+    EXPECT_TRUE(fromPipe.IsDamaged());
+    EXPECT_THAT(fromPipe.Message(), testing::AllOf(HasSubstr(pipe.string()), HasSubstr("a named pipe")));
+    EXPECT_EQ(Files::Load(data.Path() / "folder.json").GetOutcome(), FileContents::Outcome::NotAFile);
+    EXPECT_TRUE(Files::Load(data.Path() / "missing.json").IsMissing());
+    EXPECT_FALSE(Files::Load(data.Path() / "missing.json").IsDamaged());
+    EXPECT_EQ(Files::Read(pipe), std::nullopt);
+    EXPECT_THAT(Files::List(data.Path(), "*.json"), ElementsAre(pipe)) << "listed, for its reader to refuse";
+
+    const FileResult replaced = Files::WriteDurably(pipe, kOld);
+    EXPECT_FALSE(replaced);
+    EXPECT_THAT(replaced.Message(), HasSubstr("a named pipe"));
+    EXPECT_FALSE(Files::Append(pipe, kOld));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    ASSERT_TRUE(Files::Append(Save(), "one "));
+    ASSERT_TRUE(Files::Append(Save(), "two"));
+    EXPECT_EQ(Files::Read(Save()), "one two");
+}
+
+// A second name of the same file costs no write; the next durable write of either name parts them.
+TEST_F(FilesTest, AKeptCopyStaysAsItWasWhenTheFileIsReplaced) {
+    const fs::path copy = Save().parent_path() / "save.pfl.previous";
+    ASSERT_TRUE(Files::WriteDurably(Save(), kOld));
+    ASSERT_TRUE(Files::KeepCopy(Save(), copy));
+    ASSERT_TRUE(Files::KeepCopy(Save(), copy)) << "already that copy";
+    ASSERT_TRUE(Files::WriteDurably(Save(), kNew));
+    EXPECT_EQ(Files::Read(copy), kOld);
+    EXPECT_EQ(Files::Read(Save()), kNew);
+    ASSERT_TRUE(Files::KeepCopy(copy, Save()));
+    EXPECT_EQ(Files::Read(Save()), kOld);
+    EXPECT_THAT(NamesIn(Save().parent_path()), ElementsAre("save.pfl", "save.pfl.previous"));
+    EXPECT_FALSE(Files::KeepCopy(data.Path() / "missing", copy));
+    EXPECT_EQ(Files::Read(copy), kOld);
+
+    // A write can keep what it replaces itself, once its own file is in place.
+    ASSERT_TRUE(Files::WriteDurably(Save(), "third", copy));
+    EXPECT_EQ(Files::Read(copy), kOld);
+    ASSERT_TRUE(Files::WriteDurably(Save(), "fourth", copy));
+    EXPECT_EQ(Files::Read(copy), "third");
+    {
+        const Files::WriteFault fault(Files::WriteStep::Rename);
+        EXPECT_FALSE(Files::WriteDurably(Save(), "fifth", copy));
+    }
+    EXPECT_EQ(Files::Read(copy), "third") << "a write that fails keeps the older copy";
+    EXPECT_THAT(NamesIn(Save().parent_path()), ElementsAre("save.pfl", "save.pfl.previous"));
+}
+
+TEST_F(FilesTest, AFolderIsHeldByOneLockAtATimeAndLetGoWithItsHolder) {
+    {
+        const Files::FolderLock first(data.Path());
+        ASSERT_EQ(first.GetOutcome(), Files::FolderLock::Outcome::Held) << first.Message();
+        const Files::FolderLock second(data.Path());
+        EXPECT_EQ(second.GetOutcome(), Files::FolderLock::Outcome::HeldElsewhere);
+    }
+    EXPECT_TRUE(fs::is_empty(data.Path())) << "the holder takes its lock file with it";
+    const Files::FolderLock again(data.Path());
+    EXPECT_EQ(again.GetOutcome(), Files::FolderLock::Outcome::Held);
+
+    data.Write("blocker", "a file where the folder should be");
+    const Files::FolderLock blocked(data.Path() / "blocker");
+    EXPECT_EQ(blocked.GetOutcome(), Files::FolderLock::Outcome::Failed);
+    EXPECT_THAT(blocked.Message(), HasSubstr("blocker"));
 }
 
 TEST_F(FilesTest, ANewFileIsPrivateAndAReplacedOneKeepsItsMode) {

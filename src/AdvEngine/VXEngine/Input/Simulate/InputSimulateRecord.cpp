@@ -72,11 +72,16 @@ std::optional<std::filesystem::path> InputSimulateRecord::RecordPath(const std::
 
 std::optional<std::vector<InputSimulateRecord::Record>>
 InputSimulateRecord::ReadRecords(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = Files::Read(file);
-    if (!bytes) {
-        Log::Error("Input record " + file.string() + " cannot be read");
+    const FileContents contents = Files::Load(file);
+    if (contents.IsMissing()) {
+        Log::Error("Input record " + file.string() + " not found");
         return std::nullopt;
     }
+    if (!contents) {
+        Log::Error("Input record " + file.string() + " is damaged: " + contents.Message());
+        return std::nullopt;
+    }
+    const std::string* bytes = &contents.Bytes();
     const auto damaged = [&](std::string_view why) {
         Log::Error("Input record " + file.string() + " is damaged: " + std::string(why));
         return std::nullopt;
@@ -275,11 +280,6 @@ void InputSimulateRecord::HandleMoveEnd(Vec2 start, Vec2 position, int /*finger*
 
 void InputSimulateRecord::Play(const std::filesystem::path& file, bool isNewSimulation, FinishHandler onFinish) {
     const auto finishNow = [&] { Guard({}, [&] { onFinish(); }); };
-    if (!Files::Exists(file)) {
-        Log::Error("Input record " + file.string() + " not found");
-        finishNow();
-        return;
-    }
     const std::optional<std::vector<Record>> records = ReadRecords(file);
     const Ref<InputSimulate> simulate = InputSimulate::Instance();
     if (!records || !simulate) {

@@ -63,8 +63,7 @@ void OldProfileConverterCommon::Converted(IProfileSavers& saver, Callback<> call
     const fs::path common = profilesFolder_ / _commonProfile;
     writeFailed_ = false;
     tried_.clear();
-    if (Files::Exists(common)) {
-        const CommonRead read = LoadCommon(common);
+    if (const CommonRead read = LoadCommon(common); read != CommonRead::Missing) {
         if (read != CommonRead::Unreadable) {
             // A wrong header tells nothing of the profiles, so a common file already made stays as it is.
             ConverterCommon(saver, read == CommonRead::Read);
@@ -80,13 +79,14 @@ void OldProfileConverterCommon::Converted(IProfileSavers& saver, Callback<> call
 
 OldProfileConverterCommon::CommonRead OldProfileConverterCommon::LoadCommon(const fs::path& path) {
     _globalVarsCommon.Map.clear();
-    const std::optional<std::string> bytes = Files::Read(path);
-    if (!bytes) {
-        Log::Warning(
-            fmt::format("The old common file {} cannot be read; it is left for the next start", path.string()));
+    const FileContents contents = Files::Load(path);
+    if (contents.IsMissing()) return CommonRead::Missing;
+    if (!contents) {
+        Log::Warning(fmt::format("The old common file {} cannot be read ({}); it is left for the next start",
+                                 path.string(), contents.Message()));
         return CommonRead::Unreadable;
     }
-    BinaryReader reader(*bytes);
+    BinaryReader reader(contents.Bytes());
     int32_t count = 0;
     try {
         if (reader.ReadString() != MAGIC_VAR) {
@@ -171,9 +171,13 @@ bool OldProfileConverterCommon::UniqParser(const std::string& name, const fs::pa
 bool OldProfileConverterCommon::ReadUniqueFile(const fs::path& file) {
     _globalVarsUnique.Map.clear();
     _localVarsUnique.clear();
-    const std::optional<std::string> bytes = Files::Read(file);
-    if (!bytes) return false;
-    BinaryReader reader(*bytes);
+    const FileContents contents = Files::Load(file);
+    if (contents.IsDamaged()) {
+        Log::Warning(fmt::format("The old profile file {} cannot be read ({}); it is left as it is", file.string(),
+                                 contents.Message()));
+    }
+    if (!contents) return false;
+    BinaryReader reader(contents.Bytes());
     try {
         if (reader.ReadString() != MAGIC_VAR) return false;
         ReadRecords(reader, reader.AtEnd() ? 0 : reader.ReadInt32(), _globalVarsUnique, file.string());

@@ -17,7 +17,7 @@ public:
     void Converted(IProfileSavers& saver, Callback<> callback) override;
 
 private:
-    enum class CommonRead { Read, WrongHeader, Unreadable };
+    enum class CommonRead { Missing, Read, WrongHeader, Unreadable };
 
     CommonRead LoadCommon(const std::filesystem::path& path);
     /// With `replace` false an existing common file is kept.

@@ -5,6 +5,7 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileFile.h"
 
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Log.h"
 
 #include <array>
 #include <charconv>
@@ -62,12 +63,19 @@ ProfilePatchPair Pair(const Json& json) {
     ProfilePatchPair pair;
     const Json& value = json["Value"];
     if (value.IsNull()) return pair;
+    std::string refused;
     for (const Json::Member& member : value.AsObject()) {
         if (member.name == "Key") {
             pair.Key = member.value.IsString() ? member.value.AsString() : member.value.Write();
+        } else if (std::optional<ProfileValue> read = ProfileFile::ReadValue(member.value)) {
+            pair.Value = std::move(*read);
         } else {
-            pair.Value = ProfileFile::ReadValue(member.value);
+            refused = member.value.Write();
         }
+    }
+    if (!refused.empty()) {
+        Engine::Log::Warning(fmt::format(
+            "The patch value {} of \"{}\" is a number that no float can hold; it is left out", refused, pair.Key));
     }
     return pair;
 }

@@ -1,6 +1,7 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileFile.h"
 
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Log.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,19 @@ namespace VX::ProfileFile {
 namespace {
 
 using Engine::Json;
+
+/// Where a variable is, for the log.
+std::string Place(std::string_view name, std::string_view location) {
+    return location.empty() ? fmt::format("\"{}\"", name) : fmt::format("\"{}\" of \"{}\"", name, location);
+}
+
+/// The file has no number for a float that is not finite; written as text it would come back as another kind.
+bool IsWritable(std::string_view name, const ProfileValue& value, std::string_view location) {
+    if (value.GetKind() != ProfileValue::Kind::Float || std::isfinite(value.As<float>())) return true;
+    Engine::Log::Warning(fmt::format("The profile variable {} is not a finite number ({}) and is not saved",
+                                     Place(name, location), value.As<float>()));
+    return false;
+}
 
 /// Writes the file text straight into one string: a long game's profile holds tens of thousands of variables, and a
 /// tree of JSON values in between would cost more than the disk.
@@ -64,19 +78,16 @@ public:
     }
     /// The shortest form that reads back to the same float, always with a fraction or an exponent.
     void Float(float value) {
-        if (!std::isfinite(value)) {
-            out_ += std::isnan(value) ? R"("NaN")" : value > 0 ? R"("Infinity")" : R"("-Infinity")";
-            return;
-        }
         const size_t start = out_.size();
         fmt::format_to(std::back_inserter(out_), "{}", value);
         if (out_.find_first_of(".e", start) == std::string::npos) out_ += ".0"; // Or it would come back as an integer.
     }
-    void Vars(const VarsData& vars) {
+    void Vars(const VarsData& vars, std::string_view location) {
         Open();
         Key("Vars");
         Open();
         for (const auto& [name, value] : vars.Vars) {
+            if (!IsWritable(name, value, location)) continue;
             Key(name);
             Value(value);
         }
@@ -98,12 +109,19 @@ size_t VariableCount(const ProfileData& data) {
     return count;
 }
 
-VarsData ReadVars(const Json& json) {
+VarsData ReadVars(const Json& json, std::string_view location) {
     VarsData vars;
     if (!json.IsObject()) return vars;
     const Json* members = json.Find("Vars");
     if (!members || members->IsNull()) return vars;
-    for (const Json::Member& member : members->AsObject()) vars.Vars[member.name] = ReadValue(member.value);
+    for (const Json::Member& member : members->AsObject()) {
+        if (std::optional<ProfileValue> value = ReadValue(member.value)) {
+            vars.Vars[member.name] = std::move(*value);
+            continue;
+        }
+        Engine::Log::Warning(fmt::format("The profile variable {} holds {}, which no float can hold; it is left out",
+                                         Place(member.name, location), member.value.Write()));
+    }
     return vars;
 }
 
@@ -126,12 +144,12 @@ std::string Write(const ProfileData& data) {
     writer.Key("DeviceId");
     writer.TextOrNull(data.DeviceId);
     writer.Key("ProfileVars");
-    writer.Vars(data.ProfileVars);
+    writer.Vars(data.ProfileVars, {});
     writer.Key("ProfileLocalVars");
     writer.Open();
     for (const auto& [location, vars] : data.ProfileLocalVars) {
         writer.Key(location);
-        writer.Vars(vars);
+        writer.Vars(vars, location);
     }
     writer.Close();
     writer.Close();
@@ -148,21 +166,25 @@ std::shared_ptr<ProfileData> Read(std::string_view text) {
     data->FileGuid = ReadText(root, "FileGuid");
     data->Version = root.Get("Version", 0);
     data->DeviceId = ReadText(root, "DeviceId");
-    if (const Json* vars = root.Find("ProfileVars")) data->ProfileVars = ReadVars(*vars);
+    if (const Json* vars = root.Find("ProfileVars")) data->ProfileVars = ReadVars(*vars, {});
     if (const Json* locals = root.Find("ProfileLocalVars"); locals && !locals->IsNull()) {
         for (const Json::Member& member : locals->AsObject())
-            data->ProfileLocalVars[member.name] = ReadVars(member.value);
+            data->ProfileLocalVars[member.name] = ReadVars(member.value, member.name);
     }
     return data;
 }
 
-ProfileValue ReadValue(const Json& json) {
+std::optional<ProfileValue> ReadValue(const Json& json) {
     if (json.IsInteger()) {
         const int64_t value = json.AsInt64();
         if (std::in_range<int32_t>(value)) return ProfileValue(static_cast<int32_t>(value));
         return ProfileValue(value); // Only converted longs are this wide; kept whole rather than losing the profile.
     }
-    if (json.IsNumber()) return ProfileValue(json.AsFloat());
+    if (json.IsNumber()) {
+        const float value = json.AsFloat();
+        if (!std::isfinite(value)) return std::nullopt;
+        return ProfileValue(value);
+    }
     if (json.IsBool()) return ProfileValue(json.AsBool());
     if (json.IsString()) {
         const std::string& text = json.AsString();

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunStatic.h"
 #include "Engine/Services/Files/Files.h"
 
 #include <fmt/format.h>
@@ -20,34 +21,43 @@ std::string FileNameOf(std::string_view baseName) {
     return fmt::format("{}{}", baseName, ProfileVars::END_FILE_EXTENSION);
 }
 
-/// What a file holds: none when it is missing, null data when it holds none, and an error line when it cannot be
-/// read or is not a profile.
-struct ReadResult {
-    bool exists = false;
+bool IsCommonFile(const fs::path& file) { return file.filename() == FileNameOf(ProfileVars::COMMON_NAME); }
+
+Engine::RunStatic<std::vector<std::string>> restoredFiles;
+
+} // namespace
+
+/// What a file holds: no data when it is missing or holds none, and a line for the log when it is damaged: it cannot
+/// be read, is not a regular file, or is not a profile.
+struct ProfileSavers_Base::Read {
     std::shared_ptr<ProfileData> data;
-    std::string error;
+    std::string damage;
+
+    bool IsDamaged() const { return !damage.empty(); }
 };
 
-ReadResult ReadProfileFile(const fs::path& file) {
-    ReadResult result;
-    if (!Engine::Files::Exists(file)) return result;
-    result.exists = true;
-    const std::optional<std::string> text = Engine::Files::Read(file);
-    if (!text) {
-        result.error = fmt::format("The profile file {} cannot be read", file.string());
+ProfileSavers_Base::Read ProfileSavers_Base::ReadFile(const fs::path& file) {
+    Read result;
+    Engine::FileContents contents = Engine::Files::Load(file);
+    if (contents.IsMissing()) return result;
+    if (!contents) {
+        result.damage = fmt::format("The profile file {} is damaged: {}", file.string(), contents.Message());
         return result;
     }
     try {
-        result.data = ProfileFile::Read(*text);
+        result.data = ProfileFile::Read(std::move(contents).Bytes());
     } catch (const std::exception& error) {
-        result.error =
-            fmt::format("The profile file {} is damaged and is passed over: {}", file.string(), error.what());
+        result.damage = fmt::format("The profile file {} is damaged: {}", file.string(), error.what());
     }
     return result;
 }
 
-bool Write(const ProfileData& data, const fs::path& file) {
-    const Engine::FileResult result = WriteDurably(file, ProfileFile::Write(data));
+namespace {
+
+/// Writes the file, keeping the one it replaces as its previous copy when asked to.
+bool Write(const ProfileData& data, const fs::path& file, bool keepPrevious) {
+    const fs::path previous = keepPrevious ? ProfileSavers_Base::PreviousOf(file) : fs::path();
+    const Engine::FileResult result = WriteDurably(file, ProfileFile::Write(data), previous);
     if (!result) Engine::Log::Error(fmt::format("The profile could not be saved: {}", result.Message()));
     return result.Succeeded();
 }
@@ -57,11 +67,60 @@ bool Write(const ProfileData& data, const fs::path& file) {
 ProfileSavers_Base::ProfileSavers_Base(const fs::path& saveDataFolder)
     : _appSaveDataPath(saveDataFolder / "Profiles") {}
 
+fs::path ProfileSavers_Base::PreviousOf(const fs::path& file) {
+    fs::path previous = file;
+    previous += ".previous";
+    return previous;
+}
+
+std::vector<std::string> ProfileSavers_Base::TakeRestoredFiles() { return std::exchange(*restoredFiles, {}); }
+
 void ProfileSavers_Base::Init(Engine::Callback<std::string> callbeck) { callbeck(std::string(MESSAGE_READY)); }
 
 std::optional<fs::path> ProfileSavers_Base::FileOf(std::string_view baseName) const {
     if (baseName != ProfileVars::COMMON_NAME && !ProfileGuids::IsGuid(baseName)) return {};
     return _appSaveDataPath / FileNameOf(baseName);
+}
+
+ProfileSavers_Base::Read ProfileSavers_Base::ReadOrRestore(const fs::path& file) {
+    Read read = ReadFile(file);
+    if (!read.IsDamaged()) return read;
+    Read previous = ReadFile(PreviousOf(file));
+    const bool restorable = previous.data != nullptr;
+    const std::optional<fs::path> aside = SetAside(file, /*keepItsName=*/restorable);
+    if (!aside) {
+        Engine::Log::Error(fmt::format("{}; it could not be set aside and is passed over", read.damage));
+        // Left in place, the damaged common file would be replaced by the next save of the common data.
+        if (IsCommonFile(file)) _isAvailable = false;
+        return read;
+    }
+    Engine::Log::Error(fmt::format("{}; it is kept as {}", read.damage, aside->filename().string()));
+    if (!restorable) return {};
+    // The copy takes the file's place, so that every later read and write finds it there.
+    if (const Engine::FileResult restored = Engine::Files::KeepCopy(PreviousOf(file), file); !restored) {
+        Engine::Log::Warning(restored.Message());
+    }
+    Engine::Log::Warning(fmt::format("The previous copy of {} is loaded in its place", file.filename().string()));
+    restoredFiles->push_back(file.filename().string());
+    return previous;
+}
+
+std::optional<fs::path> ProfileSavers_Base::SetAside(const fs::path& file, bool keepItsName) {
+    fs::path aside;
+    for (int attempt = 1;; ++attempt) {
+        aside = file;
+        aside += attempt == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", attempt);
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(aside, error))) break;
+    }
+    // A second name keeps the file's own name filled until its copy replaces it; where there are none, it moves.
+    if (keepItsName && Engine::Files::KeepCopy(file, aside)) return aside;
+    const Engine::FileResult moved = Engine::Files::Rename(file, aside);
+    if (!moved) {
+        Engine::Log::Error(moved.Message());
+        return {};
+    }
+    return aside;
 }
 
 void ProfileSavers_Base::GetProfileInfo(Engine::Callback<std::vector<ProfileInfo>> callback) {
@@ -71,8 +130,7 @@ void ProfileSavers_Base::GetProfileInfo(Engine::Callback<std::vector<ProfileInfo
     for (const fs::path& file : Engine::Files::List(_appSaveDataPath, "*.pfl")) {
         const std::string stem = file.stem().string();
         if (stem.find(ProfileVars::COMMON_NAME) != std::string::npos) continue;
-        const ReadResult read = ReadProfileFile(file);
-        if (!read.error.empty()) Engine::Log::Error(read.error);
+        const Read read = ReadOrRestore(file);
         if (!read.data) continue;
         if (read.data->FileGuid != stem) {
             Engine::Log::Warning(
@@ -88,8 +146,13 @@ void ProfileSavers_Base::DeleteProfile(std::string_view fileName, Engine::Callba
     Engine::Log::Info(fmt::format("DeleteProfile: {}", fileName));
     const std::optional<fs::path> file = FileOf(fileName);
     if (!file || fileName == ProfileVars::COMMON_NAME) return callback(false);
+    // The previous copy first: left alone, it would bring the profile back.
+    if (const Engine::FileResult result = Engine::Files::Delete(PreviousOf(*file)); !result) {
+        Engine::Log::Error(fmt::format("The profile could not be deleted: {}", result.Message()));
+        return callback(false);
+    }
     std::error_code ignored;
-    if (!fs::exists(*file, ignored)) {
+    if (!fs::exists(fs::symlink_status(*file, ignored))) {
         Engine::Log::Info("DeleteProfile Not Exist");
         return callback(true);
     }
@@ -108,18 +171,18 @@ void ProfileSavers_Base::Save(const ProfileData& data, std::string_view fileName
         Engine::Log::Error(fmt::format("A profile with the file id \"{}\" cannot be saved", fileGuid));
         return callback(false, std::move(info));
     }
-    callback(Write(data, *file), std::move(info));
+    callback(Write(data, *file, /*keepPrevious=*/true), std::move(info));
 }
 
 void ProfileSavers_Base::SaveProfileDataFullPath(const ProfileData& data, const fs::path& path,
                                                  Engine::Callback<bool> callback) {
-    callback(Write(data, path));
+    callback(Write(data, path, /*keepPrevious=*/false));
 }
 
 void ProfileSavers_Base::LoadProfileDataFullPath(const fs::path& path,
                                                  Engine::Callback<std::shared_ptr<ProfileData>> callback) {
-    ReadResult read = ReadProfileFile(path);
-    if (!read.error.empty()) Engine::Log::Error(read.error);
+    Read read = ReadFile(path);
+    if (read.IsDamaged()) Engine::Log::Error(read.damage);
     callback(std::move(read.data));
 }
 
@@ -128,30 +191,9 @@ void ProfileSavers_Base::Load(std::string_view fileName,
     if (fileName == "NULL") return;
     const std::optional<fs::path> file = FileOf(fileName);
     if (!file) return callback(false, nullptr);
-    ReadResult read = ReadProfileFile(*file);
-    if (!read.error.empty()) {
-        Engine::Log::Error(read.error);
-        if (fileName == ProfileVars::COMMON_NAME) SetAside(*file);
-    }
+    Read read = ReadOrRestore(*file);
     const bool loaded = read.data != nullptr;
     callback(loaded, std::move(read.data));
-}
-
-void ProfileSavers_Base::SetAside(const fs::path& file) {
-    fs::path aside;
-    for (int attempt = 1;; ++attempt) {
-        aside = file;
-        aside += attempt == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", attempt);
-        if (!Engine::Files::Exists(aside)) break;
-    }
-    const Engine::FileResult result = Engine::Files::Rename(file, aside);
-    if (!result) {
-        // Left in place, it would be replaced by the next save of the common data: stop using this folder.
-        Engine::Log::Error(fmt::format("The damaged common file could not be kept aside: {}", result.Message()));
-        _isAvailable = false;
-        return;
-    }
-    Engine::Log::Warning(fmt::format("The damaged common file is kept as {}", aside.string()));
 }
 
 void ProfileSavers_Base::Rename(std::string_view fileName, std::string_view newName, Engine::Callback<bool> callback) {
@@ -173,8 +215,12 @@ void ProfileSavers_Base::Discard(Engine::Callback<bool> callback) { callback(tru
 std::map<std::string, std::string> ProfileSavers_Base::GetProfileFiles() const {
     std::map<std::string, std::string> files;
     for (const fs::path& file : Engine::Files::List(_appSaveDataPath, "*.pfl")) {
-        if (std::optional<std::string> bytes = Engine::Files::Read(file))
-            files.emplace(file.filename().string(), std::move(*bytes));
+        Engine::FileContents contents = Engine::Files::Load(file);
+        if (contents) {
+            files.emplace(file.filename().string(), std::move(contents).Bytes());
+        } else if (contents.IsDamaged()) {
+            Engine::Log::Warning(fmt::format("{}; it is left out", contents.Message()));
+        }
     }
     return files;
 }

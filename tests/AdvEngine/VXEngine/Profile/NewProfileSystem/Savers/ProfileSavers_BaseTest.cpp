@@ -29,6 +29,9 @@ protected:
         saver->Load(fileName, [&](bool, std::shared_ptr<ProfileData> data) { result = std::move(data); });
         return result;
     }
+    static std::string PreviousCopy(std::string_view baseName) {
+        return Engine::Files::Read(ProfileSavers_Base::PreviousOf(FileOf(baseName))).value_or("");
+    }
     std::vector<ProfileInfo> List() {
         std::vector<ProfileInfo> result;
         saver->GetProfileInfo([&](std::vector<ProfileInfo> list) { result = std::move(list); });
@@ -51,7 +54,6 @@ TEST_F(ProfileSaversTest, EveryKindOfVariableComesBackAsItWasStored) {
     profile.ProfileVars.Set("wide long", int64_t{1} << 40);
     profile.ProfileVars.Set("dated text", std::string("2024-05-01T13:45:00"));
     profile.ProfileVars.Set("bad bytes", std::string("a\xff\x01z"));
-    profile.ProfileVars.Set("not a number", std::numeric_limits<float>::quiet_NaN());
     profile.AddLocalVars("Intro_Room").Set("door_open", false);
     profile.AddLocalVars("Empty");
     ASSERT_TRUE(Save(profile, profile.FileName, profile.FileGuid));
@@ -73,7 +75,6 @@ TEST_F(ProfileSaversTest, EveryKindOfVariableComesBackAsItWasStored) {
     EXPECT_EQ(vars.Get<std::string>("dated text"), "2024-05-01T13:45:00") << "text that looks like a date";
     EXPECT_EQ(vars.Get<ProfileDate>("dated text"), *ProfileDate::ParseIso("2024-05-01T13:45:00"));
     EXPECT_EQ(vars.Get<std::string>("bad bytes"), "a\uFFFD\x01z") << "bytes that are no UTF-8 are mended, not fatal";
-    EXPECT_TRUE(vars.IsExist("not a number"));
     EXPECT_FALSE(back->GetProfileLocalVars("Intro_Room")->Get<bool>("door_open"));
     EXPECT_NE(back->GetProfileLocalVars("Empty"), nullptr);
     EXPECT_EQ(back->FileName, "Mira");
@@ -84,6 +85,7 @@ TEST_F(ProfileSaversTest, AFailedWriteAnswersFalseAndLeavesThePreviousSaveWhole)
     ProfileData profile("Mira", ProfileGuids::NewGuid(), "device");
     profile.ProfileVars.Set("progress", 1);
     ASSERT_TRUE(Save(profile, profile.FileName, profile.FileGuid));
+    ASSERT_TRUE(Save(profile, profile.FileName, profile.FileGuid)); // So that there is a previous copy.
     const std::string before = ReadFile(profile.FileGuid);
 
     profile.ProfileVars.Set("progress", 2);
@@ -97,6 +99,7 @@ TEST_F(ProfileSaversTest, AFailedWriteAnswersFalseAndLeavesThePreviousSaveWhole)
             }
             const std::string after = ReadFile(profile.FileGuid);
             EXPECT_TRUE(after == before || Load(profile.FileGuid)->ProfileVars.Get<int>("progress") == 2) << step;
+            EXPECT_TRUE(ProfileFile::Read(PreviousCopy(profile.FileGuid))) << "the previous copy is whole, " << step;
             EXPECT_EQ(List().size(), 1u) << "a half-made file is never listed";
             // Back to the first save for the next step.
             (void)Engine::Files::WriteDurably(FileOf(profile.FileGuid), before);
@@ -106,6 +109,58 @@ TEST_F(ProfileSaversTest, AFailedWriteAnswersFalseAndLeavesThePreviousSaveWhole)
     for (const auto& file : std::filesystem::directory_iterator(ProfilesFolder())) {
         if (file.path() != FileOf(profile.FileGuid)) EXPECT_NE(file.path().extension(), ".pfl") << file.path();
     }
+}
+
+TEST_F(ProfileSaversTest, EachWriteKeepsTheFileItReplacesWholeAndOutOfEveryList) {
+    ProfileData profile("Mira", ProfileGuids::NewGuid(), "device");
+    ProfileData common;
+    for (const int progress : {1, 2, 3}) {
+        profile.ProfileVars.Set("progress", progress);
+        common.ProfileVars.Set("progress", progress);
+        ASSERT_TRUE(Save(profile, profile.FileName, profile.FileGuid));
+        ASSERT_TRUE(Save(common, "common_info", ""));
+    }
+    EXPECT_EQ(ProfileFile::Read(PreviousCopy(profile.FileGuid))->ProfileVars.Get<int>("progress"), 2);
+    EXPECT_EQ(ProfileFile::Read(PreviousCopy("common_info"))->ProfileVars.Get<int>("progress"), 2);
+    EXPECT_EQ(Load(profile.FileGuid)->ProfileVars.Get<int>("progress"), 3);
+    EXPECT_EQ(List(), std::vector<ProfileInfo>{ProfileInfo("Mira", profile.FileGuid)});
+    EXPECT_EQ(saver->GetProfileFiles().size(), 2u) << "the profile and the common file, not their copies";
+
+    // A deleted profile leaves no copy that could bring it back.
+    saver->DeleteProfile(profile.FileGuid, {});
+    EXPECT_FALSE(std::filesystem::exists(ProfileSavers_Base::PreviousOf(FileOf(profile.FileGuid))));
+    EXPECT_FALSE(std::filesystem::exists(FileOf(profile.FileGuid)));
+}
+
+// The fuzzer's finding: 3.5e38 has no float, and the reader's narrowing made an infinity of it that the writer put
+// down as a text, so that the variable came back as a text. Such a value is now refused by name.
+TEST_F(ProfileSaversTest, ANumberThatNoFloatCanHoldIsLeftOutByNameAndNoFloatIsWrittenButAsANumber) {
+    const std::string guid = ProfileGuids::NewGuid();
+    (void)Engine::Files::WriteDurably(FileOf(guid), fmt::format(R"({{"FileName": "Mira", "FileGuid": "{}",
+        "ProfileVars": {{"Vars": {{"Volume": 3.5e38, "Largest": 3.4028235e38, "Tiny": 1e-50, "Hints": 3}}}},
+        "ProfileLocalVars": {{"Gate_Hall": {{"Vars": {{"Far": -1e39, "Open": true}}}}}}}})",
+                                                                guid));
+    const std::shared_ptr<ProfileData> back = Load(guid);
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->ProfileVars.IsExist("Volume"));
+    EXPECT_EQ(back->ProfileVars.Get<float>("Largest"), std::numeric_limits<float>::max());
+    EXPECT_EQ(back->ProfileVars.Get<float>("Tiny"), 0.0f);
+    EXPECT_EQ(back->ProfileVars.Get<int>("Hints"), 3);
+    EXPECT_FALSE(back->GetProfileLocalVars("Gate_Hall")->IsExist("Far"));
+    EXPECT_TRUE(back->GetProfileLocalVars("Gate_Hall")->Get<bool>("Open"));
+    EXPECT_EQ(CountLogged(R"(The profile variable "Volume" holds)"), 1);
+    EXPECT_EQ(CountLogged(R"(The profile variable "Far" of "Gate_Hall" holds)"), 1);
+
+    // In play a float may stop being a number; it is then left out of the file, never written as a text.
+    back->ProfileVars.Set("Drift", std::numeric_limits<float>::infinity());
+    back->AddLocalVars("Gate_Hall").Set("Ratio", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(Save(*back, back->FileName, back->FileGuid));
+    const std::string text = ReadFile(guid);
+    for (const char* word : {"Infinity", "NaN", "Drift", "Ratio", "Volume"})
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr(word)));
+    EXPECT_EQ(CountLogged(R"(The profile variable "Drift" is not a finite number)"), 1);
+    EXPECT_EQ(CountLogged(R"(The profile variable "Ratio" of "Gate_Hall" is not a finite number)"), 1);
+    EXPECT_TRUE(ProfileData::Equals(*Load(guid), *ProfileFile::Read(ProfileFile::Write(*Load(guid)))));
 }
 
 TEST_F(ProfileSaversTest, TheFolderIsMadeOnTheFirstSave) {
@@ -158,22 +213,25 @@ TEST_F(ProfileSaversTest, DeletingAnswersFalseOnlyWhenTheFileStays) {
     EXPECT_TRUE(std::filesystem::exists(FileOf(stuck)));
 }
 
-TEST_F(ProfileSaversTest, DamagedFilesArePassedOverAndKept) {
+TEST_F(ProfileSaversTest, DamagedFilesArePassedOverAndKeptAside) {
     const std::string good = WriteProfile("Mira");
     const std::string broken = ProfileGuids::NewGuid();
     const std::string truncated = ProfileGuids::NewGuid();
     const std::string elsewhere = ProfileGuids::NewGuid();
+    const std::string empty = ProfileGuids::NewGuid();
     (void)Engine::Files::WriteDurably(FileOf(broken), "{ \"FileName\": \"Bad\", ");
     (void)Engine::Files::WriteDurably(FileOf(truncated), R"({"FileName": "Odd", "FileGuid": ")" + truncated +
                                                              R"(", "ProfileVars": {"Vars": 5}})");
     (void)Engine::Files::WriteDurably(FileOf(elsewhere), R"({"FileName": "Thief", "FileGuid": ")" + good + R"("})");
-    (void)Engine::Files::WriteDurably(FileOf(ProfileGuids::NewGuid()), "null");
-    ExpectError("is damaged", 3); // Two in the listing, one more when the broken file is loaded.
+    (void)Engine::Files::WriteDurably(FileOf(empty), "null");
+    ExpectError("is damaged", 2); // Both in the listing, which sets them aside.
 
     EXPECT_EQ(List(), std::vector<ProfileInfo>{ProfileInfo("Mira", good)});
-    EXPECT_EQ(ReadFile(broken), "{ \"FileName\": \"Bad\", ");
     EXPECT_FALSE(Load(broken));
-    EXPECT_TRUE(std::filesystem::exists(FileOf(truncated)));
+    EXPECT_EQ(Engine::Files::Read(ProfilesFolder() / (broken + ".pfl.damaged")), "{ \"FileName\": \"Bad\", ");
+    EXPECT_TRUE(std::filesystem::exists(ProfilesFolder() / (truncated + ".pfl.damaged")));
+    EXPECT_TRUE(std::filesystem::exists(FileOf(elsewhere))) << "a whole profile under another's name stays";
+    EXPECT_TRUE(std::filesystem::exists(FileOf(empty))) << "a file that holds no data is no damage";
 }
 
 TEST_F(ProfileSaversTest, ADamagedCommonFileIsSetAsideBeforeANewOneIsWritten) {

@@ -1,5 +1,6 @@
 #include "AdvEngine/VXEngine/Profile/NewProfileSystem/Systems/ProfileSystems.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
+#include "AdvEngine/VXEngine/Profile/NewProfileSystem/Savers/ProfileSavers_Base.h"
 
 #include "AdvEngine/VXEngine/Profile/ProfileFixture.h"
 
@@ -121,10 +122,57 @@ TEST_F(ProfileSystemsTest, DamagedFilesAreLoggedKeptAndTheGameStillStarts) {
     EXPECT_THAT(ListedNames(), ElementsAre("Mira"));
     EXPECT_EQ(Profile::GetSelectedProfile(), "Mira");
     EXPECT_EQ(Profile::LoadGlobalVar<int>("chapter", false), 3);
-    EXPECT_EQ(ReadFile(damaged), R"({"FileName": "Ada", "ProfileVars": {"Vars": {"a": )");
+    EXPECT_EQ(Engine::Files::Read(ProfilesFolder() / (damaged + ".pfl.damaged")),
+              R"({"FileName": "Ada", "ProfileVars": {"Vars": {"a": )");
     Profile::Save(Engine::Callback<>([] {}));
     EXPECT_EQ(Engine::Files::Read(ProfilesFolder() / "common_info.pfl.damaged"), "\x01\x02 not json");
     EXPECT_EQ(ReadProfile("common_info")->ProfileVars.Get<std::string>("Profiles_CurrentProfile"), "Mira");
+}
+
+// A profile that no longer reads is not replaced by a new one: it is set aside, and the copy that its last write
+// replaced is played in its place, once the file itself is read again.
+TEST_F(ProfileSystemsTest, AProfileThatCannotBeReadGivesWayToItsPreviousCopy) {
+    EnsureLaunched();
+    ProfileSavers_Base saver(SaveFolder());
+    ProfileData ada("Ada", ProfileGuids::NewGuid(), "device");
+    for (const int chapter : {1, 2}) {
+        ada.ProfileVars.Set("chapter", chapter);
+        saver.Save(ada, ada.FileName, ada.FileGuid, {});
+    }
+    const std::filesystem::path file = FileOf(ada.FileGuid);
+    (void)Engine::Files::WriteDurably(file, "{ cut off");
+    ExpectError("is damaged");
+    ASSERT_EQ(StartProfiles(), 1);
+    EXPECT_THAT(ListedNames(), ElementsAre("Ada")) << "no new profile takes its place";
+    EXPECT_EQ(Profile::GetSelectedProfile(), "Ada");
+    EXPECT_EQ(Profile::LoadGlobalVar<int>("chapter", false), 1);
+    EXPECT_EQ(Engine::Files::Read(file.string() + ".damaged"), "{ cut off");
+    EXPECT_EQ(ReadProfile(ada.FileGuid)->ProfileVars.Get<int>("chapter"), 1) << "the copy is back in its place";
+    EXPECT_EQ(CountLogged(fmt::format("The previous copy of {}.pfl is loaded in its place", ada.FileGuid)), 1);
+    EXPECT_THAT(ProfileSavers_Base::TakeRestoredFiles(), ElementsAre(ada.FileGuid + ".pfl"));
+
+    // Nothing that lists the folder sees a previous copy.
+    for (const auto& [name, bytes] : saver.GetProfileFiles()) EXPECT_THAT(name, testing::EndsWith(".pfl"));
+    ASSERT_EQ(StartProfiles(/*relaunch=*/true), 1);
+    EXPECT_THAT(ListedNames(), ElementsAre("Ada"));
+    EXPECT_EQ(CountLogged("is loaded in its place"), 1) << "the second start finds the file whole";
+}
+
+TEST_F(ProfileSystemsTest, ACommonFileThatCannotBeReadGivesWayToItsPreviousCopy) {
+    ASSERT_EQ(StartProfiles(), 1);
+    ASSERT_TRUE(Create("Ada"));
+    ASSERT_TRUE(Select("Ada"));
+    Profile::SaveGlobalVar("Volume", 0.25f, /*bCommon=*/true);
+    Profile::Save(Engine::Callback<>([] {}));
+    const std::filesystem::path common = FileOf("common_info");
+    Quit(); // Which saves once more.
+    (void)Engine::Files::WriteDurably(common, "\x01\x02 not json");
+    ExpectError("is damaged");
+    ASSERT_EQ(StartProfiles(/*relaunch=*/true), 1);
+    EXPECT_EQ(Profile::GetSelectedProfile(), "Ada");
+    EXPECT_EQ(Profile::LoadGlobalVar<float>("Volume", true), 0.25f);
+    EXPECT_EQ(Engine::Files::Read(ProfilesFolder() / "common_info.pfl.damaged"), "\x01\x02 not json");
+    EXPECT_THAT(ProfileSavers_Base::TakeRestoredFiles(), ElementsAre("common_info.pfl"));
 }
 
 TEST_F(ProfileSystemsTest, AHostileCommonSelectionIsPassedOver) {
@@ -203,13 +251,15 @@ TEST_F(ProfileSystemsTest, ACreationThatCannotBeWrittenLeavesNoUnlistedProfile) 
     EXPECT_FALSE(Profile::IsLocalVarExist("door_open", "Hall"));
 }
 
-TEST_F(ProfileSystemsTest, AProfileThatCannotBeReadIsNotSelected) {
+TEST_F(ProfileSystemsTest, AProfileThatCannotBeReadNorItsPreviousCopyIsNotSelected) {
     ASSERT_EQ(StartProfiles(), 1);
     ASSERT_TRUE(Create("Ada"));
     ASSERT_TRUE(Select("Ada"));
     const std::string ada = Profile::GetSelectedProfileId();
     Profile::SaveGlobalVar("chapter", 4, false);
-    (void)Engine::Files::WriteDurably(FileOf(GuidOf("player")), "{ cut off");
+    const std::filesystem::path player = FileOf(GuidOf("player"));
+    (void)Engine::Files::WriteDurably(player, "{ cut off");
+    (void)Engine::Files::WriteDurably(ProfileSavers_Base::PreviousOf(player), "{ cut off too");
     RecordEvents();
     ExpectError("is damaged");
     ExpectError("cannot be read and is not selected");
@@ -218,7 +268,8 @@ TEST_F(ProfileSystemsTest, AProfileThatCannotBeReadIsNotSelected) {
     EXPECT_EQ(Profile::GetSelectedProfile(), "Ada");
     EXPECT_EQ(Profile::GetSelectedProfileId(), ada);
     EXPECT_EQ(Profile::LoadGlobalVar<int>("chapter", false), 4);
-    EXPECT_EQ(ReadFile(GuidOf("player")), "{ cut off");
+    EXPECT_EQ(Engine::Files::Read(player.string() + ".damaged"), "{ cut off");
+    EXPECT_EQ(Engine::Files::Read(ProfileSavers_Base::PreviousOf(player)), "{ cut off too");
 }
 
 TEST_F(ProfileSystemsTest, AProfileThatCannotBeSavedIsNotLeft) {
