@@ -1,6 +1,7 @@
 #include "play/shipped/ShippedGame.h"
 
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
+#include "AdvEngine/Minigames/Swap/mgSwapItem.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 
 using namespace Engine;
@@ -12,12 +13,39 @@ bool MapButtonShows() {
     return !buttons.empty() && buttons.front()->Owner().IsActiveInHierarchy();
 }
 
+/// A spool of the board in play that stands on another's peg.
+Ref<Minigames::mgSwapItem> NextStraySpool() {
+    for (const Ref<Minigames::mgSwapItem>& spool : FindComponents<Minigames::mgSwapItem>()) {
+        if (spool->Owner().IsActiveInHierarchy() && spool->TargetPlace && !spool->IsCompleted()) return spool;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-// The sisters' house: the scissors from the sewing table cut the cord on the corridor door; in the corridor the plan
-// of the house is taken down, the key lies under the linen of the press, and it opens the Mothers' door.
+// Each stray spool is dragged onto its own peg, as a hand drags it, until the drawer is let go and the player is
+// back in the common room.
+void ShippedGame::SolveSpools() {
+    for (int moves = 0; moves < 16 && !Executed("Sisters_Spools", "Win"); ++moves) {
+        At("Sisters_Spools");
+        const Ref<Minigames::mgSwapItem> stray = NextStraySpool();
+        if (!stray) break;
+        Drag(ScreenOf(&stray->Owner()), ScreenOf(&stray->TargetPlace->Owner()), 12);
+        // The two spools glide to their pegs before the next is taken.
+        StepSeconds(0.7);
+        Settle();
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Livingroom"; }, 20)) << "the spools were not set home";
+    Settle();
+}
+
+// The sisters' house: on the sewing table every spool of the sewing box is set on its own peg, which lets the
+// drawer go; its scissors cut the cord on the corridor door. In the corridor the plan of the house is taken down,
+// the key lies under the linen of the press, and it opens the Mothers' door.
 void ShippedGame::WalkSisters() {
     TapAt("Sisters_Livingroom", "NightBook");
+    SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
     ASSERT_TRUE(Holds("Sisters_Scissors"));
     UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
@@ -42,9 +70,13 @@ void ShippedGame::WalkSisters() {
 TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     Enter("Sisters_Livingroom");
     EXPECT_FALSE(MapButtonShows()) << "no map before the plan of the house is found";
+    At("Sisters_Living_Room_Zoom");
+    EXPECT_FALSE(Find("Sisters_Living_Room_Zoom/Window/Scissors/Picture")->IsActiveSelf())
+        << "the scissors lie in the drawer, shut until the spools are home";
     WalkSisters();
     EXPECT_EQ(CurrentRoom(), "Mothers_Hall");
     EXPECT_TRUE(VX::Profile::LoadGlobalVar<bool>("MapFounded", false)) << "the plan of the house finds the map";
     EXPECT_FALSE(Holds("Sisters_Scissors"));
     EXPECT_FALSE(Holds("Sisters_Key")) << "the chapter uses up what it gives";
+    EXPECT_TRUE(Executed("Sisters_Spools", "Win"));
 }
