@@ -16,8 +16,9 @@
 
 /// A sewing box's tray in the level "Table": three spools on three pegs and a spare peg, the swap minigame's board.
 /// The red and the blue spool stand on each other's pegs; the green one is home from the start. `extra` adds fields
-/// to the controller, `items` to every spool's mgSwapItem.
-inline std::string SwapTray(std::string_view extra = "", std::string_view items = "") {
+/// to the controller, `items` to every spool's mgSwapItem, `components` components to every spool.
+inline std::string SwapTray(std::string_view extra = "", std::string_view items = "",
+                            std::string_view components = "") {
     const auto peg = [](const char* name, int x, const char* item) {
         return fmt::format(R"("{}": {{"position": [{}, 0], "BoxCollider2D": {{"Size": [120, 160]}},
             "ClickableObject": {{"Priority": 1}}, "DropZone": {{"Priority": 1}},
@@ -26,9 +27,9 @@ inline std::string SwapTray(std::string_view extra = "", std::string_view items 
     };
     const auto spool = [&](const char* name, const char* target, int order) {
         return fmt::format(R"("{}": {{"SpriteRenderer": {{"SortingOrder": {}}}, "BoxCollider2D": {{"Size": [80, 100]}},
-            "ClickableObject": {{"Priority": 2}}, "DragableObject": {{"Priority": 2, "ReturnBack": true}},
-            "mgSwapItem": {{"TargetPlace": "../{}"{}}}}})",
-                           name, order, target, items);
+            "ClickableObject": {{"Priority": 2}}, "DragableObject": {{"Priority": 3, "ReturnBack": true}},
+            "mgSwapItem": {{"TargetPlace": "../{}"{}}}{}}})",
+                           name, order, target, items, components);
     };
     return fmt::format(R"(
     "Observer": {{"MinigameObserver": {{"Difficulties": [{{"Controllers": "../Box"}}], "MinigameAction": "Win"}},
@@ -51,8 +52,8 @@ constexpr std::string_view kSwapActions = R"({"$type": "Adv.advAction", "$name":
 class SwapBoard : public PiecesFixture {
 protected:
     /// Opens the tray and waits until its spools take taps.
-    void OpenTray(std::string_view extra = "", std::string_view items = "") {
-        Open(SwapTray(extra, items), kSwapActions);
+    void OpenTray(std::string_view extra = "", std::string_view items = "", std::string_view components = "") {
+        Open(SwapTray(extra, items, components), kSwapActions);
         Settle();
     }
 
