@@ -14,11 +14,20 @@
 
 #include <fmt/format.h>
 
+/// What a tray adds to the plain one: fields of the controller, of every spool's mgSwapItem, components of every spool
+/// and of the board, children of the board, and the controller's list of spools.
+struct TrayExtras {
+    std::string_view controller;
+    std::string_view items;
+    std::string_view components;
+    std::string_view board;
+    std::string_view children;
+    std::string_view spools = R"("Red", "Blue", "Green")";
+};
+
 /// A sewing box's tray in the level "Table": three spools on three pegs and a spare peg, the swap minigame's board.
-/// The red and the blue spool stand on each other's pegs; the green one is home from the start. `extra` adds fields
-/// to the controller, `items` to every spool's mgSwapItem, `components` components to every spool.
-inline std::string SwapTray(std::string_view extra = "", std::string_view items = "",
-                            std::string_view components = "") {
+/// The red and the blue spool stand on each other's pegs; the green one is home from the start.
+inline std::string SwapTray(const TrayExtras& extras = {}) {
     const auto peg = [](const char* name, int x, const char* item) {
         return fmt::format(R"("{}": {{"position": [{}, 0], "BoxCollider2D": {{"Size": [120, 160]}},
             "ClickableObject": {{"Priority": 1}}, "DropZone": {{"Priority": 1}},
@@ -29,21 +38,21 @@ inline std::string SwapTray(std::string_view extra = "", std::string_view items 
         return fmt::format(R"("{}": {{"SpriteRenderer": {{"SortingOrder": {}}}, "BoxCollider2D": {{"Size": [80, 100]}},
             "ClickableObject": {{"Priority": 2}}, "DragableObject": {{"Priority": 3, "ReturnBack": true}},
             "mgSwapItem": {{"TargetPlace": "../{}"{}}}{}}})",
-                           name, order, target, items, components);
+                           name, order, target, extras.items, extras.components);
     };
     return fmt::format(R"(
     "Observer": {{"MinigameObserver": {{"Difficulties": [{{"Controllers": "../Box"}}], "MinigameAction": "Win"}},
                  "children": {{"Win": {{"advActionMB": {{"Action": "Actions#Win", "ManualExecute": true}}}}}}}},
     "Box": {{"position": [640, 360],
-            "mgSwapController": {{"Items": ["Red", "Blue", "Green"], "Places": ["PegA", "PegB", "PegC", "Spare"],
-                                  "FullscreenZone": "Cloth"{}}},
+            "mgSwapController": {{"Items": [{}], "Places": ["PegA", "PegB", "PegC", "Spare"],
+                                  "FullscreenZone": "Cloth"{}}}{},
             "children": {{
       "Cloth": {{"BoxCollider2D": {{"Size": [1200, 600]}}, "ClickableObject": {{}}}},
       {}, {}, {}, {},
-      {}, {}, {}}}}})",
-                       extra, peg("PegA", -300, R"("../Red")"), peg("PegB", -100, R"("../Blue")"),
-                       peg("PegC", 100, R"("../Green")"), peg("Spare", 300, "null"), spool("Red", "PegB", 5),
-                       spool("Blue", "PegA", 6), spool("Green", "PegC", 7));
+      {}, {}, {}{}}}}})",
+                       extras.spools, extras.controller, extras.board, peg("PegA", -300, R"("../Red")"),
+                       peg("PegB", -100, R"("../Blue")"), peg("PegC", 100, R"("../Green")"), peg("Spare", 300, "null"),
+                       spool("Red", "PegB", 5), spool("Blue", "PegA", 6), spool("Green", "PegC", 7), extras.children);
 }
 
 constexpr std::string_view kSwapActions = R"({"$type": "Adv.advAction", "$name": "Win", "_name": "Win",
@@ -52,17 +61,17 @@ constexpr std::string_view kSwapActions = R"({"$type": "Adv.advAction", "$name":
 class SwapBoard : public PiecesFixture {
 protected:
     /// Opens the tray and waits until its spools take taps.
-    void OpenTray(std::string_view extra = "", std::string_view items = "", std::string_view components = "") {
-        Open(SwapTray(extra, items, components), kSwapActions);
+    void OpenTray(const TrayExtras& extras = {}) {
+        Open(SwapTray(extras), kSwapActions);
         Settle();
     }
 
     /// The same tray again after a relaunch, as a player coming back finds it.
-    void Reopen(std::string_view extra = "", std::string_view items = "") {
+    void Reopen(const TrayExtras& extras = {}) {
         Start(/*relaunch=*/true);
         LoadScene(fmt::format(R"({{"RootObject": {{"sceneType": "GameLevel"}}, "children": {{
             "Camera": {{"position": [640, 360, -10], "Camera": {{"Size": 360}}}}, {}}}}})",
-                              SwapTray(extra, items)),
+                              SwapTray(extras)),
                   "Table");
         Settle();
     }

@@ -121,7 +121,7 @@ TEST_F(SwapBoard, AnEmptyPegTakesASpoolOnlyWhenTheBoardAllowsIt) {
 // A reset, a reload or a skip used to leave the peg that a spool had left still naming it: the empty peg then acted
 // as taken, and a spool dropped on it swapped with the one standing elsewhere.
 TEST_F(SwapBoard, AResetFreesThePegASpoolLeftSoThatADropThereMovesOnlyTheDroppedSpool) {
-    OpenTray(R"(, "SwapOnEmpty": true)");
+    OpenTray({.controller = R"(, "SwapOnEmpty": true)"});
     DragPeg("PegA", "Spare");
     Find<Minigames::MinigameObserver>(Path("Observer"))->ResetProgress();
     StepSeconds(0.7);
@@ -133,9 +133,9 @@ TEST_F(SwapBoard, AResetFreesThePegASpoolLeftSoThatADropThereMovesOnlyTheDropped
 }
 
 TEST_F(SwapBoard, AReloadFreesThePegASpoolLeftSoThatADropThereMovesOnlyTheDroppedSpool) {
-    OpenTray(R"(, "SwapOnEmpty": true)");
+    OpenTray({.controller = R"(, "SwapOnEmpty": true)"});
     DragPeg("PegA", "Spare");
-    Reopen(R"(, "SwapOnEmpty": true)");
+    Reopen({.controller = R"(, "SwapOnEmpty": true)"});
     ASSERT_EQ(Pegs(), "PegA:- PegB:Blue PegC:Green Spare:Red Red@Spare Blue@PegB Green@PegC ");
 
     DragPeg("PegB", "PegA");
@@ -144,7 +144,7 @@ TEST_F(SwapBoard, AReloadFreesThePegASpoolLeftSoThatADropThereMovesOnlyTheDroppe
 }
 
 TEST_F(SwapBoard, ASkipPutsEverySpoolHomeAtOnceSavedAndFreesThePegsItLeaves) {
-    OpenTray(R"(, "SwapOnEmpty": true, "SetRightPositionsOnSkip": false)");
+    OpenTray({.controller = R"(, "SwapOnEmpty": true, "SetRightPositionsOnSkip": false)"});
     DragPeg("PegA", "Spare");
     Controller()->Skip();
     EXPECT_EQ(Pegs(), "PegA:Blue PegB:Red PegC:Green Spare:- Red@PegB Blue@PegA Green@PegC ");
@@ -169,7 +169,7 @@ TEST_F(SwapBoard, OnlyEverySpoolHomeAtOnceWinsAndHomeSpoolsStillMove) {
 }
 
 TEST_F(SwapBoard, ASpoolThatMayNotLeaveHomeStaysThereUntouchable) {
-    OpenTray("", R"(, "AllowSwapAlways": false)");
+    OpenTray({.items = R"(, "AllowSwapAlways": false)"});
     EXPECT_FALSE(Spool("Green")->IsActive());
     TapPeg("PegC");
     EXPECT_FALSE(Spool("Green")->IsSelected());
@@ -183,14 +183,14 @@ TEST_F(SwapBoard, ASpoolThatMayNotLeaveHomeStaysThereUntouchable) {
 TEST_F(SwapBoard, ASpoolShowsItsPlacedEffectWhileHomeAlsoAfterAReload) {
     WriteResource("Glow.json", R"({"vxEffect": {}})");
     const auto glow = [](std::string_view spool) { return Spool(spool)->PlacedEffectCreated; };
-    OpenTray("", R"(, "ItemPlacedEffect": "@Glow")");
+    OpenTray({.items = R"(, "ItemPlacedEffect": "@Glow")"});
     EXPECT_TRUE(glow("Green"));
     EXPECT_FALSE(glow("Red"));
     DragPeg("PegC", "PegA");
     EXPECT_FALSE(glow("Green"));
     EXPECT_EQ(Spool("Green")->Owner().ChildCount(), 0) << "the effect went as the spool left";
     DragPeg("PegA", "PegB");
-    Reopen("", R"(, "ItemPlacedEffect": "@Glow")");
+    Reopen({.items = R"(, "ItemPlacedEffect": "@Glow")"});
     EXPECT_TRUE(glow("Blue"));
     EXPECT_FALSE(glow("Green"));
 }

@@ -23,9 +23,8 @@ protected:
     void SetUp() override {
         WriteResource("Take.json", R"({"GamepadZoneIcon": {"IsStatic": true}, "children": {"Take": {}}})");
         WriteResource("Put.json", R"({"GamepadZoneIcon": {"IsStatic": true}, "children": {"Put": {}}})");
-        OpenTray(
-            "", "",
-            R"(, "mgSwapItem_Gamepad": {"TakeIconPrefab": "@Take", "PutIconPrefab": "@Put", "SwapController": ".."})");
+        OpenTray({.components = R"(, "mgSwapItem_Gamepad": {"TakeIconPrefab": "@Take", "PutIconPrefab": "@Put",
+                                                         "SwapController": ".."})"});
         VX::GamepadManager::Instance();
         pad.emplace();
         Step(2);
@@ -108,7 +107,7 @@ protected:
     void SetUp() override {
         WriteResource("Sounds/Take.wav", SoundFiles::ToneWave(1.0));
         WriteResource("Sounds/Swap.wav", SoundFiles::ToneWave(1.0));
-        OpenTray("", "", kSounds);
+        OpenTray({.components = kSounds});
     }
 };
 
