@@ -1,5 +1,7 @@
 #include "play/shipped/ShippedGame.h"
 
+#include "AdvEngine/AdventureEngine/Hint/HintButton.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/Minigames/Swap/mgSwapItem.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -79,4 +81,27 @@ TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     EXPECT_FALSE(Holds("Sisters_Scissors"));
     EXPECT_FALSE(Holds("Sisters_Key")) << "the chapter uses up what it gives";
     EXPECT_TRUE(Executed("Sisters_Spools", "Win"));
+}
+
+// The hint, asked at the sewing table while its drawer is shut, points at the sewing box; once the spools are home it
+// points at the scissors in the open drawer.
+TEST_F(ShippedGame, AtTheSewingTableTheHintPointsAtTheSewingBoxThenAtTheScissors) {
+    Enter("Sisters_Livingroom");
+    TapAt("Sisters_Livingroom", "NightBook");
+    Ref<SceneObject> hinted;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&](Ref<SceneObject> target, Ref<SceneObject>, bool) { hinted = target; });
+    Adv::advHintController::OnHint.Add(heard);
+    const auto askAt = [&](std::string_view place) {
+        At(place);
+        const Ref<Adv::HintButton> hint = FindComponents<Adv::HintButton>().front();
+        EXPECT_TRUE(StepUntil([&] { return hint->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; }, 200));
+        hinted = nullptr;
+        Tap(&hint->Owner());
+        Settle();
+        return hinted ? hinted->Name() : std::string("nothing");
+    };
+    EXPECT_EQ(askAt("Sisters_Living_Room_Zoom"), "SewingBox");
+    SolveSpools();
+    EXPECT_EQ(askAt("Sisters_Living_Room_Zoom"), "Scissors");
 }

@@ -26,7 +26,7 @@ protected:
         placement = fmt::format(R"(, "mgSwapItemsPlacement": {{"Mode": "{}",
             "Items": ["Red", "Blue", "Green", "Gold"], "Places": ["PegA", "PegB", "PegC", "Spare"],
             "AllowMoveItemsFromGame": true}})",
-                                                  mode);
+                                mode);
         Open(SwapTray(Extras()), kSwapActions);
         Settle();
     }
