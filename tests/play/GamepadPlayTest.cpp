@@ -1,5 +1,7 @@
 #include "play/StoryTest.h"
 
+#include "AdvEngine/Minigames/Swap/mgSwapItem.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "Engine/Input/InputInjection.h"
 
@@ -57,6 +59,44 @@ TEST_F(GamepadPlay, TheCallBoardIsSetWithTheStickAndTheButton) {
         Settle();
     }
     EXPECT_TRUE(Executed("Sisters_Switches", "Win"));
+}
+
+/// A spool of the board in play that stands on another's peg.
+Ref<Minigames::mgSwapItem> StraySpool() {
+    for (const Ref<Minigames::mgSwapItem>& spool : FindComponents<Minigames::mgSwapItem>()) {
+        if (spool->Owner().IsActiveInHierarchy() && !spool->IsCompleted()) return spool;
+    }
+    return nullptr;
+}
+
+/// The gamepad's mark over the spool: the take mark, or the put mark with its arrows of an exchange.
+std::string MarkOver(const Ref<Minigames::mgSwapItem>& spool) {
+    const Ref<VX::GamepadZoneIcon> mark = spool->Owner().GetComponent<Minigames::mgSwapItem_Gamepad>()->OverIcon;
+    if (!mark) return "none";
+    return mark->Owner().FindChild("Exchange") ? "put" : "take";
+}
+
+// The sewing box's spools, set home with the stick and A alone: A on a spool chooses it, A on another exchanges the
+// two. The mark over a spool says which of the two A will do.
+TEST_F(GamepadPlay, TheStickAndTheButtonSetTheSpoolsHome) {
+    Enter("Sisters_SewingBox");
+    pad.emplace();
+    for (int exchanges = 0; exchanges < 12; ++exchanges) {
+        const Ref<Minigames::mgSwapItem> stray = StraySpool();
+        if (!stray) break;
+        SteerTo(ScreenOf(&stray->Owner()));
+        if (exchanges == 0) EXPECT_EQ(MarkOver(stray), "take");
+        input.PressPad(*pad, "A");
+        const Ref<Minigames::mgSwapItem> home = stray->TargetPlace->Item.As<Minigames::mgSwapItem>();
+        ASSERT_TRUE(home);
+        SteerTo(ScreenOf(&home->Owner()));
+        if (exchanges == 0) EXPECT_EQ(MarkOver(home), "put") << "a spool is chosen";
+        input.PressPad(*pad, "A");
+        StepSeconds(0.7);
+        EXPECT_TRUE(stray->IsCompleted()) << stray->Owner().Name();
+    }
+    EXPECT_FALSE(StraySpool());
+    EXPECT_TRUE(Executed("Sisters_SewingBox", "Win"));
 }
 
 } // namespace

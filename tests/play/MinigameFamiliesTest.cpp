@@ -51,6 +51,8 @@ struct Family {
     std::vector<Move> solution;
     /// How many of the first moves leave the minigame midway.
     size_t partial = 1;
+    /// Seconds to let each move end before the next, where pieces glide into place.
+    double pause = 0;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -93,6 +95,21 @@ const Family kFamilies[] = {
          return taps;
      }(),
      3},
+    // The pegs of the nine spools, a drag or two taps for each exchange; each spool glides for half a second.
+    {"Swap",
+     "Sisters_SewingBox",
+     "Spools",
+     {{"Spools/Peg9_Red", Vec2(840, 530)},
+      {"Spools/Peg9_Red"},
+      {"Spools/Peg9_Tan"},
+      {"Spools/Peg9_Red"},
+      {"Spools/Peg9_Blue"},
+      {"Spools/Peg9_Orange", Vec2(840, 294)},
+      {"Spools/Peg9_Orange", Vec2(440, 412)},
+      {"Spools/Peg9_Orange", Vec2(840, 412)},
+      {"Spools/Peg9_Orange", Vec2(440, 294)}},
+     1,
+     0.6},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -135,11 +152,12 @@ protected:
             input.Click(from);
             // What a tap sets going, such as a pane's turn, holds the game until it is over.
             Settle();
-            return;
+        } else {
+            const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(object);
+            ASSERT_TRUE(camera) << move.object;
+            LayAt(from, Vec2(camera->WorldToScreen(Vec3(*move.to, object->Position().z))));
         }
-        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(object);
-        ASSERT_TRUE(camera) << move.object;
-        LayAt(from, Vec2(camera->WorldToScreen(Vec3(*move.to, object->Position().z))));
+        StepSeconds(family.pause);
     }
 
     /// Takes what lies at `from` and lays it at `to`: the drag begins a step away from the press, and the thing keeps

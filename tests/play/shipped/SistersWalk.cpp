@@ -2,9 +2,11 @@
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Hint/HintButton.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/Swap/mgSwapItem.h"
 #include "AdvEngine/Minigames/Switches/Switch.h"
 #include "AdvEngine/Minigames/Switches/SwitchController.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -46,13 +48,40 @@ Ref<Minigames::Switch> NextFlag() {
     return nullptr;
 }
 
+/// A spool of the board in play that stands on another's peg.
+Ref<Minigames::mgSwapItem> NextStraySpool() {
+    for (const Ref<Minigames::mgSwapItem>& spool : FindComponents<Minigames::mgSwapItem>()) {
+        if (spool->Owner().IsActiveInHierarchy() && spool->TargetPlace && !spool->IsCompleted()) return spool;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-// The sisters' house: the scissors from the sewing table cut the cord on the corridor door; in the corridor the plan
-// of the house is taken down, the call board's flags are set to their doors, which lets go of the press, the key lies
-// under the linen of the press, and it opens the Mothers' door.
+// Each stray spool is dragged onto its own peg, as a hand drags it, until the drawer is let go and the player is
+// back in the common room.
+void ShippedGame::SolveSpools() {
+    for (int moves = 0; moves < 16 && !Executed("Sisters_Spools", "Win"); ++moves) {
+        At("Sisters_Spools");
+        const Ref<Minigames::mgSwapItem> stray = NextStraySpool();
+        if (!stray) break;
+        Drag(ScreenOf(&stray->Owner()), ScreenOf(&stray->TargetPlace->Owner()), 12);
+        // The two spools glide to their pegs before the next is taken.
+        StepSeconds(0.7);
+        Settle();
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Livingroom"; }, 20)) << "the spools were not set home";
+    Settle();
+}
+
+// The sisters' house: on the sewing table every spool of the sewing box is set on its own peg, which lets the
+// drawer go; its scissors cut the cord on the corridor door. In the corridor the plan of the house is taken down,
+// the call board's flags are set to their doors, which lets go of the press, the key lies under the linen of the
+// press, and it opens the Mothers' door.
 void ShippedGame::WalkSisters() {
     TapAt("Sisters_Livingroom", "NightBook");
+    SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
     ASSERT_TRUE(Holds("Sisters_Scissors"));
     UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
@@ -112,10 +141,37 @@ TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
 TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     Enter("Sisters_Livingroom");
     EXPECT_FALSE(MapButtonShows()) << "no map before the plan of the house is found";
+    At("Sisters_Living_Room_Zoom");
+    EXPECT_FALSE(Find("Sisters_Living_Room_Zoom/Window/Scissors/Picture")->IsActiveSelf())
+        << "the scissors lie in the drawer, shut until the spools are home";
     WalkSisters();
     EXPECT_EQ(CurrentRoom(), "Mothers_Hall");
     EXPECT_TRUE(VX::Profile::LoadGlobalVar<bool>("MapFounded", false)) << "the plan of the house finds the map";
     EXPECT_TRUE(Executed("Sisters_BellBoard", "Win")) << "the call board lets go of the press";
     EXPECT_FALSE(Holds("Sisters_Scissors"));
     EXPECT_FALSE(Holds("Sisters_Key")) << "the chapter uses up what it gives";
+    EXPECT_TRUE(Executed("Sisters_Spools", "Win"));
+}
+
+// The hint, asked at the sewing table while its drawer is shut, points at the sewing box; once the spools are home it
+// points at the scissors in the open drawer.
+TEST_F(ShippedGame, AtTheSewingTableTheHintPointsAtTheSewingBoxThenAtTheScissors) {
+    Enter("Sisters_Livingroom");
+    TapAt("Sisters_Livingroom", "NightBook");
+    Ref<SceneObject> hinted;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&](Ref<SceneObject> target, Ref<SceneObject>, bool) { hinted = target; });
+    Adv::advHintController::OnHint.Add(heard);
+    const auto askAt = [&](std::string_view place) {
+        At(place);
+        const Ref<Adv::HintButton> hint = FindComponents<Adv::HintButton>().front();
+        EXPECT_TRUE(StepUntil([&] { return hint->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; }, 200));
+        hinted = nullptr;
+        Tap(&hint->Owner());
+        Settle();
+        return hinted ? hinted->Name() : std::string("nothing");
+    };
+    EXPECT_EQ(askAt("Sisters_Living_Room_Zoom"), "SewingBox");
+    SolveSpools();
+    EXPECT_EQ(askAt("Sisters_Living_Room_Zoom"), "Scissors");
 }

@@ -55,6 +55,7 @@ TEST_F(ShippedHelp, ALongTouchOnARoomMarksThePlacesWorthATry) {
 TEST_F(ShippedHelp, TheMapExplainsItsMarksTheFirstTimeItOpens) {
     Enter("Sisters_Livingroom");
     TapAt("Sisters_Livingroom", "NightBook");
+    SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
     UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
     At("Sisters_Livingroom");

@@ -119,11 +119,16 @@ void SwapObject::LoadPlace() {
     const std::string key = PlaceKey();
     if (!SaveOnPlace || !Profile::IsLocalVarExist(key, SceneName())) return;
     const std::string saved = Profile::LoadLocalVar<std::string>(key, SceneName());
-    Ref<SwapObjectPlace> place;
-    if (saved != kNoPlace) {
-        const Ref<SceneObject> top = mController ? Ref<SceneObject>(&mController->Owner()) : Owner().Root();
-        if (const Ref<SceneObject> found = TransformExtentions::FindRecursively(top, saved))
-            place = found->GetComponent<SwapObjectPlace>();
+    if (saved == kNoPlace) {
+        SetPlace(nullptr);
+        return;
+    }
+    const Ref<SceneObject> top = mController ? Ref<SceneObject>(&mController->Owner()) : Owner().Root();
+    const Ref<SceneObject> found = TransformExtentions::FindRecursively(top, saved);
+    const Ref<SwapObjectPlace> place = found ? found->GetComponent<SwapObjectPlace>() : nullptr;
+    if (!place) {
+        Log::Error(Owner().Name() + ": the saved place \"" + saved + "\" is not on the board", this);
+        return;
     }
     SetPlace(place);
 }

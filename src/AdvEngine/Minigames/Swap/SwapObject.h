@@ -105,7 +105,6 @@ public:
     /// An instance of `effectTemplate` at the item, left to run; none without a template.
     Ref<VX::vxEffect> ShowEffect(Ref<VX::vxEffect> effectTemplate);
     void SavePlace();
-    virtual void LoadPlace();
     /// Back to the authored place, recorded.
     void Reset() { ResetPlace(); }
     void FindController();
@@ -118,6 +117,9 @@ public:
     virtual void OnObjectUnselected() {}
     /// Raises OnPlaceChangedEvent, then tests the completion.
     virtual void OnPlaceChanged();
+    /// Puts the item where the profile says it stands; a place that is no longer on the board is reported and left
+    /// alone, so that the item keeps the place it has.
+    virtual void LoadPlace();
 
     bool ClickedHandler(Ref<VX::ClickableObject> obj) final;
     bool DropHandler(Ref<VX::DragableObject> obj, Ref<VX::DropZone> zone) final;

@@ -5,6 +5,8 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Motion/Tween.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 ENGINE_TYPE(Minigames::SwapObjectsController, Minigames::MinigameController, Items, Places, RandomShuffle, SwapOnEmpty,
@@ -24,6 +26,16 @@ void ShiftSorting(const std::vector<Ref<Renderer>>& renderers, int32_t offset) {
 }
 
 } // namespace
+
+void SwapObjectsController::OnFirstFrame() {
+    MinigameController::OnFirstFrame();
+    for (size_t i = 0; i < Items.size(); ++i) {
+        if (!Items[i]) Log::Error(fmt::format("{}: item {} of Items is not set", Owner().Name(), i), this);
+    }
+    for (size_t i = 0; i < Places.size(); ++i) {
+        if (!Places[i]) Log::Error(fmt::format("{}: place {} of Places is not set", Owner().Name(), i), this);
+    }
+}
 
 void SwapObjectsController::OnEnable() {
     MinigameController::OnEnable();
@@ -110,12 +122,13 @@ bool SwapObjectsController::HandlePlaceClick(Ref<SwapObjectPlace> place) {
     }
     if (occupant || !_selectedItem || !CanDrop(_selectedItem, place)) return false;
 
-    const Ref<SwapObject> item = std::exchange(_selectedItem, nullptr);
+    const Ref<SwapObject> item = _selectedItem;
     const Vec3 from = item->Owner().Position();
     if (const Ref<SwapObjectPlace> old = item->Place()) old->SetItem(nullptr);
     MoveToEmptyPlace(item, place, from);
     // Straight to the item: the controller's unselect event is not raised for a move.
     item->SetSelected(false);
+    _selectedItem = nullptr;
     return true;
 }
 
@@ -278,7 +291,35 @@ Routine SwapObjectsController::SetMinigameEnable(bool enabled) {
         item->CheckCompleted();
         if (!item->IsActive()) item->LoadPlace();
     }
+    SeparateSharedPlaces();
     if (enabled) CheckWinState();
+}
+
+void SwapObjectsController::SeparateSharedPlaces() {
+    for (const Ref<SwapObject>& item : Items) {
+        const Ref<SwapObjectPlace> shared = item ? item->Place() : nullptr;
+        if (!shared || shared->Item == item) continue;
+        if (!shared->Item) {
+            shared->SetItem(item);
+            continue;
+        }
+        const Ref<SwapObjectPlace> free = FreePlaceFor(item);
+        Log::Error(fmt::format("{}: {} stands on {} with {}; it goes to {}", Owner().Name(), item->Owner().Name(),
+                               shared->Owner().Name(), shared->Item->Owner().Name(),
+                               free ? free->Owner().Name() : std::string("no place, for none is free")),
+                   item.Get());
+        item->SetPlace(free);
+        item->SavePlace();
+    }
+}
+
+Ref<SwapObjectPlace> SwapObjectsController::FreePlaceFor(Ref<SwapObject> item) {
+    const auto isFree = [](const Ref<SwapObjectPlace>& place) { return place && !place->Item && !place->IsLocked(); };
+    if (isFree(item->InitPlace)) return item->InitPlace;
+    const std::vector<Ref<SwapObjectPlace>> places =
+        Places.empty() ? Owner().GetComponentsInChildren<SwapObjectPlace>(Inactive::Include) : Places;
+    const auto found = std::ranges::find_if(places, isFree);
+    return found == places.end() ? nullptr : *found;
 }
 
 void SwapObjectsController::OnResetProgress() {

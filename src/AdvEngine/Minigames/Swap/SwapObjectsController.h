@@ -61,8 +61,12 @@ public:
     bool ClickedHandler(Ref<VX::ClickableObject> obj) final;
 
 protected:
+    void OnFirstFrame() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Never two items on one place: an item standing on a place that names another (a profile that puts two on one
+    /// place, two pieces sent to one target) is reported and goes to a free place, its authored one first.
+    void SeparateSharedPlaces();
 
 private:
     bool MayMove() const { return IsActive() || AllowSwapAlways; }
@@ -75,10 +79,9 @@ private:
     void AnimateMove(Ref<SwapObject> item, Vec3 from, Vec3 to, int32_t sortingOffset);
     void SwapEnd(Ref<SwapObject> item);
     void Subscribe(bool subscribe);
+    Ref<SwapObjectPlace> FreePlaceFor(Ref<SwapObject> item);
 
     Ref<SwapObject> _selectedItem;
-    /// The activation handlers given to each item, kept so that they can be removed.
-    std::vector<Callback<>> itemActivateHandlers_;
 };
 
 } // namespace Minigames

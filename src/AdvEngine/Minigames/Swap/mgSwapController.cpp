@@ -21,6 +21,7 @@ Wait mgSwapController::OnSkip() {
         item->SetPlace(item->TargetPlace);
         item->SavePlace();
     }
+    SeparateSharedPlaces();
     return SwapObjectsController::OnSkip();
 }
 

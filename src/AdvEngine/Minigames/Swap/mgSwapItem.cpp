@@ -5,6 +5,7 @@
 ENGINE_TYPE(Minigames::mgSwapItem, Minigames::SwapObject, TargetPlace, AllowSwapAlways, ItemPlacedEffect);
 ENGINE_TYPE(Minigames::mgSwapItemPlace, Minigames::SwapObjectPlace);
 ENGINE_TYPE(Minigames::mgSwapItemsPlacement, Minigames::SwapObjectsPlacement);
+ENGINE_TYPE(Minigames::mgSwapItem_Gamepad, Minigames::SwapObject_Gamepad);
 
 namespace Minigames {
 

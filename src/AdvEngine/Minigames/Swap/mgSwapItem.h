@@ -2,6 +2,7 @@
 
 #include "AdvEngine/Minigames/Swap/SwapObject.h"
 #include "AdvEngine/Minigames/Swap/SwapObjectPlace.h"
+#include "AdvEngine/Minigames/Swap/SwapObject_Gamepad.h"
 #include "AdvEngine/Minigames/Swap/SwapObjectsPlacement.h"
 
 namespace Minigames {
@@ -27,5 +28,8 @@ class mgSwapItemPlace : public SwapObjectPlace {};
 
 /// The swap minigame's placement, for pieces put in from the inventory.
 class mgSwapItemsPlacement : public SwapObjectsPlacement {};
+
+/// The gamepad's marks over a piece of the swap minigame.
+class mgSwapItem_Gamepad : public SwapObject_Gamepad {};
 
 } // namespace Minigames

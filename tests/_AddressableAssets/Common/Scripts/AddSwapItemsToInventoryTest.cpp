@@ -16,7 +16,8 @@ constexpr std::string_view kMinigame = R"({"children": {
                                   "MinigameAction": "../Win"}},
     "Win": {"advActionMB": {"Action": "Actions#SwapWin", "ManualExecute": true}},
     "Left": {"SwapObjectsController": {"Items": ["Coin", "Key"]}, "children": {"Coin": {"SwapObject": {}}, "Key": {"SwapObject": {}}}},
-    "Right": {"SwapObjectsController": {"Items": ["Coin", "Key"]}, "children": {"Coin": {"SwapObject": {}}, "Key": {"SwapObject": {}}}},
+    "Right": {"SwapObjectsController": {"Items": ["Coin", "Key"]},
+              "children": {"Coin": {"SwapObject": {}}, "Key": {"SwapObject": {}}, "Slot2": {"SwapObjectPlace": {}}}},
     "Other": {"MinigameController": {}, "children": {"Lamp": {}}},
     "Refill": {"AddSwapItemsToInventory": {"MyInventory": "Inventory", "Myobserver": "../Game"}}}})";
 
