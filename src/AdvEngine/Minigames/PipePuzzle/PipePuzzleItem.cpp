@@ -131,9 +131,10 @@ void PipePuzzleItem::UpdateConnectionsProperties() {
         if (side != 0 || IsRotation || axesReported_) continue;
         axesReported_ = true;
         Log::Error(
-            fmt::format("PipePuzzleItem {}: the connector {} lies at ({}, {}) from the centre, off both axes; it "
-                        "opens no side",
-                        Owner().Name(), connector->Name(), offset.x, offset.y),
+            fmt::format(
+                "PipePuzzleItem {}: the connector {} lies at ({:.0f}, {:.0f}) from the centre, off both axes; it "
+                "opens no side",
+                Owner().Name(), connector->Name(), offset.x, offset.y),
             this);
     }
 }
