@@ -1,5 +1,6 @@
 #include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
 
+#include "AdvEngine/Minigames/Base/HeldGameplayLock.h"
 #include "AdvEngine/Minigames/PipePuzzle/PipeRules.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -57,11 +58,14 @@ bool PipePuzzleItem::ClickedHandler(Ref<ClickableObject> /*obj*/) {
 }
 
 Routine PipePuzzleItem::Turn() {
+    // A turning piece holds the game still until it has come to rest.
+    HeldGameplayLock lock(&Owner(), /*bHideCursor=*/false);
     const Vec3 angles = Owner().LocalEulerAngles();
     Tweens::Rotate(&Owner(), {angles.x, angles.y, angles.z - kQuarter}, RotateTime, Space::Local);
     IsRotation = true;
     ShowEffect(ItemMoveEffect);
     co_await Seconds(RotateTime);
+    lock.Release();
     IsRotation = false;
     Save();
     UpdateConnectionsProperties();

@@ -181,10 +181,12 @@ TEST_F(PipePuzzleTest, TilesStartTurnedAwayAndATapTurnsOneAQuarterClockwise) {
     PipePuzzleItem::OnRotateEnd.Add(owner, [&](Ref<PipePuzzleItem>) { ++ends; });
     TapTile("Mid");
     StepSeconds(0.2);
+    EXPECT_TRUE(VX::GameManager::Instance()->IsGameplayLocked()) << "the game holds still while a tile turns";
     TapTile("Mid");
     EXPECT_TRUE(Tile("Mid")->IsRotation);
     StepSeconds(0.5);
     EXPECT_EQ(ends, 1) << "a tap during the turn is not another turn";
+    EXPECT_FALSE(VX::GameManager::Instance()->IsGameplayLocked());
     EXPECT_EQ(Angle("Mid"), 0);
     EXPECT_EQ(SavedAngle("Mid"), 0);
     EXPECT_EQ(Tile("Mid")->ConnectionProperties, PipeRules::Left | PipeRules::Right);
@@ -223,6 +225,7 @@ TEST_F(PipePuzzleTest, WaterRunsFromTheStartToTheEndThroughTheCheckPointAndWins)
 TEST_F(PipePuzzleTest, AStartOrAnEndOffTheBoardConnectsNothingToIt) {
     OpenPipes(Pipes("[-1, 0]", "[2, 0]"));
     TapTile("Mid");
+    StepSeconds(0.6);
     TapTile("Out");
     StepSeconds(0.6);
     EXPECT_EQ(Water(), "ooo") << "nothing flows from off the board";
