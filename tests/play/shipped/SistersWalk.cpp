@@ -1,7 +1,11 @@
 #include "play/shipped/ShippedGame.h"
 
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
+#include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
+#include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+
+#include <cmath>
 
 using namespace Engine;
 
@@ -12,10 +16,22 @@ bool MapButtonShows() {
     return !buttons.empty() && buttons.front()->Owner().IsActiveInHierarchy();
 }
 
+/// A section of the valve board that can be turned and is not yet turned as it lies in the solved board.
+Ref<Minigames::PipePuzzleItem> NextTurnedSection() {
+    for (const Ref<Minigames::PipePuzzleItem>& section : FindComponents<Minigames::PipePuzzleItem>()) {
+        if (!section->Owner().IsActiveInHierarchy() || !section->MyClickable || !section->MyClickable->IsEnabled())
+            continue;
+        const float off = std::fmod(std::abs(section->Owner().LocalAngle() - section->InitRotationZ), 360.0f);
+        if (off > 1 && off < 359) return section;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The sisters' house: the scissors from the sewing table cut the cord on the corridor door; in the corridor the plan
-// of the house is taken down, the key lies under the linen of the press, and it opens the Mothers' door.
+// of the house is taken down, the key lies under the linen of the press, and it opens the Mothers' door; the valve
+// board beside it leads the burst main's water to the drain, and the passage can be walked.
 void ShippedGame::WalkSisters() {
     TapAt("Sisters_Livingroom", "NightBook");
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
@@ -33,6 +49,20 @@ void ShippedGame::WalkSisters() {
     TapAt("Sisters_Locker_Zoom", "Window/Key");
     ASSERT_TRUE(Holds("Sisters_Key"));
     UseAt("Sisters_Corridor_02", "Sisters_Key", "Lock");
+    // Beyond the door the passage runs with water: on the valve board beside it, each section is turned as it lies
+    // in the solved board, tap by tap, until the water runs from the main to the drain.
+    At("Sisters_ValveBoard");
+    for (int taps = 0; taps < 60 && CurrentRoom() == "Sisters_ValveBoard"; ++taps) {
+        At("Sisters_ValveBoard");
+        const Ref<Minigames::PipePuzzleItem> section = NextTurnedSection();
+        if (!section) break;
+        Tap(&section->Owner());
+        Settle();
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the valve board was not won";
+    Settle();
+    ASSERT_TRUE(Executed("Sisters_ValveBoard", "Win"));
     At("Sisters_Corridor_02");
     Tap("Sisters_Corridor_02/Mothers");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20));
