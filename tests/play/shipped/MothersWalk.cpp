@@ -4,6 +4,7 @@
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
@@ -119,4 +120,26 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     Settle();
     Tap("GameComplete/Canvas/Frame/Paper/Credits");
     EXPECT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("Main_Credits"); }, 10));
+}
+
+// With the key turned, the register is still shut in: asked then, the hint shows the casket's plate of bolts.
+TEST_F(ShippedGame, TheHintShowsTheCasketsPlateOnceTheKeyHasTurned) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                                                        {"Mothers_Drawer", "Drawer"},
+                                                                                        {"Mothers_Drawer", "Key"},
+                                                                                        {"Mothers_Table", "Casket"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    // Taken up again in the room, as a player continuing would: its zones come up with those steps done.
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    Ref<SceneObject> shown;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&](Ref<SceneObject> target, Ref<SceneObject>, bool) { shown = target; });
+    Adv::advHintController::OnHint.Add(heard);
+    Adv::advHintController::HintRequest();
+    Adv::advHintController::OnHint.Remove(heard);
+    EXPECT_EQ(shown, Find("Mothers_Table/Bolts"));
 }

@@ -1,5 +1,8 @@
 #include "play/shipped/ShippedGame.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
@@ -77,4 +80,30 @@ TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     EXPECT_TRUE(VX::Profile::LoadGlobalVar<bool>("MapFounded", false)) << "the plan of the house finds the map";
     EXPECT_FALSE(Holds("Sisters_Scissors"));
     EXPECT_FALSE(Holds("Sisters_Key")) << "the chapter uses up what it gives";
+}
+
+// Behind the unlocked door the passage runs with water: asked then, the hint shows the valve board, not the door.
+TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {
+    Enter("Sisters_Livingroom");
+    // The steps before the door are played by the walk; their flags are enough here.
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Sisters_Livingroom", "NightBook"},
+                                                          {"Sisters_Livingroom", "Cord"},
+                                                          {"Sisters_Corridor_02", "Map"},
+                                                          {"Sisters_Locker_Zoom", "Linen"},
+                                                          {"Sisters_Locker_Zoom", "Key"},
+                                                          {"Sisters_Corridor_02", "Lock"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    // Taken up again in the room, as a player continuing would: its zones come up with those steps done.
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Sisters_Corridor_02");
+    Ref<SceneObject> shown;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&](Ref<SceneObject> target, Ref<SceneObject>, bool) { shown = target; });
+    Adv::advHintController::OnHint.Add(heard);
+    Adv::advHintController::HintRequest();
+    Adv::advHintController::OnHint.Remove(heard);
+    EXPECT_EQ(shown, Find("Sisters_Corridor_02/Valves"));
 }
