@@ -131,8 +131,7 @@ void GridItem::ChangeBoard(const std::string& boardName) {
 bool GridItem::HoldsItsCells() {
     bool holds = true;
     DoActionWithItemInGrid(X, Y, [&](int x, int y, GridItem& reporting) {
-        if (controller->Board().Contains({x, y}) && controller->GetItemAtGrid(x, y) != Ref<GridItem>(&reporting))
-            holds = false;
+        if (controller->GetItemAtGrid(x, y) != Ref<GridItem>(&reporting)) holds = false;
     });
     return holds;
 }
