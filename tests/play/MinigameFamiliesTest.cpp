@@ -21,6 +21,7 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Motion/Tween.h"
 
 #include <fmt/format.h>
 
@@ -110,6 +111,28 @@ const Family kFamilies[] = {
       {"Spools/Peg9_Orange", Vec2(440, 294)}},
      1,
      0.6},
+    // The casket's plate of sliding bolts: each bolt slid along its slot, the hasp last to its staple.
+    {"SlidingBolts",
+     "Sisters_Bolts",
+     "Bolts",
+     {{"Bolts/Bolt5", Vec2(604, 504)},
+      {"Bolts/Hasp", Vec2(712, 396)},
+      {"Bolts/Bolt1", Vec2(604, 360)},
+      {"Bolts/Bolt2", Vec2(676, 252)},
+      {"Bolts/Bolt3", Vec2(820, 288)},
+      {"Bolts/Hasp", Vec2(784, 396)}},
+     2},
+    // The valve board: each section on the way from the main to the drain turned a quarter.
+    {"PipePuzzle",
+     "Sisters_Pipes",
+     "Valves",
+     {{"Valves/Angle12"},
+      {"Valves/Angle11"},
+      {"Valves/Length21"},
+      {"Valves/Bend31"},
+      {"Valves/Bend32"},
+      {"Valves/Bend42"}},
+     2},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -139,9 +162,24 @@ protected:
         StartRoom(family.scene);
     }
 
+    /// Each move once the one before has come to rest, as a player waits for a piece to settle.
     void Play(size_t first, size_t last) {
-        for (size_t i = first; i < last && i < family.solution.size(); ++i) Play(family.solution[i]);
+        for (size_t i = first; i < last && i < family.solution.size(); ++i) {
+            Play(family.solution[i]);
+            Settle();
+            ASSERT_TRUE(StepUntil([&] { return AtRest(Find(family.scene + "/" + family.controller)); }, 5));
+        }
         Settle();
+    }
+
+    /// Nothing of the board glides or turns any more.
+    static bool AtRest(Ref<SceneObject> object) {
+        if (!object) return true;
+        if (Tweens::IsTweening(object)) return false;
+        for (int i = 0; i < object->ChildCount(); ++i) {
+            if (!AtRest(object->Child(i))) return false;
+        }
+        return true;
     }
 
     void Play(const Move& move) {
@@ -189,14 +227,18 @@ protected:
 
     bool Won() const { return Executed(family.scene, "Win"); }
 
-    /// Active, every controller of its difficulty playing, and not won.
+    /// Active, every controller of its difficulty playing, one of them at least unsolved, and not won. A board that
+    /// leaves the win to another controller (the pipes' grid) reports itself solved all along.
     void ExpectPlaying() {
         const Ref<MinigameObserver> observer = Observer();
         ASSERT_TRUE(observer);
         EXPECT_TRUE(observer->IsGameActive());
+        bool unsolved = false;
         for (const Ref<MinigameController>& controller : observer->GamesList()) {
-            EXPECT_TRUE(controller && controller->IsStarted()) << controller->Owner().Name();
+            EXPECT_TRUE(controller && controller->IsActive()) << controller->Owner().Name();
+            unsolved = unsolved || (controller && controller->IsStarted());
         }
+        EXPECT_TRUE(unsolved);
         EXPECT_FALSE(Won());
     }
 

@@ -1,15 +1,22 @@
 #include "play/shipped/ShippedGame.h"
 
-#include <algorithm>
-
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/Base/MinigameController.h"
+#include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Graphics/Camera.h"
+
+#include <algorithm>
+#include <map>
 
 using namespace Engine;
 
@@ -20,6 +27,41 @@ Ref<Minigames::mgRotationItem> NextAskewPane() {
         if (pane->Owner().IsActiveInHierarchy() && !pane->IsCompleted()) return pane;
     }
     return nullptr;
+}
+
+/// A bolt of the casket's plate, slid to the centre of the cells it should stand on.
+struct Slide {
+    const char* bolt;
+    Vec2 to;
+};
+
+/// The slides that free the hasp, for the plate of each difficulty.
+const std::map<std::string, std::vector<Slide>> kPlates{
+    {"Casual", {{"CasualBolt1", {604, 288}}, {"CasualBolt2", {748, 288}}, {"CasualHasp", {784, 396}}}},
+    {"Bolts",
+     {{"Bolt5", {604, 504}},
+      {"Hasp", {712, 396}},
+      {"Bolt1", {604, 360}},
+      {"Bolt2", {676, 252}},
+      {"Bolt3", {820, 288}},
+      {"Hasp", {784, 396}}}},
+    {"Expert",
+     {{"ExpertBolt1", {820, 288}},
+      {"ExpertBolt3", {748, 288}},
+      {"ExpertBolt7", {820, 432}},
+      {"ExpertBolt2", {748, 540}},
+      {"ExpertBolt5", {604, 504}},
+      {"ExpertHasp", {712, 396}},
+      {"ExpertBolt5", {604, 432}},
+      {"ExpertBolt2", {676, 540}},
+      {"ExpertBolt7", {820, 504}},
+      {"ExpertHasp", {784, 396}}}}};
+
+/// The plate that plays, by the minigame's difficulty.
+std::string PlateInPlay() {
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    if (observers.empty() || observers.front()->GamesList().empty()) return {};
+    return observers.front()->GamesList().front()->Owner().Name();
 }
 
 } // namespace
@@ -38,7 +80,8 @@ void ShippedGame::SetTheRoseWindow() {
 }
 
 // The Mothers' rooms: the rose window set right shows the catch of the prie-dieu's drawer, which holds the casket's
-// key; the casket on their table holds the register, and opening it ends the story.
+// key; the casket on their table holds the register behind a lock plate of sliding bolts, and opening it ends the
+// story.
 void ShippedGame::WalkMothers() {
     TapAt("Mothers_Hall", "Portraits");
     At("Mothers_RoseWindow");
@@ -48,6 +91,24 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(Holds("Mothers_Key"));
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
+    // The key has turned, but the bolts of the lock plate stand in the hasp's way: each is slid clear, as a hand
+    // draws it along its slot, and the hasp last to its staple.
+    At("Mothers_CasketBolts");
+    const std::string plate = PlateInPlay();
+    ASSERT_TRUE(kPlates.contains(plate)) << "no plate plays";
+    for (const Slide& slide : kPlates.at(plate)) {
+        At("Mothers_CasketBolts");
+        const Ref<SceneObject> bolt = Find("Mothers_CasketBolts/" + plate + "/" + slide.bolt);
+        ASSERT_TRUE(bolt) << slide.bolt;
+        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(bolt);
+        ASSERT_TRUE(camera);
+        Drag(ScreenOf(bolt), Vec2(camera->WorldToScreen(Vec3(slide.to, bolt->Position().z))), 12);
+        Settle();
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the plate was not opened";
+    Settle();
+    ASSERT_TRUE(Executed("Mothers_CasketBolts", "Win"));
     At("Mothers_Table");
     Tap("Mothers_Table/FinishMainGame");
     // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
@@ -72,6 +133,8 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     SetTheRoseWindow();
     TapAt("Mothers_Drawer", "Window/Drawer");
     TapAt("Mothers_Drawer", "Window/Key");
+    // The plate's bolts are the walk's to slide; here the register is all that matters.
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     At("Mothers_Table");
     const Ref<VX::Collection> facts = Resources::Load<VX::Collection>("Collections/MothersFacts");
@@ -109,4 +172,26 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     targets.clear();
     ASSERT_TRUE(Adv::advMap::Instance()->Hint());
     EXPECT_EQ(targets, std::vector<std::string>{"PrieDieu"});
+}
+
+// With the key turned, the register is still shut in: asked then, the hint shows the casket's plate of bolts.
+TEST_F(ShippedGame, TheHintShowsTheCasketsPlateOnceTheKeyHasTurned) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                                                        {"Mothers_Drawer", "Drawer"},
+                                                                                        {"Mothers_Drawer", "Key"},
+                                                                                        {"Mothers_Table", "Casket"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    // Taken up again in the room, as a player continuing would: its zones come up with those steps done.
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    Ref<SceneObject> shown;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&](Ref<SceneObject> target, Ref<SceneObject>, bool) { shown = target; });
+    Adv::advHintController::OnHint.Add(heard);
+    Adv::advHintController::HintRequest();
+    Adv::advHintController::OnHint.Remove(heard);
+    EXPECT_EQ(shown, Find("Mothers_Table/Bolts"));
 }

@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/Minigames/AHO/AHOController.h"
+#include "AdvEngine/Minigames/Base/HeldGameplayLock.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameMenuSelector.h"
 #include "AdvEngine/Minigames/Interface/MinigameInstruction.h"
@@ -37,32 +38,6 @@ bool IsStage(const Ref<MinigameController>& controller) {
 
 // The action of a zone, when both are set.
 Ref<advAction> ActionOf(const Ref<advActionMB>& zone) { return zone ? zone->Action() : nullptr; }
-
-// One entry in the gameplay lock for the observer's object, let go at Release or when the sequence that holds it
-// ends early (its scene left, its object gone), so that no lock outlives its sequence.
-class HeldGameplayLock {
-public:
-    HeldGameplayLock(Ref<SceneObject> holder, bool bHideCursor) : holder_(holder), hideCursor_(bHideCursor) {
-        const Ref<GameManager> game = GameManager::Instance();
-        held_ = bool(game);
-        if (game) game->SetGameplayLocked(true, holder_, hideCursor_);
-    }
-    HeldGameplayLock(const HeldGameplayLock&) = delete;
-    HeldGameplayLock& operator=(const HeldGameplayLock&) = delete;
-    ~HeldGameplayLock() {
-        if (!App::IsShuttingDown()) Release();
-    }
-
-    void Release() {
-        if (!std::exchange(held_, false)) return;
-        if (const Ref<GameManager> game = GameManager::Instance()) game->SetGameplayLocked(false, holder_, hideCursor_);
-    }
-
-private:
-    Ref<SceneObject> holder_;
-    bool hideCursor_;
-    bool held_;
-};
 
 bool ActionsLocked() {
     const Ref<advActionsManager> actions = advActionsManager::GetInstance();

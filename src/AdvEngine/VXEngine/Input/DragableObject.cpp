@@ -276,18 +276,19 @@ bool DragableObject::DragDrop(Ref<DropZone> zone) {
     return accepted;
 }
 
-void DragableObject::DragEnd() {
+void DragableObject::CheckSwipe() {
     IsSwipe = false;
-    if (const Ref<Camera> camera = GetCamera()) {
-        const Ref<GestureManager> manager = GestureManager::IfExists();
-        const Ref<GestureParams> params = manager ? manager->Params : nullptr;
-        if (params) {
-            const float moved =
-                glm::distance(Vec2(camera->WorldToScreen(Owner().Position())), Vec2(DragStartScreenPos));
-            const double held = Time::RealNow() - DragStartTime;
-            IsSwipe = moved > params->GetSwipeDistance() && held <= params->SwipeTimeTreshold / 1000.0;
-        }
-    }
+    const Ref<Camera> camera = GetCamera();
+    const Ref<GestureManager> manager = GestureManager::IfExists();
+    const Ref<GestureParams> params = manager ? manager->Params : nullptr;
+    if (!camera || !params) return;
+    const float moved = glm::distance(Vec2(camera->WorldToScreen(Owner().Position())), Vec2(DragStartScreenPos));
+    const double held = Time::RealNow() - DragStartTime;
+    IsSwipe = moved > params->GetSwipeDistance() && held <= params->SwipeTimeTreshold / 1000.0;
+}
+
+void DragableObject::DragEnd() {
+    CheckSwipe();
     OnDragEndBroadcast.Raise(this);
     OnDragEnd.Raise(this);
 

@@ -158,6 +158,9 @@ public:
     virtual void DragEnd();
     /// Offers the drop to this object's handlers; records the zone whatever they answer.
     virtual bool DragDrop(Ref<DropZone> zone);
+    /// Judges the drag so far: IsSwipe when the object went farther than the swipe distance on the screen within the
+    /// swipe time. The end of a drag judges it too, after the drops.
+    void CheckSwipe();
 
     /// First at every end: lowers the object again and puts it back under its own parent.
     void RestoreParent();
