@@ -211,8 +211,10 @@ TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {
     // The steps before the door are played by the walk; their flags are enough here.
     for (const auto& [scene, action] :
          std::vector<std::pair<const char*, const char*>>{{"Sisters_Livingroom", "NightBook"},
+                                                          {"Sisters_Spools", "Win"},
                                                           {"Sisters_Livingroom", "Cord"},
                                                           {"Sisters_Corridor_02", "Map"},
+                                                          {"Sisters_BellBoard", "Win"},
                                                           {"Sisters_Locker_Zoom", "Linen"},
                                                           {"Sisters_Locker_Zoom", "Key"},
                                                           {"Sisters_Corridor_02", "Lock"}}) {
