@@ -59,4 +59,16 @@ TEST_F(GamepadPlay, TheCallBoardIsSetWithTheStickAndTheButton) {
     EXPECT_TRUE(Executed("Sisters_Switches", "Win"));
 }
 
+// The linen chest's keypad of the family table, its number keyed in by the stick and A alone.
+TEST_F(GamepadPlay, TheChestsNumberIsKeyedWithTheStickAndTheButton) {
+    Enter("Sisters_Codes");
+    pad.emplace();
+    for (const char* key : {"Key1", "Key0", "Key3", "Key2"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Codes/Hard/") + key)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Codes", "Win"));
+}
+
 } // namespace

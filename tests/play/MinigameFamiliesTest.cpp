@@ -51,6 +51,8 @@ struct Family {
     std::vector<Move> solution;
     /// How many of the first moves leave the minigame midway.
     size_t partial = 1;
+    /// The board is saved as it is played; one that keeps nothing (a code entry) starts over after a relaunch.
+    bool saved = true;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -82,6 +84,13 @@ const Family kFamilies[] = {
       {"Hard/HardCell4", {}},
       {"Hard/HardCell3", {}}},
      2},
+    // The linen chest: the number of the sheet it keeps, keyed in. An entry is never saved.
+    {"Codes",
+     "Sisters_Codes",
+     "Hard",
+     {{"Hard/Key1", {}}, {"Hard/Key0", {}}, {"Hard/Key3", {}}, {"Hard/Key2", {}}},
+     2,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -263,12 +272,13 @@ TEST_P(MinigameFamiliesTest, IsSolvedByPointerMovesAndNotBefore) {
 
 TEST_P(MinigameFamiliesTest, ARelaunchMidwayRestoresTheBoard) {
     EnterMinigame();
+    const std::string start = Board();
     PlayPartly();
     const std::string midway = Board();
     ComeBack();
-    EXPECT_EQ(Board(), midway);
+    EXPECT_EQ(Board(), family.saved ? midway : start);
     ExpectPlaying();
-    PlayRest();
+    family.saved ? PlayRest() : Play(0, family.solution.size());
     ExpectWonAndGone();
 }
 
@@ -315,6 +325,7 @@ TEST_P(MinigameFamiliesTest, ASkipWinsIt) {
 
 TEST_P(MinigameFamiliesTest, AReplayLeavesTheRealProfileAlone) {
     EnterMinigame();
+    const std::string start = Board();
     PlayPartly();
     const std::string midway = Board();
     WriteBonusPanels();
@@ -337,7 +348,7 @@ TEST_P(MinigameFamiliesTest, AReplayLeavesTheRealProfileAlone) {
     // The real game still has the board as the player left it, unsolved.
     EXPECT_FALSE(Won());
     StartRoom(family.scene);
-    EXPECT_EQ(Board(), midway);
+    EXPECT_EQ(Board(), family.saved ? midway : start);
     ExpectPlaying();
 }
 
