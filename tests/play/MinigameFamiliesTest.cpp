@@ -91,6 +91,14 @@ const Family kFamilies[] = {
      {{"Hard/Key1", {}}, {"Hard/Key0", {}}, {"Hard/Key3", {}}, {"Hard/Key2", {}}},
      2,
      /*saved=*/false},
+    // The card cabinet's lock: the levers of the ticked beds, in the list's order.
+    {"SwitchOrder",
+     "Sisters_Levers",
+     "Hard",
+     {{"Hard/HardBed21", {}}, {"Hard/HardBed8", {}}, {"Hard/HardBed26", {}}, {"Hard/HardBed3", {}}},
+     2},
+    // The balance board: 19 volts against 45, balanced by turning the 7 over to the green and the 20 to the red.
+    {"VoltageBalance", "Sisters_Voltage", "Hard", {{"Hard/HardDial7", {}}, {"Hard/HardDial20", {}}}, 1},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -75,19 +75,7 @@ void ShippedGame::WalkSisters() {
 
     TapAt("Sisters_Corridor_02", "Map");
     ASSERT_TRUE(MapButtonShows()) << "the map button shows as soon as the plan is taken";
-    for (int taps = 0; taps < 40 && !Executed("Sisters_BellBoard", "Win"); ++taps) {
-        At("Sisters_BellBoard");
-        const Ref<Minigames::Switch> flag = NextFlag();
-        ASSERT_TRUE(flag) << "the call board has no flag left to turn, and is not won";
-        // The board answers a frame after the tap: relaunch once it has, and not during its win.
-        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
-        Tap(&flag->Owner());
-        Settle();
-        relaunchAfterEachAction = relaunching;
-        if (relaunching && !Executed("Sisters_BellBoard", "Win")) RelaunchAndContinue();
-    }
-    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the call board was not won";
-    Settle();
+    PlayUntilWon("Sisters_BellBoard", "Sisters_Corridor_02", NextFlag);
     At("Sisters_LinenChest");
     {
         // Nothing of an entry is kept: a relaunch in its middle would only start it over.
