@@ -99,4 +99,40 @@ TEST_F(GamepadPlay, TheStickAndTheButtonSetTheSpoolsHome) {
     EXPECT_TRUE(Executed("Sisters_SewingBox", "Win"));
 }
 
+// The linen chest's keypad of the family table, its number keyed in by the stick and A alone.
+TEST_F(GamepadPlay, TheChestsNumberIsKeyedWithTheStickAndTheButton) {
+    Enter("Sisters_Codes");
+    pad.emplace();
+    for (const char* key : {"Key1", "Key0", "Key3", "Key2"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Codes/Hard/") + key)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Codes", "Win"));
+}
+
+// The card cabinet's lever lock of the family table, thrown in the list's order by the stick and A alone.
+TEST_F(GamepadPlay, TheLeversAreThrownInTheirOrderWithTheStickAndTheButton) {
+    Enter("Sisters_Levers");
+    pad.emplace();
+    for (const char* lever : {"HardBed21", "HardBed8", "HardBed26", "HardBed3"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Levers/Hard/") + lever)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Levers", "Win"));
+}
+
+// The balance board of the family table, balanced by the stick and A alone.
+TEST_F(GamepadPlay, TheBalanceIsSetWithTheStickAndTheButton) {
+    Enter("Sisters_Voltage");
+    pad.emplace();
+    for (const char* dial : {"HardDial7", "HardDial20"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Voltage/Hard/") + dial)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Voltage", "Win"));
+}
+
 } // namespace

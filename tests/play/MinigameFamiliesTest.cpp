@@ -54,6 +54,8 @@ struct Family {
     size_t partial = 1;
     /// Seconds to let each move end before the next, where pieces glide into place.
     double pause = 0;
+    /// The board is saved as it is played; one that keeps nothing (a code entry) starts over after a relaunch.
+    bool saved = true;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -133,6 +135,22 @@ const Family kFamilies[] = {
       {"Valves/Bend32"},
       {"Valves/Bend42"}},
      2},
+    // The linen chest: the number of the sheet it keeps, keyed in. An entry is never saved.
+    {"Codes",
+     "Sisters_Codes",
+     "Hard",
+     {{"Hard/Key1", {}}, {"Hard/Key0", {}}, {"Hard/Key3", {}}, {"Hard/Key2", {}}},
+     2,
+     0,
+     /*saved=*/false},
+    // The card cabinet's lock: the levers of the ticked beds, in the list's order.
+    {"SwitchOrder",
+     "Sisters_Levers",
+     "Hard",
+     {{"Hard/HardBed21", {}}, {"Hard/HardBed8", {}}, {"Hard/HardBed26", {}}, {"Hard/HardBed3", {}}},
+     2},
+    // The balance board: 19 volts against 45, balanced by turning the 7 over to the green and the 20 to the red.
+    {"VoltageBalance", "Sisters_Voltage", "Hard", {{"Hard/HardDial7", {}}, {"Hard/HardDial20", {}}}, 1},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -336,12 +354,13 @@ TEST_P(MinigameFamiliesTest, IsSolvedByPointerMovesAndNotBefore) {
 
 TEST_P(MinigameFamiliesTest, ARelaunchMidwayRestoresTheBoard) {
     EnterMinigame();
+    const std::string start = Board();
     PlayPartly();
     const std::string midway = Board();
     ComeBack();
-    EXPECT_EQ(Board(), midway);
+    EXPECT_EQ(Board(), family.saved ? midway : start);
     ExpectPlaying();
-    PlayRest();
+    family.saved ? PlayRest() : Play(0, family.solution.size());
     ExpectWonAndGone();
 }
 
@@ -388,6 +407,7 @@ TEST_P(MinigameFamiliesTest, ASkipWinsIt) {
 
 TEST_P(MinigameFamiliesTest, AReplayLeavesTheRealProfileAlone) {
     EnterMinigame();
+    const std::string start = Board();
     PlayPartly();
     const std::string midway = Board();
     WriteBonusPanels();
@@ -410,7 +430,7 @@ TEST_P(MinigameFamiliesTest, AReplayLeavesTheRealProfileAlone) {
     // The real game still has the board as the player left it, unsolved.
     EXPECT_FALSE(Won());
     StartRoom(family.scene);
-    EXPECT_EQ(Board(), midway);
+    EXPECT_EQ(Board(), family.saved ? midway : start);
     ExpectPlaying();
 }
 

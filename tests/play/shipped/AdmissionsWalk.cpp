@@ -1,12 +1,67 @@
 #include "play/shipped/ShippedGame.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
+#include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/Switches/Password.h"
+#include "AdvEngine/Minigames/Switches/Switch.h"
+#include "AdvEngine/Minigames/Switches/SwitchController.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "_AddressableAssets/Part4_Admissions/mgDigitsController.h"
+
+#include <bit>
+#include <optional>
+#include <utility>
 
 using namespace Engine;
+using Minigames::Switch;
 
-// The admissions wing, years later: the desk's drawer gives the corridor door its handle; in the corridor the key on
-// the nail opens the card cabinet, and the child's card ends the bonus chapter.
+namespace {
+
+/// A dial of the balance in play to turn over next: one of the fewest that bring both sides level. None when they
+/// are level.
+Ref<Switch> NextDial() {
+    for (const Ref<Minigames::mgDigitsController>& board : FindComponents<Minigames::mgDigitsController>()) {
+        if (!board->IsActive()) continue;
+        const std::vector<Ref<Switch>>& dials = board->ForDigSwitches;
+        const auto level = [&](uint32_t turned) {
+            int32_t difference = 0;
+            for (size_t i = 0; i < dials.size(); ++i) {
+                const bool left = (dials[i]->CurrentState != 0) != ((turned >> i & 1) != 0);
+                difference += left ? dials[i]->Value : -dials[i]->Value;
+            }
+            return difference == 0;
+        };
+        std::optional<uint32_t> fewest;
+        for (uint32_t turned = 0; turned < 1u << dials.size(); ++turned) {
+            if (level(turned) && (!fewest || std::popcount(turned) < std::popcount(*fewest))) fewest = turned;
+        }
+        if (!fewest || *fewest == 0) return nullptr;
+        return dials[std::countr_zero(*fewest)];
+    }
+    return nullptr;
+}
+
+/// The lever of the card cabinet's lock in play to throw next: the first of its order still up.
+Ref<Switch> NextLever() {
+    for (const Ref<Minigames::Password>& lock : FindComponents<Minigames::Password>()) {
+        if (!lock->switchController || !lock->switchController->IsActive()) continue;
+        for (const Ref<Switch>& lever : lock->Switches) {
+            if (!lever->IsInRightState()) return lever;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The admissions wing, years later: the balance board by the desk is set so that the battery lights the desk; the
+// desk's drawer gives the corridor door its handle; in the corridor the card cabinet's levers are thrown in the order
+// of the list of beds, the key on the nail opens the drawer, and the child's card ends the bonus chapter.
 void ShippedGame::WalkAdmissions() {
+    PlayUntilWon("Admissions_Balance", "Admissions_Entrance", NextDial);
     TapAt("Admissions_Secretary", "Window/Drawer");
     TapAt("Admissions_Secretary", "Window/Handle");
     ASSERT_TRUE(Holds("Admissions_Handle"));
@@ -19,6 +74,7 @@ void ShippedGame::WalkAdmissions() {
     TapAt("Admissions_Left_Corridor", "List");
     TapAt("Admissions_Left_Corridor", "Key");
     ASSERT_TRUE(Holds("Admissions_Key"));
+    PlayUntilWon("Admissions_CardLock", "Admissions_Left_Corridor", NextLever);
     UseAt("Admissions_Left_Corridor", "Admissions_Key", "Cabinet");
     At("Admissions_Left_Corridor");
     Tap("Admissions_Left_Corridor/FinishBonusChapter");
@@ -33,6 +89,59 @@ TEST_F(ShippedGame, AdmissionsChapterPlaysThrough) {
     Enter("Admissions_Entrance");
     WalkAdmissions();
     EXPECT_TRUE(Executed("Admissions_Left_Corridor", "FinishBonusChapter"));
+    EXPECT_TRUE(Executed("Admissions_Balance", "Win")) << "the balance lights the desk";
+    EXPECT_TRUE(Executed("Admissions_CardLock", "Win")) << "the levers let go of the drawer";
     EXPECT_FALSE(Holds("Admissions_Handle"));
     EXPECT_FALSE(Holds("Admissions_Key"));
+}
+
+// The hint points at the balance board until the desk is lit, then at the desk; in the corridor, with the key in hand,
+// at the cabinet's levers until they are thrown, then at the cabinet.
+TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
+    Enter("Admissions_Entrance");
+    const auto hinted = [] {
+        std::string target;
+        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
+        Adv::advHintController::OnHint.Add(heard);
+        Adv::advMap::Instance()->Hint();
+        Adv::advHintController::OnHint.Remove(heard);
+        return target;
+    };
+    const auto execute = [](const char* scene, const char* action) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+        Adv::advMap::Instance()->UpdateLocations();
+    };
+    EXPECT_EQ(hinted(), "Balance");
+    execute("Admissions_Balance", "Win");
+    EXPECT_EQ(hinted(), "Secretary");
+
+    for (const auto& [scene, action] : {std::pair{"Admissions_Secretary", "Drawer"},
+                                        {"Admissions_Secretary", "Handle"},
+                                        {"Admissions_Entrance", "Door"},
+                                        {"Admissions_Left_Corridor", "List"},
+                                        {"Admissions_Left_Corridor", "Key"}}) {
+        execute(scene, action);
+    }
+    Adv::advInventoryManager::AddPlayerItem(Adv::advInventoryManager::GetInstance()->GetItem("Admissions_Key", false));
+    StartRoom("Admissions_Left_Corridor");
+    EXPECT_EQ(hinted(), "CardLock");
+    execute("Admissions_CardLock", "Win");
+    EXPECT_EQ(hinted(), "Cabinet");
+}
+
+void ShippedGame::PlayUntilWon(std::string_view minigame, std::string_view room, Ref<Switch> (*next)()) {
+    for (int taps = 0; taps < 40 && !Executed(minigame, "Win"); ++taps) {
+        At(minigame);
+        const Ref<Switch> sw = next();
+        ASSERT_TRUE(sw) << minigame << " has nothing left to turn, and is not won";
+        // The board answers a frame after the tap: relaunch once it has, and not during its win.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        Tap(&sw->Owner());
+        Settle();
+        relaunchAfterEachAction = relaunching;
+        if (relaunching && !Executed(minigame, "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == room; }, 20)) << minigame << " was not won";
+    Settle();
 }

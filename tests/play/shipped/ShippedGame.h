@@ -12,6 +12,10 @@ class advAction;
 class advActionMB;
 } // namespace Adv
 
+namespace Minigames {
+class Switch;
+}
+
 /// The shipped story, played by pointer as a player plays it. Each chapter's walk lives in its own file and begins
 /// where the one before it ends, in the chapter's first room with an empty inventory.
 class ShippedGame : public PlayTest {
@@ -33,6 +37,9 @@ protected:
     void TapAt(std::string_view place, std::string_view object);
     /// Goes to the place and drags the item from the strip onto the object below it, then waits likewise.
     void UseAt(std::string_view place, std::string_view item, std::string_view object);
+    /// Taps the switch that `next` names on the minigame's board, going there again after each relaunch, until the
+    /// minigame is won and has taken the player back to the room.
+    void PlayUntilWon(std::string_view minigame, std::string_view room, Engine::Ref<Minigames::Switch> (*next)());
 
     // The player's hands, as `hands` says: the mouse, a finger or the gamepad (plugged in with PlugInPad).
     void Tap(std::string_view path);

@@ -11,7 +11,9 @@
 #include "AdvEngine/Minigames/Switches/Switch.h"
 #include "AdvEngine/Minigames/Switches/SwitchController.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
+#include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "_AddressableAssets/Part2/Sisters/LinenChestKeypad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +72,14 @@ Ref<Minigames::PipePuzzleItem> NextTurnedSection() {
     return nullptr;
 }
 
+/// The keypad of the linen chest in play.
+Ref<QV1::LinenChestKeypad> ChestKeypad() {
+    for (const Ref<QV1::LinenChestKeypad>& keypad : FindComponents<QV1::LinenChestKeypad>()) {
+        if (keypad->IsActive()) return keypad;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // Each stray spool is dragged onto its own peg, as a hand drags it, until the drawer is let go and the player is
@@ -91,9 +101,10 @@ void ShippedGame::SolveSpools() {
 
 // The sisters' house: on the sewing table every spool of the sewing box is set on its own peg, which lets the
 // drawer go; its scissors cut the cord on the corridor door. In the corridor the plan of the house is taken down,
-// the call board's flags are set to their doors, which lets go of the press, the key lies under the linen of the
-// press, and it opens the Mothers' door; the valve board beside it leads the burst main's water to the drain, and the
-// passage can be walked.
+// the call board's flags are set to their doors, which lets go of the press; in the press the linen chest opens to
+// the number of the sheet it keeps, 1032, between the stacks that end at 1031 and begin at 1033; the key lies under
+// that sheet, and it opens the Mothers' door; the valve board beside it leads the burst main's water to the drain,
+// and the passage can be walked.
 void ShippedGame::WalkSisters() {
     TapAt("Sisters_Livingroom", "NightBook");
     SolveSpools();
@@ -108,18 +119,20 @@ void ShippedGame::WalkSisters() {
 
     TapAt("Sisters_Corridor_02", "Map");
     ASSERT_TRUE(MapButtonShows()) << "the map button shows as soon as the plan is taken";
-    for (int taps = 0; taps < 40 && !Executed("Sisters_BellBoard", "Win"); ++taps) {
-        At("Sisters_BellBoard");
-        const Ref<Minigames::Switch> flag = NextFlag();
-        ASSERT_TRUE(flag) << "the call board has no flag left to turn, and is not won";
-        // The board answers a frame after the tap: relaunch once it has, and not during its win.
+    PlayUntilWon("Sisters_BellBoard", "Sisters_Corridor_02", NextFlag);
+    At("Sisters_LinenChest");
+    {
+        // Nothing of an entry is kept: a relaunch in its middle would only start it over.
         const bool relaunching = std::exchange(relaunchAfterEachAction, false);
-        Tap(&flag->Owner());
+        const Ref<QV1::LinenChestKeypad> keypad = ChestKeypad();
+        ASSERT_TRUE(keypad) << "the chest's keypad does not play";
+        for (const char digit : std::string("1032")) Tap(keypad->Owner().FindChild(std::string("Key") + digit));
+        if (!keypad->AutoEnter) Tap(&keypad->EnterClickable->Owner());
         Settle();
         relaunchAfterEachAction = relaunching;
-        if (relaunching && !Executed("Sisters_BellBoard", "Win")) RelaunchAndContinue();
     }
-    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the call board was not won";
+    ASSERT_TRUE(Executed("Sisters_LinenChest", "Win")) << "the chest did not open to 1032";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20));
     Settle();
     TapAt("Sisters_Locker_Zoom", "Window/Linen");
     TapAt("Sisters_Locker_Zoom", "Window/Key");
@@ -148,7 +161,10 @@ void ShippedGame::WalkSisters() {
 // Once the plan is down, the hint points at the call board; once the board is won, at the press it let go.
 TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
     Enter("Sisters_Livingroom");
-    for (const auto& [scene, action] : {std::pair{"Sisters_Livingroom", "Cord"}, {"Sisters_Corridor_02", "Map"}}) {
+    // The night book read as well: the chest's keypad lies two steps away, further than the common room.
+    for (const auto& [scene, action] : {std::pair{"Sisters_Livingroom", "NightBook"},
+                                        {"Sisters_Livingroom", "Cord"},
+                                        {"Sisters_Corridor_02", "Map"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     StartRoom("Sisters_Corridor_02");
@@ -167,6 +183,30 @@ TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
     EXPECT_EQ(hinted(), "Press");
 }
 
+// In the press the hint points at the chest's keypad until the chest is open, then at the linen it gives up.
+TEST_F(ShippedGame, InThePressTheHintPointsAtTheChestThenAtTheLinen) {
+    Enter("Sisters_Livingroom");
+    for (const auto& [scene, action] :
+         {std::pair{"Sisters_Livingroom", "Cord"}, {"Sisters_Corridor_02", "Map"}, {"Sisters_BellBoard", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    StartRoom("Sisters_Corridor_02");
+    At("Sisters_Locker_Zoom");
+    const auto hinted = [] {
+        std::string target;
+        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
+        Adv::advHintController::OnHint.Add(heard);
+        Adv::advMap::Instance()->Hint();
+        Adv::advHintController::OnHint.Remove(heard);
+        return target;
+    };
+    EXPECT_EQ(hinted(), "Chest");
+    Adv::advActionsManager::GetInstance()->GetAction("Sisters_LinenChest", "Win")->SetExecuted(true);
+    Adv::advMap::Instance()->UpdateLocations();
+    EXPECT_EQ(hinted(), "Linen");
+}
+
 TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     Enter("Sisters_Livingroom");
     EXPECT_FALSE(MapButtonShows()) << "no map before the plan of the house is found";
@@ -177,6 +217,7 @@ TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     EXPECT_EQ(CurrentRoom(), "Mothers_Hall");
     EXPECT_TRUE(VX::Profile::LoadGlobalVar<bool>("MapFounded", false)) << "the plan of the house finds the map";
     EXPECT_TRUE(Executed("Sisters_BellBoard", "Win")) << "the call board lets go of the press";
+    EXPECT_TRUE(Executed("Sisters_LinenChest", "Win")) << "the chest's number lets the linen be lifted";
     EXPECT_FALSE(Holds("Sisters_Scissors"));
     EXPECT_FALSE(Holds("Sisters_Key")) << "the chapter uses up what it gives";
     EXPECT_TRUE(Executed("Sisters_Spools", "Win"));

@@ -78,7 +78,8 @@ void Switch::CheckData() {
     if (std::ranges::any_of(DependendantSwitches, [](const Ref<Switch>& dependant) { return !dependant; })) {
         Log::Error("Switch Minigame: a dependent switch is unset", this);
     }
-    if (!clickable) Log::Error("Switch Minigame: no ClickableObject to take taps", this);
+    // A switch with no right state may only show a value, as a digit of a display does: it needs no taps.
+    if (!clickable && RightState != -1) Log::Error("Switch Minigame: no ClickableObject to take taps", this);
 }
 
 bool Switch::ClickedHandler(Ref<ClickableObject> /*obj*/) {

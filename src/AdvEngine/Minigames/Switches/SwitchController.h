@@ -32,7 +32,9 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
 
-    Routine DeleyedCheckForWin();
+    /// Waits a frame, then tests the board. Boards that show what the switches add up to bring that up to date
+    /// first.
+    virtual Routine DeleyedCheckForWin();
 };
 
 } // namespace Minigames

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Minigames::SwitchRules {
 
@@ -30,6 +32,13 @@ inline bool IsValidState(int32_t state, int32_t count) { return state >= -1 && s
 /// A switch leaves the board unsolved only when it counts and is not in its right state.
 inline bool CountsAsSolved(bool rightStateCheck, int32_t current, int32_t rightState) {
     return !rightStateCheck || current == rightState;
+}
+
+/// A switch of an order come right in its turn: it is in the order (`at` below the order's size) and every switch
+/// before it is right.
+inline bool IsInTurn(const std::vector<bool>& right, size_t at) {
+    return at < right.size() && std::all_of(right.begin(), right.begin() + static_cast<std::ptrdiff_t>(at),
+                                            [](bool isRight) { return isRight; });
 }
 
 } // namespace Minigames::SwitchRules

@@ -1,4 +1,5 @@
 #include "../PiecesFixture.h"
+#include "SwitchObjects.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
@@ -37,20 +38,6 @@ TEST(SwitchRules, TapsGoRoundTheStatesAndRandomStartsMissTheRightOne) {
     EXPECT_EQ(SwitchRules::DrawCount(1), 0);
     EXPECT_TRUE(SwitchRules::CountsAsSolved(/*rightStateCheck=*/false, 0, 1));
     EXPECT_FALSE(SwitchRules::CountsAsSolved(/*rightStateCheck=*/true, 0, 1));
-}
-
-/// A switch at x of `states` states with its children S0, S1...
-std::string SwitchObject(std::string_view name, int x, int states, std::string_view fields) {
-    std::string children;
-    std::string list;
-    for (int i = 0; i < states; ++i) {
-        children += fmt::format(R"({}"S{}": {{}})", i ? ", " : "", i);
-        list += fmt::format(R"({}"S{}")", i ? ", " : "", i);
-    }
-    return fmt::format(
-        R"("{}": {{"position": [{}, 360], "BoxCollider2D": {{"Size": [100, 100]}}, "ClickableObject": {{}},
-                             "Switch": {{"SwitchStates": [{}], {}}}, "children": {{{}}}}})",
-        name, x, list, fields, children);
 }
 
 /// Three switches: A (three states) pushes B (two) along; C may leave its right state. Won by its action, and by a

@@ -1,0 +1,38 @@
+#include "AdvEngine/Minigames/Password/mgPasswordSwitches.h"
+
+#include "AdvEngine/Minigames/Switches/Switch.h"
+#include "AdvEngine/Minigames/Switches/SwitchBack.h"
+#include "AdvEngine/Minigames/Switches/SwitchController.h"
+
+ENGINE_TYPE(Minigames::mgPasswordSwitches, Minigames::mgPassword, OnWrongEffect, OnWrongEffect_EachSwitch, TurnOffTime);
+
+namespace Minigames {
+
+void mgPasswordSwitches::OnCreate() {
+    mgPassword::OnCreate();
+    switchController = Owner().GetComponent<SwitchController>();
+    if (!switchController) {
+        Log::Error("mgPasswordSwitches: no SwitchController on its object; no switch turns off", this);
+        return;
+    }
+    Switches = switchController->Switches;
+}
+
+bool mgPasswordSwitches::CheckWictory() {
+    const bool right = mgPassword::CheckWictory();
+    if (!right) TurnOff();
+    return right;
+}
+
+void mgPasswordSwitches::ResetCode() {
+    TurnOff();
+    BeginEnterCode();
+    OnResetCode();
+}
+
+void mgPasswordSwitches::TurnOff() {
+    StartRoutine(SwitchBack(Switches, TurnOffTime, this,
+                            {OnWrongEffect, /*OnWrongKeepsWorldPosition=*/true, OnWrongEffect_EachSwitch}));
+}
+
+} // namespace Minigames
