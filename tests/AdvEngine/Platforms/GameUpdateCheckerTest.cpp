@@ -49,7 +49,7 @@ protected:
         content.Write("package/Version/VersionInfo.json", R"({"VersionCode": 100})");
         Quit();
         Launch();
-        Desktop::SetOpener({"sh", "-c", R"(printf '%s' "$1" > "$0")", opened.string()});
+        Desktop::SetOpener({"sh", "-c", R"(printf '%s' "$1" > "$0.part" && mv "$0.part" "$0")", opened.string()});
         const Ref<SceneObject> host = SceneObject::Create("Host");
         GameUpdateChecker::GetServerVersionInfo(host->AddComponent<UpdateHost>());
         ASSERT_TRUE(WaitUntil([code] { return GameUpdateChecker::IsNeedUpdate().VersionCode == code; }, 10));

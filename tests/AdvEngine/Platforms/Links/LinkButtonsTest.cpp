@@ -22,7 +22,8 @@ protected:
         WriteScene("RateApp", R"({"RootObject": {"sceneType": "Interface"}})");
         Launch();
         StartProfiles();
-        Desktop::SetOpener({"sh", "-c", R"(printf '%s' "$1" > "$0")", opened.string()});
+        // Written aside and renamed, so that the file is never seen before it is whole.
+        Desktop::SetOpener({"sh", "-c", R"(printf '%s' "$1" > "$0.part" && mv "$0.part" "$0")", opened.string()});
     }
 
     void StartProfiles() {

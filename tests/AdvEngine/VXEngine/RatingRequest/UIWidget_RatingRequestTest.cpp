@@ -21,7 +21,9 @@ protected:
         WriteScene("Hall", R"({"RootObject": {}})");
         WriteResource("RateAppSettings.json", R"({"PackArray": [{"SceneName": "Hall"}]})");
         Start();
-        Desktop::SetOpener({"/bin/sh", "-c", "printf '%s' \"$0\" > '" + opened.string() + "'"});
+        Desktop::SetOpener({"/bin/sh", "-c",
+                            "printf '%s' \"$0\" > '" + opened.string() + ".part' && mv '" + opened.string() +
+                                ".part' '" + opened.string() + "'"});
     }
 
     void EnterHall() {

@@ -14,7 +14,8 @@ protected:
     /// Opens with a program that writes what it was given to a file, so that the test sees the one argument.
     std::filesystem::path UseRecordingOpener() {
         std::filesystem::path record = data.Path() / "opened.txt";
-        Desktop::SetOpener({"sh", "-c", R"(printf '%s|%s' "$#" "$1" > "$0")", record.string()});
+        Desktop::SetOpener(
+            {"sh", "-c", R"(printf '%s|%s' "$#" "$1" > "$0.part" && mv "$0.part" "$0")", record.string()});
         return record;
     }
 };
