@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/Pairs/mgMatchingPairItem.h"
+#include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
@@ -22,7 +26,42 @@ Ref<Minigames::mgRotationItem> NextAskewPane() {
     return nullptr;
 }
 
+/// Two cards of the card box in play that are not yet turned and belong together; none when every pair is turned.
+std::pair<Ref<Minigames::mgMatchingPairItem>, Ref<Minigames::mgMatchingPairItem>> NextPairOfCards() {
+    for (const Ref<Minigames::mgMatchingPairsController>& box : FindComponents<Minigames::mgMatchingPairsController>()) {
+        if (!box->IsActive()) continue;
+        for (const Ref<Minigames::mgMatchingPairItem>& card : box->game_items) {
+            if (!card || !card->Owner().IsActiveSelf()) continue;
+            for (const Ref<Minigames::mgMatchingPairItem>& other : box->game_items) {
+                if (other && other != card && other->Owner().IsActiveSelf() && other->logic_type == card->logic_type) {
+                    return {card, other};
+                }
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+void ShippedGame::PairTheHolyCards() {
+    for (int pairs = 0; pairs < 20 && !Executed("Mothers_CardBox", "Win"); ++pairs) {
+        At("Mothers_CardBox");
+        const auto [card, twin] = NextPairOfCards();
+        ASSERT_TRUE(card) << "the card box has no pair left to turn, and is not won";
+        // A pair is compared a moment after its second card opens: relaunch once it has turned, not between the two.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        Tap(&card->Owner());
+        Settle();
+        Tap(&twin->Owner());
+        StepSeconds(1.5);
+        Settle();
+        relaunchAfterEachAction = relaunching;
+        if (relaunching && !Executed("Mothers_CardBox", "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the card box did not let go";
+    Settle();
+}
 
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
@@ -37,12 +76,14 @@ void ShippedGame::SetTheRoseWindow() {
     Settle();
 }
 
-// The Mothers' rooms: the rose window set right shows the catch of the prie-dieu's drawer, which holds the casket's
-// key; the casket on their table holds the register, and opening it ends the story.
+// The Mothers' rooms: the rose window set right shows the catch of the prie-dieu's drawer; the card box hooked through
+// its knob, its cards paired, lets it go, and the drawer holds the casket's key; the casket on their table holds the
+// register, and opening it ends the story.
 void ShippedGame::WalkMothers() {
     TapAt("Mothers_Hall", "Portraits");
     At("Mothers_RoseWindow");
     SetTheRoseWindow();
+    PairTheHolyCards();
     TapAt("Mothers_Drawer", "Window/Drawer");
     TapAt("Mothers_Drawer", "Window/Key");
     ASSERT_TRUE(Holds("Mothers_Key"));
@@ -70,6 +111,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     TapAt("Mothers_Hall", "Portraits");
     At("Mothers_RoseWindow");
     SetTheRoseWindow();
+    PairTheHolyCards();
     TapAt("Mothers_Drawer", "Window/Drawer");
     TapAt("Mothers_Drawer", "Window/Key");
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -109,4 +151,35 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     targets.clear();
     ASSERT_TRUE(Adv::advMap::Instance()->Hint());
     EXPECT_EQ(targets, std::vector<std::string>{"PrieDieu"});
+}
+
+// With the window whole, the hint leads into the drawer's close-up and to the card box on its knob; the box won, the
+// drawer runs free and the hint goes to it.
+TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
+    Enter("Mothers_Hall");
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_RoseWindow", "Win")->SetExecuted(true);
+    const auto hinted = [] {
+        std::string target;
+        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
+        Adv::advHintController::OnHint.Add(heard);
+        Adv::advMap::Instance()->Hint();
+        Adv::advHintController::OnHint.Remove(heard);
+        return target;
+    };
+    TapAt("Mothers_Hall", "Portraits");
+    EXPECT_EQ(hinted(), "PrieDieu");
+    Settle();
+    At("Mothers_Drawer");
+    EXPECT_EQ(hinted(), "CardBox");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Drawer/Window/Drawer")->CanExecute()) << "the box holds the knob";
+    EXPECT_TRUE(Find("Mothers_Drawer/Window/CardBox/Ribbon")->IsActiveInHierarchy());
+    Settle();
+
+    PairTheHolyCards();
+    EXPECT_TRUE(Executed("Mothers_CardBox", "Win"));
+    At("Mothers_Drawer");
+    EXPECT_FALSE(Find("Mothers_Drawer/Window/CardBox/Ribbon")->IsActiveInHierarchy());
+    EXPECT_TRUE(Find("Mothers_Drawer/Window/CardBox/Open")->IsActiveInHierarchy()) << "the box lies open";
+    EXPECT_EQ(hinted(), "Drawer");
 }
