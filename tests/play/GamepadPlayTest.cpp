@@ -79,8 +79,8 @@ TEST_F(GamepadPlay, TheCardBoxIsPairedWithTheStickAndTheButton) {
 TEST_F(GamepadPlay, TheChangesOfThePhotographsAreFoundWithTheStickAndTheButton) {
     Enter("Sisters_Differences");
     pad.emplace();
-    for (const char* change : {"HardNow/Bolt", "HardThen/Palm", "HardNow/Chair", "HardThen/Lamp", "HardNow/Clock",
-                               "HardThen/Ledger"}) {
+    for (const char* change :
+         {"HardNow/Bolt", "HardThen/Palm", "HardNow/Chair", "HardThen/Lamp", "HardNow/Clock", "HardThen/Ledger"}) {
         SteerTo(ScreenOf(Find(std::string("Sisters_Differences/Photographs/") + change)));
         input.PressPad(*pad, "A");
         Settle();

@@ -34,7 +34,8 @@ void ShippedGame::FindTheChanges() {
         Tap(change);
         Settle();
     }
-    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 20)) << "the changes were not all found";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 20))
+        << "the changes were not all found";
     Settle();
 }
 
@@ -77,7 +78,8 @@ TEST_F(ShippedGame, AdmissionsChapterPlaysThrough) {
 // bolt is drawn and the hint leads into the corridor.
 TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
     Enter("Admissions_Entrance");
-    for (const auto& [scene, action] : {std::pair{"Admissions_Secretary", "Drawer"}, {"Admissions_Secretary", "Handle"},
+    for (const auto& [scene, action] : {std::pair{"Admissions_Secretary", "Drawer"},
+                                        {"Admissions_Secretary", "Handle"},
                                         {"Admissions_Entrance", "Door"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }

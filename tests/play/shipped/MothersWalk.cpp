@@ -28,7 +28,8 @@ Ref<Minigames::mgRotationItem> NextAskewPane() {
 
 /// Two cards of the card box in play that are not yet turned and belong together; none when every pair is turned.
 std::pair<Ref<Minigames::mgMatchingPairItem>, Ref<Minigames::mgMatchingPairItem>> NextPairOfCards() {
-    for (const Ref<Minigames::mgMatchingPairsController>& box : FindComponents<Minigames::mgMatchingPairsController>()) {
+    for (const Ref<Minigames::mgMatchingPairsController>& box :
+         FindComponents<Minigames::mgMatchingPairsController>()) {
         if (!box->IsActive()) continue;
         for (const Ref<Minigames::mgMatchingPairItem>& card : box->game_items) {
             if (!card || !card->Owner().IsActiveSelf()) continue;
