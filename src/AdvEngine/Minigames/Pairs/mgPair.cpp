@@ -130,8 +130,7 @@ void mgPair::ReturnItemFromAnimator() {
         Owner().SetParent(cache_parent, Keep::WorldPose);
         if (index >= 0) Owner().SetSiblingIndex(index);
     }
-    const Vec3 scale = Owner().LocalScale();
-    Owner().SetLocalScale(Vec3(1, 1, scale.z));
+    Owner().SetLocalScale(Vec3(1));
 }
 
 void mgPair::EndCurrentAnimation() {
