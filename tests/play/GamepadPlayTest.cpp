@@ -135,4 +135,34 @@ TEST_F(GamepadPlay, TheBalanceIsSetWithTheStickAndTheButton) {
     EXPECT_TRUE(Executed("Sisters_Voltage", "Win"));
 }
 
+// The card box of the family table, its holy cards chosen two by two with the stick and A.
+TEST_F(GamepadPlay, TheCardBoxIsPairedWithTheStickAndTheButton) {
+    Enter("Sisters_Pairs");
+    pad.emplace();
+    for (const char* flower : {"Violet", "Rose", "Lily", "Pansy", "Daisy", "ForgetMeNot"}) {
+        for (const char* which : {"1", "2"}) {
+            SteerTo(ScreenOf(Find(std::string("Sisters_Pairs/Box/Hard") + flower + which)));
+            input.PressPad(*pad, "A");
+            Settle();
+        }
+        StepSeconds(1.5);
+    }
+    EXPECT_TRUE(Executed("Sisters_Pairs", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The two photographs of the family table, each change found with the stick and A, in one print or the other.
+TEST_F(GamepadPlay, TheChangesOfThePhotographsAreFoundWithTheStickAndTheButton) {
+    Enter("Sisters_Differences");
+    pad.emplace();
+    for (const char* change :
+         {"HardNow/Bolt", "HardThen/Palm", "HardNow/Chair", "HardThen/Lamp", "HardNow/Clock", "HardThen/Ledger"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Differences/Photographs/") + change)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Differences", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
 } // namespace

@@ -40,6 +40,8 @@ namespace {
 struct Move {
     std::string object;
     std::optional<Vec2> to;
+    /// Seconds the game takes to answer the move, such as two cards being compared.
+    double answer = 0;
 };
 
 /// A minigame family as the table plays it. Its scene is an instance of Minigames/Level whose win action is named
@@ -56,6 +58,8 @@ struct Family {
     double pause = 0;
     /// The board is saved as it is played; one that keeps nothing (a code entry) starts over after a relaunch.
     bool saved = true;
+    /// A reset and a change of difficulty keep what was solved, and play on from there.
+    bool resetKeeps = false;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -151,6 +155,34 @@ const Family kFamilies[] = {
      2},
     // The balance board: 19 volts against 45, balanced by turning the 7 over to the green and the 20 to the red.
     {"VoltageBalance", "Sisters_Voltage", "Hard", {{"Hard/HardDial7", {}}, {"Hard/HardDial20", {}}}, 1},
+    // The card box: each pair of holy cards tapped in turn, and compared a moment after the second; solved pairs stay
+    // solved through a reset.
+    {"MatchingPairs", "Sisters_Pairs", "Box",
+     [] {
+         std::vector<Move> taps;
+         for (const char* flower : {"Violet", "Rose", "Lily", "Pansy", "Daisy", "ForgetMeNot"}) {
+             taps.push_back({fmt::format("Box/Hard{}1", flower), std::nullopt});
+             taps.push_back({fmt::format("Box/Hard{}2", flower), std::nullopt, 1.5});
+         }
+         return taps;
+     }(),
+     2, 0,
+     /*saved=*/true,
+     /*resetKeeps=*/true},
+    // The two photographs: each change tapped once, in either print; finds stay found through a reset.
+    {"FindTheDifferences",
+     "Sisters_Differences",
+     "Photographs",
+     {{"Photographs/HardThen/Bolt", {}},
+      {"Photographs/HardNow/Palm", {}},
+      {"Photographs/HardThen/Chair", {}},
+      {"Photographs/HardNow/Lamp", {}},
+      {"Photographs/HardThen/Clock", {}},
+      {"Photographs/HardNow/Ledger", {}}},
+     2,
+     0,
+     /*saved=*/true,
+     /*resetKeeps=*/true},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -208,6 +240,7 @@ protected:
             input.Click(from);
             // What a tap sets going, such as a pane's turn, holds the game until it is over.
             Settle();
+            if (move.answer > 0) StepSeconds(move.answer);
         } else {
             const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(object);
             ASSERT_TRUE(camera) << move.object;
@@ -368,13 +401,16 @@ TEST_P(MinigameFamiliesTest, AResetStaysResetAfterARelaunch) {
     EnterMinigame();
     const std::string start = Board();
     PlayPartly();
-    ASSERT_NE(Board(), start);
+    const std::string midway = Board();
+    ASSERT_NE(midway, start);
+    // A family that keeps what was solved through a reset plays on from there; any other starts over.
+    const std::string reset = family.resetKeeps ? midway : start;
     TapReset();
-    EXPECT_EQ(Board(), start);
+    EXPECT_EQ(Board(), reset);
     ComeBack();
-    EXPECT_EQ(Board(), start);
+    EXPECT_EQ(Board(), reset);
     ExpectPlaying();
-    Play(0, family.solution.size());
+    Play(family.resetKeeps ? family.partial : 0, family.solution.size());
     ExpectWonAndGone();
 }
 
@@ -382,6 +418,7 @@ TEST_P(MinigameFamiliesTest, AnotherDifficultyPlaysItsOwnBoardFromTheStart) {
     EnterMinigame();
     const std::string start = Board();
     PlayPartly();
+    const std::string midway = Board();
     ChooseDifficulty(Difficulty::Casual);
     // The casual board is new, also after a relaunch: nothing of it is solved by itself.
     ExpectPlaying();
@@ -389,11 +426,11 @@ TEST_P(MinigameFamiliesTest, AnotherDifficultyPlaysItsOwnBoardFromTheStart) {
     ComeBack();
     ExpectPlaying();
     EXPECT_EQ(Observer()->CurrentDifficulty, static_cast<int32_t>(Difficulty::Casual));
-    // Back at Hard, the board starts over.
+    // Back at Hard, the board starts over, or plays on from what it kept.
     ChooseDifficulty(Difficulty::Hard);
     ExpectPlaying();
-    EXPECT_EQ(Board(), start);
-    Play(0, family.solution.size());
+    EXPECT_EQ(Board(), family.resetKeeps ? midway : start);
+    Play(family.resetKeeps ? family.partial : 0, family.solution.size());
     ExpectWonAndGone();
 }
 

@@ -1,10 +1,12 @@
 #include "play/shipped/ShippedGame.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/FindDifference/mgDifferencePictures.h"
 #include "AdvEngine/Minigames/Switches/Password.h"
 #include "AdvEngine/Minigames/Switches/Switch.h"
 #include "AdvEngine/Minigames/Switches/SwitchController.h"
@@ -55,17 +57,44 @@ Ref<Switch> NextLever() {
     return nullptr;
 }
 
+/// A change of the photographs in play that is not yet found; none when all are.
+Ref<SceneObject> NextChange() {
+    for (const Ref<Minigames::mgDifferencePictures>& pictures : FindComponents<Minigames::mgDifferencePictures>()) {
+        if (!pictures->IsActive()) continue;
+        for (const Ref<SceneObject>& zone : pictures->clickable_zones) {
+            const Ref<VX::ClickableObject> clickable = zone ? zone->GetComponent<VX::ClickableObject>() : nullptr;
+            if (clickable && clickable->IsEnabled()) return zone;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
+void ShippedGame::FindTheChanges() {
+    for (int taps = 0; taps < 20 && !Executed("Admissions_Photographs", "Win"); ++taps) {
+        At("Admissions_Photographs");
+        const Ref<SceneObject> change = NextChange();
+        ASSERT_TRUE(change) << "the photographs have no change left to find, and are not won";
+        Tap(change);
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 20))
+        << "the changes were not all found";
+    Settle();
+}
+
 // The admissions wing, years later: the balance board by the desk is set so that the battery lights the desk; the
-// desk's drawer gives the corridor door its handle; in the corridor the card cabinet's levers are thrown in the order
-// of the list of beds, the key on the nail opens the drawer, and the child's card ends the bonus chapter.
+// desk's drawer gives the corridor door its handle; the hall's old photograph, beside the archivist's own, shows the
+// door's bolt, which is drawn; in the corridor the card cabinet's levers are thrown in the order of the list of beds,
+// the key on the nail opens the drawer, and the child's card ends the bonus chapter.
 void ShippedGame::WalkAdmissions() {
     PlayUntilWon("Admissions_Balance", "Admissions_Entrance", NextDial);
     TapAt("Admissions_Secretary", "Window/Drawer");
     TapAt("Admissions_Secretary", "Window/Handle");
     ASSERT_TRUE(Holds("Admissions_Handle"));
     UseAt("Admissions_Entrance", "Admissions_Handle", "Door");
+    FindTheChanges();
     At("Admissions_Entrance");
     Tap("Admissions_Entrance/Corridor");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Left_Corridor"; }, 20));
@@ -144,4 +173,35 @@ void ShippedGame::PlayUntilWon(std::string_view minigame, std::string_view room,
     }
     ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == room; }, 20)) << minigame << " was not won";
     Settle();
+}
+
+// The handle fitted, the door still holds: the hint points at the old photograph on the wall; every change found, the
+// bolt is drawn and the hint leads into the corridor.
+TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
+    Enter("Admissions_Entrance");
+    for (const auto& [scene, action] : {std::pair{"Admissions_Balance", "Win"},
+                                        {"Admissions_Secretary", "Drawer"},
+                                        {"Admissions_Secretary", "Handle"},
+                                        {"Admissions_Entrance", "Door"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    StartRoom("Admissions_Entrance");
+    const auto hinted = [] {
+        std::string target;
+        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
+        Adv::advHintController::OnHint.Add(heard);
+        Adv::advMap::Instance()->Hint();
+        Adv::advHintController::OnHint.Remove(heard);
+        return target;
+    };
+    EXPECT_EQ(hinted(), "Photograph");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Entrance/Corridor")->CanExecute()) << "the bolt is shot";
+    EXPECT_TRUE(Find("Admissions_Entrance/Bolt/Shut")->IsActiveInHierarchy());
+    Settle();
+
+    FindTheChanges();
+    EXPECT_TRUE(Find("Admissions_Entrance/Bolt/Drawn")->IsActiveInHierarchy());
+    EXPECT_FALSE(Find("Admissions_Entrance/Bolt/Shut")->IsActiveInHierarchy());
+    EXPECT_EQ(hinted(), "Corridor");
 }

@@ -255,6 +255,9 @@ TEST_F(GamepadGame, TheRoseWindowIsSetRightWithThePadAlone) {
     EXPECT_TRUE(Executed("Mothers_RoseWindow", "Win"));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive()) << "the pad was the input to the end";
     ExpectNothingStuck();
+    // Below it, the card box on the drawer's knob is paired with the pad too, and lets the drawer go.
+    PairTheHolyCards();
+    EXPECT_TRUE(Executed("Mothers_CardBox", "Win"));
     TapAt("Mothers_Drawer", "Window/Drawer");
     EXPECT_TRUE(Executed("Mothers_Drawer", "Drawer"));
 }

@@ -7,6 +7,8 @@
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/Minigames/Pairs/mgMatchingPairItem.h"
+#include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
@@ -64,7 +66,43 @@ std::string PlateInPlay() {
     return observers.front()->GamesList().front()->Owner().Name();
 }
 
+/// Two cards of the card box in play that are not yet turned and belong together; none when every pair is turned.
+std::pair<Ref<Minigames::mgMatchingPairItem>, Ref<Minigames::mgMatchingPairItem>> NextPairOfCards() {
+    for (const Ref<Minigames::mgMatchingPairsController>& box :
+         FindComponents<Minigames::mgMatchingPairsController>()) {
+        if (!box->IsActive()) continue;
+        for (const Ref<Minigames::mgMatchingPairItem>& card : box->game_items) {
+            if (!card || !card->Owner().IsActiveSelf()) continue;
+            for (const Ref<Minigames::mgMatchingPairItem>& other : box->game_items) {
+                if (other && other != card && other->Owner().IsActiveSelf() && other->logic_type == card->logic_type) {
+                    return {card, other};
+                }
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+void ShippedGame::PairTheHolyCards() {
+    for (int pairs = 0; pairs < 20 && !Executed("Mothers_CardBox", "Win"); ++pairs) {
+        At("Mothers_CardBox");
+        const auto [card, twin] = NextPairOfCards();
+        ASSERT_TRUE(card) << "the card box has no pair left to turn, and is not won";
+        // A pair is compared a moment after its second card opens: relaunch once it has turned, not between the two.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        Tap(&card->Owner());
+        Settle();
+        Tap(&twin->Owner());
+        StepSeconds(1.5);
+        Settle();
+        relaunchAfterEachAction = relaunching;
+        if (relaunching && !Executed("Mothers_CardBox", "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the card box did not let go";
+    Settle();
+}
 
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
@@ -79,13 +117,14 @@ void ShippedGame::SetTheRoseWindow() {
     Settle();
 }
 
-// The Mothers' rooms: the rose window set right shows the catch of the prie-dieu's drawer, which holds the casket's
-// key; the casket on their table holds the register behind a lock plate of sliding bolts, and opening it ends the
-// story.
+// The Mothers' rooms: the rose window set right shows the catch of the prie-dieu's drawer; the card box hooked through
+// its knob, its cards paired, lets it go, and the drawer holds the casket's key; the casket on their table holds the
+// register behind a lock plate of sliding bolts, and opening it ends the story.
 void ShippedGame::WalkMothers() {
     TapAt("Mothers_Hall", "Portraits");
     At("Mothers_RoseWindow");
     SetTheRoseWindow();
+    PairTheHolyCards();
     TapAt("Mothers_Drawer", "Window/Drawer");
     TapAt("Mothers_Drawer", "Window/Key");
     ASSERT_TRUE(Holds("Mothers_Key"));
@@ -131,6 +170,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     TapAt("Mothers_Hall", "Portraits");
     At("Mothers_RoseWindow");
     SetTheRoseWindow();
+    PairTheHolyCards();
     TapAt("Mothers_Drawer", "Window/Drawer");
     TapAt("Mothers_Drawer", "Window/Key");
     // The plate's bolts are the walk's to slide; here the register is all that matters.
@@ -194,4 +234,35 @@ TEST_F(ShippedGame, TheHintShowsTheCasketsPlateOnceTheKeyHasTurned) {
     Adv::advHintController::HintRequest();
     Adv::advHintController::OnHint.Remove(heard);
     EXPECT_EQ(shown, Find("Mothers_Table/Bolts"));
+}
+
+// With the window whole, the hint leads into the drawer's close-up and to the card box on its knob; the box won, the
+// drawer runs free and the hint goes to it.
+TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
+    Enter("Mothers_Hall");
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_RoseWindow", "Win")->SetExecuted(true);
+    const auto hinted = [] {
+        std::string target;
+        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
+        Adv::advHintController::OnHint.Add(heard);
+        Adv::advMap::Instance()->Hint();
+        Adv::advHintController::OnHint.Remove(heard);
+        return target;
+    };
+    TapAt("Mothers_Hall", "Portraits");
+    EXPECT_EQ(hinted(), "PrieDieu");
+    Settle();
+    At("Mothers_Drawer");
+    EXPECT_EQ(hinted(), "CardBox");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Drawer/Window/Drawer")->CanExecute()) << "the box holds the knob";
+    EXPECT_TRUE(Find("Mothers_Drawer/Window/CardBox/Ribbon")->IsActiveInHierarchy());
+    Settle();
+
+    PairTheHolyCards();
+    EXPECT_TRUE(Executed("Mothers_CardBox", "Win"));
+    At("Mothers_Drawer");
+    EXPECT_FALSE(Find("Mothers_Drawer/Window/CardBox/Ribbon")->IsActiveInHierarchy());
+    EXPECT_TRUE(Find("Mothers_Drawer/Window/CardBox/Open")->IsActiveInHierarchy()) << "the box lies open";
+    EXPECT_EQ(hinted(), "Drawer");
 }

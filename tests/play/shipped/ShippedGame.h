@@ -26,6 +26,10 @@ protected:
     void WalkMothers();
     /// The rose window above the Mothers' prie-dieu, each pane tapped round until it is upright.
     void SetTheRoseWindow();
+    /// The card box on the prie-dieu's drawer, its holy cards tapped two by two, pair by pair.
+    void PairTheHolyCards();
+    /// The admissions hall's two photographs, each change tapped once.
+    void FindTheChanges();
     void WalkAdmissions();
     /// Sets every spool of the sewing box on its own peg, by drags (SistersWalk.cpp).
     void SolveSpools();
