@@ -98,6 +98,7 @@ void StartToFirstPicture(benchmark::State& state) {
     state.counters["game_ms"] = Median(frameTimes);
     state.counters["ratio"] = Median(frameTimes) / Median(bareTimes);
     state.counters["game_content_ms"] = Median(contentTimes);
+    state.counters["content_ratio"] = Median(contentTimes) / Median(bareTimes);
 }
 BENCHMARK(StartToFirstPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -9,10 +9,13 @@ find_package(box2d REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image epoxy glib-2.0 openal libzip pugixml)
-# Media decoding, the network and the setting of text: only the modules that the engine opens on first use link
-# them, so that their many libraries are not opened at every start.
+pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 epoxy glib-2.0 pugixml)
+# Picture files, archives, sound output, media decoding, the network and the setting of text: only the modules that
+# the engine opens on first use link them, so that their many libraries are not opened at every start. The engine
+# still compiles against the headers of the archives and of the sound output.
+pkg_check_modules(picture_files REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(zip_archives REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(sound_output REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(media_codecs REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
 pkg_check_modules(net_transport REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(text_setter REQUIRED IMPORTED_TARGET pangocairo)

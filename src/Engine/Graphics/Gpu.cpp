@@ -307,7 +307,6 @@ void Open() {
     State& s = *state;
     s.context = ++s.lastContext;
     s.active = true;
-    MakePrograms(s.programs);
     static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
     s.white = NewTexture({1, 1}, kWhite, false);
     glDisable(GL_DEPTH_TEST);
@@ -336,7 +335,13 @@ void Close() {
     s->active = false;
 }
 
-const Programs& Shaders() { return state->programs; }
+const Programs& Shaders() {
+    // Made on the first draw, not with the context: the first picture is a cleared screen, and the shader compiler's
+    // own start-up is a good part of the time to it.
+    Programs& programs = state->programs;
+    if (!programs.vertexArray) MakePrograms(programs);
+    return programs;
+}
 
 GLuint Prepare(const Texture* texture) {
     State& s = *state;

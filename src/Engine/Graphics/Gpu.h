@@ -106,6 +106,7 @@ struct Programs {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
 };
+/// Made the first time they are asked for in a context.
 const Programs& Shaders();
 
 } // namespace Engine::Gpu

@@ -55,6 +55,12 @@ void PinLoadedLibraries() {
         nullptr);
 }
 
+/// The GL loader asks at the first call of each GL function whether a GLX context is current, and with no GLX library
+/// loaded it searches the disk for one every time: a third of a millisecond a function, some sixty of them in the
+/// first frames. With the library loaded it finds it at once and sees that the context is not GLX's. Where the
+/// library is not installed, nothing changes.
+void LoadGlxLibrary() { dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL); }
+
 void OpenWindow() {
     const RunOptions& options = App::Options();
     const bool offscreen = options.picture == PictureMode::Offscreen;
@@ -84,6 +90,7 @@ void OpenWindow() {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!display->window) FailToStart("No window could be opened");
     display->context = SDL_GL_CreateContext(display->window);
+    LoadGlxLibrary();
     if (!display->context || epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
         FailToStart("OpenGL ES 3 is not available");
     }

@@ -3,11 +3,10 @@
 #include "Engine/Core/App.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunStatic.h"
+#include "Engine/Media/OpenAl.h"
 #include "Engine/Media/SoundDecoder.h"
 #include "Engine/Media/SoundOutput.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <cmath>
@@ -22,6 +21,8 @@ struct CachedBuffer {
 };
 
 struct Device {
+    /// Set once the sound module has been opened.
+    const OpenAl* al = nullptr;
     bool tried = false;
     bool loopback = false;
     bool capturing = false;
@@ -37,17 +38,24 @@ struct Device {
 RunStatic<Device> device;
 
 ALCdevice* OpenLoopback(Device& state) {
-    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    state.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    const OpenAl& al = *state.al;
+    if (!al.IsDeviceExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+    auto open =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(al.GetDeviceProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    state.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(al.GetDeviceProcAddress(nullptr, "alcRenderSamplesSOFT"));
     return open && state.render ? open(nullptr) : nullptr;
 }
 
 bool Open(Device& state) {
     state.tried = true;
+    state.al = OpenAl::Get();
+    if (!state.al) {
+        Log::Info("No sound device: sounds keep time in silence.");
+        return false;
+    }
     // On the fixed clock the output is rendered in step with the frames, so a run sounds the same every time.
     state.loopback = App::Options().fixedClock;
-    state.device = state.loopback ? OpenLoopback(state) : alcOpenDevice(nullptr);
+    state.device = state.loopback ? OpenLoopback(state) : state.al->OpenDevice(nullptr);
     if (!state.device) {
         Log::Info("No sound device: sounds keep time in silence.");
         return false;
@@ -59,8 +67,8 @@ bool Open(Device& state) {
                                          ALC_FREQUENCY,
                                          SoundOutput::kRate,
                                          0};
-    state.context = alcCreateContext(state.device, state.loopback ? loopbackAttributes : nullptr);
-    if (!state.context || !alcMakeContextCurrent(state.context)) {
+    state.context = state.al->CreateContext(state.device, state.loopback ? loopbackAttributes : nullptr);
+    if (!state.context || !state.al->MakeContextCurrent(state.context)) {
         Log::Info("The sound device does not start: sounds keep time in silence.");
         SoundDevice::Close();
         return false;
@@ -74,9 +82,9 @@ Device* OpenDevice() {
 }
 
 void ForgetExpiredBuffers(Device& state) {
-    std::erase_if(state.buffers, [](auto& entry) {
+    std::erase_if(state.buffers, [&state](auto& entry) {
         if (!entry.second.sound.expired()) return false;
-        alDeleteBuffers(1, &entry.second.buffer);
+        state.al->DeleteBuffers(1, &entry.second.buffer);
         return true;
     });
 }
@@ -97,9 +105,9 @@ unsigned SoundDevice::BufferFor(const std::shared_ptr<const DecodedSound>& sound
         return found->second.buffer;
     ForgetExpiredBuffers(*state);
     ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound->samples.data(),
-                 static_cast<ALsizei>(sound->samples.size() * sizeof(int16_t)), sound->frequency);
+    state->al->GenBuffers(1, &buffer);
+    state->al->BufferData(buffer, sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound->samples.data(),
+                          static_cast<ALsizei>(sound->samples.size() * sizeof(int16_t)), sound->frequency);
     state->buffers[sound.get()] = {sound, buffer};
     return buffer;
 }
@@ -120,13 +128,13 @@ void SoundDevice::Close() {
     Device* state = device.IfCreated();
     if (!state) return;
     if (state->context) {
-        for (auto& [sound, cached] : state->buffers) alDeleteBuffers(1, &cached.buffer);
+        for (auto& [sound, cached] : state->buffers) state->al->DeleteBuffers(1, &cached.buffer);
         state->buffers.clear();
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(state->context);
+        state->al->MakeContextCurrent(nullptr);
+        state->al->DestroyContext(state->context);
         state->context = nullptr;
     }
-    if (state->device) alcCloseDevice(std::exchange(state->device, nullptr));
+    if (state->device) state->al->CloseDevice(std::exchange(state->device, nullptr));
 }
 
 bool SoundOutput::IsLoopback() {

@@ -1,9 +1,8 @@
 #include "Engine/Media/SoundVoice.h"
 
+#include "Engine/Media/OpenAl.h"
 #include "Engine/Media/SoundDecoder.h"
 #include "Engine/Media/SoundDevice.h"
-
-#include <AL/al.h>
 
 #include <vector>
 
@@ -16,26 +15,29 @@ constexpr double kPieceSeconds = 0.25;
 
 ALenum FormatOf(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
 
+/// A voice exists only once the device is open, and with it the sound module.
+const OpenAl& Al() { return *OpenAl::Get(); }
+
 } // namespace
 
 std::unique_ptr<SoundVoice> SoundVoice::Create() {
     if (!SoundDevice::Ready()) return nullptr;
     std::unique_ptr<SoundVoice> voice(new SoundVoice());
-    alGenSources(1, &voice->source_);
+    Al().GenSources(1, &voice->source_);
     return voice;
 }
 
 SoundVoice::~SoundVoice() {
     StopAndClear();
-    alDeleteSources(1, &source_);
+    Al().DeleteSources(1, &source_);
 }
 
 void SoundVoice::SetSound(std::shared_ptr<const DecodedSound> sound) {
     StopAndClear();
     decoder_.reset();
     sound_ = std::move(sound);
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(SoundDevice::BufferFor(sound_)));
-    alSourcei(source_, AL_LOOPING, looping_ ? AL_TRUE : AL_FALSE);
+    Al().Sourcei(source_, AL_BUFFER, static_cast<ALint>(SoundDevice::BufferFor(sound_)));
+    Al().Sourcei(source_, AL_LOOPING, looping_ ? AL_TRUE : AL_FALSE);
 }
 
 void SoundVoice::SetStream(std::unique_ptr<SoundDecoder> decoder) {
@@ -47,8 +49,8 @@ void SoundVoice::SetStream(std::unique_ptr<SoundDecoder> decoder) {
 
 void SoundVoice::SetFormat(int frequency, int channels) {
     StopAndClear();
-    alSourcei(source_, AL_BUFFER, 0);
-    alSourcei(source_, AL_LOOPING, AL_FALSE);
+    Al().Sourcei(source_, AL_BUFFER, 0);
+    Al().Sourcei(source_, AL_LOOPING, AL_FALSE);
     frequency_ = frequency;
     channels_ = channels;
 }
@@ -56,38 +58,38 @@ void SoundVoice::SetFormat(int frequency, int channels) {
 void SoundVoice::Queue(const int16_t* samples, size_t frames) {
     if (frames == 0 || frequency_ <= 0) return;
     ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, FormatOf(channels_), samples, static_cast<ALsizei>(frames * channels_ * sizeof(int16_t)),
-                 frequency_);
-    alSourceQueueBuffers(source_, 1, &buffer);
+    Al().GenBuffers(1, &buffer);
+    Al().BufferData(buffer, FormatOf(channels_), samples, static_cast<ALsizei>(frames * channels_ * sizeof(int16_t)),
+                    frequency_);
+    Al().SourceQueueBuffers(source_, 1, &buffer);
     queuedFrames_ += frames;
     // A stream that ran dry stops by itself; new samples start it again.
     ALint state = AL_STOPPED;
-    alGetSourcei(source_, AL_SOURCE_STATE, &state);
-    if (playing_ && state != AL_PLAYING) alSourcePlay(source_);
+    Al().GetSourcei(source_, AL_SOURCE_STATE, &state);
+    if (playing_ && state != AL_PLAYING) Al().SourcePlay(source_);
 }
 
 double SoundVoice::QueuedSeconds() const {
     if (frequency_ <= 0) return 0;
     ALint offset = 0;
-    alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
+    Al().GetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
     return static_cast<double>(queuedFrames_ - std::min<size_t>(queuedFrames_, offset)) / frequency_;
 }
 
-void SoundVoice::SetGain(float gain) { alSourcef(source_, AL_GAIN, gain); }
-void SoundVoice::SetPitch(float pitch) { alSourcef(source_, AL_PITCH, pitch); }
+void SoundVoice::SetGain(float gain) { Al().Sourcef(source_, AL_GAIN, gain); }
+void SoundVoice::SetPitch(float pitch) { Al().Sourcef(source_, AL_PITCH, pitch); }
 
 void SoundVoice::SetLooping(bool looping) {
     looping_ = looping;
-    if (sound_) alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    if (sound_) Al().Sourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
 }
 
 void SoundVoice::Play(double from) {
     StopAndClear();
     playing_ = true;
     if (sound_) {
-        alSourcef(source_, AL_SEC_OFFSET, static_cast<float>(from));
-        alSourcePlay(source_);
+        Al().Sourcef(source_, AL_SEC_OFFSET, static_cast<float>(from));
+        Al().SourcePlay(source_);
         return;
     }
     // A stream starts as its first piece is queued.
@@ -99,12 +101,12 @@ void SoundVoice::Play(double from) {
 
 void SoundVoice::Pause() {
     playing_ = false;
-    alSourcePause(source_);
+    Al().SourcePause(source_);
 }
 
 void SoundVoice::Resume() {
     playing_ = true;
-    alSourcePlay(source_);
+    Al().SourcePlay(source_);
 }
 
 void SoundVoice::Stop() { StopAndClear(); }
@@ -134,20 +136,20 @@ void SoundVoice::Refill() {
 
 void SoundVoice::Unqueue() {
     ALint processed = 0;
-    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+    Al().GetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
     for (ALint i = 0; i < processed; ++i) {
         ALuint buffer = 0;
         ALint size = 0;
-        alSourceUnqueueBuffers(source_, 1, &buffer);
-        alGetBufferi(buffer, AL_SIZE, &size);
+        Al().SourceUnqueueBuffers(source_, 1, &buffer);
+        Al().GetBufferi(buffer, AL_SIZE, &size);
         queuedFrames_ -= std::min<size_t>(queuedFrames_, size / (channels_ * sizeof(int16_t)));
-        alDeleteBuffers(1, &buffer);
+        Al().DeleteBuffers(1, &buffer);
     }
 }
 
 void SoundVoice::StopAndClear() {
     playing_ = false;
-    alSourceStop(source_);
+    Al().SourceStop(source_);
     if (sound_) return;
     Unqueue();
     queuedFrames_ = 0;

@@ -1,9 +1,9 @@
 #include "Engine/Services/Bundles/ZipArchive.h"
 
+#include "Engine/Services/Bundles/ZipLibrary.h"
 #include "Engine/Services/Files/Files.h"
 
 #include <fmt/format.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <array>
@@ -14,14 +14,6 @@ namespace {
 
 /// More than any content file needs; a damaged or hostile index may claim far more.
 constexpr uint64_t kLargestEntry = uint64_t{1} << 30;
-
-std::string LibraryError(int code) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string message = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return message;
-}
 
 /// The CRC of `length` bytes of the file from `offset` (0: to the end); none when they cannot all be read.
 std::optional<uint32_t> CrcOfFile(const std::filesystem::path& file, uint64_t offset, uint64_t length) {
@@ -49,11 +41,9 @@ std::string Normalized(std::string name) {
 } // namespace
 
 struct ZipArchive::Handle {
-    ~Handle() { zip_discard(archive); }
-
-    zip_t* archive = nullptr;
+    std::unique_ptr<ZipLibrary::Archive> archive;
     /// Entry paths to the library's indexes.
-    std::unordered_map<std::string, zip_uint64_t> indexes;
+    std::unordered_map<std::string, uint64_t> indexes;
 };
 
 std::shared_ptr<ZipArchive> ZipArchive::Open(const std::filesystem::path& file, ArchivePlace place, std::string* error,
@@ -68,39 +58,24 @@ std::shared_ptr<ZipArchive> ZipArchive::Open(const std::filesystem::path& file, 
         if (!crc) return fail("the file is shorter than its archive");
         if (*crc != *place.crc) return fail(fmt::format("the CRC is {:08x}, not {:08x}", *crc, *place.crc));
     }
+    const ZipLibrary* library = ZipLibrary::Get();
+    if (!library) return fail("archives cannot be read without the zip module");
 
-    zip_error_t sourceError;
-    zip_error_init(&sourceError);
-    const auto length = place.length == 0 ? zip_int64_t{-1} : static_cast<zip_int64_t>(place.length);
-    zip_source_t* source = zip_source_file_create(file.c_str(), place.offset, length, &sourceError);
-    if (!source) {
-        std::string reason = zip_error_strerror(&sourceError);
-        zip_error_fini(&sourceError);
-        return fail(std::move(reason));
-    }
     auto handle = std::make_unique<Handle>();
-    handle->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &sourceError);
-    if (!handle->archive) {
-        std::string reason = zip_error_strerror(&sourceError);
-        zip_error_fini(&sourceError);
-        zip_source_free(source);
-        return fail(std::move(reason));
-    }
-    zip_error_fini(&sourceError);
+    std::string reason;
+    handle->archive = library->Open(file, place.offset, place.length, reason);
+    if (!handle->archive) return fail(std::move(reason));
 
     std::shared_ptr<ZipArchive> archive(new ZipArchive(file, std::move(handle)));
-    const zip_int64_t count = zip_get_num_entries(archive->handle_->archive, 0);
-    for (zip_int64_t index = 0; index < count; ++index) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive->handle_->archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0) continue;
-        if (!(stat.valid & ZIP_STAT_NAME) || std::string_view(stat.name).ends_with('/')) continue;
-        std::string path = Normalized(stat.name);
+    for (ZipLibrary::Entry& stored : archive->handle_->archive->Entries()) {
+        if (std::string_view(stored.name).ends_with('/')) continue;
+        std::string path = Normalized(stored.name);
         if (path.empty() || path.ends_with('/') || !ContentFiles::StaysInside(path)) {
-            if (warnings) warnings->push_back(fmt::format("the entry \"{}\" would leave the archive", stat.name));
+            if (warnings) warnings->push_back(fmt::format("the entry \"{}\" would leave the archive", stored.name));
             continue;
         }
-        if (archive->handle_->indexes.try_emplace(path, static_cast<zip_uint64_t>(index)).second) {
-            archive->entries_.push_back({std::move(path), stat.valid & ZIP_STAT_SIZE ? stat.size : 0});
+        if (archive->handle_->indexes.try_emplace(path, stored.index).second) {
+            archive->entries_.push_back({std::move(path), stored.size});
         }
     }
     return archive;
@@ -127,27 +102,9 @@ std::optional<std::string> ZipArchive::ReadEntry(const std::string& path, std::s
     if (entry.size > kLargestEntry) return fail("it is too large");
 
     const std::scoped_lock lock(mutex_);
-    zip_file_t* stream = zip_fopen_index(handle_->archive, index->second, 0);
-    if (!stream) return fail(zip_strerror(handle_->archive));
-    std::string bytes(entry.size, '\0');
-    zip_uint64_t done = 0;
-    // The library checks the CRC once the last byte is read, so read on to the end.
-    for (;;) {
-        char probe;
-        char* into = done < bytes.size() ? bytes.data() + done : &probe;
-        const zip_int64_t count = zip_fread(stream, into, done < bytes.size() ? bytes.size() - done : 1);
-        if (count < 0) {
-            std::string reason = zip_file_strerror(stream);
-            zip_fclose(stream);
-            return fail(reason);
-        }
-        if (count == 0) break;
-        done += static_cast<zip_uint64_t>(count);
-        if (done > bytes.size()) break;
-    }
-    const int closed = zip_fclose(stream);
-    if (done != bytes.size()) return fail("its size is wrong");
-    if (closed != 0) return fail(LibraryError(closed));
+    std::string reason;
+    std::optional<std::string> bytes = handle_->archive->Read(index->second, entry.size, reason);
+    if (!bytes) return fail(reason);
     return bytes;
 }
 
