@@ -17,6 +17,7 @@ void ShippedGame::WalkAdmissions() {
     Settle();
 
     TapAt("Admissions_Left_Corridor", "List");
+    SetTheWinch();
     TapAt("Admissions_Left_Corridor", "Key");
     ASSERT_TRUE(Holds("Admissions_Key"));
     UseAt("Admissions_Left_Corridor", "Admissions_Key", "Cabinet");

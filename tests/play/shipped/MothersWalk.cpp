@@ -46,6 +46,7 @@ void ShippedGame::WalkMothers() {
     TapAt("Mothers_Drawer", "Window/Drawer");
     TapAt("Mothers_Drawer", "Window/Key");
     ASSERT_TRUE(Holds("Mothers_Key"));
+    SetTheDominoes();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     At("Mothers_Table");
@@ -72,6 +73,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     SetTheRoseWindow();
     TapAt("Mothers_Drawer", "Window/Drawer");
     TapAt("Mothers_Drawer", "Window/Key");
+    SetTheDominoes();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     At("Mothers_Table");
     const Ref<VX::Collection> facts = Resources::Load<VX::Collection>("Collections/MothersFacts");
@@ -91,6 +93,8 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
 TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     Enter("Mothers_Hall");
     TapAt("Mothers_Hall", "Portraits");
+    // The door's dominoes first, which the hint would otherwise point at.
+    SetTheDominoes();
     std::vector<std::string> targets;
     const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
         [&targets](Ref<SceneObject> target, Ref<SceneObject>, bool) { targets.push_back(target->Name()); });
