@@ -183,6 +183,27 @@ const Family kFamilies[] = {
      0,
      /*saved=*/true,
      /*resetKeeps=*/true},
+    // The winch's spare wheels hung from the board onto the empty pegs, each a drag; the drum turns at the third.
+    {"Gears",
+     "Sisters_Winch",
+     "Winch",
+     {{"Winch/HardTray1", Vec2(398.4f, 391.5f)},
+      {"Winch/HardTray2", Vec2(505.3f, 406.5f)},
+      {"Winch/HardTray3", Vec2(581, 465.6f)}},
+     1,
+     0.6},
+    // Two exchanges by two taps, then the right-hand domino chosen and turned end for end by its knob.
+    {"DominoSwap",
+     "Sisters_DominoPanel",
+     "Panel",
+     {{"Panel/HardTopLeft"},
+      {"Panel/HardBottomRight"},
+      {"Panel/HardTopRight"},
+      {"Panel/HardBottomLeft"},
+      {"Panel/HardRight"},
+      {"Turn/Clockwise"}},
+     2,
+     0.6},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -324,9 +345,11 @@ protected:
     /// Effects that are still playing are no part of the board.
     static void Describe(Ref<SceneObject> object, std::string& text) {
         if (!object || object->GetComponent<VX::vxEffect>()) return;
+        // Whole units, and no minus before a zero that a float's last bit put there.
+        const auto whole = [](float value) { return std::round(value) + 0.0f; };
         const Vec3 at = object->LocalPosition();
-        text += fmt::format("{} {:.0f} {:.0f} {:.0f} {}\n", object->Name(), std::round(at.x), std::round(at.y),
-                            std::round(object->LocalAngle()), object->IsActiveSelf());
+        text += fmt::format("{} {:.0f} {:.0f} {:.0f} {}\n", object->Name(), whole(at.x), whole(at.y),
+                            whole(object->LocalAngle()), object->IsActiveSelf());
         for (int i = 0; i < object->ChildCount(); ++i) Describe(object->Child(i), text);
     }
 

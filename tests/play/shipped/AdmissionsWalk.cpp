@@ -101,6 +101,7 @@ void ShippedGame::WalkAdmissions() {
     Settle();
 
     TapAt("Admissions_Left_Corridor", "List");
+    SetTheWinch();
     TapAt("Admissions_Left_Corridor", "Key");
     ASSERT_TRUE(Holds("Admissions_Key"));
     PlayUntilWon("Admissions_CardLock", "Admissions_Left_Corridor", NextLever);

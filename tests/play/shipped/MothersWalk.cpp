@@ -128,6 +128,7 @@ void ShippedGame::WalkMothers() {
     TapAt("Mothers_Drawer", "Window/Drawer");
     TapAt("Mothers_Drawer", "Window/Key");
     ASSERT_TRUE(Holds("Mothers_Key"));
+    SetTheDominoes();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     // The key has turned, but the bolts of the lock plate stand in the hasp's way: each is slid clear, as a hand
@@ -175,6 +176,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     TapAt("Mothers_Drawer", "Window/Key");
     // The plate's bolts are the walk's to slide; here the register is all that matters.
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
+    SetTheDominoes();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     At("Mothers_Table");
     const Ref<VX::Collection> facts = Resources::Load<VX::Collection>("Collections/MothersFacts");
@@ -194,6 +196,8 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
 TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     Enter("Mothers_Hall");
     TapAt("Mothers_Hall", "Portraits");
+    // The door's dominoes first, which the hint would otherwise point at.
+    SetTheDominoes();
     std::vector<std::string> targets;
     const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
         [&targets](Ref<SceneObject> target, Ref<SceneObject>, bool) { targets.push_back(target->Name()); });
@@ -241,6 +245,7 @@ TEST_F(ShippedGame, TheHintShowsTheCasketsPlateOnceTheKeyHasTurned) {
 TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
     Enter("Mothers_Hall");
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_RoseWindow", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Dominoes", "Win")->SetExecuted(true);
     const auto hinted = [] {
         std::string target;
         const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(

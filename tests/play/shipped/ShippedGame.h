@@ -33,6 +33,10 @@ protected:
     void WalkAdmissions();
     /// Sets every spool of the sewing box on its own peg, by drags (SistersWalk.cpp).
     void SolveSpools();
+    /// Hangs each spare wheel of the shutter's winch on its peg, by drags (WinchAndPanelWalk.cpp).
+    void SetTheWinch();
+    /// Sets the dominoes of the Mothers' door on their places and turns them straight, by taps (WinchAndPanelWalk.cpp).
+    void SetTheDominoes();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.

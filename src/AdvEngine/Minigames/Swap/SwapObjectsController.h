@@ -67,6 +67,8 @@ protected:
     /// Never two items on one place: an item standing on a place that names another (a profile that puts two on one
     /// place, two pieces sent to one target) is reported and goes to a free place, its authored one first.
     void SeparateSharedPlaces();
+    /// A free place for the item: its authored one first, else the first free one of the board.
+    Ref<SwapObjectPlace> FreePlaceFor(Ref<SwapObject> item);
 
 private:
     bool MayMove() const { return IsActive() || AllowSwapAlways; }
@@ -79,7 +81,6 @@ private:
     void AnimateMove(Ref<SwapObject> item, Vec3 from, Vec3 to, int32_t sortingOffset);
     void SwapEnd(Ref<SwapObject> item);
     void Subscribe(bool subscribe);
-    Ref<SwapObjectPlace> FreePlaceFor(Ref<SwapObject> item);
 
     Ref<SwapObject> _selectedItem;
 };
