@@ -1,6 +1,8 @@
 #include "play/StoryTest.h"
 
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputInjection.h"
 
 #include <optional>
@@ -57,6 +59,28 @@ TEST_F(GamepadPlay, TheCallBoardIsSetWithTheStickAndTheButton) {
         Settle();
     }
     EXPECT_TRUE(Executed("Sisters_Switches", "Win"));
+}
+
+// The door plate of the family table, every tumbler taken with A held, steered along its slot to its marks and let go.
+TEST_F(GamepadPlay, TheDoorPlateIsSetWithTheStickAndTheButtonHeld) {
+    Enter("Sisters_DoorPlate");
+    pad.emplace();
+    for (const auto& [tumbler, mark] : {std::pair{"HardA", Vec2(435, 365)},
+                                        {"HardB", Vec2(530, 288.3f)},
+                                        {"HardC", Vec2(746.5f, 439.6f)},
+                                        {"HardD", Vec2(855, 525)}}) {
+        const Ref<SceneObject> knob = Find(std::string("Sisters_DoorPlate/Hard/") + tumbler);
+        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(knob);
+        SteerTo(ScreenOf(knob));
+        pad->Press("A");
+        Step(2);
+        SteerTo(Vec2(camera->WorldToScreen(Vec3(mark, 0))));
+        pad->Release("A");
+        StepSeconds(1);
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_DoorPlate", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 
 } // namespace

@@ -93,6 +93,15 @@ const Family kFamilies[] = {
          return taps;
      }(),
      3},
+    // The door plate: each tumbler dragged along its slot to its marks, where it snaps to the stop.
+    {"Sliders",
+     "Sisters_DoorPlate",
+     "Hard",
+     {{"Hard/HardA", Vec2(435, 365)},
+      {"Hard/HardB", Vec2(530, 288.3f)},
+      {"Hard/HardC", Vec2(746.5f, 439.6f)},
+      {"Hard/HardD", Vec2(855, 525)}},
+     2},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

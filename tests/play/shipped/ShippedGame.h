@@ -23,6 +23,8 @@ protected:
     /// The rose window above the Mothers' prie-dieu, each pane tapped round until it is upright.
     void SetTheRoseWindow();
     void WalkAdmissions();
+    /// The tumbler plate of the admissions corridor door, each tumbler dragged to its mark.
+    void SetTheDoorPlate();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
