@@ -144,6 +144,7 @@ void PuzzleSlider::SetCurrentPosition(float fraction) { SetCurrentPosition(fract
 // The player's hand.
 
 void PuzzleSlider::HandleDragStart(Ref<DragableObject> /*dragable*/) {
+    dragStartPosition_ = position;
     OnMoveBegin.Raise(this);
     Play(MoveSound);
 }
@@ -165,7 +166,11 @@ bool PuzzleSlider::DropHandler(Ref<DragableObject> /*dragable*/, Ref<DropZone> /
     return true;
 }
 
-void PuzzleSlider::HandleDragEnd(Ref<DragableObject> /*dragable*/) { Stop(MoveSound); }
+void PuzzleSlider::HandleDragEnd(Ref<DragableObject> /*dragable*/) {
+    Stop(MoveSound);
+    // Let go where no drop is heard, the slider goes back to where the drag began: so does its place on the path.
+    if (drag && drag->ReturnBackOnce) position = dragStartPosition_;
+}
 
 void PuzzleSlider::AlignObjectToGrid() {
     bAutoMoving = true;

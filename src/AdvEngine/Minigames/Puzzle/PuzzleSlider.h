@@ -130,6 +130,8 @@ private:
     std::string SaveKey() const;
 
     std::string _SceneName;
+    /// Where the drag under way began, for a drag that returns there.
+    float dragStartPosition_ = 0;
 };
 
 } // namespace Minigames

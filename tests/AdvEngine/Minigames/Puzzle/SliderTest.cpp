@@ -6,6 +6,7 @@
 #include "AdvEngine/Minigames/Puzzle/PuzzleSlider.h"
 #include "AdvEngine/Minigames/Puzzle/SliderController.h"
 #include "AdvEngine/Minigames/Puzzle/SliderRules.h"
+#include "AdvEngine/VXEngine/Input/DropZone.h"
 
 using namespace Engine;
 using Minigames::MinigameState;
@@ -155,6 +156,21 @@ TEST_F(SliderBoardTest, ASliderOffItsTargetLeavesTheBoardUnsolved) {
     EXPECT_FALSE(Won());
     SlideTo("Free", 400);
     EXPECT_TRUE(Won());
+}
+
+// Let go where no drop zone lies, a slider goes back to where the drag began, and counts from there: not at the target
+// it was carried past.
+TEST_F(SliderBoardTest, ASliderLetGoWhereNoDropIsHeardGoesBackAndCountsFromThere) {
+    Open();
+    SlideTo("Grid", 500);
+    Find<VX::DropZone>(Path("Table"))->SetEnabled(false);
+    SlideTo("Free", 400);
+    EXPECT_FLOAT_EQ(X("Free"), 240) << "back where the drag began";
+    EXPECT_FLOAT_EQ(Sl("Free")->Position(), 0.1f);
+    EXPECT_FALSE(Sl("Free")->IsInTargetPosition());
+    Find<VX::DropZone>(Path("Table"))->SetEnabled(true);
+    SlideTo("Any", 250);
+    EXPECT_FALSE(Won()) << "the board is tested with the free slider where it stands";
 }
 
 TEST_F(SliderBoardTest, TheSavedPlaceComesBackAndAResetIsSaved) {
