@@ -19,6 +19,8 @@ protected:
     void WalkIntro();
     void WalkGate();
     void WalkSisters();
+    /// The box room off the sisters' corridor, its crates pushed onto their squares by taps on the floor.
+    void SortTheBoxRoom();
     void WalkMothers();
     /// The rose window above the Mothers' prie-dieu, each pane tapped round until it is upright.
     void SetTheRoseWindow();
