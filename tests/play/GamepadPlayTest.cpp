@@ -1,8 +1,13 @@
 #include "play/StoryTest.h"
 
+#include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
+#include "AdvEngine/Minigames/Sokoban/SokobanController.h"
+#include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
 #include "AdvEngine/Minigames/Swap/mgSwapItem.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputInjection.h"
 
 #include <optional>
@@ -162,6 +167,54 @@ TEST_F(GamepadPlay, TheChangesOfThePhotographsAreFoundWithTheStickAndTheButton) 
         Settle();
     }
     EXPECT_TRUE(Executed("Sisters_Differences", "Win"));
+}
+
+// The door plate of the family table, every tumbler taken with A held, steered along its slot to its marks and let
+// go.
+TEST_F(GamepadPlay, TheDoorPlateIsSetWithTheStickAndTheButtonHeld) {
+    Enter("Sisters_DoorPlate");
+    pad.emplace();
+    for (const auto& [tumbler, mark] : {std::pair{"HardA", Vec2(435, 365)},
+                                        {"HardB", Vec2(530, 288.3f)},
+                                        {"HardC", Vec2(746.5f, 439.6f)},
+                                        {"HardD", Vec2(855, 525)}}) {
+        const Ref<SceneObject> knob = Find(std::string("Sisters_DoorPlate/Hard/") + tumbler);
+        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(knob);
+        SteerTo(ScreenOf(knob));
+        pad->Press("A");
+        Step(2);
+        SteerTo(Vec2(camera->WorldToScreen(Vec3(mark, 0))));
+        pad->Release("A");
+        StepSeconds(1);
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_DoorPlate", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The box room of the family table with the pad alone: the first step by the up arrow held with A, then the cursor
+// on each cell to walk to and A, waiting each time for the figure to stop.
+TEST_F(GamepadPlay, TheBoxRoomIsClearedWithThePadAlone) {
+    Enter("Sisters_Crates");
+    pad.emplace();
+    const Ref<Minigames::SokobanController> board = Find<Minigames::SokobanController>("Sisters_Crates/Hard");
+    const auto walkEnds = [&] {
+        StepUntil([&] { return !board || (!board->isMoving && !board->MoveCoroutine.IsRunning()); }, 10);
+    };
+    SteerTo(ScreenOf(Find("Sisters_Crates/Hard/Controls/Up")));
+    pad->Press("A");
+    StepSeconds(0.15);
+    pad->Release("A");
+    walkEnds();
+    ASSERT_EQ(board->Player->CurrentCell()->Owner().Name(), "Cell4_1") << "one step up from the door";
+    for (const char* cell : {"Cell5_1", "Cell5_5", "Cell4_4", "Cell4_5", "Cell7_5", "Cell4_5", "Cell4_1", "Cell5_2",
+                             "Cell5_1", "Cell0_1", "Cell1_5"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Crates/Hard/") + cell)));
+        input.PressPad(*pad, "A");
+        walkEnds();
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Crates", "Win"));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 

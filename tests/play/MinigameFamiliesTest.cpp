@@ -204,6 +204,26 @@ const Family kFamilies[] = {
       {"Turn/Clockwise"}},
      2,
      0.6},
+    // The door plate: each tumbler dragged along its slot to its marks, where it snaps to the stop.
+    {"Sliders",
+     "Sisters_DoorPlate",
+     "Hard",
+     {{"Hard/HardA", Vec2(435, 365)},
+      {"Hard/HardB", Vec2(530, 288.3f)},
+      {"Hard/HardC", Vec2(746.5f, 439.6f)},
+      {"Hard/HardD", Vec2(855, 525)}},
+     2},
+    // The box room: each tap walks the figure along its row or column to the cell, pushing the crate ahead of it.
+    {"Sokoban", "Sisters_Crates", "Hard",
+     [] {
+         std::vector<Move> taps;
+         for (const char* cell : {"Cell4_1", "Cell5_1", "Cell5_5", "Cell4_4", "Cell4_5", "Cell7_5", "Cell4_5",
+                                  "Cell4_1", "Cell5_2", "Cell5_1", "Cell0_1", "Cell1_5"}) {
+             taps.push_back({std::string("Hard/") + cell, std::nullopt});
+         }
+         return taps;
+     }(),
+     4},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -268,6 +288,18 @@ protected:
             LayAt(from, Vec2(camera->WorldToScreen(Vec3(*move.to, object->Position().z))));
         }
         StepSeconds(family.pause);
+        WaitForStillBoard();
+    }
+
+    /// A move is over once nothing of the board moves any more: a walk that holds nothing, a snap to a stop.
+    void WaitForStillBoard() {
+        std::string last = Board();
+        for (int still = 0, frame = 0; still < 3 && frame < 600; ++frame) {
+            Step();
+            const std::string now = Board();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
     }
 
     /// Takes what lies at `from` and lays it at `to`: the drag begins a step away from the press, and the thing keeps

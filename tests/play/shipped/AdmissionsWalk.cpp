@@ -13,8 +13,19 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "_AddressableAssets/Part4_Admissions/mgDigitsController.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
+#include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/Puzzle/PuzzleSlider.h"
+#include "AdvEngine/Minigames/Puzzle/SliderController.h"
+#include "AdvEngine/Minigames/Puzzle/SliderRules.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Motion/TweenPath.h"
 #include <bit>
 #include <optional>
+
 #include <utility>
 
 using namespace Engine;
@@ -57,6 +68,17 @@ Ref<Switch> NextLever() {
     return nullptr;
 }
 
+/// The tumbler of the door plate in play that is not yet at its mark; none when every one is.
+Ref<Minigames::PuzzleSlider> NextTumbler() {
+    for (const Ref<Minigames::SliderController>& plate : FindComponents<Minigames::SliderController>()) {
+        if (!plate->IsActive()) continue;
+        for (const Ref<Minigames::PuzzleSlider>& tumbler : plate->Sliders) {
+            if (tumbler && !tumbler->IsInTargetPosition()) return tumbler;
+        }
+    }
+    return nullptr;
+}
+
 /// A change of the photographs in play that is not yet found; none when all are.
 Ref<SceneObject> NextChange() {
     for (const Ref<Minigames::mgDifferencePictures>& pictures : FindComponents<Minigames::mgDifferencePictures>()) {
@@ -67,6 +89,14 @@ Ref<SceneObject> NextChange() {
         }
     }
     return nullptr;
+}
+
+/// Where on the screen the tumbler stands at its mark.
+Vec2 MarkOf(const Ref<Minigames::PuzzleSlider>& tumbler) {
+    const std::optional<float> fraction =
+        Minigames::SliderRules::SkipFraction(tumbler->AlignToGrid, tumbler->TargetPosition, tumbler->GridPoints);
+    const Vec3 world = tumbler->Owner().Parent()->TransformPoint(tumbler->Path->PointAt(fraction.value_or(0)));
+    return Vec2(VX::CameraUtilities::FindObjectCamera(&tumbler->Owner())->WorldToScreen(world));
 }
 
 } // namespace
@@ -84,15 +114,34 @@ void ShippedGame::FindTheChanges() {
     Settle();
 }
 
+void ShippedGame::SetTheDoorPlate() {
+    for (int drags = 0; drags < 20 && !Executed("Admissions_DoorPlate", "Win"); ++drags) {
+        At("Admissions_DoorPlate");
+        const Ref<Minigames::PuzzleSlider> tumbler = NextTumbler();
+        ASSERT_TRUE(tumbler) << "the door plate has no tumbler left to set, and is not won";
+        Drag(ScreenOf(&tumbler->Owner()), MarkOf(tumbler), 12);
+        // The tumbler snaps to its stop, and the plate answers a frame after: relaunch once it has, and not during
+        // its win.
+        ASSERT_TRUE(StepUntil([&] { return !tumbler || !tumbler->bAutoMoving; }, 5));
+        Step(2);
+        Settle();
+        if (relaunchAfterEachAction && !Executed("Admissions_DoorPlate", "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 20)) << "the door plate was not set";
+    Settle();
+}
+
 // The admissions wing, years later: the balance board by the desk is set so that the battery lights the desk; the
-// desk's drawer gives the corridor door its handle; the hall's old photograph, beside the archivist's own, shows the
-// door's bolt, which is drawn; in the corridor the card cabinet's levers are thrown in the order of the list of beds,
-// the key on the nail opens the drawer, and the child's card ends the bonus chapter.
+// desk's drawer gives the corridor door its handle, which fits once the door's tumbler plate is set; the hall's old
+// photograph, beside the archivist's own, shows the door's bolt, which is drawn; in the corridor the winch's wheels
+// wind up the shutter over the key; the card cabinet's levers are thrown in the order of the list of beds, the key
+// opens the drawer, and the child's card ends the bonus chapter.
 void ShippedGame::WalkAdmissions() {
     PlayUntilWon("Admissions_Balance", "Admissions_Entrance", NextDial);
     TapAt("Admissions_Secretary", "Window/Drawer");
     TapAt("Admissions_Secretary", "Window/Handle");
     ASSERT_TRUE(Holds("Admissions_Handle"));
+    SetTheDoorPlate();
     UseAt("Admissions_Entrance", "Admissions_Handle", "Door");
     FindTheChanges();
     At("Admissions_Entrance");
@@ -183,6 +232,7 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
     for (const auto& [scene, action] : {std::pair{"Admissions_Balance", "Win"},
                                         {"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
+                                        {"Admissions_DoorPlate", "Win"},
                                         {"Admissions_Entrance", "Door"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
@@ -205,4 +255,31 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
     EXPECT_TRUE(Find("Admissions_Entrance/Bolt/Drawn")->IsActiveInHierarchy());
     EXPECT_FALSE(Find("Admissions_Entrance/Bolt/Shut")->IsActiveInHierarchy());
     EXPECT_EQ(hinted(), "Corridor");
+}
+
+// The handle does not fit until the door's tumbler plate is set: with the handle in hand the hint sends the player
+// to the plate, and once it is set, to the door.
+TEST_F(ShippedGame, TheHintLeadsToTheDoorPlateBeforeTheDoor) {
+    Enter("Admissions_Entrance");
+    Adv::advActionsManager::GetInstance()->GetAction("Admissions_Balance", "Win")->SetExecuted(true);
+    StartRoom("Admissions_Entrance");
+    TapAt("Admissions_Secretary", "Window/Drawer");
+    TapAt("Admissions_Secretary", "Window/Handle");
+    At("Admissions_Entrance");
+    std::vector<std::string> targets;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&targets](Ref<SceneObject> target, Ref<SceneObject>, bool) { targets.push_back(target->Name()); });
+    Adv::advHintController::OnHint.Add(heard);
+    ASSERT_TRUE(Adv::advMap::Instance()->Hint());
+    EXPECT_EQ(targets, std::vector<std::string>{"Plate"});
+    EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Entrance/Door")->CanExecute()) << "the handle does not fit yet";
+    Settle();
+
+    SetTheDoorPlate();
+    EXPECT_TRUE(Find("Admissions_Entrance/Plate/Set")->IsActiveInHierarchy()) << "the plate shows its tumblers set";
+    EXPECT_FALSE(Find("Admissions_Entrance/Plate/Askew")->IsActiveInHierarchy());
+    targets.clear();
+    ASSERT_TRUE(Adv::advMap::Instance()->Hint());
+    EXPECT_EQ(targets, std::vector<std::string>{"Door"});
+    Adv::advHintController::OnHint.Remove(heard);
 }

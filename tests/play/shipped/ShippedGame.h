@@ -23,6 +23,8 @@ protected:
     void WalkIntro();
     void WalkGate();
     void WalkSisters();
+    /// The box room off the sisters' corridor, its crates pushed onto their squares by taps on the floor.
+    void SortTheBoxRoom();
     void WalkMothers();
     /// The rose window above the Mothers' prie-dieu, each pane tapped round until it is upright.
     void SetTheRoseWindow();
@@ -37,6 +39,8 @@ protected:
     void SetTheWinch();
     /// Sets the dominoes of the Mothers' door on their places and turns them straight, by taps (WinchAndPanelWalk.cpp).
     void SetTheDominoes();
+    /// The tumbler plate of the admissions corridor door, each tumbler dragged to its mark.
+    void SetTheDoorPlate();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.

@@ -62,6 +62,7 @@ TEST_F(ShippedHelp, TheMapExplainsItsMarksTheFirstTimeItOpens) {
     Tap("Sisters_Livingroom/Door");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20));
     Settle();
+    SortTheBoxRoom();
     TapAt("Sisters_Corridor_02", "Map");
     TapComponent<Adv::advMapButton>();
     ASSERT_TRUE(StepUntil([] { return Showing("MapIcons_Marks"); }, 10));

@@ -2,7 +2,9 @@
 // admissions corridor and the panel of dominoes on the Mothers' door.
 #include "play/shipped/ShippedGame.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
@@ -134,6 +136,8 @@ std::vector<std::string> HintTargets() {
 // shutter is up and the hint points at the key.
 TEST_F(ShippedGame, TheHintLeadsToTheWinchAndThenToTheKeyBehindTheShutter) {
     Enter("Admissions_Left_Corridor");
+    // The cabinet's levers are another minigame's: thrown already, they leave the winch the one way on.
+    Adv::advActionsManager::GetInstance()->GetAction("Admissions_CardLock", "Win")->SetExecuted(true);
     TapAt("Admissions_Left_Corridor", "List");
     EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Left_Corridor/Key")->CanExecute());
     EXPECT_EQ(HintTargets(), std::vector<std::string>{"Winch"});
