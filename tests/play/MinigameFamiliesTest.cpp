@@ -70,6 +70,16 @@ const Family kFamilies[] = {
       // Dropped a little off its place: it snaps.
       {"Photograph/Piece6", kTable + Vec2(150, -70)}},
      2},
+    // The caretaker's account, a letter read and closed, then his note on the drawer read and closed.
+    {"Mail",
+     "Sisters_Mail",
+     "Hard",
+     {{"Hard/Glass/Accounts/Caretaker"},
+      {"Hard/Glass/Mailbox/Rows/Row1"},
+      {"Hard/Glass/Letter/Close"},
+      {"Hard/Glass/Mailbox/Rows/Row2"},
+      {"Hard/Glass/Letter/Close"}},
+     2},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -4,9 +4,11 @@
 
 using namespace Engine;
 
-// The admissions wing, years later: the desk's drawer gives the corridor door its handle; in the corridor the key on
-// the nail opens the card cabinet, and the child's card ends the bonus chapter.
+// The admissions wing, years later: the caretaker's note in the reception computer's mail frees the desk's swollen
+// drawer, which gives the corridor door its handle; in the corridor the key on the nail opens the card cabinet, and
+// the child's card ends the bonus chapter.
 void ShippedGame::WalkAdmissions() {
+    ReadTheReceptionMail();
     TapAt("Admissions_Secretary", "Window/Drawer");
     TapAt("Admissions_Secretary", "Window/Handle");
     ASSERT_TRUE(Holds("Admissions_Handle"));

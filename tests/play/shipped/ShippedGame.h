@@ -21,6 +21,8 @@ protected:
     void WalkSisters();
     void WalkMothers();
     void WalkAdmissions();
+    /// The reception computer's mail: the caretaker's account, and his note on the drawer read and closed.
+    void ReadTheReceptionMail();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
