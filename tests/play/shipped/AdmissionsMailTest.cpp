@@ -22,12 +22,15 @@ Ref<mgEmailController> PlayedBoard() {
 
 // Each tap is chosen from what the screen shows, as a relaunch after any of them brings the screen back as it was.
 void ShippedGame::ReadTheReceptionMail() {
+    const bool relaunching = relaunchAfterEachAction;
     for (int taps = 0; taps < 8 && !Executed("Admissions_Email", "Win"); ++taps) {
         At("Admissions_Email");
         const Ref<mgEmailController> board = PlayedBoard();
         ASSERT_TRUE(board) << "no mail board is played";
         const std::string glass = board->Owner().Path() + "/Glass/";
         if (board->LetterScreen->CurrentLetter) {
+            // The note closed wins: the game is left once the win has taken the player out, as with a last piece.
+            relaunchAfterEachAction = false;
             Tap(glass + "Letter/Close");
         } else if (board->MailboxScreen->CurrentMailBox) {
             Tap(glass + "Mailbox/Rows/Row2");
@@ -36,8 +39,10 @@ void ShippedGame::ReadTheReceptionMail() {
         }
         Settle();
     }
+    relaunchAfterEachAction = relaunching;
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 20)) << "the mail was not read";
     Settle();
+    if (relaunching) RelaunchAndContinue();
 }
 
 namespace {
@@ -72,6 +77,14 @@ TEST_F(ShippedGame, TheReceptionMailIsReadWithThePadAlone) {
     EXPECT_TRUE(Executed("Admissions_Email", "Win"));
     TapAt("Admissions_Secretary", "Window/Drawer");
     EXPECT_TRUE(Executed("Admissions_Secretary", "Drawer"));
+}
+
+// A quit after every tap: the screen comes back as it was left each time, and the note still wins.
+TEST_F(ShippedGame, TheReceptionMailKeepsItsScreenOverRelaunches) {
+    Enter("Admissions_Entrance");
+    relaunchAfterEachAction = true;
+    ReadTheReceptionMail();
+    EXPECT_TRUE(Executed("Admissions_Email", "Win"));
 }
 
 } // namespace

@@ -105,12 +105,13 @@ void mgEmailController::CheckContent() const {
 
 void mgEmailController::SetMinigameActive(bool bActive) {
     restore_.Stop();
+    restoring_ = bActive;
     if (bActive) restore_ = StartRoutine(RestoreScreens());
-    CheckWinState();
 }
 
 void mgEmailController::CheckWinState() {
-    if (!IsActive()) return;
+    // A letter left open is not closed yet: the test waits until the screen is back as it was.
+    if (!IsActive() || restoring_) return;
     std::vector<EmailRules::Target> targets;
     for (const Ref<Letter>& letter : TargetLetters) {
         if (!letter) continue;
@@ -156,6 +157,8 @@ Routine mgEmailController::CheckWhenClosed() {
 Routine mgEmailController::RestoreScreens() {
     co_await NextFrame();
     RestoreSaved();
+    restoring_ = false;
+    CheckWinState();
 }
 
 void mgEmailController::RestoreSaved() {

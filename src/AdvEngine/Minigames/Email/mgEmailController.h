@@ -45,7 +45,8 @@ private:
     void OnLetterClosed(Ref<Letter> letter);
     void OnLetterRead(Ref<Letter> letter);
 
-    /// Once the screens have subscribed, a frame after activation: opens the mailbox and the letter that were saved.
+    /// Once the screens have subscribed, a frame after activation: opens the mailbox and the letter that were saved,
+    /// then runs the win test.
     Routine RestoreScreens();
     /// The letter screen has let go of the closed letter by the next frame.
     Routine CheckWhenClosed();
@@ -64,6 +65,7 @@ private:
     /// The authored active flags of the screens' rows, marks and send button, taken at creation.
     std::vector<std::pair<Ref<SceneObject>, bool>> authored_;
     Routine restore_;
+    bool restoring_ = false;
 };
 
 } // namespace Minigames::Email
