@@ -54,8 +54,9 @@ void mgEmailController::OnCreate() {
         }
     }
     for (const Ref<LetterPlace>& place : PlacesOf(MailboxScreen, LetterScreen)) {
-        for (const Ref<SceneObject>& mark : {place->Unread, place->Read, place->Draft, place->Delivered})
+        for (const Ref<SceneObject>& mark : {place->Unread, place->Read, place->Draft, place->Delivered}) {
             remember(mark);
+        }
     }
     if (LetterScreen) remember(LetterScreen->SendButton);
 }
