@@ -224,6 +224,16 @@ const Family kFamilies[] = {
          return taps;
      }(),
      4},
+    // The caretaker's account, a letter read and closed, then his note on the drawer read and closed.
+    {"Mail",
+     "Sisters_Mail",
+     "Hard",
+     {{"Hard/Glass/Accounts/Caretaker"},
+      {"Hard/Glass/Mailbox/Rows/Row1"},
+      {"Hard/Glass/Letter/Close"},
+      {"Hard/Glass/Mailbox/Rows/Row2"},
+      {"Hard/Glass/Letter/Close"}},
+     2},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -253,9 +263,10 @@ protected:
         StartRoom(family.scene);
     }
 
-    /// Each move once the one before has come to rest, as a player waits for a piece to settle.
+    /// Each move once the one before has come to rest, as a player waits for a piece to settle. A board that kept
+    /// some of what was solved on another difficulty (the letters read) may win before its last move: it ends there.
     void Play(size_t first, size_t last) {
-        for (size_t i = first; i < last && i < family.solution.size(); ++i) {
+        for (size_t i = first; i < last && i < family.solution.size() && !Won(); ++i) {
             Play(family.solution[i]);
             Settle();
             ASSERT_TRUE(StepUntil([&] { return AtRest(Find(family.scene + "/" + family.controller)); }, 5));

@@ -132,12 +132,14 @@ void ShippedGame::SetTheDoorPlate() {
 }
 
 // The admissions wing, years later: the balance board by the desk is set so that the battery lights the desk; the
-// desk's drawer gives the corridor door its handle, which fits once the door's tumbler plate is set; the hall's old
+// caretaker's note in the reception computer's mail frees the desk's swollen drawer, which gives the corridor door
+// its handle, which fits once the door's tumbler plate is set; the hall's old
 // photograph, beside the archivist's own, shows the door's bolt, which is drawn; in the corridor the winch's wheels
 // wind up the shutter over the key; the card cabinet's levers are thrown in the order of the list of beds, the key
 // opens the drawer, and the child's card ends the bonus chapter.
 void ShippedGame::WalkAdmissions() {
     PlayUntilWon("Admissions_Balance", "Admissions_Entrance", NextDial);
+    ReadTheReceptionMail();
     TapAt("Admissions_Secretary", "Window/Drawer");
     TapAt("Admissions_Secretary", "Window/Handle");
     ASSERT_TRUE(Holds("Admissions_Handle"));
@@ -191,8 +193,12 @@ TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
         Adv::advMap::Instance()->UpdateLocations();
     };
+    // The door plate and the old photograph lead elsewhere: solved, they leave the desk's road alone.
+    execute("Admissions_DoorPlate", "Win");
+    execute("Admissions_Photographs", "Win");
     EXPECT_EQ(hinted(), "Balance");
     execute("Admissions_Balance", "Win");
+    execute("Admissions_Email", "Win");
     EXPECT_EQ(hinted(), "Secretary");
 
     for (const auto& [scene, action] : {std::pair{"Admissions_Secretary", "Drawer"},
@@ -261,7 +267,9 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
 // to the plate, and once it is set, to the door.
 TEST_F(ShippedGame, TheHintLeadsToTheDoorPlateBeforeTheDoor) {
     Enter("Admissions_Entrance");
-    Adv::advActionsManager::GetInstance()->GetAction("Admissions_Balance", "Win")->SetExecuted(true);
+    for (const char* minigame : {"Admissions_Balance", "Admissions_Email", "Admissions_Photographs"}) {
+        Adv::advActionsManager::GetInstance()->GetAction(minigame, "Win")->SetExecuted(true);
+    }
     StartRoom("Admissions_Entrance");
     TapAt("Admissions_Secretary", "Window/Drawer");
     TapAt("Admissions_Secretary", "Window/Handle");

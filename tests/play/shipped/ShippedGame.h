@@ -41,6 +41,10 @@ protected:
     void SetTheDominoes();
     /// The tumbler plate of the admissions corridor door, each tumbler dragged to its mark.
     void SetTheDoorPlate();
+    /// The reception computer's mail: the caretaker's account, and his note on the drawer read and closed.
+    void ReadTheReceptionMail();
+    /// The admissions hall with its other minigames solved (the balance board lights the desk): the mail is the way on.
+    void EnterLitReception();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
