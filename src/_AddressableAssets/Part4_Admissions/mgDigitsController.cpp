@@ -1,6 +1,6 @@
 #include "_AddressableAssets/Part4_Admissions/mgDigitsController.h"
 
-#include "AdvEngine/Minigames/Switches/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
 #include "_AddressableAssets/Part4_Admissions/VoltageRules.h"
 
 #include <fmt/format.h>

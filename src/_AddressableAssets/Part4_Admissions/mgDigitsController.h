@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdvEngine/Minigames/Switches/SwitchController.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "../../AdvEngine/Minigames/PiecesFixture.h"
-#include "../../AdvEngine/Minigames/Switches/SwitchObjects.h"
+#include "../../AdvEngine/Minigames/Puzzle/SwitchObjects.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
-#include "AdvEngine/Minigames/Switches/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
 #include "_AddressableAssets/Part4_Admissions/VoltageRules.h"
 #include "_AddressableAssets/Part4_Admissions/mgDigitsController.h"
 

@@ -7,9 +7,9 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/FindDifference/mgDifferencePictures.h"
-#include "AdvEngine/Minigames/Switches/Password.h"
-#include "AdvEngine/Minigames/Switches/Switch.h"
-#include "AdvEngine/Minigames/Switches/SwitchController.h"
+#include "AdvEngine/Minigames/Puzzle/Password.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "_AddressableAssets/Part4_Admissions/mgDigitsController.h"
 

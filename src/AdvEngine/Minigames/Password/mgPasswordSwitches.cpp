@@ -1,8 +1,8 @@
 #include "AdvEngine/Minigames/Password/mgPasswordSwitches.h"
 
-#include "AdvEngine/Minigames/Switches/Switch.h"
-#include "AdvEngine/Minigames/Switches/SwitchBack.h"
-#include "AdvEngine/Minigames/Switches/SwitchController.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchBack.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 
 ENGINE_TYPE(Minigames::mgPasswordSwitches, Minigames::mgPassword, OnWrongEffect, OnWrongEffect_EachSwitch, TurnOffTime);
 

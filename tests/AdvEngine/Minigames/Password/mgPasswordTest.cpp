@@ -5,7 +5,7 @@
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/Minigames/Password/PasswordRules.h"
 #include "AdvEngine/Minigames/Password/mgPassword.h"
-#include "AdvEngine/Minigames/Switches/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
 
 using namespace Engine;
 using Minigames::mgPassword;

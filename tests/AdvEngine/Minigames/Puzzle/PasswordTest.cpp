@@ -4,8 +4,8 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
-#include "AdvEngine/Minigames/Switches/Switch.h"
-#include "AdvEngine/Minigames/Switches/SwitchRules.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchRules.h"
 
 using namespace Engine;
 using Minigames::Switch;

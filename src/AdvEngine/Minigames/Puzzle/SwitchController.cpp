@@ -1,7 +1,7 @@
-#include "AdvEngine/Minigames/Switches/SwitchController.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 
-#include "AdvEngine/Minigames/Switches/Switch.h"
-#include "AdvEngine/Minigames/Switches/SwitchRules.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchRules.h"
 
 #include <algorithm>
 

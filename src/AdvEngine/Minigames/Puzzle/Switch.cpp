@@ -1,6 +1,6 @@
-#include "AdvEngine/Minigames/Switches/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
 
-#include "AdvEngine/Minigames/Switches/SwitchRules.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchRules.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"

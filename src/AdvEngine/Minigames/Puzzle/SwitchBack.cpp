@@ -1,7 +1,7 @@
-#include "AdvEngine/Minigames/Switches/SwitchBack.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchBack.h"
 
 #include "AdvEngine/Minigames/Base/MinigameController.h"
-#include "AdvEngine/Minigames/Switches/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 
 namespace Minigames {

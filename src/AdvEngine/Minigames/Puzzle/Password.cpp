@@ -1,9 +1,9 @@
-#include "AdvEngine/Minigames/Switches/Password.h"
+#include "AdvEngine/Minigames/Puzzle/Password.h"
 
-#include "AdvEngine/Minigames/Switches/Switch.h"
-#include "AdvEngine/Minigames/Switches/SwitchBack.h"
-#include "AdvEngine/Minigames/Switches/SwitchController.h"
-#include "AdvEngine/Minigames/Switches/SwitchRules.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchBack.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchController.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchRules.h"
 
 #include <algorithm>
 
