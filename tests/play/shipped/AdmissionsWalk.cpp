@@ -180,15 +180,6 @@ TEST_F(ShippedGame, AdmissionsChapterPlaysThrough) {
 // at the cabinet's levers until they are thrown, then at the cabinet.
 TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
     Enter("Admissions_Entrance");
-    const auto hinted = [] {
-        std::string target;
-        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
-        Adv::advHintController::OnHint.Add(heard);
-        Adv::advMap::Instance()->Hint();
-        Adv::advHintController::OnHint.Remove(heard);
-        return target;
-    };
     const auto execute = [](const char* scene, const char* action) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
         Adv::advMap::Instance()->UpdateLocations();
@@ -196,10 +187,10 @@ TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
     // The door plate and the old photograph lead elsewhere: solved, they leave the desk's road alone.
     execute("Admissions_DoorPlate", "Win");
     execute("Admissions_Photographs", "Win");
-    EXPECT_EQ(hinted(), "Balance");
+    EXPECT_EQ(Hinted(), "Balance");
     execute("Admissions_Balance", "Win");
     execute("Admissions_Email", "Win");
-    EXPECT_EQ(hinted(), "Secretary");
+    EXPECT_EQ(Hinted(), "Secretary");
 
     for (const auto& [scene, action] : {std::pair{"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
@@ -210,9 +201,9 @@ TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
     }
     Adv::advInventoryManager::AddPlayerItem(Adv::advInventoryManager::GetInstance()->GetItem("Admissions_Key", false));
     StartRoom("Admissions_Left_Corridor");
-    EXPECT_EQ(hinted(), "CardLock");
+    EXPECT_EQ(Hinted(), "CardLock");
     execute("Admissions_CardLock", "Win");
-    EXPECT_EQ(hinted(), "Cabinet");
+    EXPECT_EQ(Hinted(), "Cabinet");
 }
 
 void ShippedGame::PlayUntilWon(std::string_view minigame, std::string_view room, Ref<Switch> (*next)()) {
@@ -243,16 +234,7 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     StartRoom("Admissions_Entrance");
-    const auto hinted = [] {
-        std::string target;
-        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
-        Adv::advHintController::OnHint.Add(heard);
-        Adv::advMap::Instance()->Hint();
-        Adv::advHintController::OnHint.Remove(heard);
-        return target;
-    };
-    EXPECT_EQ(hinted(), "Photograph");
+    EXPECT_EQ(Hinted(), "Photograph");
     EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Entrance/Corridor")->CanExecute()) << "the bolt is shot";
     EXPECT_TRUE(Find("Admissions_Entrance/Bolt/Shut")->IsActiveInHierarchy());
     Settle();
@@ -260,7 +242,7 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
     FindTheChanges();
     EXPECT_TRUE(Find("Admissions_Entrance/Bolt/Drawn")->IsActiveInHierarchy());
     EXPECT_FALSE(Find("Admissions_Entrance/Bolt/Shut")->IsActiveInHierarchy());
-    EXPECT_EQ(hinted(), "Corridor");
+    EXPECT_EQ(Hinted(), "Corridor");
 }
 
 // The handle does not fit until the door's tumbler plate is set: with the handle in hand the hint sends the player

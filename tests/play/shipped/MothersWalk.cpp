@@ -246,20 +246,11 @@ TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
     Enter("Mothers_Hall");
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_RoseWindow", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Dominoes", "Win")->SetExecuted(true);
-    const auto hinted = [] {
-        std::string target;
-        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
-        Adv::advHintController::OnHint.Add(heard);
-        Adv::advMap::Instance()->Hint();
-        Adv::advHintController::OnHint.Remove(heard);
-        return target;
-    };
     TapAt("Mothers_Hall", "Portraits");
-    EXPECT_EQ(hinted(), "PrieDieu");
+    EXPECT_EQ(Hinted(), "PrieDieu");
     Settle();
     At("Mothers_Drawer");
-    EXPECT_EQ(hinted(), "CardBox");
+    EXPECT_EQ(Hinted(), "CardBox");
     EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Drawer/Window/Drawer")->CanExecute()) << "the box holds the knob";
     EXPECT_TRUE(Find("Mothers_Drawer/Window/CardBox/Ribbon")->IsActiveInHierarchy());
     Settle();
@@ -269,5 +260,5 @@ TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
     At("Mothers_Drawer");
     EXPECT_FALSE(Find("Mothers_Drawer/Window/CardBox/Ribbon")->IsActiveInHierarchy());
     EXPECT_TRUE(Find("Mothers_Drawer/Window/CardBox/Open")->IsActiveInHierarchy()) << "the box lies open";
-    EXPECT_EQ(hinted(), "Drawer");
+    EXPECT_EQ(Hinted(), "Drawer");
 }

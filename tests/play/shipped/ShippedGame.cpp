@@ -3,11 +3,13 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/AdventureEngine/Map/advLocationButton.h"
+#include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
@@ -206,4 +208,14 @@ void ShippedGame::TakePassage(const Ref<Adv::advAction>& passage, const Ref<Adv:
         return;
     }
     Tap(&zone->Owner());
+}
+
+std::string ShippedGame::Hinted() {
+    std::string target = "(none)";
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
+    Adv::advHintController::OnHint.Add(heard);
+    Adv::advMap::Instance()->Hint();
+    Adv::advHintController::OnHint.Remove(heard);
+    return target;
 }

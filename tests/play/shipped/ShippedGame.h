@@ -117,6 +117,8 @@ protected:
     bool PadTakeExit(const Engine::Ref<Adv::advAction>& passage);
     /// The pointer's position, which the gamepad's cursor moves.
     static Engine::Vec2 Pointer();
+    /// Asks the map for a hint and gives the name of the zone it points at, or "(none)".
+    static std::string Hinted();
 
     std::optional<Engine::VirtualGamepad> pad;
     /// How many passages the cross took.

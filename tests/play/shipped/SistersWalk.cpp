@@ -288,19 +288,10 @@ TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     StartRoom("Sisters_Corridor_02");
-    const auto hinted = [] {
-        std::string target;
-        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
-        Adv::advHintController::OnHint.Add(heard);
-        Adv::advMap::Instance()->Hint();
-        Adv::advHintController::OnHint.Remove(heard);
-        return target;
-    };
-    EXPECT_EQ(hinted(), "BellBoard");
+    EXPECT_EQ(Hinted(), "BellBoard");
     Adv::advActionsManager::GetInstance()->GetAction("Sisters_BellBoard", "Win")->SetExecuted(true);
     Adv::advMap::Instance()->UpdateLocations();
-    EXPECT_EQ(hinted(), "Press");
+    EXPECT_EQ(Hinted(), "Press");
 }
 
 // In the press the hint points at the chest's keypad until the chest is open, then at the linen it gives up.
@@ -312,19 +303,10 @@ TEST_F(ShippedGame, InThePressTheHintPointsAtTheChestThenAtTheLinen) {
     }
     StartRoom("Sisters_Corridor_02");
     At("Sisters_Locker_Zoom");
-    const auto hinted = [] {
-        std::string target;
-        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
-        Adv::advHintController::OnHint.Add(heard);
-        Adv::advMap::Instance()->Hint();
-        Adv::advHintController::OnHint.Remove(heard);
-        return target;
-    };
-    EXPECT_EQ(hinted(), "Chest");
+    EXPECT_EQ(Hinted(), "Chest");
     Adv::advActionsManager::GetInstance()->GetAction("Sisters_LinenChest", "Win")->SetExecuted(true);
     Adv::advMap::Instance()->UpdateLocations();
-    EXPECT_EQ(hinted(), "Linen");
+    EXPECT_EQ(Hinted(), "Linen");
 }
 
 TEST_F(ShippedGame, SistersChapterPlaysThrough) {

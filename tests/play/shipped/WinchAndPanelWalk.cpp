@@ -122,16 +122,6 @@ void ShippedGame::SetTheDominoes() {
 
 namespace {
 
-std::vector<std::string> HintTargets() {
-    std::vector<std::string> targets;
-    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-        [&targets](Ref<SceneObject> target, Ref<SceneObject>, bool) { targets.push_back(target->Name()); });
-    Adv::advHintController::OnHint.Add(heard);
-    Adv::advMap::Instance()->Hint();
-    Adv::advHintController::OnHint.Remove(heard);
-    return targets;
-}
-
 // The key hangs behind the shutter: the hint sends the player to the winch first, and once the drum turns, the
 // shutter is up and the hint points at the key.
 TEST_F(ShippedGame, TheHintLeadsToTheWinchAndThenToTheKeyBehindTheShutter) {
@@ -140,14 +130,14 @@ TEST_F(ShippedGame, TheHintLeadsToTheWinchAndThenToTheKeyBehindTheShutter) {
     Adv::advActionsManager::GetInstance()->GetAction("Admissions_CardLock", "Win")->SetExecuted(true);
     TapAt("Admissions_Left_Corridor", "List");
     EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Left_Corridor/Key")->CanExecute());
-    EXPECT_EQ(HintTargets(), std::vector<std::string>{"Winch"});
+    EXPECT_EQ(Hinted(), "Winch");
     Settle();
     SetTheWinch();
     EXPECT_TRUE(Executed("Admissions_Winch", "Win"));
     EXPECT_FALSE(Find("Admissions_Left_Corridor/Shutter")->IsActiveInHierarchy());
     EXPECT_TRUE(Find("Admissions_Left_Corridor/ShutterUp")->IsActiveInHierarchy()) << "the shutter is wound up";
     EXPECT_FALSE(Find("Admissions_Left_Corridor/Winch")->IsActiveInHierarchy());
-    EXPECT_EQ(HintTargets(), std::vector<std::string>{"Key"});
+    EXPECT_EQ(Hinted(), "Key");
     Settle();
     TapAt("Admissions_Left_Corridor", "Key");
     EXPECT_TRUE(Holds("Admissions_Key"));
@@ -159,7 +149,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorsDominoesAndTheirWinOpensTheMothersRoom
     Enter("Mothers_Hall");
     TapAt("Mothers_Hall", "Portraits");
     EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
-    EXPECT_EQ(HintTargets(), std::vector<std::string>{"Dominoes"});
+    EXPECT_EQ(Hinted(), "Dominoes");
     Settle();
     SetTheDominoes();
     EXPECT_TRUE(Executed("Mothers_Dominoes", "Win"));
