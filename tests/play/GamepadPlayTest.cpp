@@ -1,8 +1,10 @@
 #include "play/StoryTest.h"
 
 #include "AdvEngine/Minigames/Swap/mgSwapItem.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputInjection.h"
 
 #include <optional>
@@ -162,6 +164,30 @@ TEST_F(GamepadPlay, TheChangesOfThePhotographsAreFoundWithTheStickAndTheButton) 
         Settle();
     }
     EXPECT_TRUE(Executed("Sisters_Differences", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The finger plate of the family table: each shard taken with A held, steered to where it lies in the whole plate,
+// and let go there.
+TEST_F(GamepadPlay, TheFingerPlateIsPiecedWithTheStickAndAHeld) {
+    Enter("Sisters_Plate");
+    pad.emplace();
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(Find("Sisters_Plate/Plate"));
+    ASSERT_TRUE(camera);
+    for (const auto& [shard, at] : {std::pair{"Shard6_1", Vec2(-53.8f, 123.1f)},
+                                    {"Shard6_2", Vec2(62.2f, 123.6f)},
+                                    {"Shard6_3", Vec2(-61.4f, 4.5f)},
+                                    {"Shard6_4", Vec2(57, -0.1f)},
+                                    {"Shard6_5", Vec2(-56.8f, -122)},
+                                    {"Shard6_6", Vec2(62.8f, -120.9f)}}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Plate/Plate/") + shard)));
+        pad->Press("A");
+        Step(2);
+        SteerTo(Vec2(camera->WorldToScreen(Vec3(Vec2(640, 360) + at, 0))));
+        pad->Release("A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Plate", "Win"));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 

@@ -66,6 +66,8 @@ void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
 
 /// The photograph's table.
 constexpr Vec2 kTable{640, 420};
+/// The blanket the finger plate's shards lie on.
+constexpr Vec2 kPlate{640, 360};
 
 const Family kFamilies[] = {
     {"PlaceJigsaw",
@@ -183,6 +185,18 @@ const Family kFamilies[] = {
      0,
      /*saved=*/true,
      /*resetKeeps=*/true},
+    // The finger plate's shards: the first laid in the middle of the blanket, and each other against it where it
+    // broke from it; the shards joined are dragged as one, and the last is laid a little off its edge.
+    {"ConnectJigsaw",
+     "Sisters_Plate",
+     "Plate",
+     {{"Plate/Shard6_1", kPlate + Vec2(-53.8f, 123.1f)},
+      {"Plate/Shard6_2", kPlate + Vec2(62.2f, 123.6f)},
+      {"Plate/Shard6_3", kPlate + Vec2(-61.4f, 4.5f)},
+      {"Plate/Shard6_4", kPlate + Vec2(57, -0.1f)},
+      {"Plate/Shard6_5", kPlate + Vec2(-56.8f, -122)},
+      {"Plate/Shard6_6", kPlate + Vec2(68, -127)}},
+     2},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -33,6 +33,9 @@ protected:
     void WalkAdmissions();
     /// Sets every spool of the sewing box on its own peg, by drags (SistersWalk.cpp).
     void SolveSpools();
+    /// Lays each shard of the door's finger plate against its neighbours, by drags, until the plate is whole
+    /// (SistersWalk.cpp).
+    void SolveFingerPlate();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
