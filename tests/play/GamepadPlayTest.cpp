@@ -180,10 +180,14 @@ TEST_F(GamepadPlay, TheFingerPlateIsPiecedWithTheStickAndAHeld) {
                                     {"Shard6_4", Vec2(57, -0.1f)},
                                     {"Shard6_5", Vec2(-56.8f, -122)},
                                     {"Shard6_6", Vec2(62.8f, -120.9f)}}) {
-        SteerTo(ScreenOf(Find(std::string("Sisters_Plate/Plate/") + shard)));
+        const Ref<SceneObject> piece = Find(std::string("Sisters_Plate/Plate/") + shard);
+        SteerTo(ScreenOf(piece));
         pad->Press("A");
         Step(2);
-        SteerTo(Vec2(camera->WorldToScreen(Vec3(Vec2(640, 360) + at, 0))));
+        // The shard trails the cursor by the step the drag took to begin: steered on by that much, as a hand does.
+        const Vec2 target(camera->WorldToScreen(Vec3(Vec2(640, 360) + at, 0)));
+        SteerTo(target);
+        SteerTo(Pointer() + target - ScreenOf(piece));
         pad->Release("A");
         Settle();
     }

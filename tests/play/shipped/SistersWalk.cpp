@@ -94,8 +94,8 @@ std::vector<Ref<Minigames::PuzzleConnectPiece>> PlateShards() {
 
 } // namespace
 
-// The first shard is laid where the whole plate has it, in the middle of the blanket and clear of the shards still
-// loose; then each shard beside one already joined to it is laid where it lies beside the first in the whole plate,
+// The first shard is laid about where the whole plate has it, in the middle of the blanket and clear of the shards
+// still loose; then each shard beside one already joined to it is laid where it lies beside the first in the whole plate,
 // until one group holds them all and the player is back in the corridor.
 void ShippedGame::SolveFingerPlate() {
     for (int moves = 0; moves < 16 && !Executed("Sisters_FingerPlate", "Win"); ++moves) {
@@ -105,7 +105,7 @@ void ShippedGame::SolveFingerPlate() {
         const Ref<Minigames::PuzzleConnectPiece> first = shards.front();
         const Vec3 home = first->Owner().Parent()->TransformPoint(first->MyStartPos());
         Ref<Minigames::PuzzleConnectPiece> moved = first;
-        if (first->GroupOfPieces() || glm::distance(first->Owner().Position2D(), Vec2(home)) < 1) {
+        if (first->GroupOfPieces() || glm::distance(first->Owner().Position2D(), Vec2(home)) < 40) {
             const auto joined = [&](const Ref<Minigames::PuzzleConnectPiece>& shard) {
                 return shard == first || shard->IsConnectedWith(*first);
             };
@@ -207,7 +207,8 @@ void ShippedGame::WalkSisters() {
     Settle();
 }
 
-// Once the plan is down, the hint points at the call board; once the board is won, at the press it let go.
+// Once the plan is down, the hint points at the call board; once the board is won, at the finger plate under the
+// door, and once that is whole, at the press the board let go.
 TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
     Enter("Sisters_Livingroom");
     // The night book read as well: the chest's keypad lies two steps away, further than the common room.
@@ -228,6 +229,10 @@ TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
     };
     EXPECT_EQ(hinted(), "BellBoard");
     Adv::advActionsManager::GetInstance()->GetAction("Sisters_BellBoard", "Win")->SetExecuted(true);
+    Adv::advMap::Instance()->UpdateLocations();
+    // The door's lock waits for its finger plate as well as for the key.
+    EXPECT_EQ(hinted(), "FingerPlate");
+    Adv::advActionsManager::GetInstance()->GetAction("Sisters_FingerPlate", "Win")->SetExecuted(true);
     Adv::advMap::Instance()->UpdateLocations();
     EXPECT_EQ(hinted(), "Press");
 }
@@ -305,6 +310,7 @@ TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {
                                                           {"Sisters_Livingroom", "Cord"},
                                                           {"Sisters_Corridor_02", "Map"},
                                                           {"Sisters_BellBoard", "Win"},
+                                                          {"Sisters_FingerPlate", "Win"},
                                                           {"Sisters_Locker_Zoom", "Linen"},
                                                           {"Sisters_Locker_Zoom", "Key"},
                                                           {"Sisters_Corridor_02", "Lock"}}) {
