@@ -15,8 +15,8 @@
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
-#include "_AddressableAssets/Part2/Sisters/LinenChestKeypad.h"
 #include "Engine/Graphics/Camera.h"
+#include "_AddressableAssets/Part2/Sisters/LinenChestKeypad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,8 +95,8 @@ std::vector<Ref<Minigames::PuzzleConnectPiece>> PlateShards() {
 } // namespace
 
 // The first shard is laid about where the whole plate has it, in the middle of the blanket and clear of the shards
-// still loose; then each shard beside one already joined to it is laid where it lies beside the first in the whole plate,
-// until one group holds them all and the player is back in the corridor.
+// still loose; then each shard beside one already joined to it is laid where it lies beside the first in the whole
+// plate, until one group holds them all and the player is back in the corridor.
 void ShippedGame::SolveFingerPlate() {
     for (int moves = 0; moves < 16 && !Executed("Sisters_FingerPlate", "Win"); ++moves) {
         At("Sisters_FingerPlate");
@@ -110,8 +110,8 @@ void ShippedGame::SolveFingerPlate() {
                 return shard == first || shard->IsConnectedWith(*first);
             };
             const auto next = std::ranges::find_if(shards, [&](const Ref<Minigames::PuzzleConnectPiece>& shard) {
-                return !joined(shard) &&
-                       std::ranges::any_of(shard->AdjacentPieces, [&](const auto& other) { return other && joined(other); });
+                return !joined(shard) && std::ranges::any_of(shard->AdjacentPieces,
+                                                             [&](const auto& other) { return other && joined(other); });
             });
             if (next == shards.end()) break;
             moved = *next;
@@ -124,7 +124,8 @@ void ShippedGame::SolveFingerPlate() {
         Settle();
         if (relaunchAfterEachAction) RelaunchAndContinue();
     }
-    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the finger plate is not whole";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20))
+        << "the finger plate is not whole";
     Settle();
 }
 

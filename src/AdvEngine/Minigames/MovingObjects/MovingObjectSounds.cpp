@@ -16,7 +16,9 @@ void Play(const Ref<AudioSource>& sound) {
                           /*bCreateNewSource=*/true);
 }
 
-template <class E> void Toggle(E& event, bool subscribe, MovingObjectSounds* self, void (MovingObjectSounds::*handler)(Ref<MovingObject>)) {
+template <class E>
+void Toggle(E& event, bool subscribe, MovingObjectSounds* self,
+            void (MovingObjectSounds::*handler)(Ref<MovingObject>)) {
     if (subscribe) {
         event.Add(self, handler);
     } else {
@@ -44,7 +46,8 @@ void MovingObjectSounds::Subscribe(bool subscribe) {
     if (CommonSounds) {
         Toggle(MovingObject::OnObjectTakeBroadcast, subscribe, this, &MovingObjectSounds::MyMovingObject_OnObjectTake);
         Toggle(MovingObject::OnObjectPutBroadcast, subscribe, this, &MovingObjectSounds::MyMovingObject_OnObjectPut);
-        Toggle(MovingObject::OnObjectMovedBroadcast, subscribe, this, &MovingObjectSounds::MyMovingObject_OnObjectMoved);
+        Toggle(MovingObject::OnObjectMovedBroadcast, subscribe, this,
+               &MovingObjectSounds::MyMovingObject_OnObjectMoved);
         return;
     }
     if (!MyMovingObject) return;

@@ -41,13 +41,17 @@ void PuzzleConnectController::OnFirstFrame() {
 }
 
 void PuzzleConnectController::ReportDegenerateBoard() {
-    const auto connect = [](const Ref<MovingObject>& entry) { return static_cast<bool>(entry.As<PuzzleConnectPiece>()); };
+    const auto connect = [](const Ref<MovingObject>& entry) {
+        return static_cast<bool>(entry.As<PuzzleConnectPiece>());
+    };
     if (!std::ranges::all_of(MovingObjects, connect)) {
-        Log::Error("PuzzleConnectController " + Owner().Name() + " lists an unset piece or one that is no connect piece",
+        Log::Error("PuzzleConnectController " + Owner().Name() +
+                       " lists an unset piece or one that is no connect piece",
                    this);
     }
     if (std::ranges::count_if(MovingObjects, connect) < 2) {
-        Log::Error("PuzzleConnectController " + Owner().Name() + " has fewer than two pieces to join; only a skip wins it",
+        Log::Error("PuzzleConnectController " + Owner().Name() +
+                       " has fewer than two pieces to join; only a skip wins it",
                    this);
     }
 }
@@ -70,7 +74,8 @@ void PuzzleConnectController::CheckWinState() {
     size_t largest = 0;
     for (const Ref<MovingObject>& entry : MovingObjects) {
         const Ref<PuzzleConnectPiece> piece = entry.As<PuzzleConnectPiece>();
-        if (piece && piece->GroupOfPieces()) largest = std::max(largest, piece->GroupOfPieces()->ConnectedPieces.size());
+        if (piece && piece->GroupOfPieces())
+            largest = std::max(largest, piece->GroupOfPieces()->ConnectedPieces.size());
     }
     SetWinState(PuzzleConnectRules::IsWhole(largest, MovingObjects.size()));
 }
@@ -86,7 +91,8 @@ Wait PuzzleConnectController::OnWin() {
 Routine PuzzleConnectController::MoveToStartPosition() {
     co_await Seconds(kGlideSeconds);
     for (const Ref<MovingObject>& entry : MovingObjects) {
-        if (const Ref<PuzzleConnectPiece> piece = entry.As<PuzzleConnectPiece>()) piece->MoveToStartPosition(kGlideSeconds);
+        if (const Ref<PuzzleConnectPiece> piece = entry.As<PuzzleConnectPiece>())
+            piece->MoveToStartPosition(kGlideSeconds);
     }
     co_await Seconds(kGlideSeconds);
 }

@@ -42,7 +42,8 @@ void PuzzleConnectGroup::AddGroup(const std::shared_ptr<PuzzleConnectGroup>& gro
 void PuzzleConnectGroup::RemoveGroup(const std::shared_ptr<PuzzleConnectGroup>& group) { std::erase(*groups, group); }
 
 void PuzzleConnectGroup::ClearGroups(const std::string& location) {
-    std::erase_if(*groups, [&](const std::shared_ptr<PuzzleConnectGroup>& group) { return group->Location() == location; });
+    std::erase_if(*groups,
+                  [&](const std::shared_ptr<PuzzleConnectGroup>& group) { return group->Location() == location; });
 }
 
 std::shared_ptr<PuzzleConnectGroup> PuzzleConnectGroup::GetGroupByID(const std::string& location, int32_t id) {
@@ -54,8 +55,9 @@ std::shared_ptr<PuzzleConnectGroup> PuzzleConnectGroup::GetGroupByID(const std::
 
 std::vector<std::shared_ptr<PuzzleConnectGroup>> PuzzleConnectGroup::Groups(const std::string& location) {
     std::vector<std::shared_ptr<PuzzleConnectGroup>> found;
-    std::ranges::copy_if(*groups, std::back_inserter(found),
-                         [&](const std::shared_ptr<PuzzleConnectGroup>& group) { return group->Location() == location; });
+    std::ranges::copy_if(*groups, std::back_inserter(found), [&](const std::shared_ptr<PuzzleConnectGroup>& group) {
+        return group->Location() == location;
+    });
     return found;
 }
 

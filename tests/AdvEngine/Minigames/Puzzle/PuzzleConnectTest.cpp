@@ -77,7 +77,8 @@ std::string Level(std::string_view controllers, std::string_view boards) {
                        controllers, boards);
 }
 
-constexpr std::string_view kActions = R"({"$type": "Adv.advAction", "$name": "Win", "_name": "Win", "_sceneName": "Table"})";
+constexpr std::string_view kActions =
+    R"({"$type": "Adv.advAction", "$name": "Win", "_name": "Win", "_sceneName": "Table"})";
 
 class PuzzleConnectTest : public PiecesFixture {
 protected:
@@ -159,7 +160,8 @@ TEST_F(PuzzleConnectTest, ARelaunchBringsAGroupBackJoinedWhereItWasLeft) {
 TEST_F(PuzzleConnectTest, AResetTakesTheGroupsApartOntoTheirMarkers) {
     LayAt("Plate/A", At("Plate/B") + Vec2(-100, 0));
     Find<Minigames::MinigameObserver>(Path("Observer"))->ResetProgress();
-    for (const auto& [piece, marker] : {std::pair{"A", Vec2(240, 420)}, {"B", Vec2(640, 300)}, {"C", Vec2(1040, 420)}}) {
+    for (const auto& [piece, marker] :
+         {std::pair{"A", Vec2(240, 420)}, {"B", Vec2(640, 300)}, {"C", Vec2(1040, 420)}}) {
         EXPECT_EQ(At(std::string("Plate/") + piece), marker) << piece;
         EXPECT_FALSE(Piece(std::string("Plate/") + piece)->GroupOfPieces()) << piece;
         EXPECT_EQ(SavedGroup(piece), -1) << piece;
@@ -178,7 +180,8 @@ TEST_F(PuzzleConnectTest, AResetTakesTheGroupsApartOntoTheirMarkers) {
 
 TEST_F(PuzzleConnectTest, APictureSavedWholeIsWonOnceLoaded) {
     // Whole when the player left, the win not yet declared.
-    for (const char* piece : {"A", "B", "C"}) VX::Profile::SaveLocalVar(std::string(piece) + "_GroupID", 0, "Table_Plate");
+    for (const char* piece : {"A", "B", "C"})
+        VX::Profile::SaveLocalVar(std::string(piece) + "_GroupID", 0, "Table_Plate");
     VX::Profile::SaveLocalVar("PuzzleConnectGroup_LastID", 0, "Table_Plate");
     Relaunch();
     EXPECT_TRUE(Won());
@@ -211,7 +214,9 @@ TEST_F(PuzzleConnectTest, UnsetLinksAndLonelyPiecesAreReported) {
 /// Two plates played at once, one above the other: each counts its own group ids from 0.
 class TwoPlatesTest : public PuzzleConnectTest {
 protected:
-    TwoPlatesTest() { scene_ = Level(R"("../Plate", "../Other")", Plate("Plate", 520, 280) + "," + Plate("Other", 200, 280)); }
+    TwoPlatesTest() {
+        scene_ = Level(R"("../Plate", "../Other")", Plate("Plate", 520, 280) + "," + Plate("Other", 200, 280));
+    }
 };
 
 TEST_F(TwoPlatesTest, EachJigsawKeepsItsOwnGroups) {
