@@ -174,18 +174,18 @@ TEST_F(GamepadPlay, TheFingerPlateIsPiecedWithTheStickAndAHeld) {
     pad.emplace();
     const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(Find("Sisters_Plate/Plate"));
     ASSERT_TRUE(camera);
-    for (const auto& [shard, at] : {std::pair{"Shard6_1", Vec2(-53.8f, 123.1f)},
-                                    {"Shard6_2", Vec2(62.2f, 123.6f)},
-                                    {"Shard6_3", Vec2(-61.4f, 4.5f)},
-                                    {"Shard6_4", Vec2(57, -0.1f)},
-                                    {"Shard6_5", Vec2(-56.8f, -122)},
-                                    {"Shard6_6", Vec2(62.8f, -120.9f)}}) {
+    for (const auto& [shard, at] : {std::pair{"Shard6_1", Vec2(-44.9f, 102.6f)},
+                                    {"Shard6_2", Vec2(51.8f, 103)},
+                                    {"Shard6_3", Vec2(-51.2f, 3.7f)},
+                                    {"Shard6_4", Vec2(47.5f, -0.1f)},
+                                    {"Shard6_5", Vec2(-47.4f, -101.7f)},
+                                    {"Shard6_6", Vec2(52.4f, -100.8f)}}) {
         const Ref<SceneObject> piece = Find(std::string("Sisters_Plate/Plate/") + shard);
         SteerTo(ScreenOf(piece));
         pad->Press("A");
         Step(2);
         // The shard trails the cursor by the step the drag took to begin: steered on by that much, as a hand does.
-        const Vec2 target(camera->WorldToScreen(Vec3(Vec2(640, 360) + at, 0)));
+        const Vec2 target(camera->WorldToScreen(Vec3(Vec2(640, 395) + at, 0)));
         SteerTo(target);
         SteerTo(Pointer() + target - ScreenOf(piece));
         pad->Release("A");

@@ -67,7 +67,7 @@ void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
 /// The photograph's table.
 constexpr Vec2 kTable{640, 420};
 /// The blanket the finger plate's shards lie on.
-constexpr Vec2 kPlate{640, 360};
+constexpr Vec2 kPlate{640, 395};
 
 const Family kFamilies[] = {
     {"PlaceJigsaw",
@@ -190,12 +190,12 @@ const Family kFamilies[] = {
     {"ConnectJigsaw",
      "Sisters_Plate",
      "Plate",
-     {{"Plate/Shard6_1", kPlate + Vec2(-53.8f, 123.1f)},
-      {"Plate/Shard6_2", kPlate + Vec2(62.2f, 123.6f)},
-      {"Plate/Shard6_3", kPlate + Vec2(-61.4f, 4.5f)},
-      {"Plate/Shard6_4", kPlate + Vec2(57, -0.1f)},
-      {"Plate/Shard6_5", kPlate + Vec2(-56.8f, -122)},
-      {"Plate/Shard6_6", kPlate + Vec2(68, -127)}},
+     {{"Plate/Shard6_1", kPlate + Vec2(-44.9f, 102.6f)},
+      {"Plate/Shard6_2", kPlate + Vec2(51.8f, 103)},
+      {"Plate/Shard6_3", kPlate + Vec2(-51.2f, 3.7f)},
+      {"Plate/Shard6_4", kPlate + Vec2(47.5f, -0.1f)},
+      {"Plate/Shard6_5", kPlate + Vec2(-47.4f, -101.7f)},
+      {"Plate/Shard6_6", kPlate + Vec2(57, -105)}},
      2},
 };
 
