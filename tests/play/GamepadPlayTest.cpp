@@ -218,4 +218,32 @@ TEST_F(GamepadPlay, TheBoxRoomIsClearedWithThePadAlone) {
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 
+// The finger plate of the family table: each shard taken with A held, steered to where it lies in the whole plate,
+// and let go there.
+TEST_F(GamepadPlay, TheFingerPlateIsPiecedWithTheStickAndAHeld) {
+    Enter("Sisters_Plate");
+    pad.emplace();
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(Find("Sisters_Plate/Plate"));
+    ASSERT_TRUE(camera);
+    for (const auto& [shard, at] : {std::pair{"Shard6_1", Vec2(-44.9f, 102.6f)},
+                                    {"Shard6_2", Vec2(51.8f, 103)},
+                                    {"Shard6_3", Vec2(-51.2f, 3.7f)},
+                                    {"Shard6_4", Vec2(47.5f, -0.1f)},
+                                    {"Shard6_5", Vec2(-47.4f, -101.7f)},
+                                    {"Shard6_6", Vec2(52.4f, -100.8f)}}) {
+        const Ref<SceneObject> piece = Find(std::string("Sisters_Plate/Plate/") + shard);
+        SteerTo(ScreenOf(piece));
+        pad->Press("A");
+        Step(2);
+        // The shard trails the cursor by the step the drag took to begin: steered on by that much, as a hand does.
+        const Vec2 target(camera->WorldToScreen(Vec3(Vec2(640, 395) + at, 0)));
+        SteerTo(target);
+        SteerTo(Pointer() + target - ScreenOf(piece));
+        pad->Release("A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Plate", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
 } // namespace

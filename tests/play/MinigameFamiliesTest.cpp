@@ -66,6 +66,8 @@ void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
 
 /// The photograph's table.
 constexpr Vec2 kTable{640, 420};
+/// The blanket the finger plate's shards lie on.
+constexpr Vec2 kPlate{640, 395};
 
 const Family kFamilies[] = {
     {"PlaceJigsaw",
@@ -233,6 +235,18 @@ const Family kFamilies[] = {
       {"Hard/Glass/Letter/Close"},
       {"Hard/Glass/Mailbox/Rows/Row2"},
       {"Hard/Glass/Letter/Close"}},
+     2},
+    // The finger plate's shards: the first laid in the middle of the blanket, and each other against it where it
+    // broke from it; the shards joined are dragged as one, and the last is laid a little off its edge.
+    {"ConnectJigsaw",
+     "Sisters_Plate",
+     "Plate",
+     {{"Plate/Shard6_1", kPlate + Vec2(-44.9f, 102.6f)},
+      {"Plate/Shard6_2", kPlate + Vec2(51.8f, 103)},
+      {"Plate/Shard6_3", kPlate + Vec2(-51.2f, 3.7f)},
+      {"Plate/Shard6_4", kPlate + Vec2(47.5f, -0.1f)},
+      {"Plate/Shard6_5", kPlate + Vec2(-47.4f, -101.7f)},
+      {"Plate/Shard6_6", kPlate + Vec2(57, -105)}},
      2},
 };
 

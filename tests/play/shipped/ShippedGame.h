@@ -45,6 +45,9 @@ protected:
     void ReadTheReceptionMail();
     /// The admissions hall with its other minigames solved (the balance board lights the desk): the mail is the way on.
     void EnterLitReception();
+    /// Lays each shard of the door's finger plate against its neighbours, by drags, until the plate is whole
+    /// (SistersWalk.cpp).
+    void SolveFingerPlate();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.

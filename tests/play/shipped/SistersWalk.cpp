@@ -7,15 +7,18 @@
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
+#include "AdvEngine/Minigames/Puzzle/PuzzleConnectPiece.h"
 #include "AdvEngine/Minigames/Puzzle/Switch.h"
 #include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
 #include "AdvEngine/Minigames/Swap/mgSwapItem.h"
+#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "Engine/Graphics/Camera.h"
 #include "_AddressableAssets/Part2/Sisters/LinenChestKeypad.h"
 
 #include <algorithm>
@@ -182,7 +185,51 @@ Ref<Minigames::SokobanController> BoxRoomInPlay() {
     return nullptr;
 }
 
+/// The shards of the finger plate in play, the first of them first.
+std::vector<Ref<Minigames::PuzzleConnectPiece>> PlateShards() {
+    std::vector<Ref<Minigames::PuzzleConnectPiece>> shards;
+    for (const Ref<Minigames::PuzzleConnectPiece>& shard : FindComponents<Minigames::PuzzleConnectPiece>()) {
+        if (shard->Owner().IsActiveInHierarchy()) shards.push_back(shard);
+    }
+    return shards;
+}
+
 } // namespace
+
+// The first shard is laid about where the whole plate has it, in the middle of the blanket and clear of the shards
+// still loose; then each shard beside one already joined to it is laid where it lies beside the first in the whole
+// plate, until one group holds them all and the player is back in the corridor.
+void ShippedGame::SolveFingerPlate() {
+    for (int moves = 0; moves < 16 && !Executed("Sisters_FingerPlate", "Win"); ++moves) {
+        At("Sisters_FingerPlate");
+        const std::vector<Ref<Minigames::PuzzleConnectPiece>> shards = PlateShards();
+        ASSERT_GE(shards.size(), 2u) << "the finger plate does not play";
+        const Ref<Minigames::PuzzleConnectPiece> first = shards.front();
+        const Vec3 home = first->Owner().Parent()->TransformPoint(first->MyStartPos());
+        Ref<Minigames::PuzzleConnectPiece> moved = first;
+        if (first->GroupOfPieces() || glm::distance(first->Owner().Position2D(), Vec2(home)) < 40) {
+            const auto joined = [&](const Ref<Minigames::PuzzleConnectPiece>& shard) {
+                return shard == first || shard->IsConnectedWith(*first);
+            };
+            const auto next = std::ranges::find_if(shards, [&](const Ref<Minigames::PuzzleConnectPiece>& shard) {
+                return !joined(shard) && std::ranges::any_of(shard->AdjacentPieces,
+                                                             [&](const auto& other) { return other && joined(other); });
+            });
+            if (next == shards.end()) break;
+            moved = *next;
+        }
+        const Vec3 to = first->Owner().Position() + (moved->MyStartPos() - first->MyStartPos()) +
+                        (moved == first ? home - first->Owner().Position() : Vec3(0));
+        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&first->Owner());
+        ASSERT_TRUE(camera);
+        Drag(ScreenOf(&moved->Owner()), Vec2(camera->WorldToScreen(to)), 12);
+        Settle();
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20))
+        << "the finger plate is not whole";
+    Settle();
+}
 
 // Each stray spool is dragged onto its own peg, as a hand drags it, until the drawer is let go and the player is
 // back in the common room.
@@ -219,10 +266,11 @@ void ShippedGame::SortTheBoxRoom() {
 
 // The sisters' house: on the sewing table every spool of the sewing box is set on its own peg, which lets the
 // drawer go; its scissors cut the cord on the corridor door. In the corridor the box room's crates are pushed onto
-// their squares and the plan of the house behind them is taken, the call board's flags are set to their doors, which
-// lets go of the press; in the press the linen chest opens to the number of the sheet it keeps, 1032, between the
-// stacks that end at 1031 and begin at 1033; the key lies under that sheet, and it opens the Mothers' door; the valve
-// board beside it leads the burst main's water to the drain, and the passage can be walked.
+// their squares and the plan of the house behind them is taken, the shards of the Mothers' door's finger plate are
+// pieced together, the call board's flags are set to their doors, which lets go of the press; in the press the linen
+// chest opens to the number of the sheet it keeps, 1032, between the stacks that end at 1031 and begin at 1033; the
+// key lies under that sheet, and it opens the Mothers' door; the valve board beside it leads the burst main's water to
+// the drain, and the passage can be walked.
 void ShippedGame::WalkSisters() {
     TapAt("Sisters_Livingroom", "NightBook");
     SolveSpools();
@@ -238,6 +286,8 @@ void ShippedGame::WalkSisters() {
     SortTheBoxRoom();
     TapAt("Sisters_Corridor_02", "Map");
     ASSERT_TRUE(MapButtonShows()) << "the map button shows as soon as the plan is taken";
+    // The door's finger plate lies in shards under it; whole, its painting shows how the old lock gives.
+    SolveFingerPlate();
     PlayUntilWon("Sisters_BellBoard", "Sisters_Corridor_02", NextFlag);
     At("Sisters_LinenChest");
     {
@@ -277,7 +327,8 @@ void ShippedGame::WalkSisters() {
     Settle();
 }
 
-// Once the plan is down, the hint points at the call board; once the board is won, at the press it let go.
+// Once the plan is down, the hint points at the call board; once the board is won, at the finger plate under the
+// door, and once that is whole, at the press the board let go.
 TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
     Enter("Sisters_Livingroom");
     // The night book read as well: the chest's keypad lies two steps away, further than the common room.
@@ -290,6 +341,10 @@ TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
     StartRoom("Sisters_Corridor_02");
     EXPECT_EQ(Hinted(), "BellBoard");
     Adv::advActionsManager::GetInstance()->GetAction("Sisters_BellBoard", "Win")->SetExecuted(true);
+    Adv::advMap::Instance()->UpdateLocations();
+    // The door's lock waits for its finger plate as well as for the key.
+    EXPECT_EQ(Hinted(), "FingerPlate");
+    Adv::advActionsManager::GetInstance()->GetAction("Sisters_FingerPlate", "Win")->SetExecuted(true);
     Adv::advMap::Instance()->UpdateLocations();
     EXPECT_EQ(Hinted(), "Press");
 }
@@ -359,6 +414,7 @@ TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {
                                                           {"Sisters_BoxRoom", "Win"},
                                                           {"Sisters_Corridor_02", "Map"},
                                                           {"Sisters_BellBoard", "Win"},
+                                                          {"Sisters_FingerPlate", "Win"},
                                                           {"Sisters_Locker_Zoom", "Linen"},
                                                           {"Sisters_Locker_Zoom", "Key"},
                                                           {"Sisters_Corridor_02", "Lock"}}) {
