@@ -48,7 +48,7 @@ void ChimeBell::Ring() {
     if (!Glow) return;
     Tweens::Kill(Glow);
     SetGlow(1);
-    Tweens::Float(Glow, 1, 0, GlowSeconds, Callback<float>(this, &ChimeBell::SetGlow)).SetEase(Ease::OutQuad);
+    Tweens::Float(Glow, 1, 0, GlowSeconds, Callback<float>(this, &ChimeBell::SetGlow)).SetEase(Ease::InOutCubic);
 }
 
 void ChimeBell::SimulateClick() { Tilt({9, -6, 0}, 0.6f); }

@@ -22,7 +22,7 @@ public:
     Ref<SceneObject> Bell;
     /// Lit as the bell rings, then fades.
     Ref<SpriteRenderer> Glow;
-    float GlowSeconds = 0.7f;
+    float GlowSeconds = 0.9f;
 
     /// Its note, and its glow.
     void Ring();

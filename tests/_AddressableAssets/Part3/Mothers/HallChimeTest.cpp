@@ -60,13 +60,18 @@ protected:
 
     /// The bells that light up, in order, frame by frame over `seconds`.
     std::vector<std::string> Rung(double seconds) {
-        std::vector<std::string> rung;
+        const auto glow = [](const std::string& bell) {
+            return Find<SpriteRenderer>(Path("Chime/" + bell + "/Glow"))->Color().a;
+        };
+        const std::vector<std::string> bells{"B0", "B1", "B2"};
         std::map<std::string, float> before;
+        // A bell still aglow from a tap has not rung again.
+        for (const std::string& bell : bells) before[bell] = glow(bell);
+        std::vector<std::string> rung;
         for (int frame = 0; frame < seconds * 30; ++frame) {
             Step();
-            for (const std::string bell : {"B0", "B1", "B2"}) {
-                const Ref<SpriteRenderer> glow = Find<SpriteRenderer>(Path("Chime/" + bell + "/Glow"));
-                const float alpha = glow->Color().a;
+            for (const std::string& bell : bells) {
+                const float alpha = glow(bell);
                 if (alpha > 0.99f && before[bell] <= 0.99f) rung.push_back(bell);
                 before[bell] = alpha;
             }
