@@ -1,5 +1,6 @@
 #include "play/StoryTest.h"
 
+#include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
@@ -244,6 +245,70 @@ TEST_F(GamepadPlay, TheFingerPlateIsPiecedWithTheStickAndAHeld) {
     }
     EXPECT_TRUE(Executed("Sisters_Plate", "Win"));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The hall's chime of the family table, each pass of its tune rung back with the stick and A once it has played it.
+TEST_F(GamepadPlay, TheChimesTuneIsRungBackWithTheStickAndTheButton) {
+    Enter("Sisters_Chime");
+    pad.emplace();
+    const std::vector<std::string> tune{"Bell3", "Bell1", "Bell4", "Bell2"};
+    for (size_t pass = 1; pass <= tune.size(); ++pass) {
+        for (size_t note = 0; note < pass; ++note) {
+            SteerTo(ScreenOf(Find("Sisters_Chime/Chime/" + tune[note])));
+            input.PressPad(*pad, "A");
+            Settle();
+        }
+        // The chime takes a moment before it plays the next pass, and holds the game while it plays.
+        StepSeconds(0.6);
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Chime", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// Two bells struck in the same frame, one by the pad's cursor and one by the mouse: the one that ends the pass is
+// judged, and the other is neither held against the next pass nor read past the end of the tune.
+TEST_F(GamepadPlay, TwoBellsStruckInOneFrameAreJudgedOnlyUntilThePassEnds) {
+    Enter("Sisters_Chime");
+    pad.emplace();
+    const auto bell = [](const char* name) { return ScreenOf(Find(std::string("Sisters_Chime/Chime/") + name)); };
+    const auto strikeBoth = [&](const char* byPad, const char* byMouse) {
+        SteerTo(bell(byPad));
+        pad->Press("A");
+        InputInjection::MouseButton(bell(byMouse), 0, true);
+        Step();
+        pad->Release("A");
+        InputInjection::MouseButton(bell(byMouse), 0, false);
+        Step();
+    };
+    const auto strike = [&](const char* name) {
+        SteerTo(bell(name));
+        input.PressPad(*pad, "A");
+        Settle();
+    };
+    const auto passOver = [&] {
+        StepSeconds(0.6);
+        Settle();
+    };
+    const Ref<Minigames::mgRepeateSequenceController> chime =
+        Find<Minigames::mgRepeateSequenceController>("Sisters_Chime/Chime");
+    // The first pass is the third bell alone; the fourth struck with it comes after it in the list.
+    strikeBoth("Bell3", "Bell4");
+    EXPECT_EQ(chime->m_game_state, Minigames::mgRepeateSequenceState::Success);
+    passOver();
+    EXPECT_EQ(chime->m_max_notes, 2) << "the next pass plays";
+    for (size_t pass = 2; pass <= 3; ++pass) {
+        for (const char* name : {"Bell3", "Bell1", "Bell4"}) {
+            if (pass == 2 && std::string(name) == "Bell4") break;
+            strike(name);
+        }
+        passOver();
+    }
+    for (const char* name : {"Bell3", "Bell1", "Bell4"}) strike(name);
+    // The last note, the second bell, struck with the fourth: the tune is over after the second.
+    strikeBoth("Bell2", "Bell4");
+    passOver();
+    EXPECT_TRUE(Executed("Sisters_Chime", "Win"));
 }
 
 } // namespace

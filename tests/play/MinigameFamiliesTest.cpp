@@ -248,6 +248,21 @@ const Family kFamilies[] = {
       {"Plate/Shard6_5", kPlate + Vec2(-47.4f, -101.7f)},
       {"Plate/Shard6_6", kPlate + Vec2(57, -105)}},
      2},
+    // The hall's chime: each pass of its tune rung back, bell by bell, once it has played it; it plays the next, a note
+    // longer, a moment after the last bell of a pass. Nothing of it is kept.
+    {"RepeatTheTune", "Sisters_Chime", "Chime",
+     [] {
+         const std::vector<std::string> tune{"Chime/Bell3", "Chime/Bell1", "Chime/Bell4", "Chime/Bell2"};
+         std::vector<Move> taps;
+         for (size_t pass = 1; pass <= tune.size(); ++pass) {
+             for (size_t note = 0; note < pass; ++note) {
+                 taps.push_back({tune[note], std::nullopt, note + 1 == pass ? 0.6 : 0});
+             }
+         }
+         return taps;
+     }(),
+     1, 0,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -249,6 +249,7 @@ namespace {
 TEST_F(GamepadGame, TheRoseWindowIsSetRightWithThePadAlone) {
     Enter("Mothers_Hall");
     PadAlone();
+    RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     At("Mothers_RoseWindow");
     SetTheRoseWindow();

@@ -9,6 +9,7 @@
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairItem.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
+#include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
@@ -16,6 +17,7 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Graphics/Camera.h"
+#include "_AddressableAssets/Part3/Mothers/HallChime.h"
 
 #include <algorithm>
 #include <map>
@@ -104,6 +106,31 @@ void ShippedGame::PairTheHolyCards() {
     Settle();
 }
 
+void ShippedGame::RingTheChime() {
+    At("Mothers_Chime");
+    // Nothing of the chime is kept: a relaunch midway would only start its tune over.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    ASSERT_FALSE(observers.empty() || observers.front()->GamesList().empty());
+    const Ref<QV1::HallChime> chime = observers.front()->GamesList().front().As<QV1::HallChime>();
+    ASSERT_TRUE(chime) << "no chime plays";
+    const std::vector<int32_t> tune = chime->m_notes;
+    const std::vector<Ref<Minigames::mgRepeatSequenceItem>> bells = chime->m_items;
+    for (size_t pass = 1; pass <= tune.size(); ++pass) {
+        for (size_t note = 0; note < pass; ++note) {
+            Tap(&bells[tune[note]]->Owner());
+            Settle();
+        }
+        // A moment after the pass, the chime plays the next, and holds the game while it plays.
+        StepSeconds(0.6);
+        Settle();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the chime's tune was not rung back";
+    Settle();
+    EXPECT_FALSE(Find("Mothers_Hall/Crape")->IsActiveInHierarchy()) << "the crape is off the name plates";
+}
+
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
         At("Mothers_RoseWindow");
@@ -117,10 +144,12 @@ void ShippedGame::SetTheRoseWindow() {
     Settle();
 }
 
-// The Mothers' rooms: the rose window set right shows the catch of the prie-dieu's drawer; the card box hooked through
-// its knob, its cards paired, lets it go, and the drawer holds the casket's key; the casket on their table holds the
-// register behind a lock plate of sliding bolts, and opening it ends the story.
+// The Mothers' rooms: the chime's tune rung back takes the crape off the portraits' name plates; the rose window set
+// right shows the catch of the prie-dieu's drawer; the card box hooked through its knob, its cards paired, lets it go,
+// and the drawer holds the casket's key; the casket on their table holds the register behind a lock plate of sliding
+// bolts, and opening it ends the story.
 void ShippedGame::WalkMothers() {
+    RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     At("Mothers_RoseWindow");
     SetTheRoseWindow();
@@ -168,6 +197,7 @@ TEST_F(ShippedGame, MothersChapterPlaysThrough) {
 // button then plays the credits.
 TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     Enter("Mothers_Hall");
+    RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     At("Mothers_RoseWindow");
     SetTheRoseWindow();
@@ -191,10 +221,24 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     EXPECT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("Main_Credits"); }, 10));
 }
 
+// Crape hides the portraits' name plates until the chime's tune is rung back: the hint sends the player to the chime
+// first, then, the plates bared, to the portraits.
+TEST_F(ShippedGame, TheHintLeadsToTheChimeBeforeThePortraits) {
+    Enter("Mothers_Hall");
+    EXPECT_EQ(Hinted(), "Chime");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Hall/Portraits")->CanExecute());
+    EXPECT_TRUE(Find("Mothers_Hall/Crape")->IsActiveInHierarchy());
+    Settle();
+    RingTheChime();
+    EXPECT_TRUE(Executed("Mothers_Chime", "Win"));
+    EXPECT_EQ(Hinted(), "Portraits");
+}
+
 // The drawer shows nothing until the rose window is set right: the hint sends the player to the window first, then,
 // the window whole, to the prie-dieu.
 TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     Enter("Mothers_Hall");
+    RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     // The door's dominoes first, which the hint would otherwise point at.
     SetTheDominoes();
@@ -246,6 +290,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
     Enter("Mothers_Hall");
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_RoseWindow", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Dominoes", "Win")->SetExecuted(true);
+    RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     EXPECT_EQ(Hinted(), "PrieDieu");
     Settle();

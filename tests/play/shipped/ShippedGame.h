@@ -28,6 +28,8 @@ protected:
     void WalkMothers();
     /// The rose window above the Mothers' prie-dieu, each pane tapped round until it is upright.
     void SetTheRoseWindow();
+    /// The chime under the Mothers' portraits, each pass of its tune rung back bell by bell once it has played it.
+    void RingTheChime();
     /// The card box on the prie-dieu's drawer, its holy cards tapped two by two, pair by pair.
     void PairTheHolyCards();
     /// The admissions hall's two photographs, each change tapped once.

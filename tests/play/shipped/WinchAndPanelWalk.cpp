@@ -147,6 +147,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheWinchAndThenToTheKeyBehindTheShutter) {
 // and the way into the room with it.
 TEST_F(ShippedGame, TheHintLeadsToTheDoorsDominoesAndTheirWinOpensTheMothersRoom) {
     Enter("Mothers_Hall");
+    RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
     EXPECT_EQ(Hinted(), "Dominoes");
