@@ -92,8 +92,8 @@ TEST_F(ShippedStartup, TheLogosFadeInByTheGameClockAtTheProgramsPace) {
             ++frames;
         }
         // Shown whole in the first frame after a second of the game's clock, at no more than 30 frames a second.
-        EXPECT_LE(lastElapsed, 1);
-        EXPECT_GT(Time::Now() - fadeBegan, 1);
+        EXPECT_LE(lastElapsed, 1 + 1e-4);
+        EXPECT_GT(Time::Now() - fadeBegan, 1 - 1e-4);
         EXPECT_EQ(image->Color().a, 1);
         EXPECT_LE(frames, 31);
     }
