@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Runtime/CommandLine.h"
+#include "Engine/Runtime/FramePacer.h"
 #include "Engine/Runtime/Run.h"
 
 #include <SDL.h>
@@ -12,7 +13,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <thread>
 
 namespace Engine {
 namespace {
@@ -28,23 +28,6 @@ void ReturnLargeBlocksWhenFreed() {
     constexpr int kOwnMappingFrom = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
-
-/// Sleeps so that frames begin at the target rate.
-class FramePacer {
-public:
-    void WaitForNextFrame() {
-        const int rate = Time::TargetFrameRate();
-        if (App::Options().fixedClock || rate <= 0) return;
-        // After a slow frame the count starts afresh, instead of hurrying to catch up.
-        nextFrame_ = std::max(nextFrame_ + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
-        std::this_thread::sleep_until(nextFrame_);
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    Clock::time_point nextFrame_ = Clock::now();
-};
 
 /// The baked content lies beside the program's own folder.
 std::filesystem::path ContentFolder() {
