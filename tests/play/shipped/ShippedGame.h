@@ -33,6 +33,8 @@ protected:
     void WalkAdmissions();
     /// Sets every spool of the sewing box on its own peg, by drags (SistersWalk.cpp).
     void SolveSpools();
+    /// Turns the marble box by the corridor door knob by knob until its marbles lie in their cups (SistersWalk.cpp).
+    void TurnTheMarbleBox();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.

@@ -6,6 +6,7 @@
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/GravityLabyrinth/GravityLabyrinthController.h"
 #include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
 #include "AdvEngine/Minigames/Swap/mgSwapItem.h"
 #include "AdvEngine/Minigames/Switches/Switch.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 using namespace Engine;
@@ -72,6 +74,22 @@ Ref<Minigames::PipePuzzleItem> NextTurnedSection() {
     return nullptr;
 }
 
+/// The knobs that solve each board of the marble box, from its start, in turn.
+const std::map<std::string, std::vector<const char*>> kMarbleBoxTurns{
+    {"Casual", {"Right", "Right", "Left", "Left", "Left", "Left"}},
+    {"Marbles", {"Right", "Left", "Left", "Left", "Right", "Left", "Left", "Left", "Right"}},
+    {"Expert",
+     {"Left", "Left", "Right", "Left", "Left", "Left", "Right", "Left", "Right", "Left", "Left", "Left", "Left"}}};
+
+/// The name of the marble box's board in play; empty when none plays.
+std::string MarbleBoxInPlay() {
+    for (const Ref<Minigames::GravityLabyrinthController>& board :
+         FindComponents<Minigames::GravityLabyrinthController>()) {
+        if (board->IsActive()) return board->Owner().Name();
+    }
+    return {};
+}
+
 /// The keypad of the linen chest in play.
 Ref<QV1::LinenChestKeypad> ChestKeypad() {
     for (const Ref<QV1::LinenChestKeypad>& keypad : FindComponents<QV1::LinenChestKeypad>()) {
@@ -99,8 +117,28 @@ void ShippedGame::SolveSpools() {
     Settle();
 }
 
+// The marble box is turned from its start, a knob a turn, each once the marbles have come to rest, until it lets go of
+// the cord and the player is back in the common room. Every turn rolls a marble, so each is saved as it is played.
+void ShippedGame::TurnTheMarbleBox() {
+    At("Sisters_MarbleBox");
+    const std::string board = MarbleBoxInPlay();
+    ASSERT_TRUE(kMarbleBoxTurns.contains(board)) << "the marble box does not play";
+    const std::vector<const char*>& turns = kMarbleBoxTurns.at(board);
+    for (size_t turn = 0; turn < turns.size(); ++turn) {
+        At("Sisters_MarbleBox");
+        Tap("Sisters_MarbleBox/" + board + "/" + turns[turn]);
+        StepSeconds(1.6);
+        Settle();
+        if (relaunchAfterEachAction && turn + 1 < turns.size()) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(Executed("Sisters_MarbleBox", "Win")) << "the marbles are not in their cups";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Livingroom"; }, 20));
+    Settle();
+}
+
 // The sisters' house: on the sewing table every spool of the sewing box is set on its own peg, which lets the
-// drawer go; its scissors cut the cord on the corridor door. In the corridor the plan of the house is taken down,
+// drawer go; the marble box by the door, its marbles rolled into their cups, lets go of the cord's end, and the
+// scissors cut the cord on the corridor door. In the corridor the plan of the house is taken down,
 // the call board's flags are set to their doors, which lets go of the press; in the press the linen chest opens to
 // the number of the sheet it keeps, 1032, between the stacks that end at 1031 and begin at 1033; the key lies under
 // that sheet, and it opens the Mothers' door; the valve board beside it leads the burst main's water to the drain,
@@ -110,6 +148,7 @@ void ShippedGame::WalkSisters() {
     SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
     ASSERT_TRUE(Holds("Sisters_Scissors"));
+    TurnTheMarbleBox();
     UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
     ASSERT_TRUE(Executed("Sisters_Livingroom", "Cord"));
     At("Sisters_Livingroom");
@@ -221,6 +260,7 @@ TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     EXPECT_FALSE(Holds("Sisters_Scissors"));
     EXPECT_FALSE(Holds("Sisters_Key")) << "the chapter uses up what it gives";
     EXPECT_TRUE(Executed("Sisters_Spools", "Win"));
+    EXPECT_TRUE(Executed("Sisters_MarbleBox", "Win")) << "the marble box lets go of the cord";
 }
 
 // The hint, asked at the sewing table while its drawer is shut, points at the sewing box; once the spools are home it
@@ -244,6 +284,31 @@ TEST_F(ShippedGame, AtTheSewingTableTheHintPointsAtTheSewingBoxThenAtTheScissors
     EXPECT_EQ(askAt("Sisters_Living_Room_Zoom"), "SewingBox");
     SolveSpools();
     EXPECT_EQ(askAt("Sisters_Living_Room_Zoom"), "Scissors");
+}
+
+// With the scissors in hand, the hint points at the marble box that holds the cord's end; once it is open, at the cord.
+TEST_F(ShippedGame, WithTheScissorsTheHintPointsAtTheMarbleBoxThenAtTheCord) {
+    Enter("Sisters_Livingroom");
+    TapAt("Sisters_Livingroom", "NightBook");
+    SolveSpools();
+    TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
+    Ref<SceneObject> hinted;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&](Ref<SceneObject> target, Ref<SceneObject>, bool) { hinted = target; });
+    Adv::advHintController::OnHint.Add(heard);
+    const auto ask = [&] {
+        At("Sisters_Livingroom");
+        const Ref<Adv::HintButton> hint = FindComponents<Adv::HintButton>().front();
+        EXPECT_TRUE(StepUntil([&] { return hint->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; }, 200));
+        hinted = nullptr;
+        Tap(&hint->Owner());
+        Settle();
+        return hinted ? hinted->Name() : std::string("nothing");
+    };
+    EXPECT_EQ(ask(), "MarbleBox");
+    TurnTheMarbleBox();
+    EXPECT_EQ(ask(), "Cord");
+    Adv::advHintController::OnHint.Remove(heard);
 }
 
 // Behind the unlocked door the passage runs with water: asked then, the hint shows the valve board, not the door.
