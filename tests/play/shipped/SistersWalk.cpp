@@ -6,11 +6,13 @@
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/Minigames/GravityLabyrinth/GravityLabyrinthController.h"
 #include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
 #include "AdvEngine/Minigames/Swap/mgSwapItem.h"
 #include "AdvEngine/Minigames/Switches/Switch.h"
 #include "AdvEngine/Minigames/Switches/SwitchController.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
@@ -118,19 +120,22 @@ void ShippedGame::SolveSpools() {
 }
 
 // The marble box is turned from its start, a knob a turn, each once the marbles have come to rest, until it lets go of
-// the cord and the player is back in the common room. Every turn rolls a marble, so each is saved as it is played.
+// the cord and the player is back in the common room. A turn is kept once a marble has rolled and come to rest, so a
+// relaunch waits for that.
 void ShippedGame::TurnTheMarbleBox() {
     At("Sisters_MarbleBox");
     const std::string board = MarbleBoxInPlay();
     ASSERT_TRUE(kMarbleBoxTurns.contains(board)) << "the marble box does not play";
     const std::vector<const char*>& turns = kMarbleBoxTurns.at(board);
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
     for (size_t turn = 0; turn < turns.size(); ++turn) {
         At("Sisters_MarbleBox");
         Tap("Sisters_MarbleBox/" + board + "/" + turns[turn]);
         StepSeconds(1.6);
         Settle();
-        if (relaunchAfterEachAction && turn + 1 < turns.size()) RelaunchAndContinue();
+        if (relaunching && turn + 1 < turns.size()) RelaunchAndContinue();
     }
+    relaunchAfterEachAction = relaunching;
     ASSERT_TRUE(Executed("Sisters_MarbleBox", "Win")) << "the marbles are not in their cups";
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Livingroom"; }, 20));
     Settle();
@@ -310,6 +315,27 @@ TEST_F(ShippedGame, WithTheScissorsTheHintPointsAtTheMarbleBoxThenAtTheCord) {
     EXPECT_EQ(ask(), "Cord");
     Adv::advHintController::OnHint.Remove(heard);
 }
+
+/// The marble box at each of the difficulties that the chapter's walk does not play.
+class MarbleBoxBoards : public ShippedGame, public testing::WithParamInterface<int32_t> {};
+
+// At the other difficulties the box starts at rest, and the turns of its own board solve it.
+TEST_P(MarbleBoxBoards, AreSolvedByTheirTurns) {
+    Enter("Sisters_Livingroom");
+    At("Sisters_MarbleBox");
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    ASSERT_EQ(observers.size(), 1u);
+    observers.front()->ChangeDifficulty(GetParam());
+    Settle();
+    EXPECT_EQ(MarbleBoxInPlay(), GetParam() == 0 ? "Casual" : "Expert");
+    EXPECT_FALSE(VX::GameManager::Instance()->IsGameplayLocked()) << "nothing rolls before a turn";
+    TurnTheMarbleBox();
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, MarbleBoxBoards, testing::Values(0, 2),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                             return info.param == 0 ? std::string("Casual") : std::string("Expert");
+                         });
 
 // Behind the unlocked door the passage runs with water: asked then, the hint shows the valve board, not the door.
 TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {

@@ -5,7 +5,6 @@
 #include "AdvEngine/Minigames/GravityLabyrinth/GravityLabyrinthRules.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Sound/SoundComponent.h"
-#include "Engine/Core/App.h"
 #include "Engine/Physics/Collider2D.h"
 
 #include <algorithm>
@@ -21,10 +20,6 @@ void GravityLabyrinthItem::OnCreate() {
     if (!MyCollider) return;
     const Vec3 size = MyCollider->WorldBounds().Size();
     halfSize = std::max(size.x, size.y) / 2;
-}
-
-void GravityLabyrinthItem::OnDestroy() {
-    if (!App::IsShuttingDown()) HoldGameplayLock(false);
 }
 
 bool GravityLabyrinthItem::IsInTargetPosition() const { return !TargetPoint || CurrentPoint == TargetPoint; }

@@ -65,7 +65,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     /// The first neighbour of `from` below it (and free, when asked).

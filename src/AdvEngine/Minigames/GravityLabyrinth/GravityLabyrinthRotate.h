@@ -8,8 +8,8 @@ class RotateObject;
 
 namespace Minigames {
 
-/// The labyrinth's board, turned a step at a time by its RotateObject, which holds the
-/// gameplay lock while it turns. It tells when a turn begins and ends.
+/// The labyrinth's board, turned a step at a time by the RotateObject on its object, which holds the gameplay lock
+/// while it turns. It tells when a turn begins and ends.
 class GravityLabyrinthRotate : public Component {
 public:
     /// The turning component on the same object, taken at creation.
