@@ -141,6 +141,20 @@ TEST_F(GamepadPlay, TheBalanceIsSetWithTheStickAndTheButton) {
     EXPECT_TRUE(Executed("Sisters_Voltage", "Win"));
 }
 
+// The marble box of the family table, turned knob by knob with the stick and A alone; the marbles come to rest
+// before the next turn.
+TEST_F(GamepadPlay, TheMarbleBoxIsTurnedWithTheStickAndTheButton) {
+    Enter("Sisters_Marbles");
+    pad.emplace();
+    for (const char* knob : {"Right", "Left", "Left", "Left", "Right", "Left", "Left", "Left", "Right"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Marbles/Marbles/") + knob)));
+        input.PressPad(*pad, "A");
+        StepSeconds(1.6);
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Marbles", "Win"));
+}
+
 // The card box of the family table, its holy cards chosen two by two with the stick and A.
 TEST_F(GamepadPlay, TheCardBoxIsPairedWithTheStickAndTheButton) {
     Enter("Sisters_Pairs");

@@ -263,6 +263,17 @@ const Family kFamilies[] = {
      }(),
      1, 0,
      /*saved=*/false},
+    // The marble box: each tap of a knob turns it a quarter (Left counter-clockwise, Right clockwise), and the marbles
+    // roll until they rest before the next; the blue lies in its cup two turns before the red.
+    {"GravityLabyrinth", "Sisters_Marbles", "Marbles",
+     [] {
+         std::vector<Move> taps;
+         for (const char* knob : {"Right", "Left", "Left", "Left", "Right", "Left", "Left", "Left", "Right"}) {
+             taps.push_back({std::string("Marbles/") + knob, std::nullopt});
+         }
+         return taps;
+     }(),
+     4, 1.6},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -50,6 +50,8 @@ protected:
     /// Lays each shard of the door's finger plate against its neighbours, by drags, until the plate is whole
     /// (SistersWalk.cpp).
     void SolveFingerPlate();
+    /// Turns the marble box by the corridor door knob by knob until its marbles lie in their cups (SistersWalk.cpp).
+    void TurnTheMarbleBox();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.

@@ -6,6 +6,8 @@
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
+#include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/Minigames/GravityLabyrinth/GravityLabyrinthController.h"
 #include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleConnectPiece.h"
 #include "AdvEngine/Minigames/Puzzle/Switch.h"
@@ -14,6 +16,7 @@
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
 #include "AdvEngine/Minigames/Swap/mgSwapItem.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
@@ -80,6 +83,22 @@ Ref<Minigames::PipePuzzleItem> NextTurnedSection() {
         if (off > 1 && off < 359) return section;
     }
     return nullptr;
+}
+
+/// The knobs that solve each board of the marble box, from its start, in turn.
+const std::map<std::string, std::vector<const char*>> kMarbleBoxTurns{
+    {"Casual", {"Right", "Right", "Left", "Left", "Left", "Left"}},
+    {"Marbles", {"Right", "Left", "Left", "Left", "Right", "Left", "Left", "Left", "Right"}},
+    {"Expert",
+     {"Left", "Left", "Right", "Left", "Left", "Left", "Right", "Left", "Right", "Left", "Left", "Left", "Left"}}};
+
+/// The name of the marble box's board in play; empty when none plays.
+std::string MarbleBoxInPlay() {
+    for (const Ref<Minigames::GravityLabyrinthController>& board :
+         FindComponents<Minigames::GravityLabyrinthController>()) {
+        if (board->IsActive()) return board->Owner().Name();
+    }
+    return {};
 }
 
 /// The keypad of the linen chest in play.
@@ -264,18 +283,42 @@ void ShippedGame::SortTheBoxRoom() {
     Settle();
 }
 
+// The marble box is turned from its start, a knob a turn, each once the marbles have come to rest, until it lets go of
+// the cord and the player is back in the common room. A turn is kept once a marble has rolled and come to rest, so a
+// relaunch waits for that.
+void ShippedGame::TurnTheMarbleBox() {
+    At("Sisters_MarbleBox");
+    const std::string board = MarbleBoxInPlay();
+    ASSERT_TRUE(kMarbleBoxTurns.contains(board)) << "the marble box does not play";
+    const std::vector<const char*>& turns = kMarbleBoxTurns.at(board);
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    for (size_t turn = 0; turn < turns.size(); ++turn) {
+        At("Sisters_MarbleBox");
+        Tap("Sisters_MarbleBox/" + board + "/" + turns[turn]);
+        StepSeconds(1.6);
+        Settle();
+        if (relaunching && turn + 1 < turns.size()) RelaunchAndContinue();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(Executed("Sisters_MarbleBox", "Win")) << "the marbles are not in their cups";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Livingroom"; }, 20));
+    Settle();
+}
+
 // The sisters' house: on the sewing table every spool of the sewing box is set on its own peg, which lets the
-// drawer go; its scissors cut the cord on the corridor door. In the corridor the box room's crates are pushed onto
-// their squares and the plan of the house behind them is taken, the shards of the Mothers' door's finger plate are
-// pieced together, the call board's flags are set to their doors, which lets go of the press; in the press the linen
-// chest opens to the number of the sheet it keeps, 1032, between the stacks that end at 1031 and begin at 1033; the
-// key lies under that sheet, and it opens the Mothers' door; the valve board beside it leads the burst main's water to
-// the drain, and the passage can be walked.
+// drawer go; the marble box by the door, its marbles rolled into their cups, lets go of the cord's end, and the
+// scissors cut the cord on the corridor door. In the corridor the box room's crates are pushed onto their squares and
+// the plan of the house behind them is taken, the shards of the Mothers' door's finger plate are pieced together, the
+// call board's flags are set to their doors, which lets go of the press; in the press the linen chest opens to the
+// number of the sheet it keeps, 1032, between the stacks that end at 1031 and begin at 1033; the key lies under that
+// sheet, and it opens the Mothers' door; the valve board beside it leads the burst main's water to the drain, and the
+// passage can be walked.
 void ShippedGame::WalkSisters() {
     TapAt("Sisters_Livingroom", "NightBook");
     SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
     ASSERT_TRUE(Holds("Sisters_Scissors"));
+    TurnTheMarbleBox();
     UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
     ASSERT_TRUE(Executed("Sisters_Livingroom", "Cord"));
     At("Sisters_Livingroom");
@@ -378,6 +421,7 @@ TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     EXPECT_FALSE(Holds("Sisters_Scissors"));
     EXPECT_FALSE(Holds("Sisters_Key")) << "the chapter uses up what it gives";
     EXPECT_TRUE(Executed("Sisters_Spools", "Win"));
+    EXPECT_TRUE(Executed("Sisters_MarbleBox", "Win")) << "the marble box lets go of the cord";
 }
 
 // The hint, asked at the sewing table while its drawer is shut, points at the sewing box; once the spools are home it
@@ -402,6 +446,52 @@ TEST_F(ShippedGame, AtTheSewingTableTheHintPointsAtTheSewingBoxThenAtTheScissors
     SolveSpools();
     EXPECT_EQ(askAt("Sisters_Living_Room_Zoom"), "Scissors");
 }
+
+// With the scissors in hand, the hint points at the marble box that holds the cord's end; once it is open, at the cord.
+TEST_F(ShippedGame, WithTheScissorsTheHintPointsAtTheMarbleBoxThenAtTheCord) {
+    Enter("Sisters_Livingroom");
+    TapAt("Sisters_Livingroom", "NightBook");
+    SolveSpools();
+    TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
+    Ref<SceneObject> hinted;
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&](Ref<SceneObject> target, Ref<SceneObject>, bool) { hinted = target; });
+    Adv::advHintController::OnHint.Add(heard);
+    const auto ask = [&] {
+        At("Sisters_Livingroom");
+        const Ref<Adv::HintButton> hint = FindComponents<Adv::HintButton>().front();
+        EXPECT_TRUE(StepUntil([&] { return hint->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; }, 200));
+        hinted = nullptr;
+        Tap(&hint->Owner());
+        Settle();
+        return hinted ? hinted->Name() : std::string("nothing");
+    };
+    EXPECT_EQ(ask(), "MarbleBox");
+    TurnTheMarbleBox();
+    EXPECT_EQ(ask(), "Cord");
+    Adv::advHintController::OnHint.Remove(heard);
+}
+
+/// The marble box at each of the difficulties that the chapter's walk does not play.
+class MarbleBoxBoards : public ShippedGame, public testing::WithParamInterface<int32_t> {};
+
+// At the other difficulties the box starts at rest, and the turns of its own board solve it.
+TEST_P(MarbleBoxBoards, AreSolvedByTheirTurns) {
+    Enter("Sisters_Livingroom");
+    At("Sisters_MarbleBox");
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    ASSERT_EQ(observers.size(), 1u);
+    observers.front()->ChangeDifficulty(GetParam());
+    Settle();
+    EXPECT_EQ(MarbleBoxInPlay(), GetParam() == 0 ? "Casual" : "Expert");
+    EXPECT_FALSE(VX::GameManager::Instance()->IsGameplayLocked()) << "nothing rolls before a turn";
+    TurnTheMarbleBox();
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, MarbleBoxBoards, testing::Values(0, 2),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                             return info.param == 0 ? std::string("Casual") : std::string("Expert");
+                         });
 
 // Behind the unlocked door the passage runs with water: asked then, the hint shows the valve board, not the door.
 TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {

@@ -57,6 +57,7 @@ TEST_F(ShippedHelp, TheMapExplainsItsMarksTheFirstTimeItOpens) {
     TapAt("Sisters_Livingroom", "NightBook");
     SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
+    TurnTheMarbleBox();
     UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
     At("Sisters_Livingroom");
     Tap("Sisters_Livingroom/Door");
