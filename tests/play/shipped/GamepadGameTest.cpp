@@ -3,7 +3,6 @@
 
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
-#include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadKeyboard.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
@@ -12,7 +11,6 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/Sound/SoundManager.h"
-#include "Engine/Graphics/Camera.h"
 #include "Engine/UI/TextField.h"
 #include "Tyvelle/TyvelleController.h"
 #include "_AddressableAssets/Common/MainMenu/StartButtons.h"
@@ -71,18 +69,6 @@ protected:
             ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == next; }, 20)) << "the chapter did not lead to " << next;
             Settle();
         }
-    }
-
-    static Ref<Minigames::PuzzlePiece> LoosePiece() {
-        for (const Ref<Minigames::PuzzlePiece>& piece : FindComponents<Minigames::PuzzlePiece>()) {
-            if (piece->Owner().IsActiveInHierarchy() && !piece->isPlaced) return piece;
-        }
-        return nullptr;
-    }
-
-    static Vec2 PlaceOf(const Ref<Minigames::PuzzlePiece>& piece) {
-        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&piece->Owner());
-        return Vec2(camera->WorldToScreen(piece->Owner().Parent()->Position() + piece->GetRightPosition()));
     }
 };
 

@@ -24,14 +24,19 @@ template <class Item> Ref<Item> NextWanted() {
     return nullptr;
 }
 
-Ref<Minigames::PuzzlePiece> NextLoosePiece() {
+} // namespace
+
+Ref<Minigames::PuzzlePiece> ShippedGame::LoosePiece() {
     for (const Ref<Minigames::PuzzlePiece>& piece : FindComponents<Minigames::PuzzlePiece>()) {
         if (piece->Owner().IsActiveInHierarchy() && !piece->isPlaced) return piece;
     }
     return nullptr;
 }
 
-} // namespace
+Vec2 ShippedGame::PlaceOf(const Ref<Minigames::PuzzlePiece>& piece) {
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&piece->Owner());
+    return Vec2(camera->WorldToScreen(piece->Owner().Parent()->Position() + piece->GetRightPosition()));
+}
 
 // The gate chapter as a player plays it: the doll and the owl in the shrine, the porter's lodge in the profile's
 // hidden-object mode, the padlock, the fish in the well bucket, the photograph, the shed, the house door.
@@ -60,12 +65,9 @@ void ShippedGame::WalkGate() {
     const auto piece = [this](const std::string& scene) {
         for (int moves = 0; moves < 12 && CurrentRoom() == scene; ++moves) {
             At(scene);
-            const Ref<Minigames::PuzzlePiece> loose = NextLoosePiece();
+            const Ref<Minigames::PuzzlePiece> loose = LoosePiece();
             if (!loose) break;
-            const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&loose->Owner());
-            ASSERT_TRUE(camera);
-            const Vec3 place = loose->Owner().Parent()->Position() + loose->GetRightPosition();
-            Drag(ScreenOf(&loose->Owner()), Vec2(camera->WorldToScreen(place)), 12);
+            Drag(ScreenOf(&loose->Owner()), PlaceOf(loose), 12);
             Settle();
             if (relaunchAfterEachAction) RelaunchAndContinue();
         }

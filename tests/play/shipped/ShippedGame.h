@@ -13,8 +13,9 @@ class advActionMB;
 } // namespace Adv
 
 namespace Minigames {
+class PuzzlePiece;
 class Switch;
-}
+} // namespace Minigames
 
 /// The shipped story, played by pointer as a player plays it. Each chapter's walk lives in its own file and begins
 /// where the one before it ends, in the chapter's first room with an empty inventory.
@@ -63,6 +64,10 @@ protected:
     /// Taps the switch that `next` names on the minigame's board, going there again after each relaunch, until the
     /// minigame is won and has taken the player back to the room.
     void PlayUntilWon(std::string_view minigame, std::string_view room, Engine::Ref<Minigames::Switch> (*next)());
+    /// The first piece of the jigsaw on show that is not laid yet; none when all are.
+    static Engine::Ref<Minigames::PuzzlePiece> LoosePiece();
+    /// Where on the screen the piece lies once laid.
+    static Engine::Vec2 PlaceOf(const Engine::Ref<Minigames::PuzzlePiece>& piece);
 
     // The player's hands, as `hands` says: the mouse, a finger or the gamepad (plugged in with PlugInPad).
     void Tap(std::string_view path);

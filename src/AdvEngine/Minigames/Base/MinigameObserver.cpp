@@ -14,6 +14,7 @@
 #include "AdvEngine/VXEngine/Application/vxApplicationParams.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
+#include "AdvEngine/VXEngine/SceneManager/LevelLoader.h"
 #include "AdvEngine/VXEngine/SceneManager/RootObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/TimeCounter/TimeCounter.h"
@@ -311,6 +312,9 @@ Routine MinigameObserver::WinSequence() {
     }
     if (WinEffect) waits.push_back(PlayEffect(WinEffect));
     co_await WaitForAll(*this, std::move(waits));
+    // The move on is a level change, and one begun inside another takes over its locks: a scene entered again after
+    // its win, or won the moment it starts, plays this while the change that brought it in still runs.
+    while (VX::LevelLoader::GetSceneCountProgress() > 0) co_await NextFrame();
     lock.Release();
     MoveOnWin();
 }

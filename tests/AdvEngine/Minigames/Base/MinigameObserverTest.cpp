@@ -6,7 +6,9 @@
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
+#include "AdvEngine/VXEngine/SceneManager/LevelLoader.h"
 #include "AdvEngine/VXEngine/SceneManager/RefObjects.h"
+#include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 
 using namespace Minigames;
 using enum MinigameState;
@@ -241,6 +243,23 @@ TEST_F(MinigameObserverTest, SolvingEveryPieceWinsInsideTheLastReportSavesTheWin
     LoadGears("", R"(, "Other": {"MinigameObserver": {"Difficulties": [{}]}})");
     Step(3);
     EXPECT_TRUE(log.empty());
+}
+
+// Entered again while the level change that brought it in still fades back, the won minigame replays its win at
+// once but moves on only when that change has ended: a change begun inside another would take over its locks.
+TEST_F(MinigameObserverTest, ComingBackDuringALevelChangeMovesOnOnlyOnceTheChangeHasEnded) {
+    Action("Mill_Gears", "SolveGears")->SetExecuted(true);
+    WriteScene("Mill", R"({"RootObject": {}})");
+    VX::LevelLoader::OnWaitEnd.Add([this] { Note("change ended"); });
+    std::make_shared<VX::LevelLoader>("Mill", /*bFader=*/true, /*bZoom=*/false, /*bUnloadAllPanels=*/false)
+        ->StartLoading();
+    ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("Mill"); }));
+    LoadGears();
+    EXPECT_TRUE(game->IsGameplayLocked()) << "the win sequence plays";
+    ASSERT_TRUE(StepUntil([this] { return !log.empty(); }));
+    Step(3);
+    EXPECT_THAT(log, ElementsAre("change ended", "run LeaveGears", "move end"));
+    EXPECT_FALSE(game->IsGameplayLocked());
 }
 
 TEST_F(MinigameObserverTest, ASkipLaysOutThePuzzleRunsTheWinAtItsEndAndLeavesTheStatesToTheControllers) {
