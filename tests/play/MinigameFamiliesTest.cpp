@@ -60,6 +60,8 @@ struct Family {
     bool saved = true;
     /// A reset and a change of difficulty keep what was solved, and play on from there.
     bool resetKeeps = false;
+    /// Each difficulty plays a board of its own; one that plays the same board at all of them starts it over.
+    bool ownBoards = true;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -183,6 +185,23 @@ const Family kFamilies[] = {
      0,
      /*saved=*/true,
      /*resetKeeps=*/true},
+    // The drawer's brass plate under its paper: the pencil rubbed across the plate's face and back, row by row, until
+    // the engraving shows. Nothing of it is kept, and one board plays at every difficulty.
+    {"Hatching", "Sisters_Rubbing", "Plate",
+     [] {
+         std::vector<Move> strokes;
+         for (int row = 0; row < 12; ++row) {
+             const float y = 285 + row * 26.0f;
+             strokes.push_back({"Plate/Pencil", Vec2(930, y)});
+             strokes.push_back({"Plate/Pencil", Vec2(490, y)});
+         }
+         return strokes;
+     }(),
+     2,
+     0,
+     /*saved=*/false,
+     /*resetKeeps=*/false,
+     /*ownBoards=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -422,7 +441,7 @@ TEST_P(MinigameFamiliesTest, AnotherDifficultyPlaysItsOwnBoardFromTheStart) {
     ChooseDifficulty(Difficulty::Casual);
     // The casual board is new, also after a relaunch: nothing of it is solved by itself.
     ExpectPlaying();
-    EXPECT_NE(Observer()->GamesList().front(), Controller());
+    if (family.ownBoards) EXPECT_NE(Observer()->GamesList().front(), Controller());
     ComeBack();
     ExpectPlaying();
     EXPECT_EQ(Observer()->CurrentDifficulty, static_cast<int32_t>(Difficulty::Casual));
