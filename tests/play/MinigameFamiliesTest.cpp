@@ -60,8 +60,8 @@ struct Family {
     bool saved = true;
     /// A reset and a change of difficulty keep what was solved, and play on from there.
     bool resetKeeps = false;
-    /// Each difficulty plays a board of its own; one that plays the same board at all of them starts it over.
-    bool ownBoards = true;
+    /// A board for each difficulty; a minigame of one board offers no choice of difficulty.
+    bool difficulties = true;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -190,7 +190,8 @@ const Family kFamilies[] = {
     {"Hatching", "Sisters_Rubbing", "Plate",
      [] {
          std::vector<Move> strokes;
-         for (int row = 0; row < 12; ++row) {
+         // The seventh row's way back brings the plate's face past half clear.
+         for (int row = 0; row < 7; ++row) {
              const float y = 285 + row * 26.0f;
              strokes.push_back({"Plate/Pencil", Vec2(930, y)});
              strokes.push_back({"Plate/Pencil", Vec2(490, y)});
@@ -201,7 +202,7 @@ const Family kFamilies[] = {
      0,
      /*saved=*/false,
      /*resetKeeps=*/false,
-     /*ownBoards=*/false},
+     /*difficulties=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -435,13 +436,20 @@ TEST_P(MinigameFamiliesTest, AResetStaysResetAfterARelaunch) {
 
 TEST_P(MinigameFamiliesTest, AnotherDifficultyPlaysItsOwnBoardFromTheStart) {
     EnterMinigame();
+    if (!family.difficulties) {
+        const Ref<Adv::advGameplayMenu> menu =
+            Adv::advGameplayMenuManager::Instance()->GetMenuComparer()->CurrentGameplayMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_FALSE(menu->MinigameDifficultyGroup->IsActiveInHierarchy());
+        return;
+    }
     const std::string start = Board();
     PlayPartly();
     const std::string midway = Board();
     ChooseDifficulty(Difficulty::Casual);
     // The casual board is new, also after a relaunch: nothing of it is solved by itself.
     ExpectPlaying();
-    if (family.ownBoards) EXPECT_NE(Observer()->GamesList().front(), Controller());
+    EXPECT_NE(Observer()->GamesList().front(), Controller());
     ComeBack();
     ExpectPlaying();
     EXPECT_EQ(Observer()->CurrentDifficulty, static_cast<int32_t>(Difficulty::Casual));
