@@ -198,8 +198,7 @@ const Family kFamilies[] = {
          }
          return strokes;
      }(),
-     2,
-     0,
+     2, 0,
      /*saved=*/false,
      /*resetKeeps=*/false,
      /*difficulties=*/false},

@@ -55,9 +55,11 @@ void mgHatchingController::Prepare() {
     if (ProgressText) ShowProgress(0);
     ReadBrush();
     if (!CopyCover()) return;
-    mProgressToWinParam = HatchingRules::ProgressPerTexel(ProgressToWin, mUsingTexture->Width(), mUsingTexture->Height());
+    mProgressToWinParam =
+        HatchingRules::ProgressPerTexel(ProgressToWin, mUsingTexture->Width(), mUsingTexture->Height());
     mIsEnter = false;
-    if (HatchingToolDragableObject) HatchingToolDragableComponent = HatchingToolDragableObject->GetComponent<DragableObject>();
+    if (HatchingToolDragableObject)
+        HatchingToolDragableComponent = HatchingToolDragableObject->GetComponent<DragableObject>();
     mIsActive = true;
 }
 
@@ -81,7 +83,8 @@ bool mgHatchingController::CopyCover() {
     const Ref<Sprite> sprite = renderer ? renderer->Sprite() : nullptr;
     CoverCollider = CoverObject ? CoverObject->GetComponent<PolygonCollider2D>() : nullptr;
     if (!sprite || !sprite->Texture() || !CoverCollider) {
-        Log::Error("mgHatchingController " + Owner().Name() + ": the cover needs a sprite and a polygon collider", this);
+        Log::Error("mgHatchingController " + Owner().Name() + ": the cover needs a sprite and a polygon collider",
+                   this);
         return false;
     }
     if (!root) {

@@ -8,8 +8,8 @@
 #include "AdvEngine/VXEngine/ExtentionMetods/TransformExtentions.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 
-ENGINE_TYPE(Minigames::mgHatchingInventoryController, Minigames::mgHatchingController, currentInventoryName, currentItem,
-            currentItemTransformName);
+ENGINE_TYPE(Minigames::mgHatchingInventoryController, Minigames::mgHatchingController, currentInventoryName,
+            currentItem, currentItemTransformName);
 
 namespace Minigames {
 

@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-ENGINE_TYPE(QV1::DrawerPlateRubbing, Minigames::mgHatchingInventoryController, StampSpacing, ScratchSound,
-            TakeSound);
+ENGINE_TYPE(QV1::DrawerPlateRubbing, Minigames::mgHatchingInventoryController, StampSpacing, ScratchSound, TakeSound);
 
 namespace QV1 {
 
@@ -45,7 +44,8 @@ void DrawerPlateRubbing::DoHatchingWork(int32_t x, int32_t y, bool wasInside) {
 void DrawerPlateRubbing::Stroke(int32_t x, int32_t y) {
     const Vec2 from(static_cast<float>(mLastX), static_cast<float>(mLastY));
     const Vec2 to(static_cast<float>(x), static_cast<float>(y));
-    const int32_t stamps = std::max(1, static_cast<int32_t>(std::ceil(glm::length(to - from) / std::max(StampSpacing, 1.0f))));
+    const int32_t stamps =
+        std::max(1, static_cast<int32_t>(std::ceil(glm::length(to - from) / std::max(StampSpacing, 1.0f))));
     for (int32_t k = 1; k <= stamps; ++k) {
         const Vec2 at = from + (to - from) * (static_cast<float>(k) / static_cast<float>(stamps));
         DoHatching(static_cast<int32_t>(std::lround(at.x)), static_cast<int32_t>(std::lround(at.y)), 1);

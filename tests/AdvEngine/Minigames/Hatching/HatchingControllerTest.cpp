@@ -32,7 +32,8 @@ TEST(HatchingRulesTest, ProgressAndItsPercentage) {
         const float perTexel = Rules::ProgressPerTexel(c.toWin, 100, 100);
         const int32_t progress = Rules::Progress(perTexel, c.cleared);
         EXPECT_EQ(progress, c.progress) << c.toWin << " " << c.cleared;
-        EXPECT_EQ(Rules::ShownPercent(Rules::ShownPerProgress(c.toWin), progress), c.shown) << c.toWin << " " << c.cleared;
+        EXPECT_EQ(Rules::ShownPercent(Rules::ShownPerProgress(c.toWin), progress), c.shown)
+            << c.toWin << " " << c.cleared;
     }
     EXPECT_EQ(Rules::ClampedProgressToWin(-4), 0);
     EXPECT_EQ(Rules::ClampedProgressToWin(140), 100);
@@ -55,16 +56,16 @@ TEST(HatchingRulesTest, BrushStrengths) {
 class HatchingControllerTest : public PiecesFixture {
 protected:
     void Open(int32_t progressToWin = 60, bool winCollider = false, bool coverCollider = true) {
-        PiecesFixture::Open(fmt::format(R"(
+        PiecesFixture::Open(fmt::format(
+            R"(
             "Board": {{"mgHatchingInventoryController": {{"CoverObject": "Cover", "ProgressToWin": {},
                                                        "ProgressText": "Tally:vxText"{}}},
               "children": {{
                 "Cover": {{"position": [400, 200], "SpriteRenderer": {{}}{}}},
                 "Inner": {{"position": [450, 250], "BoxCollider2D": {{"Size": [40, 40]}}}},
                 "Tally": {{"position": [900, 600], "WorldText": {{"BoxSize": [100, 40]}}, "vxText": {{}}}}}}}})",
-                                        progressToWin, winCollider ? R"(, "mWinCollider": "Inner:BoxCollider2D")" : "",
-                                        coverCollider ? R"(, "PolygonCollider2D": {"Points": [[0, 0], [100, 0], [100, 100], [0, 100]]})"
-                                                      : ""));
+            progressToWin, winCollider ? R"(, "mWinCollider": "Inner:BoxCollider2D")" : "",
+            coverCollider ? R"(, "PolygonCollider2D": {"Points": [[0, 0], [100, 0], [100, 100], [0, 100]]})" : ""));
         const Ref<Texture> cover = Texture::Create({100, 100}, "Cover");
         for (int y = 0; y < 100; ++y) {
             for (int x = 0; x < 100; ++x) cover->SetPixel(x, y, Rgba{0.8f, 0.7f, 0.6f, 1});
