@@ -22,8 +22,17 @@ std::filesystem::path ShippedContent() {
 
 } // namespace
 
-ShippedRooms::ShippedRooms(PictureMode picture, bool fixedClock)
-    : run_({.contentFolders = {ShippedContent()},
+namespace {
+
+std::vector<std::filesystem::path> ContentFolders(const std::filesystem::path& own) {
+    if (own.empty()) return {ShippedContent()};
+    return {own, ShippedContent()};
+}
+
+} // namespace
+
+ShippedRooms::ShippedRooms(PictureMode picture, bool fixedClock, const std::filesystem::path& ownContent)
+    : run_({.contentFolders = ContentFolders(ownContent),
             .dataFolder = data_.Path(),
             .firstScene = "Boot",
             .picture = picture,

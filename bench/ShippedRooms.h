@@ -10,8 +10,9 @@
 /// The shipped game from its boot scene to a room, at 1280x720, for benchmarks that move about it as a player does.
 class ShippedRooms {
 public:
-    /// The fixed clock makes a load wait for its pictures inside one frame, so timings want the real one.
-    ShippedRooms(Engine::PictureMode picture, bool fixedClock);
+    /// The fixed clock makes a load wait for its pictures inside one frame, so timings want the real one. Files of
+    /// `ownContent`, when given, hide shipped ones of the same name.
+    ShippedRooms(Engine::PictureMode picture, bool fixedClock, const std::filesystem::path& ownContent = {});
 
     /// Called with the wall time of each frame, in milliseconds.
     std::function<void(double)> onFrame;

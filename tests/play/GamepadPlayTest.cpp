@@ -325,4 +325,27 @@ TEST_F(GamepadPlay, TwoBellsStruckInOneFrameAreJudgedOnlyUntilThePassEnds) {
     EXPECT_TRUE(Executed("Sisters_Chime", "Win"));
 }
 
+// The drawer's plate of the family table, rubbed with the stick while A holds the pencil to the paper.
+TEST_F(GamepadPlay, ThePlateIsRubbedWithTheStickWhileTheButtonHoldsThePencil) {
+    Enter("Sisters_Rubbing");
+    pad.emplace();
+    const Ref<SceneObject> pencil = Find("Sisters_Rubbing/Plate/Pencil");
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(pencil);
+    ASSERT_TRUE(camera);
+    SteerTo(ScreenOf(pencil));
+    pad->Press("A");
+    Step();
+    for (int row = 0; row < 11 && !Executed("Sisters_Rubbing", "Win"); ++row) {
+        const float y = 285 + static_cast<float>(row) * 26;
+        for (const float x : {930.0f, 490.0f}) {
+            if (Executed("Sisters_Rubbing", "Win")) break;
+            SteerTo(Vec2(camera->WorldToScreen(Vec3(x, y, pencil->Position().z))));
+        }
+    }
+    pad->Release("A");
+    Settle();
+    EXPECT_TRUE(Executed("Sisters_Rubbing", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
 } // namespace

@@ -60,6 +60,8 @@ struct Family {
     bool saved = true;
     /// A reset and a change of difficulty keep what was solved, and play on from there.
     bool resetKeeps = false;
+    /// A board for each difficulty; a minigame of one board offers no choice of difficulty.
+    bool difficulties = true;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -274,6 +276,23 @@ const Family kFamilies[] = {
          return taps;
      }(),
      4, 1.6},
+    // The drawer's brass plate under its paper: the pencil rubbed across the plate's face and back, row by row, until
+    // the engraving shows. Nothing of it is kept, and one board plays at every difficulty.
+    {"Hatching", "Sisters_Rubbing", "Plate",
+     [] {
+         std::vector<Move> strokes;
+         // The seventh row's way back brings the plate's face past half clear.
+         for (int row = 0; row < 7; ++row) {
+             const float y = 285 + row * 26.0f;
+             strokes.push_back({"Plate/Pencil", Vec2(930, y)});
+             strokes.push_back({"Plate/Pencil", Vec2(490, y)});
+         }
+         return strokes;
+     }(),
+     2, 0,
+     /*saved=*/false,
+     /*resetKeeps=*/false,
+     /*difficulties=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -522,6 +541,13 @@ TEST_P(MinigameFamiliesTest, AResetStaysResetAfterARelaunch) {
 
 TEST_P(MinigameFamiliesTest, AnotherDifficultyPlaysItsOwnBoardFromTheStart) {
     EnterMinigame();
+    if (!family.difficulties) {
+        const Ref<Adv::advGameplayMenu> menu =
+            Adv::advGameplayMenuManager::Instance()->GetMenuComparer()->CurrentGameplayMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_FALSE(menu->MinigameDifficultyGroup->IsActiveInHierarchy());
+        return;
+    }
     const std::string start = Board();
     PlayPartly();
     const std::string midway = Board();

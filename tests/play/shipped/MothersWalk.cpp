@@ -131,6 +131,27 @@ void ShippedGame::RingTheChime() {
     EXPECT_FALSE(Find("Mothers_Hall/Crape")->IsActiveInHierarchy()) << "the crape is off the name plates";
 }
 
+void ShippedGame::RubThePlate() {
+    // Nothing of a rubbing is kept, so it is played through in one go, without a relaunch between strokes.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    At("Mothers_Rubbing");
+    for (int row = 0; row < 14 && !Executed("Mothers_Rubbing", "Win"); ++row) {
+        // Across the plate's face and back, a row lower each time, then again from the top.
+        const float y = 285 + static_cast<float>(row % 11) * 26;
+        for (const float x : {930.0f, 490.0f}) {
+            const Ref<SceneObject> pencil = Find("Mothers_Rubbing/Plate/Pencil");
+            if (!pencil || Executed("Mothers_Rubbing", "Win")) break;
+            const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(pencil);
+            ASSERT_TRUE(camera);
+            Drag(ScreenOf(pencil), Vec2(camera->WorldToScreen(Vec3(x, y, pencil->Position().z))), 12);
+            Settle();
+        }
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the plate was not rubbed clear";
+    Settle();
+}
+
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
         At("Mothers_RoseWindow");
@@ -146,8 +167,9 @@ void ShippedGame::SetTheRoseWindow() {
 
 // The Mothers' rooms: the chime's tune rung back takes the crape off the portraits' name plates; the rose window set
 // right shows the catch of the prie-dieu's drawer; the card box hooked through its knob, its cards paired, lets it go,
-// and the drawer holds the casket's key; the casket on their table holds the register behind a lock plate of sliding
-// bolts, and opening it ends the story.
+// and the drawer holds the casket's key under a loose board, whose brass plate rubbed through paper shows how it
+// lifts; the casket on their table holds the register behind a lock plate of sliding bolts, and opening it ends the
+// story.
 void ShippedGame::WalkMothers() {
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
@@ -155,6 +177,7 @@ void ShippedGame::WalkMothers() {
     SetTheRoseWindow();
     PairTheHolyCards();
     TapAt("Mothers_Drawer", "Window/Drawer");
+    RubThePlate();
     TapAt("Mothers_Drawer", "Window/Key");
     ASSERT_TRUE(Holds("Mothers_Key"));
     SetTheDominoes();
@@ -203,6 +226,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     SetTheRoseWindow();
     PairTheHolyCards();
     TapAt("Mothers_Drawer", "Window/Drawer");
+    RubThePlate();
     TapAt("Mothers_Drawer", "Window/Key");
     // The plate's bolts are the walk's to slide; here the register is all that matters.
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
@@ -306,4 +330,40 @@ TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
     EXPECT_FALSE(Find("Mothers_Drawer/Window/CardBox/Ribbon")->IsActiveInHierarchy());
     EXPECT_TRUE(Find("Mothers_Drawer/Window/CardBox/Open")->IsActiveInHierarchy()) << "the box lies open";
     EXPECT_EQ(Hinted(), "Drawer");
+}
+
+// The drawer pulled open shows only a loose board with a brass plate worn smooth: the hint leads to the plate, and once
+// its rubbing shows the rose that lifts the board, to the key in the hollow under it.
+TEST_F(ShippedGame, TheHintLeadsToThePlateBeforeTheKey) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{
+             {"Mothers_Hall", "Portraits"}, {"Mothers_RoseWindow", "Win"}, {"Mothers_CardBox", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    // Taken up again in the hall, as a player continuing would: its zones come up with those steps done.
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Hall");
+    TapAt("Mothers_Drawer", "Window/Drawer");
+    const auto hinted = [] {
+        std::string target;
+        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
+        Adv::advHintController::OnHint.Add(heard);
+        Adv::advMap::Instance()->Hint();
+        Adv::advHintController::OnHint.Remove(heard);
+        return target;
+    };
+    EXPECT_EQ(hinted(), "Plate");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Drawer/Window/Key")->CanExecute()) << "the board lies over the key";
+    EXPECT_TRUE(Find("Mothers_Drawer/Window/Plate/Board")->IsActiveInHierarchy());
+    Settle();
+
+    RubThePlate();
+    EXPECT_TRUE(Executed("Mothers_Rubbing", "Win"));
+    At("Mothers_Drawer");
+    EXPECT_FALSE(Find("Mothers_Drawer/Window/Plate/Board")->IsActiveInHierarchy());
+    EXPECT_TRUE(Find("Mothers_Drawer/Window/Plate/Hollow")->IsActiveInHierarchy()) << "the board is up";
+    EXPECT_TRUE(Find("Mothers_Drawer/Window/Key/Picture")->IsActiveInHierarchy());
+    EXPECT_EQ(hinted(), "Key");
 }

@@ -33,6 +33,8 @@ protected:
     void RingTheChime();
     /// The card box on the prie-dieu's drawer, its holy cards tapped two by two, pair by pair.
     void PairTheHolyCards();
+    /// The brass plate in the drawer's floor, the pencil rubbed over its paper row by row until the engraving shows.
+    void RubThePlate();
     /// The admissions hall's two photographs, each change tapped once.
     void FindTheChanges();
     void WalkAdmissions();
