@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 namespace Engine::Gpu {
@@ -238,7 +239,7 @@ Rect OpaqueInside(Vec2i size, int rim) {
 
 /// Premultiplies the texels into the staging buffer, and finds where they are opaque. Row by row, as a large picture
 /// is staged in the frame that takes it in.
-Coverage Stage(const std::vector<uint8_t>& texels, Vec2i size, std::vector<uint8_t>& staging) {
+Coverage Stage(std::span<const uint8_t> texels, Vec2i size, std::vector<uint8_t>& staging) {
     staging.resize(texels.size());
     bool opaque = true;
     // How far in from the nearest edge the innermost non-opaque texel lies.
@@ -265,7 +266,29 @@ Coverage Stage(const std::vector<uint8_t>& texels, Vec2i size, std::vector<uint8
     return {.opaque = false, .opaqueUv = OpaqueInside(size, rim)};
 }
 
+/// Sends only the rows that changed since the card's copy, when that is all: staged alone, and drawn blended from
+/// then on, as their coverage is not worked out again (blending opaque texels gives the same pixels).
+bool UploadRows(const Texture& texture, Texture::Gpu& gpu) {
+    const Vec2i size = TextureAccess::Size(texture);
+    const std::optional<std::pair<int, int>> rows = TextureAccess::ChangedRows(texture, gpu.uploadedVersion);
+    if (!rows || !gpu.texture || gpu.size != size || gpu.smooth != texture.Smooth()) return false;
+    State& s = *state;
+    const auto [first, count] = *rows;
+    const std::span<const uint8_t> texels(TextureAccess::Texels(texture));
+    const size_t rowBytes = static_cast<size_t>(size.x) * 4;
+    Stage(texels.subspan(first * rowBytes, count * rowBytes), {size.x, count}, s.staging);
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, s.staging.data());
+    gpu.opaque = false;
+    gpu.opaqueUv = {};
+    gpu.uploadedVersion = TextureAccess::Version(texture);
+    TextureAccess::Uploaded(texture);
+    ++s.uploads;
+    return true;
+}
+
 void Upload(const Texture& texture, Texture::Gpu& gpu) {
+    if (UploadRows(texture, gpu)) return;
     State& s = *state;
     const Vec2i size = TextureAccess::Size(texture);
     static constexpr uint8_t kClear[4] = {};
@@ -291,6 +314,7 @@ void Upload(const Texture& texture, Texture::Gpu& gpu) {
     gpu.opaque = coverage.opaque;
     gpu.opaqueUv = coverage.opaqueUv;
     gpu.uploadedVersion = TextureAccess::Version(texture);
+    TextureAccess::Uploaded(texture);
     ++s.uploads;
 }
 

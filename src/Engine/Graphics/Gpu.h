@@ -7,6 +7,8 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace Engine {
 
@@ -37,6 +39,13 @@ struct TextureAccess {
     static const std::vector<uint8_t>& Texels(const Texture& texture) { return texture.pixels_.texels; }
     static std::vector<uint8_t>& MutableTexels(const Texture& texture) { return texture.pixels_.texels; }
     static Vec2i Size(const Texture& texture) { return texture.pixels_.size; }
+    /// The rows to send when the card holds `base` and only they changed since: first and count, or none.
+    static std::optional<std::pair<int, int>> ChangedRows(const Texture& texture, uint64_t base) {
+        if (texture.rowsCount_ <= 0 || texture.rowsBase_ != base) return std::nullopt;
+        return std::pair{texture.rowsFirst_, texture.rowsCount_};
+    }
+    /// The card holds the picture as it is now.
+    static void Uploaded(const Texture& texture) { texture.rowsCount_ = 0; }
 };
 
 namespace Gpu {

@@ -194,11 +194,30 @@ void Texture::Resize(Vec2i size) {
     onCardOnly_ = false;
     gpu_->rendered = false;
     pixels_ = {glm::max(size, Vec2i(0)), std::vector<uint8_t>(TexelBytes(size))};
+    rowsCount_ = -1;
     ++version_;
 }
 
 void Texture::Apply() {
     gpu_->rendered = false;
+    rowsCount_ = -1;
+    ++version_;
+}
+
+void Texture::ApplyRows(int first, int count) {
+    const int last = std::min(first + count, pixels_.size.y);
+    first = std::max(first, 0);
+    if (last <= first) return;
+    gpu_->rendered = false;
+    if (rowsCount_ == 0) {
+        rowsBase_ = version_;
+        rowsFirst_ = first;
+        rowsCount_ = last - first;
+    } else if (rowsCount_ > 0) {
+        const int end = std::max(rowsFirst_ + rowsCount_, last);
+        rowsFirst_ = std::min(rowsFirst_, first);
+        rowsCount_ = end - rowsFirst_;
+    }
     ++version_;
 }
 
@@ -293,6 +312,7 @@ void Texture::Adopt(Pixels pixels) const {
     pixels_ = std::move(pixels);
     loaded_ = true;
     gpu_->rendered = false;
+    rowsCount_ = -1;
     ++version_;
 }
 

@@ -61,6 +61,9 @@ public:
     void Resize(Vec2i size);
     /// The graphics card gets the texels before the next draw; a texture that is not applied is not sent again.
     void Apply();
+    /// As Apply, when only `count` rows from `first` were written since: the card gets just those rows, unless it
+    /// is due the whole picture anyway. A writer that touches a few rows a frame (a brush) sends far less.
+    void ApplyRows(int first, int count);
 
     /// Bilinear when drawn scaled; off for pixel art and exact tests.
     bool Smooth() const { return smooth_; }
@@ -101,6 +104,11 @@ private:
     mutable Job prefetch_;
     mutable std::shared_ptr<PictureResult> prefetched_;
     mutable uint64_t version_ = 1;
+    /// The rows written since the card was last sent the picture whole or in part, when that is all that changed:
+    /// valid only while the card holds `rowsBase_`. None pending when `rowsCount_` is 0, the whole when it is -1.
+    mutable int rowsFirst_ = 0;
+    mutable int rowsCount_ = -1;
+    mutable uint64_t rowsBase_ = 0;
     bool smooth_ = true;
     mutable bool fallback_ = false;
     /// Its file could not be read, which is logged once.

@@ -136,3 +136,53 @@ TEST_F(Pictures, WithoutADisplayAWindowFailsWithAHint) {
     }
     if (display) setenv("DISPLAY", saved.c_str(), 1);
 }
+
+// A brush that writes a few rows sends only them: what it wrote shows, the rest stays as it was, and a row made
+// clear shows what lies behind it, as the whole picture sent again would.
+TEST_F(Pictures, RowsSentAloneShowAsTheWholePictureSentAgainWould) {
+    constexpr Rgba kBlue{0, 0, 1, 1};
+    constexpr Rgba kRed{1, 0, 0, 1};
+    WritePicture("Art/Wall", {16, 16}, Rgba::White());
+    LoadScene(fmt::format(R"({{"children": {{{},
+        "Wall": {{"position": [120, 45], "SpriteRenderer": {{"Sprite": "Art/Wall", "SortingOrder": 0}}}},
+        "Paint": {{"position": [120, 45], "SpriteRenderer": {{"Sprite": "Art/Wall", "SortingOrder": 1}}}}}}}})",
+                          CameraJson()));
+    const Ref<SpriteRenderer> renderer = Find<SpriteRenderer>("Test/Paint");
+    const Ref<Texture> paint = Texture::Create({16, 16}, "Paint");
+    renderer->SetSprite(Sprite::Create(paint, {0, 0, 16, 16}, {0.5f, 0.5f}, 1, "Paint"));
+    const auto fill = [&](int first, int count, Rgba color) {
+        for (int y = first; y < first + count; ++y) {
+            for (int x = 0; x < 16; ++x) paint->SetPixel(x, y, color);
+        }
+    };
+    fill(0, 16, kBlue);
+    paint->Apply();
+    Step();
+    ASSERT_TRUE(SameColor(PixelAt(120, 41), kBlue));
+    ASSERT_TRUE(SameColor(PixelAt(120, 49), kBlue));
+
+    // The top rows, in two strokes before one draw.
+    fill(10, 2, kRed);
+    paint->ApplyRows(10, 2);
+    fill(13, 2, kRed);
+    paint->ApplyRows(13, 2);
+    Step();
+    EXPECT_TRUE(SameColor(PixelAt(120, 47), kRed)) << "the rows written show";
+    EXPECT_TRUE(SameColor(PixelAt(120, 50), kRed));
+    EXPECT_TRUE(SameColor(PixelAt(120, 49), kBlue)) << "the row between the strokes stays";
+    EXPECT_TRUE(SameColor(PixelAt(120, 41), kBlue)) << "the rows not written stay";
+
+    // The bottom rows made clear: the white wall behind shows through them.
+    fill(0, 6, Rgba{0, 0, 0, 0});
+    paint->ApplyRows(0, 6);
+    Step();
+    EXPECT_TRUE(SameColor(PixelAt(120, 39), Rgba::White()));
+    EXPECT_TRUE(SameColor(PixelAt(120, 47), kRed));
+
+    // Rows sent with nothing before them on the card: the whole picture goes.
+    paint->Resize({16, 16});
+    fill(0, 16, kRed);
+    paint->ApplyRows(0, 1);
+    Step();
+    EXPECT_TRUE(SameColor(PixelAt(120, 45), kRed));
+}

@@ -151,6 +151,13 @@ Vec3 mgHatchingController::ToolPoint(Ref<DragableObject> dragable) const {
 int32_t mgHatchingController::DoHatching(int32_t x, int32_t y, float force) {
     const Vec2i size = mUsingTexture->Size();
     const std::span<uint8_t> texels = mUsingTexture->Texels();
+    const int32_t first = std::clamp(y, 0, size.y);
+    const int32_t end = std::clamp(y + mHatchingHeight, 0, size.y);
+    if (first < end) {
+        const bool none = mStampedRowsFirst >= mStampedRowsEnd;
+        mStampedRowsFirst = none ? first : std::min(mStampedRowsFirst, first);
+        mStampedRowsEnd = none ? end : std::max(mStampedRowsEnd, end);
+    }
     int32_t overClear = 0;
     for (int32_t r = 0; r < mHatchingHeight; ++r) {
         const int32_t row = y + r;
@@ -174,6 +181,12 @@ int32_t mgHatchingController::DoHatching(int32_t x, int32_t y, float force) {
         }
     }
     return overClear;
+}
+
+void mgHatchingController::ApplyStamps() {
+    if (mStampedRowsFirst >= mStampedRowsEnd) return;
+    mUsingTexture->ApplyRows(mStampedRowsFirst, mStampedRowsEnd - mStampedRowsFirst);
+    mStampedRowsFirst = mStampedRowsEnd = 0;
 }
 
 bool mgHatchingController::Counts(int32_t x, int32_t y) const {

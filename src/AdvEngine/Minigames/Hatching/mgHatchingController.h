@@ -74,6 +74,9 @@ public:
     std::vector<std::vector<Rgba>> mUsingPixelsBuffer;
     /// Tool move reports heard.
     int32_t mFrameCount = 0;
+    /// The cover rows the stamps wrote since they were last sent to the card: first, and one past the last.
+    int32_t mStampedRowsFirst = 0;
+    int32_t mStampedRowsEnd = 0;
 
     /// Prepares the cover on the first activation; any later call changes nothing, so progress and the brush stay.
     void SetMinigameActive(bool bActive) override;
@@ -90,6 +93,8 @@ public:
     /// One brush stamp with its bottom-left texel at (x, y): answers how many brush texels lie over clear cover
     /// afterwards. The caller uploads the texture.
     int32_t DoHatching(int32_t x, int32_t y, float force);
+    /// Sends the rows that the stamps since the last call wrote to the card, and only them.
+    void ApplyStamps();
     /// The progress from the cleared texels, its win test and its text.
     void CheckProgress();
     int32_t GetHatchingToolNotAlphaCount() const { return mHatchingToolNotAlphaCount; }

@@ -37,7 +37,7 @@ void DrawerPlateRubbing::DoHatchingWork(int32_t x, int32_t y, bool wasInside) {
     }
     mLastX = x;
     mLastY = y;
-    mUsingTexture->Apply();
+    ApplyStamps();
     if (ScratchSound && mShowedPixelsNum > before && !ScratchSound->IsPlaying()) ScratchSound->PlayMe();
 }
 
