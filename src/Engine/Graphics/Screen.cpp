@@ -5,10 +5,11 @@
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Core/Systems.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Graphics/Batcher.h"
+#include "Engine/Graphics/Steps.h"
 #include "Engine/Graphics/Gpu.h"
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/PictureCodec.h"
+#include "Engine/Graphics/ScreenFrame.h"
 #include "Engine/Graphics/SpriteAnimator.h"
 
 #include <SDL2/SDL.h>
@@ -34,6 +35,9 @@ struct Display {
     /// The last frame shown, kept when the run is to save it at the end.
     std::vector<uint8_t> lastFrame;
     Vec2i lastFrameSize{0};
+    /// The window system asked for the picture again: it was uncovered, or its size changed.
+    bool showAgain = false;
+    int64_t framesShown = 0;
 };
 
 RunStatic<Display> display;
@@ -60,6 +64,19 @@ void PinLoadedLibraries() {
 /// first frames. With the library loaded it finds it at once and sees that the context is not GLX's. Where the
 /// library is not installed, nothing changes.
 void LoadGlxLibrary() { dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL); }
+
+/// Watches for the window system losing what the window showed; the next frame shows it again even if unchanged.
+int WatchWindow(void*, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    switch (event->window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: display->showAgain = true; break;
+    default: break;
+    }
+    return 0;
+}
 
 void OpenWindow() {
     const RunOptions& options = App::Options();
@@ -97,10 +114,13 @@ void OpenWindow() {
     SDL_GL_SetSwapInterval(0); // The run paces frames itself.
     PinLoadedLibraries();
     Gpu::Open();
+    SDL_AddEventWatch(&WatchWindow, nullptr);
 }
 
 void StartPicture() {
-    if (App::Options().picture != PictureMode::None) OpenWindow();
+    if (App::Options().picture == PictureMode::None) return;
+    OpenWindow();
+    ScreenFrame::SetDrawWhole(App::Options().drawWholeFrames);
 }
 
 void SaveScreenshot() {
@@ -121,6 +141,7 @@ void StopPicture() {
     Display* shown = display.IfCreated();
     if (!shown) return;
     if (!App::Options().screenshot.empty() && !shown->lastFrame.empty()) SaveScreenshot();
+    if (shown->videoStarted) SDL_DelEventWatch(&WatchWindow, nullptr);
     if (shown->context) {
         Gpu::Close();
         SDL_GL_DeleteContext(shown->context);
@@ -130,30 +151,48 @@ void StopPicture() {
     *shown = {};
 }
 
-/// The frame as it stands, straight RGBA rows from the bottom, read from the screen.
-std::vector<uint8_t> ReadScreen(Vec2i size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+/// The frame as it stands, straight RGBA rows from the bottom, read from the screen's picture or another of its size.
+std::vector<uint8_t> ReadScreen(Vec2i size, GLuint framebuffer = ScreenFrame::Framebuffer()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     std::vector<uint8_t> texels = Gpu::ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFrame::Framebuffer());
     // What the screen shows is opaque, whatever alpha the drawing left behind.
     for (size_t i = 3; i < texels.size(); i += 4) texels[i] = 255;
     return texels;
+}
+
+Ref<Texture> PictureOf(Vec2i size, const std::vector<uint8_t>& texels) {
+    const Ref<Texture> picture = Texture::Create(size, "Screen");
+    std::ranges::copy(texels, picture->Texels().begin());
+    picture->Apply();
+    return picture;
 }
 
 void Draw() {
     if (Gpu::IsActive()) Painter::DrawCameras();
 }
 
+/// Shows the frame, unless it is the one shown already and the window still shows it: logic, input and sound go on
+/// at their rate all the same, and the frames keep their pace.
 void Present() {
     if (!Gpu::IsActive()) return;
-    Painter::DrawOverlay();
+    Painter::FinishFrame();
+    const bool askedAgain = std::exchange(display->showAgain, false);
+    if (!ScreenFrame::Changed() && !askedAgain) return;
     if (!App::Options().screenshot.empty()) {
         display->lastFrameSize = Screen::Size();
         display->lastFrame = ReadScreen(display->lastFrameSize);
     }
-    SDL_GL_SwapWindow(display->window);
-    // An offscreen surface's swap does nothing, not even a flush: without one the software renderer would keep
-    // every frame's commands, and their vertex data, queued.
-    if (App::Options().picture == PictureMode::Offscreen) glFlush();
+    if (App::Options().picture == PictureMode::Offscreen) {
+        // No one sees an offscreen surface, and its swap does nothing, not even a flush: without one the software
+        // renderer would keep every frame's commands, and their vertex data, queued.
+        glFlush();
+    } else {
+        ScreenFrame::CopyToWindow();
+        SDL_GL_SwapWindow(display->window);
+    }
+    ++display->framesShown;
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFrame::Framebuffer());
 }
 
 void AdvanceAnimators() { SpriteAnimator::AdvanceAll(Time::Delta()); }
@@ -224,12 +263,19 @@ Vec2i Screen::DisplaySize() {
 
 Ref<Texture> Screen::Capture() {
     if (!Gpu::IsActive()) return nullptr;
-    Painter::DrawOverlay();
+    Painter::FinishFrame();
     const Vec2i size = Size();
-    const Ref<Texture> picture = Texture::Create(size, "Screen");
-    std::vector<uint8_t> texels = ReadScreen(size);
-    std::ranges::copy(texels, picture->Texels().begin());
-    picture->Apply();
+    return PictureOf(size, ReadScreen(size));
+}
+
+Ref<Texture> Screen::CaptureWhole() {
+    if (!Gpu::IsActive()) return nullptr;
+    Painter::FinishFrame();
+    const Vec2i size = Size();
+    Gpu::Scratch target = Gpu::NewTarget(size, /*stencil=*/true);
+    ScreenFrame::DrawWholeInto(target.framebuffer);
+    const Ref<Texture> picture = PictureOf(size, ReadScreen(size, target.framebuffer));
+    Gpu::DeleteTarget(target);
     return picture;
 }
 
@@ -248,9 +294,13 @@ bool Screen::SaveCapture(const std::filesystem::path& file) {
 
 namespace Engine {
 
+void Screen::SetDrawWholeFrames(bool whole) { ScreenFrame::SetDrawWhole(whole); }
+
+bool Screen::DrawsWholeFrames() { return ScreenFrame::DrawsWhole(); }
+
 Screen::Statistics Screen::DrawStatistics() {
     if (!Gpu::IsActive()) return {};
-    return {DrawCounters::DrawCalls(), Gpu::UploadCount()};
+    return {DrawCounters::DrawCalls(), Gpu::UploadCount(), display->framesShown};
 }
 
 } // namespace Engine
