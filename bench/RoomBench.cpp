@@ -97,7 +97,9 @@ void RoomFrame(benchmark::State& state, Place room) {
         ++frames[whole];
     }
     Screen::SetDrawWholeFrames(false);
-    const auto perFrame = [&](auto total, bool whole) { return static_cast<double>(total) / std::max(frames[whole], 1); };
+    const auto perFrame = [&](auto total, bool whole) {
+        return static_cast<double>(total) / std::max(frames[whole], 1);
+    };
     state.counters["frame_ms"] = perFrame(seconds[0], false) * 1e3;
     state.counters["whole_ms"] = perFrame(seconds[1], true) * 1e3;
     state.counters["ratio"] = seconds[0] / frames[0] / (seconds[1] / frames[1]);

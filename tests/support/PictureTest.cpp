@@ -95,9 +95,9 @@ testing::AssertionResult SameAsDrawnWhole(int most) {
         }
         if (largest > most) {
             const auto pixel = static_cast<int>(first / 4);
-            result = testing::AssertionFailure() << fmt::format(
-                         "frame {}: {} parts differ, by up to {}, the first at ({}, {})", Time::FrameCount(), differing,
-                         largest, pixel % kept->Width(), pixel / kept->Width());
+            result = testing::AssertionFailure()
+                     << fmt::format("frame {}: {} parts differ, by up to {}, the first at ({}, {})", Time::FrameCount(),
+                                    differing, largest, pixel % kept->Width(), pixel / kept->Width());
         }
     }
     DestroyNow(kept);

@@ -224,7 +224,8 @@ void RecordCamera(const Camera& camera, Vec2i size, Recording& into) {
             {.kind = Step::Kind::CopyBelow, .surface = Surface::Scratch, .area = visible, .bounds = visible});
     }
     const std::vector<Ref<SpriteMask>> masks = MasksSeenBy(camera);
-    if (const std::optional<Step> clear = ClearOf(camera, !masks.empty(), surface, visible)) into.steps.push_back(*clear);
+    if (const std::optional<Step> clear = ClearOf(camera, !masks.empty(), surface, visible))
+        into.steps.push_back(*clear);
 
     DrawList::Sink& sink = frame->sink;
     DrawList list(sink);

@@ -5,12 +5,12 @@
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Core/Systems.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Graphics/Steps.h"
 #include "Engine/Graphics/Gpu.h"
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/PictureCodec.h"
 #include "Engine/Graphics/ScreenFrame.h"
 #include "Engine/Graphics/SpriteAnimator.h"
+#include "Engine/Graphics/Steps.h"
 
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
@@ -25,6 +25,17 @@ namespace {
 constexpr Vec2i kDefaultSize{1280, 720};
 constexpr float kDefaultDpi = 96;
 
+/// GLX's copy of part of the back buffer to the window, which leaves the back buffer as it is: with it the back
+/// buffer keeps the last picture shown, and a frame copies into it and shows only what changed.
+struct SubBufferCopy {
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Copy = void (*)(void*, unsigned long, int, int, int, int);
+    Copy copy = nullptr;
+    CurrentDisplay currentDisplay = nullptr;
+    CurrentDrawable currentDrawable = nullptr;
+};
+
 /// The window and its context, or with no picture the size and mode that the game asked for.
 struct Display {
     SDL_Window* window = nullptr;
@@ -38,6 +49,9 @@ struct Display {
     /// The window system asked for the picture again: it was uncovered, or its size changed.
     bool showAgain = false;
     int64_t framesShown = 0;
+    SubBufferCopy subBufferCopy;
+    /// The size of the picture that the back buffer holds; a new size leaves it undefined.
+    Vec2i shownSize{0};
 };
 
 RunStatic<Display> display;
@@ -64,6 +78,49 @@ void PinLoadedLibraries() {
 /// first frames. With the library loaded it finds it at once and sees that the context is not GLX's. Where the
 /// library is not installed, nothing changes.
 void LoadGlxLibrary() { dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL); }
+
+constexpr int kGlxScreen = 0x800C;
+
+/// The copy of part of the back buffer, when the context is GLX's and it has one.
+SubBufferCopy FindSubBufferCopy() {
+    using CurrentContext = void* (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensions = const char* (*)(void*, int);
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto currentDisplay = reinterpret_cast<SubBufferCopy::CurrentDisplay>(find("glXGetCurrentDisplay"));
+    const auto currentContext = reinterpret_cast<CurrentContext>(find("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<QueryContext>(find("glXQueryContext"));
+    const auto queryExtensions = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
+    if (!currentDisplay || !currentContext || !queryContext || !queryExtensions) return {};
+    void* shown = currentDisplay();
+    void* context = currentContext();
+    int screen = 0;
+    if (!shown || !context || queryContext(shown, context, kGlxScreen, &screen) != 0) return {};
+    const char* extensions = queryExtensions(shown, screen);
+    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return {};
+    return {reinterpret_cast<SubBufferCopy::Copy>(find("glXCopySubBufferMESA")), currentDisplay,
+            reinterpret_cast<SubBufferCopy::CurrentDrawable>(find("glXGetCurrentDrawable"))};
+}
+
+/// Shows the frame. Where the back buffer keeps the last picture shown, only what changed since is copied into it and
+/// shown; after a new size or when the window system asks for the picture again, all of it. Without the partial copy,
+/// the whole picture is copied and the buffers swapped.
+void ShowInWindow(bool askedAgain) {
+    const SubBufferCopy& sub = display->subBufferCopy;
+    const Vec2i size = Screen::Size();
+    const bool kept = sub.copy && sub.currentDrawable && !ScreenFrame::DrawsWhole();
+    const bool holdsLast = kept && display->shownSize == size && !askedAgain;
+    const std::span<const PixelBox> areas = ScreenFrame::CopyToWindow(holdsLast);
+    display->shownSize = size;
+    if (!kept) {
+        SDL_GL_SwapWindow(display->window);
+        return;
+    }
+    void* shown = sub.currentDisplay();
+    const unsigned long drawable = sub.currentDrawable();
+    for (const PixelBox& area : areas) sub.copy(shown, drawable, area.x, area.y, area.width, area.height);
+}
 
 /// Watches for the window system losing what the window showed; the next frame shows it again even if unchanged.
 int WatchWindow(void*, SDL_Event* event) {
@@ -113,6 +170,7 @@ void OpenWindow() {
     }
     SDL_GL_SetSwapInterval(0); // The run paces frames itself.
     PinLoadedLibraries();
+    if (!offscreen) display->subBufferCopy = FindSubBufferCopy();
     Gpu::Open();
     SDL_AddEventWatch(&WatchWindow, nullptr);
 }
@@ -184,12 +242,12 @@ void Present() {
         display->lastFrame = ReadScreen(display->lastFrameSize);
     }
     if (App::Options().picture == PictureMode::Offscreen) {
-        // No one sees an offscreen surface, and its swap does nothing, not even a flush: without one the software
-        // renderer would keep every frame's commands, and their vertex data, queued.
+        SDL_GL_SwapWindow(display->window);
+        // An offscreen surface's swap does nothing, not even a flush: without one the software renderer would keep
+        // every frame's commands, and their vertex data, queued.
         glFlush();
     } else {
-        ScreenFrame::CopyToWindow();
-        SDL_GL_SwapWindow(display->window);
+        ShowInWindow(askedAgain);
     }
     ++display->framesShown;
     glBindFramebuffer(GL_FRAMEBUFFER, ScreenFrame::Framebuffer());

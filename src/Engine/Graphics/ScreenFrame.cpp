@@ -42,6 +42,17 @@ struct Standing {
     std::vector<PixelBox> stale;
 };
 
+/// What a frame changed in the picture.
+struct Changes {
+    bool whole = false;
+    std::vector<PixelBox> areas;
+
+    void Clear() {
+        whole = false;
+        areas.clear();
+    }
+};
+
 struct State {
     Recording last;
     Recording now;
@@ -63,6 +74,9 @@ struct State {
     std::array<size_t, kSteadyFrames> aboveStarts{};
     int64_t frame = 0;
     int64_t lastMade = -kSteadyFrames;
+    /// What changed in the picture since it was last shown, and the areas then copied to the window.
+    Changes unshown;
+    std::vector<PixelBox> copied;
     /// Kept for lining up runs of steps.
     std::vector<uint8_t> lining;
     Pairs pairs;
@@ -71,6 +85,11 @@ struct State {
 RunStatic<State> state;
 
 Surfaces PictureSurfaces() { return {Framebuffer(), state->size}; }
+
+void ChangedWhole() {
+    state->changed = true;
+    state->unshown.whole = true;
+}
 
 PixelBox Whole() { return {0, 0, state->size.x, state->size.y}; }
 
@@ -268,8 +287,7 @@ Difference Compare(const Recording& last, const Recording& now, PixelBox whole) 
     while (same < shorter && SameStep(last, last.steps[same], now, now.steps[same])) ++same;
     if (same == lastCount && same == nowCount) return difference;
     size_t top = 0;
-    while (top < shorter - same &&
-           SameStep(last, last.steps[lastCount - 1 - top], now, now.steps[nowCount - 1 - top]))
+    while (top < shorter - same && SameStep(last, last.steps[lastCount - 1 - top], now, now.steps[nowCount - 1 - top]))
         ++top;
 
     std::vector<PixelBox>& areas = difference.areas;
@@ -483,6 +501,7 @@ void DrawDifference() {
     s.aboveStarts[slot] = std::max(difference.endLarge, ComposingFrom(s.now));
     if (difference.areas.empty()) return;
     s.changed = true;
+    for (const PixelBox& area : difference.areas) AddArea(s.unshown.areas, area);
 
     Standing below = BelowStanding();
     Standing above = AboveStanding();
@@ -500,7 +519,7 @@ void DrawDifference() {
 void DrawRest() {
     State& s = *state;
     RunSteps(s.now, s.drawn, s.now.steps.size(), PictureSurfaces(), Whole());
-    s.changed = true;
+    ChangedWhole();
     if (s.finished) return;
     const size_t slot = static_cast<size_t>(s.frame++ % kSteadyFrames);
     s.belowCounts[slot] = 0;
@@ -542,9 +561,19 @@ bool Changed() { return state->changed; }
 
 GLuint Framebuffer() { return state->own.framebuffer; }
 
-void CopyToWindow() {
-    const State& s = *state;
-    if (s.own.framebuffer) Copy(s.own.framebuffer, 0, Whole());
+std::span<const PixelBox> CopyToWindow(bool holdsLast) {
+    State& s = *state;
+    s.copied.clear();
+    if (holdsLast && !s.unshown.whole) {
+        std::swap(s.copied, s.unshown.areas);
+    } else {
+        s.copied.push_back(Whole());
+    }
+    s.unshown.Clear();
+    if (s.own.framebuffer) {
+        for (const PixelBox& area : s.copied) Copy(s.own.framebuffer, 0, area);
+    }
+    return s.copied;
 }
 
 void DrawWholeInto(GLuint framebuffer) {
@@ -557,7 +586,7 @@ void DrawOver(const Recording& steps) {
     PreparePicture();
     RunSteps(steps, 0, steps.steps.size(), PictureSurfaces(), Whole());
     s.lost = true;
-    s.changed = true;
+    ChangedWhole();
 }
 
 void BeforeDrawingInto(uint64_t content) {
@@ -568,7 +597,7 @@ void BeforeDrawingInto(uint64_t content) {
     PreparePicture();
     RunSteps(s.now, s.drawn, s.now.steps.size(), PictureSurfaces(), Whole());
     s.drawn = s.now.steps.size();
-    s.changed = true;
+    ChangedWhole();
 }
 
 void SetDrawWhole(bool whole) {

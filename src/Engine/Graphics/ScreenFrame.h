@@ -19,8 +19,9 @@ void Finish();
 bool Changed();
 /// The framebuffer that holds the screen's picture.
 GLuint Framebuffer();
-/// Copies the picture to the window's back buffer when it is kept apart from it.
-void CopyToWindow();
+/// Copies the picture into the window's back buffer when it is kept apart from it: only what changed since the last
+/// frame shown when the back buffer still holds that one, else all of it. Answers the areas copied.
+std::span<const PixelBox> CopyToWindow(bool holdsLast);
 
 /// Draws this frame's steps whole into the framebuffer, of the picture's size.
 void DrawWholeInto(GLuint framebuffer);

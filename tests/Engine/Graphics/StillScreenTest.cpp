@@ -141,14 +141,26 @@ TEST_F(StillScreen, EveryKindOfChangeToKeptLayersShowsInTheNextFrame) {
     };
     const auto renderer = [](std::string_view path) { return Find<SpriteRenderer>(path); };
     const Change changes[] = {
-        {"moved below", [] { Find("Test/Low")->SetPosition({20, 75, 0}); }, {20, 75}, kBlue},
-        {"moved above", [] { Find("Test/High")->SetPosition({140, 75, 0}); }, {140, 75}, kGreen},
+        {"moved below",
+         [] {
+             Find("Test/Low")->SetPosition({20, 75, 0});
+         },
+         {20, 75},
+         kBlue},
+        {"moved above",
+         [] {
+             Find("Test/High")->SetPosition({140, 75, 0});
+         },
+         {140, 75},
+         kGreen},
         {"shown above", [] { Find("Test/Later")->SetActive(true); }, {140, 15}, kRed},
         {"hidden below", [] { Find("Test/Low")->SetActive(false); }, {20, 45}, StripeAt(20, 45)},
         {"disabled above", [&] { renderer("Test/High")->SetEnabled(false); }, {140, 45}, StripeAt(140, 45)},
         {"tinted below", [&] { renderer("Test/Low")->SetColor(kRed); }, {20, 45}, kRed},
         {"tinted above", [&] { renderer("Test/High")->SetAlpha(0); }, {140, 45}, StripeAt(140, 45)},
-        {"picture replaced", [&] { renderer("Test/High")->SetSprite(Sprite::LoadResource("Grey")); }, {140, 45},
+        {"picture replaced",
+         [&] { renderer("Test/High")->SetSprite(Sprite::LoadResource("Grey")); },
+         {140, 45},
          {0.5f, 0.5f, 0.5f, 1}},
         {"texels rewritten",
          [&] {
@@ -157,8 +169,14 @@ TEST_F(StillScreen, EveryKindOfChangeToKeptLayersShowsInTheNextFrame) {
                  for (int x = 0; x < 10; ++x) floor->SetPixel(x, y, kRed);
              floor->Apply();
          },
-         {5, 5}, kRed},
-        {"camera moved", [] { Find("Test/Camera")->SetPosition({70, 45, -10}); }, {30, 45}, kBlue},
+         {5, 5},
+         kRed},
+        {"camera moved",
+         [] {
+             Find("Test/Camera")->SetPosition({70, 45, -10});
+         },
+         {30, 45},
+         kBlue},
         {"camera resized", [] { Find<Camera>("Test/Camera")->SetSize(90); }, {50, 45}, kBlue},
     };
     for (const Change& change : changes) {
