@@ -67,9 +67,10 @@ double ProcessorSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// Frames drawn one way, then the other, in turns of this many; the first frame of a turn is not counted, as the kept
-/// drawing starts it afresh.
-constexpr int kTurnFrames = 40;
+/// Frames drawn one way, then the other, in turns of this many. The first frames of a turn are not counted: the kept
+/// drawing starts afresh, and makes its pictures of the still layers once they have stood still for a few frames.
+constexpr int kTurnFrames = 60;
+constexpr int kSettlingFrames = 16;
 
 /// The whole frame on the software renderer, the drawing finished before the clock stops: as the game draws it,
 /// only where it changed over a kept picture of the still layers, and in turns with it, every frame drawn whole.
@@ -83,7 +84,7 @@ void RoomFrame(benchmark::State& state, Place room) {
     int frame = 0;
     for (auto _ : state) {
         const bool whole = frame / kTurnFrames % 2 == 1;
-        const bool counted = frame++ % kTurnFrames != 0;
+        const bool counted = frame++ % kTurnFrames >= kSettlingFrames;
         Screen::SetDrawWholeFrames(whole);
         const int64_t callsBefore = Screen::DrawStatistics().drawCalls;
         const auto start = std::chrono::steady_clock::now();
@@ -102,7 +103,8 @@ void RoomFrame(benchmark::State& state, Place room) {
     };
     state.counters["frame_ms"] = perFrame(seconds[0], false) * 1e3;
     state.counters["whole_ms"] = perFrame(seconds[1], true) * 1e3;
-    state.counters["ratio"] = seconds[0] / frames[0] / (seconds[1] / frames[1]);
+    state.counters["ratio"] = perFrame(seconds[0], false) / perFrame(seconds[1], true);
+    state.counters["cpu_ratio"] = perFrame(processorSeconds[0], false) / perFrame(processorSeconds[1], true);
     // Every thread's, the renderer's included: what the frame costs the machine, which a loaded machine sways less.
     state.counters["cpu_ms"] = perFrame(processorSeconds[0], false) * 1e3;
     state.counters["whole_cpu_ms"] = perFrame(processorSeconds[1], true) * 1e3;
