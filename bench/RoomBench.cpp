@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <array>
 #include <chrono>
+#include <ctime>
 
 using namespace Engine;
 
@@ -59,21 +61,55 @@ BENCHMARK_CAPTURE(RoomLogic, busiest, kBusiestRoom)->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(RoomLogic, closeup, kCloseUp)->Unit(benchmark::kMicrosecond)->MinTime(2);
 BENCHMARK_CAPTURE(RoomLogic, minigame, kMinigame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
-/// The whole frame on the software renderer, the drawing finished before the clock stops.
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Frames drawn one way, then the other, in turns of this many. The first frames of a turn are not counted: the kept
+/// drawing starts afresh, and makes its pictures of the still layers once they have stood still for a few frames.
+constexpr int kTurnFrames = 60;
+constexpr int kSettlingFrames = 16;
+
+/// The whole frame on the software renderer, the drawing finished before the clock stops: as the game draws it,
+/// only where it changed over a kept picture of the still layers, and in turns with it, every frame drawn whole.
 void RoomFrame(benchmark::State& state, Place room) {
     IdleRoom idle(PictureMode::Offscreen, room);
     if (!idle.entered) state.SkipWithError("the room was not reached");
-    double seconds = 0;
-    const Screen::Statistics before = Screen::DrawStatistics();
+    std::array<double, 2> seconds{};
+    std::array<double, 2> processorSeconds{};
+    std::array<int, 2> frames{};
+    std::array<int64_t, 2> drawCalls{};
+    int frame = 0;
     for (auto _ : state) {
+        const bool whole = frame / kTurnFrames % 2 == 1;
+        const bool counted = frame++ % kTurnFrames >= kSettlingFrames;
+        Screen::SetDrawWholeFrames(whole);
+        const int64_t callsBefore = Screen::DrawStatistics().drawCalls;
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = ProcessorSeconds();
         idle.game.Step();
         glFinish();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!counted) continue;
+        seconds[whole] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        processorSeconds[whole] += ProcessorSeconds() - processorStart;
+        drawCalls[whole] += Screen::DrawStatistics().drawCalls - callsBefore;
+        ++frames[whole];
     }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["frame_ms"] = seconds / frames * 1e3;
-    state.counters["draw_calls"] = static_cast<double>(Screen::DrawStatistics().drawCalls - before.drawCalls) / frames;
+    Screen::SetDrawWholeFrames(false);
+    const auto perFrame = [&](auto total, bool whole) {
+        return static_cast<double>(total) / std::max(frames[whole], 1);
+    };
+    state.counters["frame_ms"] = perFrame(seconds[0], false) * 1e3;
+    state.counters["whole_ms"] = perFrame(seconds[1], true) * 1e3;
+    state.counters["ratio"] = perFrame(seconds[0], false) / perFrame(seconds[1], true);
+    state.counters["cpu_ratio"] = perFrame(processorSeconds[0], false) / perFrame(processorSeconds[1], true);
+    // Every thread's, the renderer's included: what the frame costs the machine, which a loaded machine sways less.
+    state.counters["cpu_ms"] = perFrame(processorSeconds[0], false) * 1e3;
+    state.counters["whole_cpu_ms"] = perFrame(processorSeconds[1], true) * 1e3;
+    state.counters["draw_calls"] = perFrame(drawCalls[0], false);
+    state.counters["whole_draw_calls"] = perFrame(drawCalls[1], true);
 }
 BENCHMARK_CAPTURE(RoomFrame, busiest, kBusiestRoom)->Unit(benchmark::kMillisecond)->MinTime(3);
 

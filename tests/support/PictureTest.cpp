@@ -3,6 +3,8 @@
 #include "Engine/Graphics/PictureCodec.h"
 #include "Engine/Graphics/Screen.h"
 
+#include <cstring>
+
 using namespace Engine;
 
 namespace {
@@ -67,4 +69,38 @@ testing::AssertionResult SameColor(Rgba actual, Rgba expected) {
     return testing::AssertionFailure() << fmt::format(
                "({:.3f}, {:.3f}, {:.3f}, {:.3f}) is not ({:.3f}, {:.3f}, {:.3f}, {:.3f})", actual.r, actual.g, actual.b,
                actual.a, expected.r, expected.g, expected.b, expected.a);
+}
+
+testing::AssertionResult SameAsDrawnWhole(int most) {
+    const Ref<Texture> kept = Screen::Capture();
+    const Ref<Texture> whole = Screen::CaptureWhole();
+    const std::span<const uint8_t> keptTexels = std::as_const(*kept).Texels();
+    const std::span<const uint8_t> wholeTexels = std::as_const(*whole).Texels();
+    testing::AssertionResult result = testing::AssertionSuccess();
+    if (kept->Size() != whole->Size()) {
+        result = testing::AssertionFailure() << "the pictures differ in size";
+    } else if (std::memcmp(keptTexels.data(), wholeTexels.data(), keptTexels.size()) != 0) {
+        // Plain loops: the test build is not optimised, and the pictures hold millions of parts.
+        const uint8_t* a = keptTexels.data();
+        const uint8_t* b = wholeTexels.data();
+        size_t first = keptTexels.size();
+        int largest = 0;
+        int differing = 0;
+        for (size_t i = 0; i < keptTexels.size(); ++i) {
+            const int difference = a[i] > b[i] ? a[i] - b[i] : b[i] - a[i];
+            if (difference == 0) continue;
+            first = std::min(first, i);
+            largest = std::max(largest, difference);
+            ++differing;
+        }
+        if (largest > most) {
+            const auto pixel = static_cast<int>(first / 4);
+            result = testing::AssertionFailure()
+                     << fmt::format("frame {}: {} parts differ, by up to {}, the first at ({}, {})", Time::FrameCount(),
+                                    differing, largest, pixel % kept->Width(), pixel / kept->Width());
+        }
+    }
+    DestroyNow(kept);
+    DestroyNow(whole);
+    return result;
 }

@@ -28,3 +28,6 @@ protected:
 
 /// Equal within two steps of 255 in every part.
 testing::AssertionResult SameColor(Engine::Rgba actual, Engine::Rgba expected);
+/// The picture of the frame just drawn is the same as that frame drawn whole, each part of each pixel within `most`
+/// steps of 255: byte for byte unless given; else how much differs, and where first.
+testing::AssertionResult SameAsDrawnWhole(int most = 0);

@@ -36,6 +36,8 @@ struct RunOptions {
     std::optional<Time::WallTime> startTime;
     /// Where to save a picture of the last frame, when the run ends.
     std::filesystem::path screenshot;
+    /// Every frame drawn whole and shown, for comparing pictures and speeds; see Screen::SetDrawWholeFrames.
+    bool drawWholeFrames = false;
     /// The command line, without the program's name.
     std::vector<std::string> arguments;
     /// The term of the line that tells the player the game is already running on the same data folder.

@@ -6,88 +6,19 @@
 namespace Engine {
 namespace {
 
-RunStatic<int64_t> drawCalls;
-
 uint8_t Byte(float part) { return static_cast<uint8_t>(std::lround(Clamp01(part) * 255)); }
 
-PixelBox Intersect(PixelBox a, PixelBox b) {
-    const int left = std::max(a.x, b.x);
-    const int bottom = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width);
-    const int top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
-}
+uint64_t ContentOf(const Texture* texture) { return texture ? texture->GpuSide().content : Gpu::WhiteContent(); }
 
-void ApplyBlend(Blend blend) {
-    if (blend == Blend::Opaque) {
-        glDisable(GL_BLEND);
-        return;
-    }
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-}
-
-/// A mask sets its bits; a renderer is inside where any of its bits is set.
-void ApplyStencil(StencilUse stencil, uint8_t bits) {
-    if (stencil == StencilUse::Off) {
-        glDisable(GL_STENCIL_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glStencilMask(0xff);
-        return;
-    }
-    glEnable(GL_STENCIL_TEST);
-    const bool writes = stencil == StencilUse::Write;
-    glColorMask(!writes, !writes, !writes, !writes);
-    glStencilMask(writes ? bits : 0);
-    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
-    if (writes) {
-        glStencilFunc(GL_ALWAYS, bits, bits);
-    } else {
-        glStencilFunc(stencil == StencilUse::Inside ? GL_NOTEQUAL : GL_EQUAL, 0, bits);
-    }
-}
-
-Gpu::Programs::Variant VariantOf(const DrawState& state) {
-    if (state.stencil == StencilUse::Write) return Gpu::Programs::Mask;
-    if (state.shading == Shading::NightVision) return Gpu::Programs::NightVision;
-    if (state.shading == Shading::Grayscale) return Gpu::Programs::Grayscale;
-    // Plain colour needs no texture read, which the software renderer pays for at every pixel.
-    return state.texture == Gpu::White() ? Gpu::Programs::Solid : Gpu::Programs::Plain;
-}
-
-/// Sets what differs from the last call's state.
-void Apply(const DrawState& state, const DrawState* last) {
-    const Gpu::Programs::Sprite& program = Gpu::Shaders().sprites[VariantOf(state)];
-    const bool sameProgram = last && VariantOf(*last) == VariantOf(state);
-    if (!sameProgram) glUseProgram(program.program);
-    if (!last || last->texture != state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
-    if (!sameProgram || last->amount != state.amount) glUniform1f(program.amount, state.amount);
-    if (!sameProgram || last->cutoff != state.cutoff) glUniform1f(program.cutoff, state.cutoff);
-    if (VariantOf(state) == Gpu::Programs::NightVision) {
-        glActiveTexture(GL_TEXTURE0 + Gpu::Programs::kHoleUnit);
-        glBindTexture(GL_TEXTURE_2D, state.hole);
-        glActiveTexture(GL_TEXTURE0);
-        glUniform4fv(program.mainUv, 1, &state.mainUv.x);
-        glUniform4fv(program.mainBounds, 1, &state.mainBounds.x);
-        glUniform4fv(program.holeBounds, 1, &state.holeBounds.x);
-    }
-    if (!last || last->blend != state.blend) ApplyBlend(state.blend);
-    if (!last || last->stencil != state.stencil || last->stencilBits != state.stencilBits) {
-        ApplyStencil(state.stencil, state.stencilBits);
-    }
-    if (!last || last->scissor != state.scissor) {
-        glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
-    }
-}
-
-/// A night-vision hole is left out while its texture is unset or gone.
-void SetNightVision(DrawState& state, const Material& material) {
+/// A night-vision hole is left out while its texture is unset or gone. Answers what the hole holds.
+uint64_t SetNightVision(DrawState& state, const Material& material) {
     const Ref<Texture> hole = material.Texture("HoleTexture");
     const bool hasHole = hole && material.HasVector("HoleBounds");
     state.hole = hasHole ? Gpu::Prepare(hole.Get()) : 0;
     state.mainUv = material.Vector("MainUv", {0, 0, 1, 1});
     state.mainBounds = material.Vector("MainBounds", {0, 0, 1, 1});
     state.holeBounds = hasHole ? material.Vector("HoleBounds") : Vec4(0);
+    return hasHole ? hole->GpuSide().content : 0;
 }
 
 } // namespace
@@ -219,7 +150,8 @@ void DrawList::Sink::AddShapes(const Texture* texture, std::span<const Vertex> t
                     .stencilBits = stencilBits_,
                     .cutoff = cutoff_,
                     .scissor = scissor};
-    if (shading_ == Shading::NightVision) SetNightVision(state, *material_);
+    const uint64_t content = ContentOf(texture);
+    const uint64_t holeContent = shading_ == Shading::NightVision ? SetNightVision(state, *material_) : 0;
     bool opaque = shading_ == Shading::Normal && (!texture || opaqueTexels || texture->GpuSide().opaque);
     const size_t first = vertices_.size();
     for (const Vertex& vertex : triangles) {
@@ -234,15 +166,16 @@ void DrawList::Sink::AddShapes(const Texture* texture, std::span<const Vertex> t
     }
     state.blend = shading_ == Shading::Additive ? Blend::Additive : opaque ? Blend::Opaque : Blend::Normal;
     const int count = static_cast<int>(triangles.size());
-    if (!batches_.empty() && JoinsLast(state, opaqueTexels)) {
+    if (!batches_.empty() && JoinsLast(state, content, opaqueTexels) && batches_.back().holeContent == holeContent) {
         batches_.back().count += count;
     } else {
-        batches_.push_back({state, static_cast<int>(first), count, opaqueTexels});
+        batches_.push_back({state, content, holeContent, static_cast<int>(first), count, opaqueTexels});
     }
 }
 
-bool DrawList::Sink::JoinsLast(DrawState& state, bool opaqueInside) {
+bool DrawList::Sink::JoinsLast(DrawState& state, uint64_t content, bool opaqueInside) {
     Batch& last = batches_.back();
+    if (last.textureContent != content) return false;
     if (last.state == state) return true;
     // Opaque shapes blend to the same pixels, so they share a call with their blended neighbours rather than cost
     // one of their own; only the inside of a picture with a soft rim keeps its call, as it is what saves the most.
@@ -261,7 +194,7 @@ bool DrawList::Sink::JoinsLast(DrawState& state, bool opaqueInside) {
 
 void DrawList::Sink::PushClip(Rect world) {
     const PixelBox outer = clips_.empty() ? cameraScissor_ : clips_.back();
-    clips_.push_back(Intersect(outer, ToPixels(world)));
+    clips_.push_back(outer.Meet(ToPixels(world)));
 }
 
 void DrawList::Sink::PopClip() {
@@ -284,33 +217,23 @@ PixelBox DrawList::Sink::ToPixels(Rect world) const {
     return {left, bottom, std::max(0, RoundToInt(high.x) - left), std::max(0, RoundToInt(high.y) - bottom)};
 }
 
-void DrawList::Sink::Flush() {
-    if (batches_.empty()) return;
-    const Gpu::Programs& programs = Gpu::Shaders();
-    for (const Gpu::Programs::Sprite& sprite : programs.sprites) {
-        glUseProgram(sprite.program);
-        glUniformMatrix4fv(sprite.viewProjection, 1, GL_FALSE, &viewProjection_[0][0]);
-    }
-    glBindVertexArray(programs.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, programs.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_SCISSOR_TEST);
-    const DrawState* last = nullptr;
+void DrawList::Sink::Record(Recording& into, Surface surface, PixelBox viewport) {
+    const int offset = static_cast<int>(into.vertices.size());
+    into.vertices.insert(into.vertices.end(), vertices_.begin(), vertices_.end());
     for (const Batch& batch : batches_) {
-        Apply(batch.state, last);
-        last = &batch.state;
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-        DrawCounters::CountDrawCall();
+        Step& step = into.steps.emplace_back(Step{.kind = Step::Kind::Draw,
+                                                  .surface = surface,
+                                                  .state = batch.state,
+                                                  .textureContent = batch.textureContent,
+                                                  .holeContent = batch.holeContent,
+                                                  .viewport = viewport,
+                                                  .viewProjection = viewProjection_,
+                                                  .first = offset + batch.first,
+                                                  .count = batch.count});
+        MeasureDraw(into, step);
     }
-    ApplyStencil(StencilUse::Off, 0);
     batches_.clear();
     vertices_.clear();
 }
-
-void DrawCounters::CountDrawCall() { ++*drawCalls; }
-
-int64_t DrawCounters::DrawCalls() { return *drawCalls; }
 
 } // namespace Engine

@@ -87,15 +87,18 @@ void main() {
 }
 )";
 
-// A step of zero copies with brightness and offset; otherwise a nine-tap blur along the step.
+// A step of zero copies with brightness and offset; otherwise a nine-tap blur along the step, which reads only
+// inside the camera's rectangle (the centres of its edge texels), as the edge of the picture reads at the screen's.
 constexpr const char* kFilterFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D source;
 uniform float brightness;
 uniform float offset;
 uniform vec2 blurStep;
+uniform vec4 inside;
 in vec2 texelUv;
 out vec4 fragment;
+vec4 Tap(vec2 uv) { return texture(source, clamp(uv, inside.xy, inside.zw)); }
 void main() {
     vec4 color;
     if (blurStep == vec2(0.0)) {
@@ -104,8 +107,8 @@ void main() {
         const float weights[5] = float[5](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
         color = texture(source, texelUv) * weights[0];
         for (int i = 1; i < 5; ++i) {
-            color += texture(source, texelUv + blurStep * float(i)) * weights[i];
-            color += texture(source, texelUv - blurStep * float(i)) * weights[i];
+            color += Tap(texelUv + blurStep * float(i)) * weights[i];
+            color += Tap(texelUv - blurStep * float(i)) * weights[i];
         }
     }
     fragment = vec4(clamp(color.rgb * brightness + offset * color.a, 0.0, color.a), color.a);
@@ -117,6 +120,8 @@ struct State {
     uint64_t lastContext = 0;
     bool active = false;
     GLuint white = 0;
+    uint64_t whiteContent = 0;
+    uint64_t lastContent = 0;
     Programs programs;
     std::map<std::pair<int, int>, std::array<Scratch, 2>> scratch;
     int64_t uploads = 0;
@@ -177,6 +182,7 @@ void MakePrograms(Programs& programs) {
     programs.filterOffset = glGetUniformLocation(programs.filter, "offset");
     programs.filterStep = glGetUniformLocation(programs.filter, "blurStep");
     programs.filterSource = glGetUniformLocation(programs.filter, "source");
+    programs.filterInside = glGetUniformLocation(programs.filter, "inside");
 
     glGenVertexArrays(1, &programs.filterArray);
     glGenVertexArrays(1, &programs.vertexArray);
@@ -283,6 +289,7 @@ bool UploadRows(const Texture& texture, Texture::Gpu& gpu) {
     gpu.opaqueUv = {};
     gpu.uploadedVersion = TextureAccess::Version(texture);
     TextureAccess::Uploaded(texture);
+    gpu.content = NewContent();
     ++s.uploads;
     return true;
 }
@@ -315,6 +322,7 @@ void Upload(const Texture& texture, Texture::Gpu& gpu) {
     gpu.opaqueUv = coverage.opaqueUv;
     gpu.uploadedVersion = TextureAccess::Version(texture);
     TextureAccess::Uploaded(texture);
+    gpu.content = NewContent();
     ++s.uploads;
 }
 
@@ -333,6 +341,7 @@ void Open() {
     s.active = true;
     static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
     s.white = NewTexture({1, 1}, kWhite, false);
+    s.whiteContent = NewContent();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -384,6 +393,10 @@ GLuint Prepare(const Texture* texture) {
 
 GLuint White() { return state->white; }
 
+uint64_t WhiteContent() { return state->whiteContent; }
+
+uint64_t NewContent() { return ++state->lastContent; }
+
 GLuint TargetOf(Texture& texture) {
     Prepare(&texture);
     Texture::Gpu& gpu = texture.GpuSide();
@@ -430,6 +443,27 @@ Scratch ScratchTarget(Vec2i size, int index) {
         AttachFramebuffer(scratch.texture, size, scratch.framebuffer, scratch.stencil);
     }
     return scratch;
+}
+
+Scratch NewTarget(Vec2i size, bool stencil) {
+    Scratch target;
+    target.texture = NewTexture(size, nullptr, /*smooth=*/false);
+    if (stencil) {
+        AttachFramebuffer(target.texture, size, target.framebuffer, target.stencil);
+        return target;
+    }
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    return target;
+}
+
+void DeleteTarget(Scratch& target) {
+    if (IsActive()) {
+        DeleteFramebuffer(target.framebuffer, target.stencil);
+        if (target.texture) glDeleteTextures(1, &target.texture);
+    }
+    target = {};
 }
 
 int64_t UploadCount() { return state->uploads; }

@@ -29,6 +29,9 @@ struct Texture::Gpu {
     Rect opaqueUv;
     /// A camera drew into it after the texels in memory were made.
     bool rendered = false;
+    /// What it holds now: a number given afresh with each upload and each drawing into it, and never to another
+    /// texture, so that steps that read the same number read the same texels.
+    uint64_t content = 0;
 };
 
 /// What the picture module reads and writes of a texture beyond its public face.
@@ -62,6 +65,9 @@ void Close();
 GLuint Prepare(const Texture* texture);
 /// The white texel that stands for no texture: shapes drawn with it are plain colour.
 GLuint White();
+uint64_t WhiteContent();
+/// A number for a texture's new contents; see Texture::Gpu::content.
+uint64_t NewContent();
 /// The framebuffer that draws into the texture, made at its size.
 GLuint TargetOf(Texture& texture);
 /// Brings texels that a camera drew back into memory.
@@ -78,6 +84,9 @@ struct Scratch {
     GLuint stencil = 0;
 };
 Scratch ScratchTarget(Vec2i size, int index);
+/// A texture of that size with a framebuffer of its own, and a stencil buffer if asked for.
+Scratch NewTarget(Vec2i size, bool stencil);
+void DeleteTarget(Scratch& target);
 
 /// How many times texels went to the card since the start of the run.
 int64_t UploadCount();
@@ -109,6 +118,7 @@ struct Programs {
     GLint filterOffset = -1;
     GLint filterStep = -1;
     GLint filterSource = -1;
+    GLint filterInside = -1;
 
     /// Filters make their corners in the shader, and read no attributes.
     GLuint filterArray = 0;

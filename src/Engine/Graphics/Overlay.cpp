@@ -93,7 +93,7 @@ void Overlay::SetDepth(int depth) { pending->depth = depth; }
 
 namespace OverlayShapes {
 
-void Draw(DrawList::Sink& sink, Vec2i screen) {
+void Record(DrawList::Sink& sink, Vec2i screen, Recording& into) {
     Shapes* s = pending.IfCreated();
     if (!s) return;
     std::ranges::stable_sort(s->shapes, [](const Shape& a, const Shape& b) { return a.depth > b.depth; });
@@ -109,7 +109,7 @@ void Draw(DrawList::Sink& sink, Vec2i screen) {
         if (IsGone(shape.texture)) continue;
         sink.Add(shape.texture.Get(), std::span(s->vertices).subspan(shape.first, shape.count));
     }
-    sink.Flush();
+    sink.Record(into, Surface::Picture, {0, 0, screen.x, screen.y});
     s->shapes.clear();
     s->vertices.clear();
     s->depth = 0;

@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Overlay.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/ScreenFrame.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scenes/SceneObject.h"
 #include "Engine/Scenes/Scenes.h"
@@ -15,7 +16,7 @@ namespace Engine {
 
 // The overlay's shapes, kept by Overlay.cpp.
 namespace OverlayShapes {
-void Draw(DrawList::Sink& sink, Vec2i screen);
+void Record(DrawList::Sink& sink, Vec2i screen, Recording& into);
 }
 
 namespace {
@@ -34,11 +35,21 @@ struct Layer {
     int order;
 };
 
+/// What a camera last drew into its target, which then held `content`.
+struct TargetPicture {
+    uint64_t content = 0;
+    Recording steps;
+    int64_t frame = 0;
+};
+
 struct Frame {
     std::vector<Drawn> renderers;
     std::vector<Layer> layers;
     std::vector<const Drawn*> visible;
     DrawList::Sink sink;
+    Recording camera;
+    std::vector<TargetPicture> targets;
+    int64_t count = 0;
 };
 
 RunStatic<Frame> frame;
@@ -101,14 +112,6 @@ StencilUse StencilFor(MaskInteraction interaction) {
     return StencilUse::Off;
 }
 
-/// What the filters on a camera's object do together.
-struct FilterSettings {
-    bool any = false;
-    float brightness = 1;
-    float offset = 0;
-    float blur = 0;
-};
-
 FilterSettings FiltersOf(const Camera& camera) {
     FilterSettings settings;
     const SceneObject& owner = camera.Owner();
@@ -131,50 +134,21 @@ FilterSettings FiltersOf(const Camera& camera) {
     return settings;
 }
 
-void FilterPass(GLuint into, GLuint source, Vec2 step, float brightness, float offset) {
-    const Gpu::Programs& programs = Gpu::Shaders();
-    glBindFramebuffer(GL_FRAMEBUFFER, into);
-    glBindTexture(GL_TEXTURE_2D, source);
-    glUniform2f(programs.filterStep, step.x, step.y);
-    glUniform1f(programs.filterBrightness, brightness);
-    glUniform1f(programs.filterOffset, offset);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-}
-
-/// Passes the camera's picture from the first scratch target to its own, through the filters.
-void ApplyFilters(const FilterSettings& filters, GLuint framebuffer, Vec2i size, PixelBox visible) {
-    const Gpu::Programs& programs = Gpu::Shaders();
-    const Gpu::Scratch first = Gpu::ScratchTarget(size, 0);
-    glUseProgram(programs.filter);
-    glUniform1i(programs.filterSource, 0);
-    glBindVertexArray(programs.filterArray);
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_BLEND);
-    glDisable(GL_STENCIL_TEST);
-    glViewport(0, 0, size.x, size.y);
-    glScissor(visible.x, visible.y, visible.width, visible.height);
-    if (filters.blur > 0) {
-        // Four taps each way, spread over the radius, which is given for a 720-pixel-high screen.
-        const float spacing = filters.blur * static_cast<float>(size.y) / 720.0f / 4.0f;
-        const Gpu::Scratch second = Gpu::ScratchTarget(size, 1);
-        FilterPass(second.framebuffer, first.texture, {spacing / static_cast<float>(size.x), 0}, 1, 0);
-        FilterPass(first.framebuffer, second.texture, {0, spacing / static_cast<float>(size.y)}, 1, 0);
-    }
-    FilterPass(framebuffer, first.texture, {0, 0}, filters.brightness, filters.offset);
-}
-
-/// The stencil is cleared only for a camera that sees masks, as clearing costs a pass over the pixels.
-void ClearCamera(const Camera& camera, bool masked) {
-    const GLbitfield stencil = masked ? GL_STENCIL_BUFFER_BIT : 0;
-    glClearStencil(0);
-    if (camera.Clear() != CameraClear::Color) {
-        if (masked) glClear(stencil);
-        return;
-    }
-    const Rgba color = camera.Background();
-    const float alpha = Clamp01(color.a);
-    glClearColor(Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha);
-    glClear(GL_COLOR_BUFFER_BIT | stencil);
+/// The camera's clear, when it clears anything: the stencil is cleared only for a camera that sees masks, as
+/// clearing costs a pass over the pixels.
+std::optional<Step> ClearOf(const Camera& camera, bool masked, Surface surface, PixelBox visible) {
+    const bool color = camera.Clear() == CameraClear::Color;
+    if (!color && !masked) return std::nullopt;
+    const Rgba background = camera.Background();
+    const float alpha = Clamp01(background.a);
+    return Step{.kind = Step::Kind::Clear,
+                .surface = surface,
+                .area = visible,
+                .clearColor = {Clamp01(background.r) * alpha, Clamp01(background.g) * alpha,
+                               Clamp01(background.b) * alpha, alpha},
+                .clearsColor = color,
+                .clearsStencil = masked,
+                .bounds = visible};
 }
 
 std::vector<Ref<SpriteMask>> MasksSeenBy(const Camera& camera) {
@@ -233,32 +207,25 @@ void SubmitRenderers(const Camera& camera, const std::vector<Ref<SpriteMask>>& m
     }
 }
 
-void DrawCamera(Camera& camera) {
-    Texture* target = camera.Target().Get();
-    const Vec2i size = target ? target->Size() : Screen::Size();
+/// Records what the camera draws into a picture of that size: its clear, masks and renderers, then its filters.
+void RecordCamera(const Camera& camera, Vec2i size, Recording& into) {
     if (size.x <= 0 || size.y <= 0) return;
     const Rect rect = camera.PixelRect();
     const PixelBox whole = Round(rect);
     const PixelBox visible = Visible(whole, size);
-    if (visible.width <= 0 || visible.height <= 0) return;
+    if (visible.IsEmpty()) return;
 
-    const GLuint framebuffer = target ? Gpu::TargetOf(*target) : 0;
     const FilterSettings filters = FiltersOf(camera);
-    const GLuint drawInto = filters.any ? Gpu::ScratchTarget(size, 0).framebuffer : framebuffer;
-    glBindFramebuffer(GL_FRAMEBUFFER, drawInto);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(visible.x, visible.y, visible.width, visible.height);
+    const Surface surface = filters.any ? Surface::Scratch : Surface::Picture;
+    const size_t firstStep = into.steps.size();
     if (filters.any && camera.Clear() != CameraClear::Color) {
         // The filters pass on the whole rectangle, so it starts as what lies below.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(visible.x, visible.y, visible.x + visible.width, visible.y + visible.height, visible.x,
-                          visible.y, visible.x + visible.width, visible.y + visible.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, drawInto);
+        into.steps.push_back(
+            {.kind = Step::Kind::CopyBelow, .surface = Surface::Scratch, .area = visible, .bounds = visible});
     }
     const std::vector<Ref<SpriteMask>> masks = MasksSeenBy(camera);
-    ClearCamera(camera, !masks.empty());
-    glViewport(whole.x, whole.y, whole.width, whole.height);
+    if (const std::optional<Step> clear = ClearOf(camera, !masks.empty(), surface, visible))
+        into.steps.push_back(*clear);
 
     DrawList::Sink& sink = frame->sink;
     DrawList list(sink);
@@ -266,20 +233,62 @@ void DrawCamera(Camera& camera) {
     const std::vector<uint8_t> bits = StencilBitsOf(masks);
     SubmitMasks(masks, bits, sink, list);
     SubmitRenderers(camera, masks, bits, sink, list);
-    sink.Flush();
+    sink.Record(into, surface, whole);
+    if (filters.any) {
+        into.steps.push_back({.kind = Step::Kind::Filter, .area = visible, .filters = filters, .bounds = visible});
+    }
+    // Half a camera's picture stands for nothing while it waits in the scratch target for its filters, or while its
+    // masks are still to be read.
+    if (filters.any || !masks.empty()) {
+        for (size_t index = firstStep + 1; index < into.steps.size(); ++index) into.steps[index].cutBefore = false;
+    }
+}
 
-    if (filters.any) ApplyFilters(filters, framebuffer, size, visible);
-    if (target) target->GpuSide().rendered = true;
+bool SameRecording(const Recording& a, const Recording& b) {
+    if (a.steps.size() != b.steps.size()) return false;
+    for (size_t index = 0; index < a.steps.size(); ++index) {
+        if (!SameStep(a, a.steps[index], b, b.steps[index])) return false;
+    }
+    return true;
+}
+
+/// Draws the camera into its target, unless the target still holds what the camera drew last and the same would be
+/// drawn again.
+void DrawIntoTarget(const Camera& camera, Texture& target, bool always) {
+    Recording& steps = frame->camera;
+    steps.Clear();
+    const Vec2i size = target.Size();
+    RecordCamera(camera, size, steps);
+    if (steps.steps.empty()) return;
+    const GLuint framebuffer = Gpu::TargetOf(target);
+    Texture::Gpu& gpu = target.GpuSide();
+    std::vector<TargetPicture>& pictures = frame->targets;
+    auto kept = std::ranges::find(pictures, gpu.content, &TargetPicture::content);
+    if (kept != pictures.end()) kept->frame = frame->count;
+    if (!always && kept != pictures.end() && SameRecording(kept->steps, steps)) return;
+
+    ScreenFrame::BeforeDrawingInto(gpu.content);
+    RunSteps(steps, 0, steps.steps.size(), {framebuffer, size}, {0, 0, size.x, size.y});
+    gpu.rendered = true;
+    gpu.content = Gpu::NewContent();
+    if (kept == pictures.end()) kept = pictures.insert(pictures.end(), TargetPicture{});
+    kept->content = gpu.content;
+    kept->frame = frame->count;
+    std::swap(kept->steps, steps);
+}
+
+void DrawCamera(const Camera& camera, bool always) {
+    if (Texture* target = camera.Target().Get()) {
+        DrawIntoTarget(camera, *target, always);
+        return;
+    }
+    RecordCamera(camera, Screen::Size(), ScreenFrame::Steps());
 }
 
 /// The screen layers, above every camera, each with its renderers in the cameras' order.
 void DrawScreenLayers(Vec2i screen) {
     if (frame->layers.empty() || screen.x <= 0 || screen.y <= 0) return;
     std::ranges::stable_sort(frame->layers, {}, &Layer::order);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, screen.x, screen.y);
-    glViewport(0, 0, screen.x, screen.y);
     const Vec2 size(screen);
     // Pixels from the lower left.
     Mat4 projection(1);
@@ -304,7 +313,7 @@ void DrawScreenLayers(Vec2i screen) {
             Guard(renderer, [&] { renderer.Submit(list); });
         }
     }
-    sink.Flush();
+    sink.Record(ScreenFrame::Steps(), Surface::Picture, {0, 0, screen.x, screen.y});
 }
 
 /// Whether the first camera to draw on the screen fills all of it, so that the screen need not be cleared first.
@@ -315,29 +324,37 @@ bool CoversScreen(const std::vector<Ref<Camera>>& cameras, Vec2i screen) {
     return visible == PixelBox{0, 0, screen.x, screen.y};
 }
 
+/// Drops what is kept of the targets that no camera drew into in the last frame.
+void ForgetUnusedTargets() {
+    std::erase_if(frame->targets, [](const TargetPicture& kept) { return kept.frame < frame->count - 1; });
+}
+
 } // namespace
 
 void Painter::DrawCameras() {
+    ScreenFrame::Begin();
+    ++frame->count;
     const Vec2i screen = Screen::Size();
     const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!CoversScreen(cameras, screen)) {
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, screen.x, screen.y);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        const PixelBox whole{0, 0, screen.x, screen.y};
+        ScreenFrame::Steps().steps.push_back({.kind = Step::Kind::Clear,
+                                              .area = whole,
+                                              .clearColor = {0, 0, 0, 1},
+                                              .clearsColor = true,
+                                              .bounds = whole});
     }
 
     frame->renderers.clear();
     frame->layers.clear();
     for (const Ref<SceneObject> top : Scenes::TopObjects()) Collect(*top, frame->renderers, &frame->layers);
     for (const Ref<Camera> camera : cameras) {
-        Guard(camera, [&] { DrawCamera(*camera); });
+        Guard(camera, [&] { Engine::DrawCamera(*camera, /*always=*/false); });
     }
     DrawScreenLayers(screen);
     frame->renderers.clear();
     frame->layers.clear();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ForgetUnusedTargets();
 }
 
 void Painter::DrawCamera(Camera& camera) {
@@ -345,17 +362,22 @@ void Painter::DrawCamera(Camera& camera) {
     // One camera's picture leaves out what is drawn above the cameras.
     std::vector<Layer> layers;
     for (const Ref<SceneObject> top : Scenes::TopObjects()) Collect(*top, frame->renderers, &layers);
-    Guard(camera, [&] { Engine::DrawCamera(camera); });
+    if (camera.Target()) {
+        Guard(camera, [&] { Engine::DrawCamera(camera, /*always=*/true); });
+    } else {
+        Recording& steps = frame->camera;
+        steps.Clear();
+        Guard(camera, [&] { RecordCamera(camera, Screen::Size(), steps); });
+        ScreenFrame::DrawOver(steps);
+    }
     frame->renderers.clear();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFrame::Framebuffer());
 }
 
-void Painter::DrawOverlay() {
+void Painter::FinishFrame() {
     const Vec2i screen = Screen::Size();
-    if (screen.x <= 0 || screen.y <= 0) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, screen.x, screen.y);
-    OverlayShapes::Draw(frame->sink, screen);
+    if (screen.x > 0 && screen.y > 0) OverlayShapes::Record(frame->sink, screen, ScreenFrame::Steps());
+    ScreenFrame::Finish();
 }
 
 } // namespace Engine

@@ -14,7 +14,7 @@ namespace Engine::Painter {
 void DrawCameras();
 /// One camera now, enabled or not, with the scene as it stands.
 void DrawCamera(Camera& camera);
-/// The overlay's shapes so far, above everything.
-void DrawOverlay();
+/// Adds the overlay's shapes so far, above everything, and draws what the frame changed into the screen's picture.
+void FinishFrame();
 
 } // namespace Engine::Painter

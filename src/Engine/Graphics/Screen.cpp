@@ -5,11 +5,12 @@
 #include "Engine/Core/RunStatic.h"
 #include "Engine/Core/Systems.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Graphics/Batcher.h"
 #include "Engine/Graphics/Gpu.h"
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/PictureCodec.h"
+#include "Engine/Graphics/ScreenFrame.h"
 #include "Engine/Graphics/SpriteAnimator.h"
+#include "Engine/Graphics/Steps.h"
 
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
@@ -24,6 +25,17 @@ namespace {
 constexpr Vec2i kDefaultSize{1280, 720};
 constexpr float kDefaultDpi = 96;
 
+/// GLX's copy of part of the back buffer to the window, which leaves the back buffer as it is: with it the back
+/// buffer keeps the last picture shown, and a frame copies into it and shows only what changed.
+struct SubBufferCopy {
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Copy = void (*)(void*, unsigned long, int, int, int, int);
+    Copy copy = nullptr;
+    CurrentDisplay currentDisplay = nullptr;
+    CurrentDrawable currentDrawable = nullptr;
+};
+
 /// The window and its context, or with no picture the size and mode that the game asked for.
 struct Display {
     SDL_Window* window = nullptr;
@@ -34,6 +46,12 @@ struct Display {
     /// The last frame shown, kept when the run is to save it at the end.
     std::vector<uint8_t> lastFrame;
     Vec2i lastFrameSize{0};
+    /// The window system asked for the picture again: it was uncovered, or its size changed.
+    bool showAgain = false;
+    int64_t framesShown = 0;
+    SubBufferCopy subBufferCopy;
+    /// The size of the picture that the back buffer holds; a new size leaves it undefined.
+    Vec2i shownSize{0};
 };
 
 RunStatic<Display> display;
@@ -60,6 +78,62 @@ void PinLoadedLibraries() {
 /// first frames. With the library loaded it finds it at once and sees that the context is not GLX's. Where the
 /// library is not installed, nothing changes.
 void LoadGlxLibrary() { dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL); }
+
+constexpr int kGlxScreen = 0x800C;
+
+/// The copy of part of the back buffer, when the context is GLX's and it has one.
+SubBufferCopy FindSubBufferCopy() {
+    using CurrentContext = void* (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensions = const char* (*)(void*, int);
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto currentDisplay = reinterpret_cast<SubBufferCopy::CurrentDisplay>(find("glXGetCurrentDisplay"));
+    const auto currentContext = reinterpret_cast<CurrentContext>(find("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<QueryContext>(find("glXQueryContext"));
+    const auto queryExtensions = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
+    if (!currentDisplay || !currentContext || !queryContext || !queryExtensions) return {};
+    void* shown = currentDisplay();
+    void* context = currentContext();
+    int screen = 0;
+    if (!shown || !context || queryContext(shown, context, kGlxScreen, &screen) != 0) return {};
+    const char* extensions = queryExtensions(shown, screen);
+    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return {};
+    return {reinterpret_cast<SubBufferCopy::Copy>(find("glXCopySubBufferMESA")), currentDisplay,
+            reinterpret_cast<SubBufferCopy::CurrentDrawable>(find("glXGetCurrentDrawable"))};
+}
+
+/// Shows the frame. Where the back buffer keeps the last picture shown, only what changed since is copied into it and
+/// shown; after a new size or when the window system asks for the picture again, all of it. Without the partial copy,
+/// the whole picture is copied and the buffers swapped.
+void ShowInWindow(bool askedAgain) {
+    const SubBufferCopy& sub = display->subBufferCopy;
+    const Vec2i size = Screen::Size();
+    const bool kept = sub.copy && sub.currentDrawable && !ScreenFrame::DrawsWhole();
+    const bool holdsLast = kept && display->shownSize == size && !askedAgain;
+    const std::span<const PixelBox> areas = ScreenFrame::CopyToWindow(holdsLast);
+    display->shownSize = size;
+    if (!kept) {
+        SDL_GL_SwapWindow(display->window);
+        return;
+    }
+    void* shown = sub.currentDisplay();
+    const unsigned long drawable = sub.currentDrawable();
+    for (const PixelBox& area : areas) sub.copy(shown, drawable, area.x, area.y, area.width, area.height);
+}
+
+/// Watches for the window system losing what the window showed; the next frame shows it again even if unchanged.
+int WatchWindow(void*, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    switch (event->window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: display->showAgain = true; break;
+    default: break;
+    }
+    return 0;
+}
 
 void OpenWindow() {
     const RunOptions& options = App::Options();
@@ -96,11 +170,15 @@ void OpenWindow() {
     }
     SDL_GL_SetSwapInterval(0); // The run paces frames itself.
     PinLoadedLibraries();
+    if (!offscreen) display->subBufferCopy = FindSubBufferCopy();
     Gpu::Open();
+    SDL_AddEventWatch(&WatchWindow, nullptr);
 }
 
 void StartPicture() {
-    if (App::Options().picture != PictureMode::None) OpenWindow();
+    if (App::Options().picture == PictureMode::None) return;
+    OpenWindow();
+    ScreenFrame::SetDrawWhole(App::Options().drawWholeFrames);
 }
 
 void SaveScreenshot() {
@@ -121,6 +199,7 @@ void StopPicture() {
     Display* shown = display.IfCreated();
     if (!shown) return;
     if (!App::Options().screenshot.empty() && !shown->lastFrame.empty()) SaveScreenshot();
+    if (shown->videoStarted) SDL_DelEventWatch(&WatchWindow, nullptr);
     if (shown->context) {
         Gpu::Close();
         SDL_GL_DeleteContext(shown->context);
@@ -130,30 +209,48 @@ void StopPicture() {
     *shown = {};
 }
 
-/// The frame as it stands, straight RGBA rows from the bottom, read from the screen.
-std::vector<uint8_t> ReadScreen(Vec2i size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+/// The frame as it stands, straight RGBA rows from the bottom, read from the screen's picture or another of its size.
+std::vector<uint8_t> ReadScreen(Vec2i size, GLuint framebuffer = ScreenFrame::Framebuffer()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     std::vector<uint8_t> texels = Gpu::ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFrame::Framebuffer());
     // What the screen shows is opaque, whatever alpha the drawing left behind.
     for (size_t i = 3; i < texels.size(); i += 4) texels[i] = 255;
     return texels;
+}
+
+Ref<Texture> PictureOf(Vec2i size, const std::vector<uint8_t>& texels) {
+    const Ref<Texture> picture = Texture::Create(size, "Screen");
+    std::ranges::copy(texels, picture->Texels().begin());
+    picture->Apply();
+    return picture;
 }
 
 void Draw() {
     if (Gpu::IsActive()) Painter::DrawCameras();
 }
 
+/// Shows the frame, unless it is the one shown already and the window still shows it: logic, input and sound go on
+/// at their rate all the same, and the frames keep their pace.
 void Present() {
     if (!Gpu::IsActive()) return;
-    Painter::DrawOverlay();
+    Painter::FinishFrame();
+    const bool askedAgain = std::exchange(display->showAgain, false);
+    if (!ScreenFrame::Changed() && !askedAgain) return;
     if (!App::Options().screenshot.empty()) {
         display->lastFrameSize = Screen::Size();
         display->lastFrame = ReadScreen(display->lastFrameSize);
     }
-    SDL_GL_SwapWindow(display->window);
-    // An offscreen surface's swap does nothing, not even a flush: without one the software renderer would keep
-    // every frame's commands, and their vertex data, queued.
-    if (App::Options().picture == PictureMode::Offscreen) glFlush();
+    if (App::Options().picture == PictureMode::Offscreen) {
+        SDL_GL_SwapWindow(display->window);
+        // An offscreen surface's swap does nothing, not even a flush: without one the software renderer would keep
+        // every frame's commands, and their vertex data, queued.
+        glFlush();
+    } else {
+        ShowInWindow(askedAgain);
+    }
+    ++display->framesShown;
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenFrame::Framebuffer());
 }
 
 void AdvanceAnimators() { SpriteAnimator::AdvanceAll(Time::Delta()); }
@@ -224,12 +321,19 @@ Vec2i Screen::DisplaySize() {
 
 Ref<Texture> Screen::Capture() {
     if (!Gpu::IsActive()) return nullptr;
-    Painter::DrawOverlay();
+    Painter::FinishFrame();
     const Vec2i size = Size();
-    const Ref<Texture> picture = Texture::Create(size, "Screen");
-    std::vector<uint8_t> texels = ReadScreen(size);
-    std::ranges::copy(texels, picture->Texels().begin());
-    picture->Apply();
+    return PictureOf(size, ReadScreen(size));
+}
+
+Ref<Texture> Screen::CaptureWhole() {
+    if (!Gpu::IsActive()) return nullptr;
+    Painter::FinishFrame();
+    const Vec2i size = Size();
+    Gpu::Scratch target = Gpu::NewTarget(size, /*stencil=*/true);
+    ScreenFrame::DrawWholeInto(target.framebuffer);
+    const Ref<Texture> picture = PictureOf(size, ReadScreen(size, target.framebuffer));
+    Gpu::DeleteTarget(target);
     return picture;
 }
 
@@ -248,9 +352,13 @@ bool Screen::SaveCapture(const std::filesystem::path& file) {
 
 namespace Engine {
 
+void Screen::SetDrawWholeFrames(bool whole) { ScreenFrame::SetDrawWhole(whole); }
+
+bool Screen::DrawsWholeFrames() { return ScreenFrame::DrawsWhole(); }
+
 Screen::Statistics Screen::DrawStatistics() {
     if (!Gpu::IsActive()) return {};
-    return {DrawCounters::DrawCalls(), Gpu::UploadCount()};
+    return {DrawCounters::DrawCalls(), Gpu::UploadCount(), display->framesShown};
 }
 
 } // namespace Engine

@@ -39,11 +39,22 @@ constexpr bool SupportsImageEffects() { return true; }
 Ref<Texture> Capture();
 /// PNG or JPEG by the extension. Logs an error and answers false when it cannot.
 bool SaveCapture(const std::filesystem::path& file);
+/// The same frame drawn whole into a texture of its own, as a check on the picture that Capture reads: drawing only
+/// what changed, over and under kept pictures, must give it. The screen's picture and what is kept are left alone.
+Ref<Texture> CaptureWhole();
+
+/// Whether every frame is drawn whole and shown. By default a frame draws only where it differs from the last one,
+/// over a kept picture of the still layers at the bottom, and is neither drawn nor shown when nothing changed; the
+/// pictures are the same. Drawing whole is for comparing pictures and speeds with the kept drawing.
+void SetDrawWholeFrames(bool whole);
+bool DrawsWholeFrames();
 
 /// Counts since the run began, for benchmarks and for checking that an unchanged screen costs little.
 struct Statistics {
     int64_t drawCalls = 0;
     int64_t textureUploads = 0;
+    /// Frames shown: one that is the same as the last is not, unless the window system asks for it again.
+    int64_t framesShown = 0;
 };
 Statistics DrawStatistics();
 

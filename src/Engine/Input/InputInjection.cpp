@@ -132,6 +132,12 @@ void Focus(bool focused) {
     Push(event);
 }
 
+void Exposed() {
+    SDL_Event event{};
+    event.window = {.type = SDL_WINDOWEVENT, .windowID = WindowId(), .event = SDL_WINDOWEVENT_EXPOSED};
+    Push(event);
+}
+
 void QuitRequest() {
     SDL_Event event{};
     event.type = SDL_QUIT;

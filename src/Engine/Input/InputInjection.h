@@ -23,6 +23,8 @@ void FingerDown(int finger, Vec2 position);
 void FingerMove(int finger, Vec2 position);
 void FingerUp(int finger, Vec2 position);
 void Focus(bool focused);
+/// The window was uncovered: the window system asks for its picture again.
+void Exposed();
 void QuitRequest();
 
 } // namespace InputInjection

@@ -56,6 +56,8 @@ constexpr Option kOptions[] = {
      [](CommandLine& line, Text value) { return Set(line.frames, ParseNumber<int64_t>(value, 1, INT64_MAX)); }},
     {"--screenshot", "FILE", "save the last frame as a PNG or JPEG file",
      [](CommandLine& line, Text value) { return Set(line.options.screenshot, Path(value)); }},
+    {"--draw-whole-frames", "", "draw and show every frame whole, to compare with drawing only what changed",
+     [](CommandLine& line, Text) { return Set(line.options.drawWholeFrames, true); }},
     {"--help", "", "show this text", [](CommandLine& line, Text) { return Set(line.help, true); }},
 };
 
@@ -81,7 +83,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 std::string CommandLine::Usage(std::string_view program) {
     std::string usage = fmt::format("Usage: {} [options]\n\n", program);
     for (const Option& option : kOptions) {
-        usage += fmt::format("  {:<19}{}\n", fmt::format("{} {}", option.name, option.value), option.help);
+        usage += fmt::format("  {:<21}{}\n", fmt::format("{} {}", option.name, option.value), option.help);
     }
     return usage;
 }

@@ -111,7 +111,7 @@ TEST_F(DrawOrder, AViewportPastTheEdgeIsCutNotSqueezed) {
     EXPECT_TRUE(SameColor(shot->Pixel(155, 45), kRed));
 }
 
-TEST_F(DrawOrder, OpaqueFillsAndTranslucentLayersBlendOnceAnIdleScreenUploadsNothing) {
+TEST_F(DrawOrder, OpaqueFillsAndTranslucentLayersBlendOnceAnIdleScreenUploadsAndDrawsNothing) {
     LoadScene(Squares(R"(, "Color": "#ff0000")", R"(, "Color": "#00ff0080")", R"(, "Color": "#0000ff00")"));
     EXPECT_TRUE(SameColor(PixelAt(80, 45), {128 / 255.0f, 128 / 255.0f, 0, 1}));
     EXPECT_TRUE(SameColor(PixelAt(5, 5), Rgba::Black()));
@@ -126,6 +126,10 @@ TEST_F(DrawOrder, OpaqueFillsAndTranslucentLayersBlendOnceAnIdleScreenUploadsNot
     Step(3);
     const Screen::Statistics after = Screen::DrawStatistics();
     EXPECT_EQ(after.textureUploads, before.textureUploads);
-    // One batch a frame: the squares share their texture, whatever their colours.
-    EXPECT_EQ(after.drawCalls - before.drawCalls, 3);
+    EXPECT_EQ(after.drawCalls, before.drawCalls);
+    // Drawn whole, one batch a frame: the squares share their texture, whatever their colours.
+    Screen::SetDrawWholeFrames(true);
+    Step(3);
+    EXPECT_EQ(Screen::DrawStatistics().drawCalls - after.drawCalls, 3);
+    EXPECT_EQ(Screen::DrawStatistics().textureUploads, before.textureUploads);
 }
