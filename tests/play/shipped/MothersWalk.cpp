@@ -345,16 +345,7 @@ TEST_F(ShippedGame, TheHintLeadsToThePlateBeforeTheKey) {
     ToMainMenu();
     StartRoom("Mothers_Hall");
     TapAt("Mothers_Drawer", "Window/Drawer");
-    const auto hinted = [] {
-        std::string target;
-        const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-            [&target](Ref<SceneObject> at, Ref<SceneObject>, bool) { target = at ? at->Name() : "(none)"; });
-        Adv::advHintController::OnHint.Add(heard);
-        Adv::advMap::Instance()->Hint();
-        Adv::advHintController::OnHint.Remove(heard);
-        return target;
-    };
-    EXPECT_EQ(hinted(), "Plate");
+    EXPECT_EQ(Hinted(), "Plate");
     EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Drawer/Window/Key")->CanExecute()) << "the board lies over the key";
     EXPECT_TRUE(Find("Mothers_Drawer/Window/Plate/Board")->IsActiveInHierarchy());
     Settle();
@@ -365,5 +356,5 @@ TEST_F(ShippedGame, TheHintLeadsToThePlateBeforeTheKey) {
     EXPECT_FALSE(Find("Mothers_Drawer/Window/Plate/Board")->IsActiveInHierarchy());
     EXPECT_TRUE(Find("Mothers_Drawer/Window/Plate/Hollow")->IsActiveInHierarchy()) << "the board is up";
     EXPECT_TRUE(Find("Mothers_Drawer/Window/Key/Picture")->IsActiveInHierarchy());
-    EXPECT_EQ(hinted(), "Key");
+    EXPECT_EQ(Hinted(), "Key");
 }

@@ -3,6 +3,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
+#include "AdvEngine/AdventureEngine/Hint/HintButton.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
@@ -218,4 +219,18 @@ std::string ShippedGame::Hinted() {
     Adv::advMap::Instance()->Hint();
     Adv::advHintController::OnHint.Remove(heard);
     return target;
+}
+
+std::string ShippedGame::HintButtonShows(std::string_view place) {
+    At(place);
+    std::string shown = "nothing";
+    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
+        [&shown](Ref<SceneObject> target, Ref<SceneObject>, bool) { shown = target ? target->Name() : "nothing"; });
+    const Ref<Adv::HintButton> hint = FindComponents<Adv::HintButton>().front();
+    EXPECT_TRUE(StepUntil([&] { return hint->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; }, 200));
+    Adv::advHintController::OnHint.Add(heard);
+    Tap(&hint->Owner());
+    Settle();
+    Adv::advHintController::OnHint.Remove(heard);
+    return shown;
 }

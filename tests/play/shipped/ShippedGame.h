@@ -133,6 +133,9 @@ protected:
     static Engine::Vec2 Pointer();
     /// Asks the map for a hint and gives the name of the zone it points at, or "(none)".
     static std::string Hinted();
+    /// Goes to the place, waits for the hint button to charge and taps it, as a player asks: the name of the zone
+    /// the hint points at, or "nothing".
+    std::string HintButtonShows(std::string_view place);
 
     std::optional<Engine::VirtualGamepad> pad;
     /// How many passages the cross took.

@@ -429,22 +429,9 @@ TEST_F(ShippedGame, SistersChapterPlaysThrough) {
 TEST_F(ShippedGame, AtTheSewingTableTheHintPointsAtTheSewingBoxThenAtTheScissors) {
     Enter("Sisters_Livingroom");
     TapAt("Sisters_Livingroom", "NightBook");
-    Ref<SceneObject> hinted;
-    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-        [&](Ref<SceneObject> target, Ref<SceneObject>, bool) { hinted = target; });
-    Adv::advHintController::OnHint.Add(heard);
-    const auto askAt = [&](std::string_view place) {
-        At(place);
-        const Ref<Adv::HintButton> hint = FindComponents<Adv::HintButton>().front();
-        EXPECT_TRUE(StepUntil([&] { return hint->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; }, 200));
-        hinted = nullptr;
-        Tap(&hint->Owner());
-        Settle();
-        return hinted ? hinted->Name() : std::string("nothing");
-    };
-    EXPECT_EQ(askAt("Sisters_Living_Room_Zoom"), "SewingBox");
+    EXPECT_EQ(HintButtonShows("Sisters_Living_Room_Zoom"), "SewingBox");
     SolveSpools();
-    EXPECT_EQ(askAt("Sisters_Living_Room_Zoom"), "Scissors");
+    EXPECT_EQ(HintButtonShows("Sisters_Living_Room_Zoom"), "Scissors");
 }
 
 // With the scissors in hand, the hint points at the marble box that holds the cord's end; once it is open, at the cord.
@@ -453,23 +440,9 @@ TEST_F(ShippedGame, WithTheScissorsTheHintPointsAtTheMarbleBoxThenAtTheCord) {
     TapAt("Sisters_Livingroom", "NightBook");
     SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
-    Ref<SceneObject> hinted;
-    const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
-        [&](Ref<SceneObject> target, Ref<SceneObject>, bool) { hinted = target; });
-    Adv::advHintController::OnHint.Add(heard);
-    const auto ask = [&] {
-        At("Sisters_Livingroom");
-        const Ref<Adv::HintButton> hint = FindComponents<Adv::HintButton>().front();
-        EXPECT_TRUE(StepUntil([&] { return hint->CurrentState == Adv::BtnCharge::ButtonChargeStates::Enable; }, 200));
-        hinted = nullptr;
-        Tap(&hint->Owner());
-        Settle();
-        return hinted ? hinted->Name() : std::string("nothing");
-    };
-    EXPECT_EQ(ask(), "MarbleBox");
+    EXPECT_EQ(HintButtonShows("Sisters_Livingroom"), "MarbleBox");
     TurnTheMarbleBox();
-    EXPECT_EQ(ask(), "Cord");
-    Adv::advHintController::OnHint.Remove(heard);
+    EXPECT_EQ(HintButtonShows("Sisters_Livingroom"), "Cord");
 }
 
 /// The marble box at each of the difficulties that the chapter's walk does not play.
