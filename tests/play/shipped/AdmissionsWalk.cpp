@@ -267,6 +267,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
     for (const auto& [scene, action] : {std::pair{"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
                                         {"Admissions_Entrance", "Door"},
+                                        {"Admissions_BedBoard", "Win"},
                                         {"Admissions_Left_Corridor", "List"},
                                         {"Admissions_Left_Corridor", "Key"}}) {
         execute(scene, action);
@@ -276,6 +277,32 @@ TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
     EXPECT_EQ(Hinted(), "CardLock");
     execute("Admissions_CardLock", "Win");
     EXPECT_EQ(Hinted(), "Cabinet");
+}
+
+// The list of beds hangs behind the bed board's glass: in the corridor the hint points at the board, and once every
+// tag is on its bed, at the list.
+TEST_F(ShippedGame, TheHintLeadsToTheBedBoardBeforeTheListOfBeds) {
+    Enter("Admissions_Left_Corridor");
+    // The winch and the cabinet's levers are other minigames': solved already, with the key taken, they leave the board
+    // the one way on.
+    for (const auto& [scene, action] : {std::pair{"Admissions_Winch", "Win"},
+                                        {"Admissions_Left_Corridor", "Key"},
+                                        {"Admissions_CardLock", "Win"},
+                                        {"Admissions_Left_Corridor", "Cabinet"},
+                                        {"Admissions_Left_Corridor", "FinishBonusChapter"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    StartRoom("Admissions_Left_Corridor");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Left_Corridor/List")->CanExecute()) << "the glass is shut";
+    EXPECT_EQ(Hinted(), "BedBoard");
+    Settle();
+    SetTheBedBoard();
+    EXPECT_TRUE(Executed("Admissions_BedBoard", "Win"));
+    EXPECT_FALSE(Find("Admissions_Left_Corridor/BedBoard")->IsActiveInHierarchy()) << "the board is open";
+    EXPECT_EQ(Hinted(), "List");
+    Settle();
+    TapAt("Admissions_Left_Corridor", "List");
+    EXPECT_TRUE(Executed("Admissions_Left_Corridor", "List"));
 }
 
 void ShippedGame::PlayUntilWon(std::string_view minigame, std::string_view room, Ref<Switch> (*next)()) {

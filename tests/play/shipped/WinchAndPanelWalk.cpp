@@ -129,6 +129,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheWinchAndThenToTheKeyBehindTheShutter) {
     // The cabinet's levers and the bed board are other minigames': solved already, they leave the winch the one way on.
     Adv::advActionsManager::GetInstance()->GetAction("Admissions_CardLock", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Admissions_BedBoard", "Win")->SetExecuted(true);
+    StartRoom("Admissions_Left_Corridor");
     TapAt("Admissions_Left_Corridor", "List");
     EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Left_Corridor/Key")->CanExecute());
     EXPECT_EQ(Hinted(), "Winch");
