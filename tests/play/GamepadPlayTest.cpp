@@ -218,15 +218,15 @@ TEST_F(GamepadPlay, TheBedBoardIsSetWithTheStickAndTheButton) {
     SteerTo(ScreenOf(tag("HardRose")));
     input.PressPad(*pad, "A");
     StepSeconds(1);
-    EXPECT_EQ(tag("HardRose")->Position2D(), Vec2(400, 322)) << "down its one free rail";
-    for (const auto& [name, stud] : {std::pair{"HardRose", Vec2(640, 322)},
-                                     {"HardRose", Vec2(640, 187)},
-                                     {"HardBlue", Vec2(400, 322)},
-                                     {"HardBlue", Vec2(400, 472)},
-                                     {"HardOchre", Vec2(640, 322)},
-                                     {"HardOchre", Vec2(640, 472)},
-                                     {"HardRose", Vec2(880, 322)},
-                                     {"HardRose", Vec2(880, 472)}}) {
+    EXPECT_EQ(tag("HardRose")->Position2D(), Vec2(400, 328)) << "down its one free rail";
+    for (const auto& [name, stud] : {std::pair{"HardRose", Vec2(640, 328)},
+                                     {"HardRose", Vec2(570, 198)},
+                                     {"HardBlue", Vec2(400, 328)},
+                                     {"HardBlue", Vec2(400, 478)},
+                                     {"HardOchre", Vec2(640, 328)},
+                                     {"HardOchre", Vec2(640, 478)},
+                                     {"HardRose", Vec2(880, 328)},
+                                     {"HardRose", Vec2(880, 478)}}) {
         SteerTo(ScreenOf(tag(name)));
         pad->Press("A");
         Step(2);

@@ -69,7 +69,7 @@ constexpr Vec2 kTable{640, 420};
 /// The blanket the finger plate's shards lie on.
 constexpr Vec2 kPlate{640, 395};
 /// The middle of the ward's bed board.
-constexpr Vec2 kWard{640, 372};
+constexpr Vec2 kWard{640, 378};
 
 const Family kFamilies[] = {
     {"PlaceJigsaw",
@@ -282,7 +282,7 @@ const Family kFamilies[] = {
      "Sisters_BedBoard",
      "Hard",
      {{"Hard/HardRose", kWard + Vec2(0, -50)},
-      {"Hard/HardRose", kWard + Vec2(0, -185)},
+      {"Hard/HardRose", kWard + Vec2(-70, -180)},
       {"Hard/HardBlue", kWard + Vec2(-240, -50)},
       {"Hard/HardBlue", kWard + Vec2(-240, 100)},
       {"Hard/HardOchre", kWard + Vec2(0, -50)},
