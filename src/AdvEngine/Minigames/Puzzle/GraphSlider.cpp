@@ -64,6 +64,7 @@ void GraphSlider::OnDisable() {
 
 void GraphSlider::OnFirstFrame() {
     OnMoveBegin.Add(this, &GraphSlider::HandleMoveBegin);
+    if (drag) drag->OnDragEnd.Add(this, &GraphSlider::HandleDragEnd);
     if (!CurrentPoint) Log::Error("GraphSlider: CurrentPoint is not set; the slider cannot be placed", this);
     if (!TargetPoint) Log::Error("GraphSlider: TargetPoint is not set; the slider is never right", this);
     PlaceAtStart();
@@ -76,10 +77,15 @@ void GraphSlider::OnFrame() {
 
 void GraphSlider::OnDestroy() {
     std::erase(*sliders, Ref<GraphSlider>(this));
+    if (drag) drag->OnDragEnd.Remove(this, &GraphSlider::HandleDragEnd);
     PuzzleSlider::OnDestroy();
 }
 
 void GraphSlider::HandleMoveBegin(Ref<PuzzleSlider> /*slider*/) { bDragging = true; }
+
+void GraphSlider::HandleDragEnd(Ref<VX::DragableObject> dragable) {
+    if (bDragging) DropHandler(dragable, nullptr);
+}
 
 bool GraphSlider::HasPath() const { return static_cast<bool>(CurrentPoint); }
 

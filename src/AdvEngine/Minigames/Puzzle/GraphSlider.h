@@ -87,6 +87,8 @@ protected:
 
 private:
     void HandleMoveBegin(Ref<PuzzleSlider> slider);
+    /// A drag let go where no drop is heard settles as a drop would, or the slider would stop between two points.
+    void HandleDragEnd(Ref<VX::DragableObject> dragable);
     /// Appends the usable paths of `point` to the candidates, all but `except`.
     void AddPathsOf(Ref<SliderPoint> point, Ref<SliderPath> except);
     /// Another graph slider holds `point`.

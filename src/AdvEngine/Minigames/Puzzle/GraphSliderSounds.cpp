@@ -41,6 +41,9 @@ bool GraphSliderSounds::ClickedHandler(Ref<VX::ClickableObject> /*obj*/) {
     return false;
 }
 
-void GraphSliderSounds::HandleRest(Ref<PuzzleSlider> /*slider*/) { Play(RestSound); }
+void GraphSliderSounds::HandleRest(Ref<PuzzleSlider> /*slider*/) {
+    // A slider on a point without paths reports itself at rest every frame: it never moved.
+    if (slider_ && slider_->PathsCount() > 0) Play(RestSound);
+}
 
 } // namespace Minigames

@@ -6,6 +6,7 @@
 #include "AdvEngine/Minigames/Puzzle/GraphSlider.h"
 #include "AdvEngine/Minigames/Puzzle/GraphSliderRules.h"
 #include "AdvEngine/Minigames/Puzzle/SliderGraph.h"
+#include "AdvEngine/VXEngine/Input/DropZone.h"
 
 #include <cmath>
 
@@ -191,6 +192,17 @@ TEST_F(GraphSliderTest, ATagDraggedTowardAHeldStudGoesAThirdOfTheWayAndTurnsBack
     EXPECT_EQ(On("One"), "J") << "back to the free end";
     EXPECT_EQ(At("One"), kJ);
     EXPECT_EQ(Stud("B")->Slider, Tag("Two"));
+}
+
+// Let go where no drop zone hears it, a tag still settles on a stud rather than stop on the rail.
+TEST_F(GraphSliderTest, ATagLetGoWhereNoDropIsHeardStillSettlesOnAStud) {
+    Open(Row());
+    Find<VX::DropZone>(Path("Table"))->SetEnabled(false);
+    Drag("One", Vec2(330, 500));
+    EXPECT_EQ(On("One"), "J") << "let go past the middle of its rail";
+    EXPECT_EQ(At("One"), kJ);
+    Drag("One", Vec2(400, 430));
+    EXPECT_EQ(On("One"), "S") << "and it still moves";
 }
 
 // Two saved on B, its stud authored on J where One has just been loaded: Two must not free J from under One.
