@@ -91,8 +91,8 @@ bool GraphSlider::HasPath() const { return static_cast<bool>(CurrentPoint); }
 
 // Points and paths.
 
-bool GraphSlider::IsHeldByOther(const Ref<SliderPoint>& point) const {
-    return point && point->Slider && point->Slider != Ref<GraphSlider>(const_cast<GraphSlider*>(this));
+bool GraphSlider::IsHeldByOther(const Ref<SliderPoint>& point) {
+    return point && point->Slider && point->Slider != Ref<GraphSlider>(this);
 }
 
 void GraphSlider::ReleaseCurrentPoint() {

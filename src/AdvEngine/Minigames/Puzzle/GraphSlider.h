@@ -92,7 +92,7 @@ private:
     /// Appends the usable paths of `point` to the candidates, all but `except`.
     void AddPathsOf(Ref<SliderPoint> point, Ref<SliderPath> except);
     /// Another graph slider holds `point`.
-    bool IsHeldByOther(const Ref<SliderPoint>& point) const;
+    bool IsHeldByOther(const Ref<SliderPoint>& point);
     /// Lets go of CurrentPoint, when it holds this slider.
     void ReleaseCurrentPoint();
     /// Comes to rest on CurrentPoint, or on the saved point when there is one.
