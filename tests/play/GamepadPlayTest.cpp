@@ -207,6 +207,38 @@ TEST_F(GamepadPlay, TheDoorPlateIsSetWithTheStickAndTheButtonHeld) {
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 
+// The bed board of the family table with the pad alone: A taps the rose tag down its one free rail, then each tag is
+// taken with A held, steered over the rails to a free stud and let go.
+TEST_F(GamepadPlay, TheBedBoardIsSetWithTheStickAndTheButton) {
+    Enter("Sisters_BedBoard");
+    pad.emplace();
+    const auto tag = [](const char* name) { return Find(std::string("Sisters_BedBoard/Hard/") + name); };
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(tag("HardRose"));
+    const auto screen = [&](Vec2 world) { return Vec2(camera->WorldToScreen(Vec3(world, 0))); };
+    SteerTo(ScreenOf(tag("HardRose")));
+    input.PressPad(*pad, "A");
+    StepSeconds(1);
+    EXPECT_EQ(tag("HardRose")->Position2D(), Vec2(400, 328)) << "down its one free rail";
+    for (const auto& [name, stud] : {std::pair{"HardRose", Vec2(640, 328)},
+                                     {"HardRose", Vec2(570, 198)},
+                                     {"HardBlue", Vec2(400, 328)},
+                                     {"HardBlue", Vec2(400, 478)},
+                                     {"HardOchre", Vec2(640, 328)},
+                                     {"HardOchre", Vec2(640, 478)},
+                                     {"HardRose", Vec2(880, 328)},
+                                     {"HardRose", Vec2(880, 478)}}) {
+        SteerTo(ScreenOf(tag(name)));
+        pad->Press("A");
+        Step(2);
+        SteerTo(screen(stud));
+        pad->Release("A");
+        StepSeconds(1);
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_BedBoard", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
 // The box room of the family table with the pad alone: the first step by the up arrow held with A, then the cursor
 // on each cell to walk to and A, waiting each time for the figure to stop.
 TEST_F(GamepadPlay, TheBoxRoomIsClearedWithThePadAlone) {

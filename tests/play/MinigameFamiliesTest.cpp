@@ -70,6 +70,8 @@ void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
 constexpr Vec2 kTable{640, 420};
 /// The blanket the finger plate's shards lie on.
 constexpr Vec2 kPlate{640, 395};
+/// The middle of the ward's bed board.
+constexpr Vec2 kWard{640, 378};
 
 const Family kFamilies[] = {
     {"PlaceJigsaw",
@@ -293,6 +295,20 @@ const Family kFamilies[] = {
      /*saved=*/false,
      /*resetKeeps=*/false,
      /*difficulties=*/false},
+    // The bed board: each name tag run along the rails, over a junction or two, to a free stud; the rose tag waits at
+    // the ward door's stud while the others pass, and comes to its bed last.
+    {"GraphSlider",
+     "Sisters_BedBoard",
+     "Hard",
+     {{"Hard/HardRose", kWard + Vec2(0, -50)},
+      {"Hard/HardRose", kWard + Vec2(-70, -180)},
+      {"Hard/HardBlue", kWard + Vec2(-240, -50)},
+      {"Hard/HardBlue", kWard + Vec2(-240, 100)},
+      {"Hard/HardOchre", kWard + Vec2(0, -50)},
+      {"Hard/HardOchre", kWard + Vec2(0, 100)},
+      {"Hard/HardRose", kWard + Vec2(240, -50)},
+      {"Hard/HardRose", kWard + Vec2(240, 100)}},
+     2},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -7,6 +7,7 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/FindDifference/mgDifferencePictures.h"
+#include "AdvEngine/Minigames/Puzzle/GraphSlider.h"
 #include "AdvEngine/Minigames/Puzzle/Password.h"
 #include "AdvEngine/Minigames/Puzzle/Switch.h"
 #include "AdvEngine/Minigames/Puzzle/SwitchController.h"
@@ -18,13 +19,16 @@
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleSlider.h"
 #include "AdvEngine/Minigames/Puzzle/SliderController.h"
+#include "AdvEngine/Minigames/Puzzle/SliderGraph.h"
 #include "AdvEngine/Minigames/Puzzle/SliderRules.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Motion/TweenPath.h"
 #include <bit>
+#include <map>
 #include <optional>
+#include <set>
 
 #include <utility>
 
@@ -99,7 +103,74 @@ Vec2 MarkOf(const Ref<Minigames::PuzzleSlider>& tumbler) {
     return Vec2(VX::CameraUtilities::FindObjectCamera(&tumbler->Owner())->WorldToScreen(world));
 }
 
+/// A tag of the bed board in play and the free stud next to it that it goes to next, on a shortest way to every tag
+/// on its bed; none when the board is solved.
+struct Hop {
+    Ref<Minigames::GraphSlider> tag;
+    Ref<Minigames::SliderPoint> to;
+};
+
+std::optional<Hop> NextHop() {
+    using Minigames::GraphSlider;
+    using Minigames::SliderPoint;
+    for (const Ref<Minigames::SliderController>& board : FindComponents<Minigames::SliderController>()) {
+        if (!board->IsActive()) continue;
+        std::vector<Ref<GraphSlider>> tags;
+        for (const Ref<Minigames::PuzzleSlider>& slider : board->Sliders) {
+            if (const Ref<GraphSlider> tag = slider ? slider->Owner().GetComponent<GraphSlider>() : nullptr) {
+                tags.push_back(tag);
+            }
+        }
+        if (tags.empty()) continue;
+        using State = std::vector<Ref<SliderPoint>>;
+        State start, goal;
+        for (const Ref<GraphSlider>& tag : tags) {
+            start.push_back(tag->CurrentPoint);
+            goal.push_back(tag->TargetPoint);
+        }
+        // Breadth first over where the tags stand, one tag a stud at a time.
+        std::map<State, std::pair<State, size_t>> cameFrom{{start, {{}, 0}}};
+        std::vector<State> frontier{start};
+        for (size_t next = 0; next < frontier.size() && !cameFrom.contains(goal); ++next) {
+            const State state = frontier[next];
+            const std::set<Ref<SliderPoint>> held(state.begin(), state.end());
+            for (size_t i = 0; i < state.size(); ++i) {
+                for (const Ref<Minigames::SliderPath>& rail : state[i]->Paths) {
+                    const Ref<SliderPoint> other = rail->Point1 == state[i] ? rail->Point2 : rail->Point1;
+                    if (held.contains(other)) continue;
+                    State moved = state;
+                    moved[i] = other;
+                    if (cameFrom.emplace(moved, std::pair{state, i}).second) frontier.push_back(moved);
+                }
+            }
+        }
+        if (start == goal || !cameFrom.contains(goal)) return std::nullopt;
+        State state = goal;
+        while (cameFrom.at(state).first != start) state = cameFrom.at(state).first;
+        const size_t tag = cameFrom.at(state).second;
+        return Hop{tags[tag], state[tag]};
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+void ShippedGame::SetTheBedBoard() {
+    for (int drags = 0; drags < 30 && !Executed("Admissions_BedBoard", "Win"); ++drags) {
+        At("Admissions_BedBoard");
+        const std::optional<Hop> hop = NextHop();
+        ASSERT_TRUE(hop) << "the bed board has no tag left to move, and is not won";
+        Drag(ScreenOf(&hop->tag->Owner()), ScreenOf(&hop->to->Owner()), 12);
+        // The tag runs on to its stud after the drop; the board answers a frame after it rests.
+        ASSERT_TRUE(StepUntil([&] { return !hop->tag || !hop->tag->TargetPath; }, 5));
+        Step(2);
+        Settle();
+        if (relaunchAfterEachAction && !Executed("Admissions_BedBoard", "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Left_Corridor"; }, 20))
+        << "the bed board was not set";
+    Settle();
+}
 
 void ShippedGame::FindTheChanges() {
     for (int taps = 0; taps < 20 && !Executed("Admissions_Photographs", "Win"); ++taps) {
@@ -151,6 +222,7 @@ void ShippedGame::WalkAdmissions() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Left_Corridor"; }, 20));
     Settle();
 
+    SetTheBedBoard();
     TapAt("Admissions_Left_Corridor", "List");
     SetTheWinch();
     TapAt("Admissions_Left_Corridor", "Key");
@@ -195,6 +267,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
     for (const auto& [scene, action] : {std::pair{"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
                                         {"Admissions_Entrance", "Door"},
+                                        {"Admissions_BedBoard", "Win"},
                                         {"Admissions_Left_Corridor", "List"},
                                         {"Admissions_Left_Corridor", "Key"}}) {
         execute(scene, action);
@@ -204,6 +277,32 @@ TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
     EXPECT_EQ(Hinted(), "CardLock");
     execute("Admissions_CardLock", "Win");
     EXPECT_EQ(Hinted(), "Cabinet");
+}
+
+// The list of beds hangs behind the bed board's glass: in the corridor the hint points at the board, and once every
+// tag is on its bed, at the list.
+TEST_F(ShippedGame, TheHintLeadsToTheBedBoardBeforeTheListOfBeds) {
+    Enter("Admissions_Left_Corridor");
+    // The winch and the cabinet's levers are other minigames': solved already, with the key taken, they leave the board
+    // the one way on.
+    for (const auto& [scene, action] : {std::pair{"Admissions_Winch", "Win"},
+                                        {"Admissions_Left_Corridor", "Key"},
+                                        {"Admissions_CardLock", "Win"},
+                                        {"Admissions_Left_Corridor", "Cabinet"},
+                                        {"Admissions_Left_Corridor", "FinishBonusChapter"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    StartRoom("Admissions_Left_Corridor");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Left_Corridor/List")->CanExecute()) << "the glass is shut";
+    EXPECT_EQ(Hinted(), "BedBoard");
+    Settle();
+    SetTheBedBoard();
+    EXPECT_TRUE(Executed("Admissions_BedBoard", "Win"));
+    EXPECT_FALSE(Find("Admissions_Left_Corridor/BedBoard")->IsActiveInHierarchy()) << "the board is open";
+    EXPECT_EQ(Hinted(), "List");
+    Settle();
+    TapAt("Admissions_Left_Corridor", "List");
+    EXPECT_TRUE(Executed("Admissions_Left_Corridor", "List"));
 }
 
 void ShippedGame::PlayUntilWon(std::string_view minigame, std::string_view room, Ref<Switch> (*next)()) {

@@ -46,6 +46,8 @@ protected:
     void SetTheDominoes();
     /// The tumbler plate of the admissions corridor door, each tumbler dragged to its mark.
     void SetTheDoorPlate();
+    /// The ward's bed board in the admissions corridor, its name tags run stud by stud to their beds, by drags.
+    void SetTheBedBoard();
     /// The reception computer's mail: the caretaker's account, and his note on the drawer read and closed.
     void ReadTheReceptionMail();
     /// The admissions hall with its other minigames solved (the balance board lights the desk): the mail is the way on.

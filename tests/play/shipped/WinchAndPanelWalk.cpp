@@ -126,8 +126,10 @@ namespace {
 // shutter is up and the hint points at the key.
 TEST_F(ShippedGame, TheHintLeadsToTheWinchAndThenToTheKeyBehindTheShutter) {
     Enter("Admissions_Left_Corridor");
-    // The cabinet's levers are another minigame's: thrown already, they leave the winch the one way on.
+    // The cabinet's levers and the bed board are other minigames': solved already, they leave the winch the one way on.
     Adv::advActionsManager::GetInstance()->GetAction("Admissions_CardLock", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Admissions_BedBoard", "Win")->SetExecuted(true);
+    StartRoom("Admissions_Left_Corridor");
     TapAt("Admissions_Left_Corridor", "List");
     EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Left_Corridor/Key")->CanExecute());
     EXPECT_EQ(Hinted(), "Winch");

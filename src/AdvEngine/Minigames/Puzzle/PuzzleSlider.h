@@ -110,7 +110,7 @@ public:
     /// component's own switch, which is Component::SetEnabled.
     void SetEnabled(bool bActive);
     /// The path exists and has a line to follow.
-    bool HasPath() const;
+    virtual bool HasPath() const;
 
 protected:
     void OnCreate() override;
