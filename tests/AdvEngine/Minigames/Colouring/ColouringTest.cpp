@@ -83,7 +83,7 @@ std::string Board(std::string_view controllerFields = "") {
                   "PaintingJar": {{"MyColor": [0.2, 0.3, 0.7, 1]}}}},
       "SecondRedJar": {{"position": [200, -150], "PaintingJar": {{"MyColor": [0.8, 0.2, 0.1, 1]}}}},
       "Brush": {{"position": [450, -150], "BoxCollider2D": {{"Size": [40, 40]}},
-                "DragableObject": {{"Priority": 5, "ReturnBack": true, "ClickRadius": 1, "CursorCentering": true}},
+                "DragableObject": {{"Priority": 5, "ReturnBack": true, "ClickRadius": 1, "CursorCentering": true, "CursorPoint": "Tip"}},
                 "PaintingBrush": {{"BrushSprite": "Tip"}}, "children": {{"Tip": {{"SpriteRenderer": {{}}}}}}}},
       "Progress": {{"WorldText": {{}}}},
       "Stroke": {{"SoundComponent": {{"sound": "Sounds/Beep", "playWhenStart": false}}}},
