@@ -536,6 +536,28 @@ TEST_F(ShippedGame, WithTheScissorsTheHintPointsAtTheMarbleBoxThenAtTheCord) {
     Adv::advHintController::OnHint.Remove(heard);
 }
 
+// With the rest of the common room done, the hint points at the night book's page; once it is painted, at the book,
+// whose entry can then be read.
+TEST_F(ShippedGame, TheHintPointsAtTheNightBooksPageThenAtTheBook) {
+    Enter("Sisters_Livingroom");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{
+             {"Sisters_Spools", "Win"}, {"Sisters_Living_Room_Zoom", "Scissors"}, {"Sisters_MarbleBox", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Sisters_Livingroom");
+    Settle();
+    EXPECT_EQ(Hinted(), "NightBookPage");
+    // Painted (the walk paints it; its flag is enough here), the page gives way to the book.
+    Adv::advActionsManager::GetInstance()->GetAction("Sisters_NightBook", "Win")->SetExecuted(true);
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Sisters_Livingroom");
+    Settle();
+    EXPECT_EQ(Hinted(), "NightBook");
+}
+
 /// The marble box at each of the difficulties that the chapter's walk does not play.
 class MarbleBoxBoards : public ShippedGame, public testing::WithParamInterface<int32_t> {};
 
