@@ -1,5 +1,9 @@
 #include "play/StoryTest.h"
 
+#include "AdvEngine/Minigames/Colouring/ColouringRules.h"
+#include "AdvEngine/Minigames/Colouring/MothersPaintingMinigameController.h"
+#include "AdvEngine/Minigames/Colouring/PaintSelector_Gamepad.h"
+#include "AdvEngine/Minigames/Colouring/PaintingPart.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
@@ -378,6 +382,32 @@ TEST_F(GamepadPlay, ThePlateIsRubbedWithTheStickWhileTheButtonHoldsThePencil) {
     Settle();
     EXPECT_TRUE(Executed("Sisters_Rubbing", "Win"));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The night book's page of the family table, painted with the pad alone: A takes the brush up and dips it, the
+// triggers step its colour through the jars while the pad carries it, and A lays it on each field.
+TEST_F(GamepadPlay, TheNightBookIsPaintedWithTheStickTheButtonAndTheTriggers) {
+    Enter("Sisters_Paint");
+    pad.emplace();
+    const std::string page = "Sisters_Paint/NightBook/";
+    const auto aAt = [&](const char* object) {
+        SteerTo(ScreenOf(Find(page + object)));
+        input.PressPad(*pad, "A");
+        Settle();
+    };
+    aAt("HardBrush");
+    EXPECT_TRUE(Find<Minigames::PaintSelector_Gamepad>("Sisters_Paint/NightBook")->ChangeColorIcon)
+        << "the triggers' mark shows by the carried brush";
+    aAt("HardAzure");
+    aAt("HardSky");
+    EXPECT_TRUE(Find<Minigames::PaintingPart>(page + "HardSky")->IsColorCorrect());
+    // The jars in turn from the azure: green, ochre, purple, and past the last, the red.
+    for (const auto& [steps, field] :
+         {std::pair{1, "HardWall"}, {1, "HardMoon"}, {0, "HardFloor"}, {1, "HardSister"}, {1, "HardBed"}}) {
+        for (int i = 0; i < steps; ++i) input.PressPad(*pad, "RightTrigger");
+        aAt(field);
+    }
+    EXPECT_TRUE(Executed("Sisters_Paint", "Win"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenuManager.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/Minigames/Colouring/PaintingPart.h"
 #include "AdvEngine/Minigames/Interface/ButtonDifficultyMG.h"
 #include "AdvEngine/Minigames/Interface/ButtonResetMG.h"
 #include "AdvEngine/Minigames/Interface/SkipButtonNew.h"
@@ -309,6 +310,27 @@ const Family kFamilies[] = {
       {"Hard/HardRose", kWard + Vec2(240, -50)},
       {"Hard/HardRose", kWard + Vec2(240, 100)}},
      2},
+    // The night book's page: the brush taken up by a tap, then a tap on a jar dips it and a tap on a field paints
+    // it, the brush staying in hand; a tap on its dish lays it back. The fields lying over others (the moon, the bed,
+    // the sister) take the stroke first.
+    {"Colouring", "Sisters_Paint", "NightBook",
+     [] {
+         std::vector<Move> taps{{"NightBook/HardBrush", std::nullopt},
+                                {"NightBook/HardAzure", std::nullopt},
+                                {"NightBook/HardSky", std::nullopt},
+                                {"NightBook/Dish", std::nullopt},
+                                {"NightBook/HardBrush", std::nullopt}};
+         for (const auto& [jar, field] : {std::pair{"HardOchre", "HardMoon"},
+                                          {"HardGreen", "HardWall"},
+                                          {"HardRed", "HardBed"},
+                                          {"HardPurple", "HardSister"},
+                                          {"HardOchre", "HardFloor"}}) {
+             taps.push_back({std::string("NightBook/") + jar, std::nullopt});
+             taps.push_back({std::string("NightBook/") + field, std::nullopt});
+         }
+         return taps;
+     }(),
+     4},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -468,6 +490,11 @@ protected:
         const Vec3 at = object->LocalPosition();
         text += fmt::format("{} {:.0f} {:.0f} {:.0f} {}\n", object->Name(), whole(at.x), whole(at.y),
                             whole(object->LocalAngle()), object->IsActiveSelf());
+        // A painted field's colour is part of the board.
+        if (const Ref<Minigames::PaintingPart> field = object->GetComponent<Minigames::PaintingPart>()) {
+            const Rgba paint = field->MyColor;
+            text += fmt::format("  paint {:.3f} {:.3f} {:.3f} {:.3f}\n", paint.r, paint.g, paint.b, paint.a);
+        }
         for (int i = 0; i < object->ChildCount(); ++i) Describe(object->Child(i), text);
     }
 

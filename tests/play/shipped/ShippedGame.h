@@ -57,6 +57,8 @@ protected:
     void SolveFingerPlate();
     /// Turns the marble box by the corridor door knob by knob until its marbles lie in their cups (SistersWalk.cpp).
     void TurnTheMarbleBox();
+    /// Paints the night book's miniature field by field from its jars, with the brush (SistersWalk.cpp).
+    void PaintTheNightBook();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.

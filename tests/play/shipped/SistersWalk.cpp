@@ -7,6 +7,11 @@
 #include "AdvEngine/AdventureEngine/Interface/advMapButton.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/Minigames/Colouring/ColouringRules.h"
+#include "AdvEngine/Minigames/Colouring/MothersPaintingMinigameController.h"
+#include "AdvEngine/Minigames/Colouring/PaintingBrush.h"
+#include "AdvEngine/Minigames/Colouring/PaintingJar.h"
+#include "AdvEngine/Minigames/Colouring/PaintingPart.h"
 #include "AdvEngine/Minigames/GravityLabyrinth/GravityLabyrinthController.h"
 #include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleConnectPiece.h"
@@ -20,6 +25,7 @@
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
+#include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Graphics/Camera.h"
 #include "_AddressableAssets/Part2/Sisters/LinenChestKeypad.h"
@@ -83,6 +89,28 @@ Ref<Minigames::PipePuzzleItem> NextTurnedSection() {
         if (off > 1 && off < 359) return section;
     }
     return nullptr;
+}
+
+/// The night book's page in play; none when none plays.
+Ref<Minigames::MothersPaintingMinigameController> NightBookInPlay() {
+    for (const Ref<Minigames::MothersPaintingMinigameController>& page :
+         FindComponents<Minigames::MothersPaintingMinigameController>()) {
+        if (page->IsActive()) return page;
+    }
+    return nullptr;
+}
+
+/// The first field of the page that is not its own colour yet, and the jar of the page that holds that colour.
+std::pair<Ref<Minigames::PaintingPart>, Ref<Minigames::PaintingJar>>
+NextStroke(const Minigames::MothersPaintingMinigameController& page) {
+    for (const Ref<Minigames::PaintingPart>& field : page.MyParts) {
+        if (!field || field->IsColorCorrect()) continue;
+        for (const Ref<Minigames::PaintingJar>& jar : page.Owner().GetComponentsInChildren<Minigames::PaintingJar>()) {
+            if (Minigames::ColouringRules::SameColour(jar->MyColor, field->MyCorrectColor)) return {field, jar};
+        }
+        return {field, nullptr};
+    }
+    return {};
 }
 
 /// The knobs that solve each board of the marble box, from its start, in turn.
@@ -305,15 +333,47 @@ void ShippedGame::TurnTheMarbleBox() {
     Settle();
 }
 
-// The sisters' house: on the sewing table every spool of the sewing box is set on its own peg, which lets the
-// drawer go; the marble box by the door, its marbles rolled into their cups, lets go of the cord's end, and the
-// scissors cut the cord on the corridor door. In the corridor the box room's crates are pushed onto their squares and
-// the plan of the house behind them is taken, the shards of the Mothers' door's finger plate are pieced together, the
-// call board's flags are set to their doors, which lets go of the press; in the press the linen chest opens to the
-// number of the sheet it keeps, 1032, between the stacks that end at 1031 and begin at 1033; the key lies under that
-// sheet, and it opens the Mothers' door; the valve board beside it leads the burst main's water to the drain, and the
-// passage can be walked.
+// The night book's miniature is painted back field by field: the brush taken up, dipped in the jar of the field's
+// letter and laid on the field. A finger leaves the brush where it laid it, so it is taken up again at each stop;
+// the mouse and the pad keep it in hand. Each stroke is kept, so a relaunch goes on from the next field.
+void ShippedGame::PaintTheNightBook() {
+    const auto carryTo = [&](const Ref<Minigames::MothersPaintingMinigameController>& page, Ref<SceneObject> stop) {
+        const Ref<Minigames::PaintingBrush> brush = page->MyBrush;
+        ASSERT_TRUE(brush && brush->MyDragable) << "the page has no brush";
+        if (!brush->MyDragable->DragStarted) Tap(&brush->Owner());
+        Tap(stop);
+        Settle();
+    };
+    // A stroke is a take, a dip and a lay: a relaunch comes only between strokes, once the colour is kept.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    for (int strokes = 0; strokes < 12 && !Executed("Sisters_NightBook", "Win"); ++strokes) {
+        At("Sisters_NightBook");
+        const Ref<Minigames::MothersPaintingMinigameController> page = NightBookInPlay();
+        ASSERT_TRUE(page) << "the night book's page does not play";
+        const auto [field, jar] = NextStroke(*page);
+        if (!field) break;
+        ASSERT_TRUE(jar) << "no jar holds the colour of " << field->Owner().Name();
+        carryTo(page, &jar->Owner());
+        carryTo(page, &field->Owner());
+        StepSeconds(1);
+        if (relaunching && !Executed("Sisters_NightBook", "Win")) RelaunchAndContinue();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(Executed("Sisters_NightBook", "Win")) << "the night book's picture is not whole";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Livingroom"; }, 20));
+    Settle();
+}
+
+// The sisters' house: the night book's miniature painted back, its entry is read; on the sewing table every spool of
+// the sewing box is set on its own peg, which lets the drawer go; the marble box by the door, its marbles rolled into
+// their cups, lets go of the cord's end, and the scissors cut the cord on the corridor door. In the corridor the box
+// room's crates are pushed onto their squares and the plan of the house behind them is taken, the shards of the
+// Mothers' door's finger plate are pieced together, the call board's flags are set to their doors, which lets go of the
+// press; in the press the linen chest opens to the number of the sheet it keeps, 1032, between the stacks that end at
+// 1031 and begin at 1033; the key lies under that sheet, and it opens the Mothers' door; the valve board beside it
+// leads the burst main's water to the drain, and the passage can be walked.
 void ShippedGame::WalkSisters() {
+    PaintTheNightBook();
     TapAt("Sisters_Livingroom", "NightBook");
     SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
@@ -375,7 +435,8 @@ void ShippedGame::WalkSisters() {
 TEST_F(ShippedGame, TheHintLeadsFromThePlanToTheCallBoardAndOnToThePress) {
     Enter("Sisters_Livingroom");
     // The night book read as well: the chest's keypad lies two steps away, further than the common room.
-    for (const auto& [scene, action] : {std::pair{"Sisters_Livingroom", "NightBook"},
+    for (const auto& [scene, action] : {std::pair{"Sisters_NightBook", "Win"},
+                                        {"Sisters_Livingroom", "NightBook"},
                                         {"Sisters_Livingroom", "Cord"},
                                         {"Sisters_BoxRoom", "Win"},
                                         {"Sisters_Corridor_02", "Map"}}) {
@@ -422,12 +483,14 @@ TEST_F(ShippedGame, SistersChapterPlaysThrough) {
     EXPECT_FALSE(Holds("Sisters_Key")) << "the chapter uses up what it gives";
     EXPECT_TRUE(Executed("Sisters_Spools", "Win"));
     EXPECT_TRUE(Executed("Sisters_MarbleBox", "Win")) << "the marble box lets go of the cord";
+    EXPECT_TRUE(Executed("Sisters_NightBook", "Win")) << "the night book's picture is painted whole";
 }
 
 // The hint, asked at the sewing table while its drawer is shut, points at the sewing box; once the spools are home it
 // points at the scissors in the open drawer.
 TEST_F(ShippedGame, AtTheSewingTableTheHintPointsAtTheSewingBoxThenAtTheScissors) {
     Enter("Sisters_Livingroom");
+    PaintTheNightBook();
     TapAt("Sisters_Livingroom", "NightBook");
     EXPECT_EQ(HintButtonShows("Sisters_Living_Room_Zoom"), "SewingBox");
     SolveSpools();
@@ -437,12 +500,35 @@ TEST_F(ShippedGame, AtTheSewingTableTheHintPointsAtTheSewingBoxThenAtTheScissors
 // With the scissors in hand, the hint points at the marble box that holds the cord's end; once it is open, at the cord.
 TEST_F(ShippedGame, WithTheScissorsTheHintPointsAtTheMarbleBoxThenAtTheCord) {
     Enter("Sisters_Livingroom");
+    PaintTheNightBook();
     TapAt("Sisters_Livingroom", "NightBook");
     SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
     EXPECT_EQ(HintButtonShows("Sisters_Livingroom"), "MarbleBox");
     TurnTheMarbleBox();
     EXPECT_EQ(HintButtonShows("Sisters_Livingroom"), "Cord");
+}
+
+// With the rest of the common room done, the hint points at the night book's page; once it is painted, at the book,
+// whose entry can then be read.
+TEST_F(ShippedGame, TheHintPointsAtTheNightBooksPageThenAtTheBook) {
+    Enter("Sisters_Livingroom");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{
+             {"Sisters_Spools", "Win"}, {"Sisters_Living_Room_Zoom", "Scissors"}, {"Sisters_MarbleBox", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Sisters_Livingroom");
+    Settle();
+    EXPECT_EQ(Hinted(), "NightBookPage");
+    // Painted (the walk paints it; its flag is enough here), the page gives way to the book.
+    Adv::advActionsManager::GetInstance()->GetAction("Sisters_NightBook", "Win")->SetExecuted(true);
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Sisters_Livingroom");
+    Settle();
+    EXPECT_EQ(Hinted(), "NightBook");
 }
 
 /// The marble box at each of the difficulties that the chapter's walk does not play.
@@ -471,7 +557,8 @@ TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {
     Enter("Sisters_Livingroom");
     // The steps before the door are played by the walk; their flags are enough here.
     for (const auto& [scene, action] :
-         std::vector<std::pair<const char*, const char*>>{{"Sisters_Livingroom", "NightBook"},
+         std::vector<std::pair<const char*, const char*>>{{"Sisters_NightBook", "Win"},
+                                                          {"Sisters_Livingroom", "NightBook"},
                                                           {"Sisters_Spools", "Win"},
                                                           {"Sisters_Livingroom", "Cord"},
                                                           {"Sisters_BoxRoom", "Win"},

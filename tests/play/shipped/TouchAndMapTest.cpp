@@ -54,6 +54,7 @@ TEST_F(ShippedHelp, ALongTouchOnARoomMarksThePlacesWorthATry) {
 // The map, once found, explains its marks the first time it opens, and only then.
 TEST_F(ShippedHelp, TheMapExplainsItsMarksTheFirstTimeItOpens) {
     Enter("Sisters_Livingroom");
+    PaintTheNightBook();
     TapAt("Sisters_Livingroom", "NightBook");
     SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
