@@ -68,6 +68,8 @@ void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
 constexpr Vec2 kTable{640, 420};
 /// The blanket the finger plate's shards lie on.
 constexpr Vec2 kPlate{640, 395};
+/// The middle of the shrine's board, round which its tacks stand when no ribbon crosses.
+constexpr Vec2 kRibbons{640, 392};
 
 const Family kFamilies[] = {
     {"PlaceJigsaw",
@@ -274,6 +276,18 @@ const Family kFamilies[] = {
          return taps;
      }(),
      4, 1.6},
+    // The shrine's ribbons: four of the six tacks drawn out to a ring round the doll, the last parting the last
+    // crossing. Nothing of it is kept.
+    {"UntangleRopes",
+     "Sisters_Ribbons",
+     "Ribbons",
+     {{"Ribbons/Tack6_2", kRibbons + Vec2(260, 110)},
+      {"Ribbons/Tack6_5", kRibbons + Vec2(-260, -110)},
+      {"Ribbons/Tack6_3", kRibbons + Vec2(260, -110)},
+      {"Ribbons/Tack6_6", kRibbons + Vec2(-260, 110)}},
+     2,
+     0,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
