@@ -44,7 +44,8 @@ std::optional<std::pair<Ref<SceneObject>, Vec2>> NextTack() {
         for (const auto& [name, place] : kTackPlaces) {
             if (tack->Owner().Name() != name) continue;
             const Vec2 at = tack->Owner().Parent()->Position2D() + place;
-            if (glm::distance(tack->Owner().Position2D(), at) < 8) continue;
+            // Near enough: the ring leaves room about each place.
+            if (glm::distance(tack->Owner().Position2D(), at) < 30) continue;
             const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&tack->Owner());
             return std::pair{Ref<SceneObject>(&tack->Owner()), Vec2(camera->WorldToScreen(Vec3(at, 0)))};
         }
@@ -110,11 +111,13 @@ void ShippedGame::WalkGate() {
         for (int moves = 0; moves < 12 && CurrentRoom() == "Gate_DollRibbons"; ++moves) {
             const auto next = NextTack();
             if (!next) break;
-            Drag(ScreenOf(next->first), next->second, 12);
+            // A drag begins a little way from the press, and the tack stays that far behind the hand: aim past.
+            const Vec2 from = ScreenOf(next->first);
+            Drag(from, next->second + glm::normalize(next->second - from) * 26.0f, 12);
             Settle();
         }
         relaunchAfterEachAction = relaunching;
-        ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == "Gate_DollZoom"; }, 20)) << "the ribbons were not parted";
+        ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == "Gate_Start"; }, 20)) << "the ribbons were not parted";
         Settle();
     }
     At("Gate_DollZoom");

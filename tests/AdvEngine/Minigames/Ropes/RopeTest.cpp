@@ -129,7 +129,7 @@ TEST_F(RopeTest, CrossingRopesAreFlaggedAndTheBoardIsWonOnlyAtTheDropThatParts) 
     const Vec2 from = Node("D")->Position2D();
     InputInjection::MouseButton(from, 0, true);
     Step();
-    for (const Vec2 at : {from + Vec2(16, 0), Vec2(700, 480), Vec2(900, 500)}) {
+    for (const Vec2& at : {from + Vec2(16, 0), Vec2(700, 480), Vec2(900, 500)}) {
         InputInjection::MouseMove(at);
         Step();
     }
@@ -195,17 +195,18 @@ TEST_F(RopeTest, ARopeWithoutTwoEndsIsNamedAndLeftOut) {
 
 // A node without a collider cannot be held inside the rectangle: each move of it says so, and it still plays.
 TEST_F(RopeTest, ANodeWithoutAColliderIsNamedAtEveryMove) {
-    AllowErrors("D (Minigames::RopeItem): No Collider2D component");
+    AllowErrors("D (Minigames.RopeItem): No Collider2D component");
+    AllowErrors("HitTester: Collider not found, object = D");
     OpenBoard(kCrossed, "D");
     // Without a collider no pointer takes it: it is moved as other code moves a node.
     const Ref<RopeItem> node = Find<RopeItem>(Path("Ropes/D"));
     node->OnMoveStart.Raise(node);
-    for (const Vec2 at : {Vec2(700, 480), Vec2(1200, 500)}) {
+    for (const Vec2& at : {Vec2(700, 480), Vec2(1200, 500)}) {
         Node("D")->SetPosition2D(at);
         node->OnMove.Raise(node);
     }
     node->OnMoveEnd.Raise(node);
-    EXPECT_EQ(CountLogged("D (Minigames::RopeItem): No Collider2D component"), 2);
+    EXPECT_EQ(CountLogged("D (Minigames.RopeItem): No Collider2D component"), 2);
     EXPECT_EQ(Node("D")->Position2D(), Vec2(1200, 500)) << "not held inside";
     EXPECT_TRUE(Won());
 }
