@@ -69,7 +69,7 @@ constexpr Vec2 kTable{640, 420};
 /// The blanket the finger plate's shards lie on.
 constexpr Vec2 kPlate{640, 395};
 /// The middle of the shrine's board, round which its tacks stand when no ribbon crosses.
-constexpr Vec2 kRibbons{640, 392};
+constexpr Vec2 kRibbons{640, 400};
 
 const Family kFamilies[] = {
     {"PlaceJigsaw",
@@ -281,10 +281,10 @@ const Family kFamilies[] = {
     {"UntangleRopes",
      "Sisters_Ribbons",
      "Ribbons",
-     {{"Ribbons/Tack6_2", kRibbons + Vec2(260, 110)},
-      {"Ribbons/Tack6_5", kRibbons + Vec2(-260, -110)},
-      {"Ribbons/Tack6_3", kRibbons + Vec2(260, -110)},
-      {"Ribbons/Tack6_6", kRibbons + Vec2(-260, 110)}},
+     {{"Ribbons/Tack6_2", kRibbons + Vec2(260, 90)},
+      {"Ribbons/Tack6_5", kRibbons + Vec2(-260, -90)},
+      {"Ribbons/Tack6_3", kRibbons + Vec2(260, -90)},
+      {"Ribbons/Tack6_6", kRibbons + Vec2(-260, 90)}},
      2,
      0,
      /*saved=*/false},

@@ -31,9 +31,9 @@ template <class Item> Ref<Item> NextWanted() {
 /// Where each tack of the doll's ribbons that starts out of place stands once no ribbon crosses, from the middle of
 /// its board, in the order a player draws them out.
 const std::pair<std::string_view, Vec2> kTackPlaces[] = {
-    {"Tack4_3", {220, -140}}, {"Tack6_2", {260, 110}}, {"Tack6_5", {-260, -110}}, {"Tack6_3", {260, -110}},
-    {"Tack6_6", {-260, 110}}, {"Tack8_2", {240, 163}}, {"Tack8_6", {-240, -163}}, {"Tack8_4", {240, -163}},
-    {"Tack8_8", {-240, 163}}, {"Tack8_3", {340, 0}},   {"Tack8_7", {-340, 0}},
+    {"Tack4_3", {220, -140}}, {"Tack6_2", {260, 90}},  {"Tack6_5", {-260, -90}},  {"Tack6_3", {260, -90}},
+    {"Tack6_6", {-260, 90}},  {"Tack8_2", {240, 127}}, {"Tack8_6", {-240, -127}}, {"Tack8_4", {240, -127}},
+    {"Tack8_8", {-240, 127}}, {"Tack8_3", {340, 0}},   {"Tack8_7", {-340, 0}},
 };
 
 /// The next tack of the board on show to draw out, and the point of the screen it goes to; none when all stand in
