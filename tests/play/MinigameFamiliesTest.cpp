@@ -73,6 +73,8 @@ constexpr Vec2 kTable{640, 420};
 constexpr Vec2 kPlate{640, 395};
 /// The middle of the ward's bed board.
 constexpr Vec2 kWard{640, 378};
+/// The middle of the shrine's board, round which its tacks stand when no ribbon crosses.
+constexpr Vec2 kRibbons{640, 400};
 
 const Family kFamilies[] = {
     {"PlaceJigsaw",
@@ -331,6 +333,18 @@ const Family kFamilies[] = {
          return taps;
      }(),
      4},
+    // The shrine's ribbons: four of the six tacks drawn out to a ring round the doll, the last parting the last
+    // crossing. Nothing of it is kept.
+    {"UntangleRopes",
+     "Sisters_Ribbons",
+     "Ribbons",
+     {{"Ribbons/Tack6_2", kRibbons + Vec2(260, 90)},
+      {"Ribbons/Tack6_5", kRibbons + Vec2(-260, -90)},
+      {"Ribbons/Tack6_3", kRibbons + Vec2(260, -90)},
+      {"Ribbons/Tack6_6", kRibbons + Vec2(-260, 90)}},
+     2,
+     0,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

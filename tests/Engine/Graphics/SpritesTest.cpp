@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/RopeRenderer.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 
@@ -275,6 +276,25 @@ TEST_F(Sprites, LinesRunThroughTheirPoints) {
     EXPECT_TRUE(SameColor(shot->Pixel(110, 50), kRed));
     EXPECT_TRUE(SameColor(shot->Pixel(60, 20), Rgba::Black()));
     EXPECT_EQ(Find<LineRenderer>("Test/Rope")->WorldBounds(), (Bounds{{8, 8, 0}, {112, 72, 0}}));
+}
+
+// A rope is drawn where its ends stand in each frame: moving one end turns the strip with it.
+TEST_F(Sprites, RopesFollowTheirEnds) {
+    Load(R"("From": {"position": [20, 20]}, "To": {"position": [120, 20]},
+            "Rope": {"RopeRenderer": {"Start": "../From", "End": "../To", "Width": 6, "Color": "#ff0000"}})");
+    Ref<Texture> shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(70, 20), kRed));
+    EXPECT_TRUE(SameColor(shot->Pixel(70, 26), Rgba::Black()));
+    EXPECT_EQ(Find<RopeRenderer>("Test/Rope")->WorldBounds(), (Bounds{{17, 17, 0}, {123, 23, 0}}));
+
+    Find("Test/To")->SetPosition2D({20, 80});
+    shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(20, 60), kRed));
+    EXPECT_TRUE(SameColor(shot->Pixel(70, 20), Rgba::Black()));
+    // Ends on one point, or an end gone, draw nothing.
+    Find("Test/To")->SetPosition2D({20, 20});
+    shot = Snapshot();
+    EXPECT_TRUE(SameColor(shot->Pixel(20, 20), Rgba::Black()));
 }
 
 TEST_F(Sprites, ZeroScaleAndZeroSizesAreHarmless) {

@@ -5,9 +5,13 @@
 #include "AdvEngine/AdventureEngine/HO/advHOItem.h"
 #include "AdvEngine/AdventureEngine/HO/advShapeHOItem.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
+#include "AdvEngine/Minigames/Ropes/RopeItem.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Tutorials/Tutorial_Buttons.h"
 #include "Engine/Graphics/Camera.h"
+
+#include <optional>
+#include <utility>
 
 using namespace Engine;
 
@@ -22,6 +26,31 @@ template <class Item> Ref<Item> NextWanted() {
         if (item->Owner().IsActiveInHierarchy() && Wanted(item)) return item;
     }
     return nullptr;
+}
+
+/// Where each tack of the doll's ribbons that starts out of place stands once no ribbon crosses, from the middle of
+/// its board, in the order a player draws them out.
+const std::pair<std::string_view, Vec2> kTackPlaces[] = {
+    {"Tack4_3", {220, -140}}, {"Tack6_2", {260, 90}},  {"Tack6_5", {-260, -90}},  {"Tack6_3", {260, -90}},
+    {"Tack6_6", {-260, 90}},  {"Tack8_2", {240, 127}}, {"Tack8_6", {-240, -127}}, {"Tack8_4", {240, -127}},
+    {"Tack8_8", {-240, 127}}, {"Tack8_3", {340, 0}},   {"Tack8_7", {-340, 0}},
+};
+
+/// The next tack of the board on show to draw out, and the point of the screen it goes to; none when all stand in
+/// their places.
+std::optional<std::pair<Ref<SceneObject>, Vec2>> NextTack() {
+    for (const Ref<Minigames::RopeItem>& tack : FindComponents<Minigames::RopeItem>()) {
+        if (!tack->Owner().IsActiveInHierarchy()) continue;
+        for (const auto& [name, place] : kTackPlaces) {
+            if (tack->Owner().Name() != name) continue;
+            const Vec2 at = tack->Owner().Parent()->Position2D() + place;
+            // Near enough: the ring leaves room about each place.
+            if (glm::distance(tack->Owner().Position2D(), at) < 30) continue;
+            const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&tack->Owner());
+            return std::pair{Ref<SceneObject>(&tack->Owner()), Vec2(camera->WorldToScreen(Vec3(at, 0)))};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -75,6 +104,22 @@ void ShippedGame::WalkGate() {
         Settle();
     };
 
+    // The doll's ribbons drawn apart, tack by tack. Nothing of the board is kept, so no relaunch comes between.
+    At("Gate_DollRibbons");
+    {
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        for (int moves = 0; moves < 12 && CurrentRoom() == "Gate_DollRibbons"; ++moves) {
+            const auto next = NextTack();
+            if (!next) break;
+            // A drag begins a little way from the press, and the tack stays that far behind the hand: aim past.
+            const Vec2 from = ScreenOf(next->first);
+            Drag(from, next->second + glm::normalize(next->second - from) * 26.0f, 12);
+            Settle();
+        }
+        relaunchAfterEachAction = relaunching;
+        ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == "Gate_Start"; }, 20)) << "the ribbons were not parted";
+        Settle();
+    }
     At("Gate_DollZoom");
     Tap("Gate_DollZoom/Window/Doll");
     At("Gate_DollZoom");
@@ -145,6 +190,7 @@ TEST_F(GateChapter, GateChapterPlaysThrough) {
     WalkGate();
     ExpectGateDone();
     EXPECT_TRUE(Executed("Gate_DollZoom", "Doll"));
+    EXPECT_TRUE(Executed("Gate_DollRibbons", "Win"));
     EXPECT_TRUE(Executed("Gate_Photograph", "Win"));
 }
 

@@ -9,6 +9,7 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryItemVisual.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
+#include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Gamepad.h"
 #include "AdvEngine/AdventureEngine/Map/advLocationButton.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
@@ -178,8 +179,17 @@ void ShippedGame::DragItemTo(std::string_view item, Ref<SceneObject> target) {
         const Ref<Adv::advInventoryItem> found =
             Adv::advInventoryManager::GetInstance()->GetItem(std::string(item), /*alsoInAdditionalInventories=*/true);
         ASSERT_TRUE(found) << item;
-        const Ref<Adv::advInventoryVisual_Base> strip = Adv::advInventoryVisual_Base::GetAdvInventoryVisual();
+        Ref<Adv::advInventoryVisual_Base> strip = Adv::advInventoryVisual_Base::GetAdvInventoryVisual();
         ASSERT_TRUE(strip) << "no inventory strip is shown";
+        if (strip.As<Adv::advInventoryVisual_Gamepad>()) {
+            // The pad's strip gives way to the touch strip only at the finger's first touch: touch the item once,
+            // and take it from the strip then shown.
+            if (const Ref<Adv::advInventoryItemVisual> padView = strip->GetVisualItem(found))
+                input.Tap(ScreenOf(&padView->Owner()));
+            Settle();
+            strip = Adv::advInventoryVisual_Base::GetAdvInventoryVisual();
+            ASSERT_TRUE(strip) << "no inventory strip is shown";
+        }
         const Ref<Adv::advInventoryItemVisual> view = strip->GetVisualItem(found);
         ASSERT_TRUE(view) << item << " has no view in the strip";
         return Swipe(ScreenOf(&view->Owner()), ScreenOf(target), 8);
