@@ -345,6 +345,12 @@ const Family kFamilies[] = {
      2,
      0,
      /*saved=*/false},
+    // The shed door's ordinary steps, each once the one before is done: the fallen board, the ivy, the hasp. What was
+    // done stays done through a reset, and one board plays at every difficulty.
+    {"ActionSteps", "Sisters_ShedDoor", "Door", {{"Door/Plank", {}}, {"Door/Ivy", {}}, {"Door/Hasp", {}}}, 1, 0,
+     /*saved=*/true,
+     /*resetKeeps=*/true,
+     /*difficulties=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -159,6 +159,13 @@ void ShippedGame::WalkGate() {
     Settle();
     At("Gate_Photograph");
     piece("Gate_Photograph");
+    // The shed door cleared step by step before its key will turn.
+    for (const char* step : {"Plank", "Ivy", "Hasp"}) {
+        At("Gate_ShedDoor");
+        Tap(std::string("Gate_ShedDoor/Door/") + step);
+    }
+    ASSERT_TRUE(StepUntil([&] { return CurrentRoom() == "Gate_Courtyard"; }, 20)) << "the shed door was not cleared";
+    Settle();
     At("Gate_Courtyard");
     DragItemTo("Gate_ShedKey", Find("Gate_Courtyard/Shed"));
     At("Gate_Shed");
@@ -192,6 +199,7 @@ TEST_F(GateChapter, GateChapterPlaysThrough) {
     EXPECT_TRUE(Executed("Gate_DollZoom", "Doll"));
     EXPECT_TRUE(Executed("Gate_DollRibbons", "Win"));
     EXPECT_TRUE(Executed("Gate_Photograph", "Win"));
+    EXPECT_TRUE(Executed("Gate_ShedDoor", "Win"));
 }
 
 // The lodge in the other hidden-object mode, as a player who changed it in the options plays it.
@@ -204,6 +212,28 @@ TEST_F(GateChapter, PlaysThroughInTheOtherHiddenObjectMode) {
     WalkGate();
     ExpectGateDone();
     EXPECT_TRUE(Executed(dragToUse ? "Gate_Lodge_AHO" : "Gate_Lodge", dragToUse ? "Win" : "Done"));
+}
+
+// In the yard the hint points at the shed door until it is cleared, and in its close view at each step in turn.
+TEST_F(GateChapter, TheHintLeadsThroughTheShedDoorStepByStep) {
+    Enter("Gate_Start");
+    for (const auto& [scene, action] : {std::pair{"Gate_DollZoom", "Doll"},
+                                        {"Gate_DollRibbons", "Win"},
+                                        {"Gate_Gate", "Padlock"},
+                                        {"Gate_Photograph", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    StartRoom("Gate_Courtyard");
+    EXPECT_EQ(Hinted(), "ShedBoard");
+    // The hint's pointer is watched to its end before the player goes on.
+    StepSeconds(3);
+    At("Gate_ShedDoor");
+    for (const char* step : {"Plank", "Ivy", "Hasp"}) {
+        EXPECT_EQ(Hinted(), step);
+        StepSeconds(3);
+        Tap(std::string("Gate_ShedDoor/Door/") + step);
+        Settle();
+    }
 }
 
 } // namespace
