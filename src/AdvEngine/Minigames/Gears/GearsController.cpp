@@ -198,7 +198,7 @@ bool GearsController::WalkTrain() {
     wheels[main].reached = true;
     wheels[main].speed = RotationSpeed;
     std::vector<int32_t> train{main};
-    const bool turns = GearsRules::Walk(wheels, main, Precision, train);
+    const bool turns = GearsRules::CheckDrivenGears(wheels, main, Precision, train);
 
     for (size_t i = 0; i < gears.size(); ++i) {
         gears[i]->ForRotation = wheels[i].reached;
@@ -219,7 +219,8 @@ bool GearsController::FitsOnPlace(Ref<Gear> gear, Ref<GearPlace> place) const {
     const Ref<Gear> companion = gear->AddGear;
     const Ref<SwapObject> occupant = place->Item;
     const auto fit = [this](const Ref<Gear>& a, Vec3 at, const Ref<Gear>& b, Vec3 bAt) {
-        return !a || !b || GearsRules::FitSideBySide(at, a->Radius(), a->layer, bAt, b->Radius(), b->layer, Precision);
+        return !a || !b ||
+               GearsRules::CheckGearsBySize(at, a->Radius(), a->layer, bAt, b->Radius(), b->layer, Precision);
     };
     for (const Ref<SwapObject>& item : Items) {
         const Ref<Gear> other = GearOf(item);

@@ -17,12 +17,12 @@ bool WalkAlongAxle(std::vector<Wheel>& wheels, int32_t from, int32_t to, float p
     if (to < 0) return true;
     Reach(wheels, to, wheels[from].speed);
     train.push_back(to);
-    return Walk(wheels, to, precision, train);
+    return CheckDrivenGears(wheels, to, precision, train);
 }
 
 } // namespace
 
-Meeting Meet(std::vector<Wheel>& wheels, int32_t lead, int32_t gear, float precision) {
+Meeting CheckRotation(std::vector<Wheel>& wheels, int32_t lead, int32_t gear, float precision) {
     const Wheel& leading = wheels[lead];
     Wheel& met = wheels[gear];
     if (gear == lead || leading.layer != met.layer) return {};
@@ -37,29 +37,29 @@ Meeting Meet(std::vector<Wheel>& wheels, int32_t lead, int32_t gear, float preci
     if (leading.radius <= 0 || met.radius <= 0) return {};
     const float gap = glm::distance(leading.centre, met.centre) - leading.radius - met.radius;
     if (!(gap < precision + kMeshGap)) return {};
-    Reach(wheels, gear, -leading.speed * leading.radius / met.radius);
+    Reach(wheels, gear, CalculateRotationSpeed(met.radius, leading.speed, leading.radius));
     if (!before) return {.driven = true};
     return {.jammed = Opposite(previous, met.speed)};
 }
 
-bool Walk(std::vector<Wheel>& wheels, int32_t lead, float precision, std::vector<int32_t>& train) {
+bool CheckDrivenGears(std::vector<Wheel>& wheels, int32_t lead, float precision, std::vector<int32_t>& train) {
     for (int32_t gear = 0; gear < static_cast<int32_t>(wheels.size()); ++gear) {
         if (!wheels[gear].walked) continue;
-        const Meeting meeting = Meet(wheels, lead, gear, precision);
+        const Meeting meeting = CheckRotation(wheels, lead, gear, precision);
         if (meeting.driven) {
             train.push_back(gear);
-            if (!Walk(wheels, gear, precision, train)) return false;
+            if (!CheckDrivenGears(wheels, gear, precision, train)) return false;
             if (!WalkAlongAxle(wheels, gear, wheels[gear].companion, precision, train)) return false;
             continue;
         }
         if (meeting.jammed) return false;
         const int32_t companion = wheels[gear].companion;
         if (companion < 0) continue;
-        const Meeting axle = Meet(wheels, lead, companion, precision);
+        const Meeting axle = CheckRotation(wheels, lead, companion, precision);
         if (axle.jammed) return false;
         if (!axle.driven) continue;
         train.push_back(companion);
-        if (!Walk(wheels, companion, precision, train)) return false;
+        if (!CheckDrivenGears(wheels, companion, precision, train)) return false;
         if (!WalkAlongAxle(wheels, companion, wheels[companion].owner, precision, train)) return false;
     }
     return true;

@@ -39,18 +39,23 @@ struct Meeting {
     bool jammed = false;
 };
 
+/// The speed a wheel of `radius` takes from a meshing lead: the other way, as much faster as it is smaller.
+inline float CalculateRotationSpeed(float radius, float leadSpeed, float leadRadius) {
+    return -leadSpeed * leadRadius / radius;
+}
+
 /// Meets `gear` with `lead`, which already turns: a wheel of another layer, or the lead itself, is not met; a belt
 /// gives the lead's speed; rims under `kMeshGap` + `precision` apart mesh and turn the other way, as fast as the radii
 /// say. The new speed is stored even when the wheel was reached before.
-Meeting Meet(std::vector<Wheel>& wheels, int32_t lead, int32_t gear, float precision);
+Meeting CheckRotation(std::vector<Wheel>& wheels, int32_t lead, int32_t gear, float precision);
 
 /// Walks the train depth first from `lead`, in list order, appending each wheel it reaches to `train`. False as soon
 /// as any meeting, however deep, jams: a jam anywhere stops the whole train.
-bool Walk(std::vector<Wheel>& wheels, int32_t lead, float precision, std::vector<int32_t>& train);
+bool CheckDrivenGears(std::vector<Wheel>& wheels, int32_t lead, float precision, std::vector<int32_t>& train);
 
 /// Two wheels may stand side by side: on different layers, or not overlapping by more than `precision`.
-inline bool FitSideBySide(Engine::Vec3 centreA, float radiusA, int32_t layerA, Engine::Vec3 centreB, float radiusB,
-                          int32_t layerB, float precision) {
+inline bool CheckGearsBySize(Engine::Vec3 centreA, float radiusA, int32_t layerA, Engine::Vec3 centreB, float radiusB,
+                             int32_t layerB, float precision) {
     return layerA != layerB || glm::distance(centreA, centreB) + precision >= radiusA + radiusB;
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kLastIDKey = "PuzzleConnectGroup_LastID";
 
-RunStatic<std::vector<std::shared_ptr<PuzzleConnectGroup>>> groups;
+/// Every live group of every connect jigsaw loaded.
+RunStatic<std::vector<std::shared_ptr<PuzzleConnectGroup>>> GroupsOfItems;
 
 } // namespace
 
@@ -36,28 +37,30 @@ std::shared_ptr<PuzzleConnectGroup> PuzzleConnectGroup::New(std::string location
 }
 
 void PuzzleConnectGroup::AddGroup(const std::shared_ptr<PuzzleConnectGroup>& group) {
-    if (group && std::ranges::find(*groups, group) == groups->end()) groups->push_back(group);
+    if (group && std::ranges::find(*GroupsOfItems, group) == GroupsOfItems->end()) GroupsOfItems->push_back(group);
 }
 
-void PuzzleConnectGroup::RemoveGroup(const std::shared_ptr<PuzzleConnectGroup>& group) { std::erase(*groups, group); }
+void PuzzleConnectGroup::RemoveGroup(const std::shared_ptr<PuzzleConnectGroup>& group) {
+    std::erase(*GroupsOfItems, group);
+}
 
 void PuzzleConnectGroup::ClearGroups(const std::string& location) {
-    std::erase_if(*groups,
+    std::erase_if(*GroupsOfItems,
                   [&](const std::shared_ptr<PuzzleConnectGroup>& group) { return group->Location() == location; });
 }
 
 std::shared_ptr<PuzzleConnectGroup> PuzzleConnectGroup::GetGroupByID(const std::string& location, int32_t id) {
-    const auto found = std::ranges::find_if(*groups, [&](const std::shared_ptr<PuzzleConnectGroup>& group) {
+    const auto found = std::ranges::find_if(*GroupsOfItems, [&](const std::shared_ptr<PuzzleConnectGroup>& group) {
         return group->ID == id && group->Location() == location;
     });
-    return found == groups->end() ? nullptr : *found;
+    return found == GroupsOfItems->end() ? nullptr : *found;
 }
 
 std::vector<std::shared_ptr<PuzzleConnectGroup>> PuzzleConnectGroup::Groups(const std::string& location) {
     std::vector<std::shared_ptr<PuzzleConnectGroup>> found;
-    std::ranges::copy_if(*groups, std::back_inserter(found), [&](const std::shared_ptr<PuzzleConnectGroup>& group) {
-        return group->Location() == location;
-    });
+    std::ranges::copy_if(
+        *GroupsOfItems, std::back_inserter(found),
+        [&](const std::shared_ptr<PuzzleConnectGroup>& group) { return group->Location() == location; });
     return found;
 }
 

@@ -24,7 +24,7 @@ Walked WalkFromFirst(std::vector<Wheel> wheels, float precision = 0) {
     wheels[0].reached = true;
     wheels[0].speed = 1;
     std::vector<int32_t> train{0};
-    const bool turns = GearsRules::Walk(wheels, 0, precision, train);
+    const bool turns = GearsRules::CheckDrivenGears(wheels, 0, precision, train);
     return {turns, std::move(wheels), std::move(train)};
 }
 
@@ -105,13 +105,13 @@ TEST(GearsRules, AWheelMetAgainTheSameWayAtAnotherSpeedTurnsOnAtTheNewSpeed) {
     wheels[0].speed = 1;
     wheels[1].reached = true;
     wheels[1].speed = -3;
-    const GearsRules::Meeting again = GearsRules::Meet(wheels, 0, 1, 0);
+    const GearsRules::Meeting again = GearsRules::CheckRotation(wheels, 0, 1, 0);
     EXPECT_FALSE(again.driven);
     EXPECT_FALSE(again.jammed);
     EXPECT_FLOAT_EQ(wheels[1].speed, -2);
 
     wheels[1].speed = 3;
-    EXPECT_TRUE(GearsRules::Meet(wheels, 0, 1, 0).jammed) << "the other way";
+    EXPECT_TRUE(GearsRules::CheckRotation(wheels, 0, 1, 0).jammed) << "the other way";
     EXPECT_FLOAT_EQ(wheels[1].speed, -2) << "the new speed is kept even so";
 }
 
@@ -137,7 +137,7 @@ TEST(GearsRules, AWheelWithNoCircleMeshesWithNothing) {
     EXPECT_EQ(Reached(walked.wheels), "r.r");
 }
 
-TEST(GearsRules, WheelsFitSideBySideUnlessTheyOverlapOnOneLayer) {
+TEST(GearsRules, WheelsCheckGearsBySizeUnlessTheyOverlapOnOneLayer) {
     struct Case {
         float distance;
         float precision;
@@ -146,7 +146,7 @@ TEST(GearsRules, WheelsFitSideBySideUnlessTheyOverlapOnOneLayer) {
     };
     for (const Case& c : {Case{80, 0, 0, true}, Case{79.9f, 0, 0, false}, Case{75, 5, 0, true}, Case{74, 5, 0, false},
                           Case{10, 0, 1, true}}) {
-        EXPECT_EQ(GearsRules::FitSideBySide(Vec3(0), 50, 0, Vec3(c.distance, 0, 0), 30, c.otherLayer, c.precision),
+        EXPECT_EQ(GearsRules::CheckGearsBySize(Vec3(0), 50, 0, Vec3(c.distance, 0, 0), 30, c.otherLayer, c.precision),
                   c.fit)
             << c.distance << " " << c.precision;
     }
