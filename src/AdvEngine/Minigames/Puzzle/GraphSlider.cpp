@@ -19,7 +19,7 @@ namespace Minigames {
 namespace Rules = GraphSliderRules;
 namespace {
 
-RunStatic<std::vector<Ref<GraphSlider>>> sliders;
+RunStatic<std::vector<Ref<GraphSlider>>> SlidersList;
 
 /// Farther than this from the pointer, a candidate path is not steered onto.
 constexpr float kFarthest = 100000000;
@@ -38,17 +38,17 @@ Ref<SliderPoint> OtherEnd(const SliderPath& path, const Ref<SliderPoint>& point)
 
 } // namespace
 
-const std::vector<Ref<GraphSlider>>& GraphSlider::GetSlidersList() { return *sliders; }
+const std::vector<Ref<GraphSlider>>& GraphSlider::GetSlidersList() { return *SlidersList; }
 
 bool GraphSlider::IsPointFree(Ref<SliderPoint> point) {
     return std::ranges::none_of(
-        *sliders, [&](const Ref<GraphSlider>& slider) { return slider && slider->CurrentPoint == point; });
+        *SlidersList, [&](const Ref<GraphSlider>& slider) { return slider && slider->CurrentPoint == point; });
 }
 
 // Lifecycle.
 
 void GraphSlider::OnCreate() {
-    sliders->push_back(this);
+    SlidersList->push_back(this);
     InitPoint = CurrentPoint;
     PuzzleSlider::OnCreate();
 }
@@ -76,7 +76,7 @@ void GraphSlider::OnFrame() {
 }
 
 void GraphSlider::OnDestroy() {
-    std::erase(*sliders, Ref<GraphSlider>(this));
+    std::erase(*SlidersList, Ref<GraphSlider>(this));
     if (drag) drag->OnDragEnd.Remove(this, &GraphSlider::HandleDragEnd);
     PuzzleSlider::OnDestroy();
 }
@@ -120,7 +120,7 @@ void GraphSlider::AddPathsOf(Ref<SliderPoint> point, Ref<SliderPath> except) {
     }
 }
 
-Ref<SliderPoint> GraphSlider::SetCurrentPoint(Ref<SliderPoint> point, Ref<SliderPoint> backup, bool refreshPaths) {
+Ref<SliderPoint> GraphSlider::SetCurrentPoint(Ref<SliderPoint> point, Ref<SliderPoint> backup, bool bRefreshPaths) {
     if (!CurrentPoint) return nullptr;
     const Ref<SliderPoint> taken = backup && IsHeldByOther(point) ? backup : point;
     if (taken != CurrentPoint) {
@@ -128,7 +128,7 @@ Ref<SliderPoint> GraphSlider::SetCurrentPoint(Ref<SliderPoint> point, Ref<Slider
         CurrentPoint = taken;
     }
     taken->SetSlider(this);
-    if (refreshPaths) {
+    if (bRefreshPaths) {
         NearestPaths.clear();
         AddPathsOf(CurrentPoint, nullptr);
         Owner().SetPosition(CurrentPoint->Owner().Position());

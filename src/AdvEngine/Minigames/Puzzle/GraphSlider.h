@@ -55,9 +55,9 @@ public:
 
     int32_t PathsCount() const { return static_cast<int32_t>(NearestPaths.size()); }
 
-    /// Takes `point`, or `backup` when given and another slider holds `point`; with `refreshPaths` the slider comes
+    /// Takes `point`, or `backup` when given and another slider holds `point`; with `bRefreshPaths` the slider comes
     /// to rest there. Nothing while CurrentPoint is unset. Returns the point taken.
-    Ref<SliderPoint> SetCurrentPoint(Ref<SliderPoint> point, Ref<SliderPoint> backup, bool refreshPaths);
+    Ref<SliderPoint> SetCurrentPoint(Ref<SliderPoint> point, Ref<SliderPoint> backup, bool bRefreshPaths);
     void SetCurrentPath(Ref<SliderPath> path);
     void SetTarget(Ref<SliderPath> path, float fraction);
     /// One frame of the movement toward the target, or the rest at its end.
