@@ -243,9 +243,10 @@ void Present() {
     }
     if (App::Options().picture == PictureMode::Offscreen) {
         SDL_GL_SwapWindow(display->window);
-        // An offscreen surface's swap does nothing, not even a flush: without one the software renderer would keep
-        // every frame's commands, and their vertex data, queued.
-        glFlush();
+        // An offscreen surface's swap does nothing, not even a flush. The software renderer lets go of what a frame's
+        // commands used (their vertex data, the pictures deleted since) only once they have been carried out: a flush
+        // alone left a frame that drew a small part of the screen holding it, and a long play grew by the room.
+        glFinish();
     } else {
         ShowInWindow(askedAgain);
     }
