@@ -68,8 +68,8 @@ void ItemDisplacePhysObj::Subscribe(bool subscribe) {
         if (!mCollider) return;
         mCollider->OnCollisionBegin.Add(this, &ItemDisplacePhysObj::OnCollisionPush);
         mCollider->OnCollisionStay.Add(this, &ItemDisplacePhysObj::OnCollisionPush);
-        mCollider->OnTriggerBegin.Add(this, &ItemDisplacePhysObj::OnTriggerContact);
-        mCollider->OnTriggerStay.Add(this, &ItemDisplacePhysObj::OnTriggerContact);
+        mCollider->OnTriggerBegin.Add(this, &ItemDisplacePhysObj::OnTriggerBegin);
+        mCollider->OnTriggerStay.Add(this, &ItemDisplacePhysObj::OnTriggerStay);
         mCollider->OnTriggerEnd.Add(this, &ItemDisplacePhysObj::OnTriggerEnd);
         return;
     }
@@ -79,8 +79,8 @@ void ItemDisplacePhysObj::Subscribe(bool subscribe) {
     if (!mCollider) return;
     mCollider->OnCollisionBegin.Remove(this, &ItemDisplacePhysObj::OnCollisionPush);
     mCollider->OnCollisionStay.Remove(this, &ItemDisplacePhysObj::OnCollisionPush);
-    mCollider->OnTriggerBegin.Remove(this, &ItemDisplacePhysObj::OnTriggerContact);
-    mCollider->OnTriggerStay.Remove(this, &ItemDisplacePhysObj::OnTriggerContact);
+    mCollider->OnTriggerBegin.Remove(this, &ItemDisplacePhysObj::OnTriggerBegin);
+    mCollider->OnTriggerStay.Remove(this, &ItemDisplacePhysObj::OnTriggerStay);
     mCollider->OnTriggerEnd.Remove(this, &ItemDisplacePhysObj::OnTriggerEnd);
 }
 
@@ -109,12 +109,17 @@ void ItemDisplacePhysObj::OnCollisionPush(Ref<Collider2D> other) {
     if (mCollider->AttachedBody() && other->AttachedBody()) AddImpulseToBody(other, mCollider);
 }
 
-void ItemDisplacePhysObj::OnTriggerContact(Ref<Collider2D> other) {
+// While dragged, the piece only gathers what it passes over; the push comes at the drop.
+void ItemDisplacePhysObj::OnTriggerBegin(Ref<Collider2D> other) {
     if (mTriggerBlock) {
-        if (std::ranges::find(mCollisions, other) == mCollisions.end()) mCollisions.push_back(other);
+        mCollisions.push_back(other);
         return;
     }
     OnTriggerPush(other);
+}
+
+void ItemDisplacePhysObj::OnTriggerStay(Ref<Collider2D> other) {
+    if (!mTriggerBlock) OnTriggerPush(other);
 }
 
 void ItemDisplacePhysObj::OnTriggerPush(Ref<Collider2D> other) {
@@ -125,7 +130,8 @@ void ItemDisplacePhysObj::OnTriggerPush(Ref<Collider2D> other) {
 }
 
 void ItemDisplacePhysObj::OnTriggerEnd(Ref<Collider2D> other) {
-    if (mTriggerBlock) std::erase(mCollisions, other);
+    if (!mTriggerBlock) return;
+    if (const auto found = std::ranges::find(mCollisions, other); found != mCollisions.end()) mCollisions.erase(found);
 }
 
 void ItemDisplacePhysObj::Unselect() {

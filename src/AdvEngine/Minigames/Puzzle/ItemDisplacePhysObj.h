@@ -65,7 +65,8 @@ private:
     void ComputeLimits();
     Engine::Ref<Engine::Collider2D> Wall(size_t side) const { return side < Walls.size() ? Walls[side] : nullptr; }
     void OnTriggerEnd(Engine::Ref<Engine::Collider2D> other);
-    void OnTriggerContact(Engine::Ref<Engine::Collider2D> other);
+    void OnTriggerBegin(Engine::Ref<Engine::Collider2D> other);
+    void OnTriggerStay(Engine::Ref<Engine::Collider2D> other);
     bool TouchesPlacedPiece() const;
     void MakeKinematic();
 };
