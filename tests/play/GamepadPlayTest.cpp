@@ -4,6 +4,7 @@
 #include "AdvEngine/Minigames/Colouring/MothersPaintingMinigameController.h"
 #include "AdvEngine/Minigames/Colouring/PaintSelector_Gamepad.h"
 #include "AdvEngine/Minigames/Colouring/PaintingPart.h"
+#include "AdvEngine/Minigames/MovingObjects/MovingObject_Gamepad.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
@@ -290,8 +291,14 @@ TEST_F(GamepadPlay, TheFingerPlateIsPiecedWithTheStickAndAHeld) {
         const Vec2 target(camera->WorldToScreen(Vec3(Vec2(640, 395) + at, 0)));
         SteerTo(target);
         SteerTo(Pointer() + target - ScreenOf(piece));
+        // Carried, the shard bears the pad's put mark in place of the pointer.
+        const Ref<Minigames::MovingObject_Gamepad> marks = piece->GetComponent<Minigames::MovingObject_Gamepad>();
+        ASSERT_TRUE(marks);
+        const Ref<VX::GamepadZoneIcon> mark = marks->PutIcon;
+        EXPECT_TRUE(mark && mark->Owner().Parent() == piece) << shard;
         pad->Release("A");
         Settle();
+        EXPECT_FALSE(mark) << "the mark goes with the drop";
     }
     EXPECT_TRUE(Executed("Sisters_Plate", "Win"));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());

@@ -96,7 +96,7 @@ void ShippedGame::WalkGate() {
             At(scene);
             const Ref<Minigames::PuzzlePiece> loose = LoosePiece();
             if (!loose) break;
-            Drag(ScreenOf(&loose->Owner()), PlaceOf(loose), 12);
+            LayPiece(&loose->Owner(), PlaceOf(loose));
             Settle();
             if (relaunchAfterEachAction) RelaunchAndContinue();
         }

@@ -207,6 +207,36 @@ void ShippedGame::Drag(Vec2 from, Vec2 to, int frames) {
     }
 }
 
+void ShippedGame::LayPiece(const Ref<SceneObject>& piece, Vec2 to) {
+    const Vec2 from = ScreenOf(piece);
+    const Hand hand = TakeTurn();
+    Wake(hand, from);
+    if (hand == Hand::Pad) {
+        SteerTo(from);
+        pad->Press("A");
+        Step();
+        SteerTo(to);
+        SteerTo(Pointer() + to - ScreenOf(piece));
+        pad->Release("A");
+        Step(2);
+        return;
+    }
+    // A short first step begins the drag; the rest of the way is carried on by that step.
+    constexpr int kFrames = 12;
+    const Vec2 step = glm::normalize(to - from) * 16.0f;
+    std::vector<Vec2> points{from};
+    for (int i = 0; i <= kFrames; ++i) points.push_back(from + step + (to - from) * (static_cast<float>(i) / kFrames));
+    if (hand == Hand::Finger) return input.Swipe(points);
+    InputInjection::MouseButton(from, 0, true);
+    Step();
+    for (size_t i = 1; i < points.size(); ++i) {
+        InputInjection::MouseMove(points[i]);
+        Step();
+    }
+    InputInjection::MouseButton(points.back(), 0, false);
+    Step();
+}
+
 void ShippedGame::Swipe(Vec2 from, Vec2 to, int frames) {
     std::vector<Vec2> points;
     for (int i = 0; i <= frames; ++i) points.push_back(from + (to - from) * (static_cast<float>(i) / frames));

@@ -112,6 +112,9 @@ protected:
     void DragItemTo(std::string_view item, Engine::Ref<Engine::SceneObject> target);
     /// A drag across the screen: A held while the stick steers, or the mouse.
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames);
+    /// Drags a piece so that the piece itself, not the pointer, ends at `to`: the piece trails the pointer by the
+    /// step its drag took to begin, and a hand that watches it carries it on by that much.
+    void LayPiece(const Engine::Ref<Engine::SceneObject>& piece, Engine::Vec2 to);
     /// Takes a passage: by its direction on the cross where the room offers one, else through its zone.
     void TakePassage(const Engine::Ref<Adv::advAction>& passage, const Engine::Ref<Adv::advActionMB>& zone);
 

@@ -27,11 +27,10 @@ protected:
     void WinThePhotographAndQuitWhen(const std::function<bool()>& quitWhen) {
         Enter("Gate_Courtyard");
         At("Gate_Photograph");
-        // A piece let go short of its place is dragged again from where it lies, as a player does.
         for (int moves = 0; moves < 20 && !Won(); ++moves) {
             const Ref<Minigames::PuzzlePiece> loose = LoosePiece();
             ASSERT_TRUE(loose) << "every piece lies, and the photograph is not won";
-            Drag(ScreenOf(&loose->Owner()), PlaceOf(loose), 12);
+            LayPiece(&loose->Owner(), PlaceOf(loose));
             // Settling after the last piece would wait out the win.
             for (int frames = 0; frames < 30 && !Won(); ++frames) Step();
             if (!Won()) Settle();
