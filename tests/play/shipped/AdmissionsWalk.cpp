@@ -160,7 +160,7 @@ std::optional<Hop> NextHop() {
 /// The bells of the reception hatch in play.
 Ref<Minigames::mgPassword> HatchBells() {
     for (const Ref<Minigames::mgPassword>& bells : FindComponents<Minigames::mgPassword>()) {
-        if (bells->IsActive() && ScenesLoader::GetSceneName(&bells->Owner()) == "Admissions_Hatch") return bells;
+        if (bells->IsActive() && VX::ScenesLoader::GetSceneName(&bells->Owner()) == "Admissions_Hatch") return bells;
     }
     return nullptr;
 }
@@ -188,6 +188,8 @@ void ShippedGame::RingTheHatch() {
     ASSERT_TRUE(Executed("Admissions_Hatch", "Win")) << "the hatch did not open to the sisters' call";
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 20));
     Settle();
+    const Ref<SceneObject> open = Find("Admissions_Entrance/Hatch/Open");
+    EXPECT_TRUE(open && open->IsActiveInHierarchy()) << "the hall shows the hatch open";
 }
 
 void ShippedGame::SetTheBedBoard() {
@@ -280,6 +282,7 @@ TEST_F(ShippedGame, AdmissionsChapterPlaysThrough) {
     WalkAdmissions();
     EXPECT_TRUE(Executed("Admissions_Left_Corridor", "FinishBonusChapter"));
     EXPECT_TRUE(Executed("Admissions_Balance", "Win")) << "the balance lights the desk";
+    EXPECT_TRUE(Executed("Admissions_Hatch", "Win")) << "the hatch frees the counter's flap";
     EXPECT_TRUE(Executed("Admissions_CardLock", "Win")) << "the levers let go of the drawer";
     EXPECT_FALSE(Holds("Admissions_Handle"));
     EXPECT_FALSE(Holds("Admissions_Key"));
@@ -366,6 +369,7 @@ void ShippedGame::PlayUntilWon(std::string_view minigame, std::string_view room,
 TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
     Enter("Admissions_Entrance");
     for (const auto& [scene, action] : {std::pair{"Admissions_Balance", "Win"},
+                                        {"Admissions_Hatch", "Win"},
                                         {"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
                                         {"Admissions_DoorPlate", "Win"},
