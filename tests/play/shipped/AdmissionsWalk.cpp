@@ -9,11 +9,11 @@
 #include "AdvEngine/Minigames/FindDifference/mgDifferencePictures.h"
 #include "AdvEngine/Minigames/Password/mgPassword.h"
 #include "AdvEngine/Minigames/Password/mgPasswordItem.h"
-#include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
 #include "AdvEngine/Minigames/Puzzle/GraphSlider.h"
 #include "AdvEngine/Minigames/Puzzle/Password.h"
 #include "AdvEngine/Minigames/Puzzle/Switch.h"
 #include "AdvEngine/Minigames/Puzzle/SwitchController.h"
+#include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "_AddressableAssets/Part4_Admissions/mgDigitsController.h"
 
@@ -175,9 +175,10 @@ void ShippedGame::RingTheHatch() {
         const Ref<Minigames::mgPassword> bells = HatchBells();
         ASSERT_TRUE(bells) << "the hatch's bells do not play";
         for (const int32_t number : bells->ValidCodeVector) {
-            const auto bell = std::ranges::find_if(bells->ClickableItems, [&](const Ref<Minigames::mgPasswordItem>& item) {
-                return item && item->Bit == number;
-            });
+            const auto bell =
+                std::ranges::find_if(bells->ClickableItems, [&](const Ref<Minigames::mgPasswordItem>& item) {
+                    return item && item->Bit == number;
+                });
             ASSERT_NE(bell, bells->ClickableItems.end()) << "no bell " << number;
             Tap(&(*bell)->Owner());
         }
@@ -392,7 +393,8 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
 // to the plate, and once it is set, to the door.
 TEST_F(ShippedGame, TheHintLeadsToTheDoorPlateBeforeTheDoor) {
     Enter("Admissions_Entrance");
-    for (const char* minigame : {"Admissions_Balance", "Admissions_Hatch", "Admissions_Email", "Admissions_Photographs"}) {
+    for (const char* minigame :
+         {"Admissions_Balance", "Admissions_Hatch", "Admissions_Email", "Admissions_Photographs"}) {
         Adv::advActionsManager::GetInstance()->GetAction(minigame, "Win")->SetExecuted(true);
     }
     StartRoom("Admissions_Entrance");
