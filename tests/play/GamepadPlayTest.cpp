@@ -122,6 +122,19 @@ TEST_F(GamepadPlay, TheChestsNumberIsKeyedWithTheStickAndTheButton) {
     EXPECT_TRUE(Executed("Sisters_Codes", "Win"));
 }
 
+// The reception hatch's bells of the family table, rung by the stick and A alone: a wrong bell first, then the call.
+TEST_F(GamepadPlay, TheHatchsBellsAreRungWithTheStickAndTheButton) {
+    Enter("Sisters_Bells");
+    pad.emplace();
+    for (const char* bell : {"HardBell2", "HardBell3", "HardBell1", "HardBell4", "HardBell2"}) {
+        EXPECT_FALSE(Executed("Sisters_Bells", "Win"));
+        SteerTo(ScreenOf(Find(std::string("Sisters_Bells/Hard/") + bell)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Bells", "Win"));
+}
+
 // The card cabinet's lever lock of the family table, thrown in the list's order by the stick and A alone.
 TEST_F(GamepadPlay, TheLeversAreThrownInTheirOrderWithTheStickAndTheButton) {
     Enter("Sisters_Levers");

@@ -13,6 +13,7 @@
 #include "AdvEngine/Minigames/Interface/ButtonDifficultyMG.h"
 #include "AdvEngine/Minigames/Interface/ButtonResetMG.h"
 #include "AdvEngine/Minigames/Interface/SkipButtonNew.h"
+#include "AdvEngine/Minigames/Password/mgPassword.h"
 #include "AdvEngine/Minigames/Replay/MinigameReplayButton.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
@@ -351,6 +352,19 @@ const Family kFamilies[] = {
      /*saved=*/true,
      /*resetKeeps=*/true,
      /*difficulties=*/false},
+    // The reception hatch's call bells: a wrong bell first, then the sisters' call from the clerk's card. The hatch
+    // hears the last four bells rung, so nothing starts over; a call is never saved.
+    {"CodeWindow",
+     "Sisters_Bells",
+     "Hard",
+     {{"Hard/HardBell2", {}},
+      {"Hard/HardBell3", {}},
+      {"Hard/HardBell1", {}},
+      {"Hard/HardBell4", {}},
+      {"Hard/HardBell2", {}}},
+     2,
+     0,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -514,6 +528,12 @@ protected:
         if (const Ref<Minigames::PaintingPart> field = object->GetComponent<Minigames::PaintingPart>()) {
             const Rgba paint = field->MyColor;
             text += fmt::format("  paint {:.3f} {:.3f} {:.3f} {:.3f}\n", paint.r, paint.g, paint.b, paint.a);
+        }
+        // A code entry keeps what was pressed in itself, whether or not its keys show it.
+        if (const Ref<Minigames::mgPassword> entry = object->GetComponent<Minigames::mgPassword>()) {
+            text += "  pressed";
+            for (const int32_t value : entry->AllEnteredCodeVector) text += fmt::format(" {}", value);
+            text += "\n";
         }
         for (int i = 0; i < object->ChildCount(); ++i) Describe(object->Child(i), text);
     }

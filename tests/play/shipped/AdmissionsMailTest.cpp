@@ -25,7 +25,8 @@ Ref<mgEmailController> PlayedBoard() {
 // Each tap is chosen from what the screen shows, as a relaunch after any of them brings the screen back as it was.
 void ShippedGame::EnterLitReception() {
     Enter("Admissions_Entrance");
-    for (const char* minigame : {"Admissions_Balance", "Admissions_DoorPlate", "Admissions_Photographs"}) {
+    for (const char* minigame :
+         {"Admissions_Balance", "Admissions_Hatch", "Admissions_DoorPlate", "Admissions_Photographs"}) {
         Adv::advActionsManager::GetInstance()->GetAction(minigame, "Win")->SetExecuted(true);
     }
     StartRoom("Admissions_Entrance");

@@ -7,10 +7,13 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/FindDifference/mgDifferencePictures.h"
+#include "AdvEngine/Minigames/Password/mgPassword.h"
+#include "AdvEngine/Minigames/Password/mgPasswordItem.h"
 #include "AdvEngine/Minigames/Puzzle/GraphSlider.h"
 #include "AdvEngine/Minigames/Puzzle/Password.h"
 #include "AdvEngine/Minigames/Puzzle/Switch.h"
 #include "AdvEngine/Minigames/Puzzle/SwitchController.h"
+#include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "_AddressableAssets/Part4_Admissions/mgDigitsController.h"
 
@@ -25,6 +28,7 @@
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Motion/TweenPath.h"
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <optional>
@@ -153,7 +157,41 @@ std::optional<Hop> NextHop() {
     return std::nullopt;
 }
 
+/// The bells of the reception hatch in play.
+Ref<Minigames::mgPassword> HatchBells() {
+    for (const Ref<Minigames::mgPassword>& bells : FindComponents<Minigames::mgPassword>()) {
+        if (bells->IsActive() && VX::ScenesLoader::GetSceneName(&bells->Owner()) == "Admissions_Hatch") return bells;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void ShippedGame::RingTheHatch() {
+    At("Admissions_Hatch");
+    {
+        // Nothing of a call is kept: a relaunch in its middle would only start it over.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        const Ref<Minigames::mgPassword> bells = HatchBells();
+        ASSERT_TRUE(bells) << "the hatch's bells do not play";
+        for (const int32_t number : bells->ValidCodeVector) {
+            const auto bell =
+                std::ranges::find_if(bells->ClickableItems, [&](const Ref<Minigames::mgPasswordItem>& item) {
+                    return item && item->Bit == number;
+                });
+            ASSERT_NE(bell, bells->ClickableItems.end()) << "no bell " << number;
+            Tap(&(*bell)->Owner());
+        }
+        if (!bells->AutoEnter) Tap(&bells->EnterClickable->Owner());
+        Settle();
+        relaunchAfterEachAction = relaunching;
+    }
+    ASSERT_TRUE(Executed("Admissions_Hatch", "Win")) << "the hatch did not open to the sisters' call";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 20));
+    Settle();
+    const Ref<SceneObject> open = Find("Admissions_Entrance/Hatch/Open");
+    EXPECT_TRUE(open && open->IsActiveInHierarchy()) << "the hall shows the hatch open";
+}
 
 void ShippedGame::SetTheBedBoard() {
     for (int drags = 0; drags < 30 && !Executed("Admissions_BedBoard", "Win"); ++drags) {
@@ -202,13 +240,15 @@ void ShippedGame::SetTheDoorPlate() {
     Settle();
 }
 
-// The admissions wing, years later: the balance board by the desk is set so that the battery lights the desk; the
+// The admissions wing, years later: the reception hatch is rung with the sisters' call on the clerk's card, which frees
+// the counter's flap; the balance board by the desk is set so that the battery lights the desk; the
 // caretaker's note in the reception computer's mail frees the desk's swollen drawer, which gives the corridor door
 // its handle, which fits once the door's tumbler plate is set; the hall's old
 // photograph, beside the archivist's own, shows the door's bolt, which is drawn; in the corridor the winch's wheels
 // wind up the shutter over the key; the card cabinet's levers are thrown in the order of the list of beds, the key
 // opens the drawer, and the child's card ends the bonus chapter.
 void ShippedGame::WalkAdmissions() {
+    RingTheHatch();
     PlayUntilWon("Admissions_Balance", "Admissions_Entrance", NextDial);
     ReadTheReceptionMail();
     TapAt("Admissions_Secretary", "Window/Drawer");
@@ -243,6 +283,7 @@ TEST_F(ShippedGame, AdmissionsChapterPlaysThrough) {
     WalkAdmissions();
     EXPECT_TRUE(Executed("Admissions_Left_Corridor", "FinishBonusChapter"));
     EXPECT_TRUE(Executed("Admissions_Balance", "Win")) << "the balance lights the desk";
+    EXPECT_TRUE(Executed("Admissions_Hatch", "Win")) << "the hatch frees the counter's flap";
     EXPECT_TRUE(Executed("Admissions_CardLock", "Win")) << "the levers let go of the drawer";
     EXPECT_FALSE(Holds("Admissions_Handle"));
     EXPECT_FALSE(Holds("Admissions_Key"));
@@ -262,6 +303,9 @@ TEST_F(ShippedGame, TheHintLeadsToTheBalanceBoardAndToTheCabinetsLevers) {
     EXPECT_EQ(Hinted(), "Balance");
     execute("Admissions_Balance", "Win");
     execute("Admissions_Email", "Win");
+    // The counter's flap stays latched until the hatch has heard the sisters' call.
+    EXPECT_EQ(Hinted(), "Hatch");
+    execute("Admissions_Hatch", "Win");
     EXPECT_EQ(Hinted(), "Secretary");
 
     for (const auto& [scene, action] : {std::pair{"Admissions_Secretary", "Drawer"},
@@ -326,6 +370,7 @@ void ShippedGame::PlayUntilWon(std::string_view minigame, std::string_view room,
 TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
     Enter("Admissions_Entrance");
     for (const auto& [scene, action] : {std::pair{"Admissions_Balance", "Win"},
+                                        {"Admissions_Hatch", "Win"},
                                         {"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
                                         {"Admissions_DoorPlate", "Win"},
@@ -348,7 +393,8 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
 // to the plate, and once it is set, to the door.
 TEST_F(ShippedGame, TheHintLeadsToTheDoorPlateBeforeTheDoor) {
     Enter("Admissions_Entrance");
-    for (const char* minigame : {"Admissions_Balance", "Admissions_Email", "Admissions_Photographs"}) {
+    for (const char* minigame :
+         {"Admissions_Balance", "Admissions_Hatch", "Admissions_Email", "Admissions_Photographs"}) {
         Adv::advActionsManager::GetInstance()->GetAction(minigame, "Win")->SetExecuted(true);
     }
     StartRoom("Admissions_Entrance");

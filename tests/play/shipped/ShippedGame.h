@@ -37,6 +37,8 @@ protected:
     void RubThePlate();
     /// The admissions hall's two photographs, each change tapped once.
     void FindTheChanges();
+    /// Rings the reception hatch's bells with the call on the clerk's card, and throws the lever where there is one.
+    void RingTheHatch();
     void WalkAdmissions();
     /// Sets every spool of the sewing box on its own peg, by drags (SistersWalk.cpp).
     void SolveSpools();

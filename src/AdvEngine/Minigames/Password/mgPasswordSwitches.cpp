@@ -4,6 +4,8 @@
 #include "AdvEngine/Minigames/Puzzle/SwitchBack.h"
 #include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 
+#include <algorithm>
+
 ENGINE_TYPE(Minigames::mgPasswordSwitches, Minigames::mgPassword, OnWrongEffect, OnWrongEffect_EachSwitch, TurnOffTime);
 
 namespace Minigames {
@@ -16,6 +18,18 @@ void mgPasswordSwitches::OnCreate() {
         return;
     }
     Switches = switchController->Switches;
+}
+
+void mgPasswordSwitches::SetMinigameActive(bool bActive) {
+    mgPassword::SetMinigameActive(bActive);
+    if (bActive) StartRoutine(PutOutLeftLit());
+}
+
+Routine mgPasswordSwitches::PutOutLeftLit() {
+    // The switches take their saved states at their first frame, which may come after the activation.
+    co_await NextFrame();
+    const bool lit = std::ranges::any_of(Switches, [](const Ref<Switch>& sw) { return sw && sw->IsInRightState(); });
+    if (lit) TurnOff();
 }
 
 bool mgPasswordSwitches::CheckWictory() {

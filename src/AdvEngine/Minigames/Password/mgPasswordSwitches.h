@@ -20,6 +20,8 @@ public:
     Ref<SwitchController> switchController;
     std::vector<Ref<Switch>> Switches;
 
+    /// Also puts out a board that comes back lit: its switches are saved, its entry is not.
+    void SetMinigameActive(bool bActive) override;
     void ResetCode() override;
     bool CheckWictory() override;
 
@@ -28,6 +30,7 @@ protected:
 
 private:
     void TurnOff();
+    Routine PutOutLeftLit();
 };
 
 } // namespace Minigames
