@@ -35,6 +35,7 @@ protected:
     void PairTheHolyCards();
     /// The brass plate in the drawer's floor, the pencil rubbed over its paper row by row until the engraving shows.
     void RubThePlate();
+    void MeltTheSeals();
     /// The admissions hall's two photographs, each change tapped once.
     void FindTheChanges();
     void WalkAdmissions();
@@ -112,6 +113,8 @@ protected:
     void DragItemTo(std::string_view item, Engine::Ref<Engine::SceneObject> target);
     /// A drag across the screen: A held while the stick steers, or the mouse.
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames);
+    /// The same through the points of `way`, held all along, `frames` for each stretch.
+    void Drag(Engine::Vec2 from, const std::vector<Engine::Vec2>& way, int frames);
     /// Takes a passage: by its direction on the cross where the room offers one, else through its zone.
     void TakePassage(const Engine::Ref<Adv::advAction>& passage, const Engine::Ref<Adv::advActionMB>& zone);
 
@@ -128,7 +131,7 @@ protected:
     void SteerTo(Engine::Vec2 target);
     void PadTap(Engine::Ref<Engine::SceneObject> object);
     void PadUseItem(std::string_view item, Engine::Ref<Engine::SceneObject> target);
-    void PadDrag(Engine::Vec2 from, Engine::Vec2 to);
+    void PadDrag(Engine::Vec2 from, const std::vector<Engine::Vec2>& way);
     /// Walks the lit key of the on-screen keyboard to the key with the cross, and presses it with A.
     void PadPressKey(std::string_view key);
     /// Presses the cross towards the passage's direction, when the room offers it there; false otherwise.
