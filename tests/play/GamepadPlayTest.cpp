@@ -397,7 +397,7 @@ TEST_F(GamepadPlay, TheDoorsSealsAreMeltedWithTheStickWhileTheButtonHoldsTheCand
     pad->Press("A");
     Step();
     for (int pass = 0; pass < 3 && !Executed("Sisters_Seals", "Win"); ++pass) {
-        for (const float y : {567.0f, 400.0f, 233.0f}) {
+        for (const float y : {515.0f, 385.0f, 255.0f}) {
             for (const Vec2& offset : {Vec2(0, 0), Vec2(-36, -36), Vec2(36, -36), Vec2(36, 36), Vec2(-36, 36)}) {
                 if (Executed("Sisters_Seals", "Win")) break;
                 SteerTo(Vec2(camera->WorldToScreen(Vec3(Vec2(646, y) + offset, candle->Position().z))));

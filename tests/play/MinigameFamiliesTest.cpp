@@ -350,17 +350,17 @@ const Family kFamilies[] = {
      0,
      /*saved=*/false},
     // The door's seals: the candle brought over each seal in turn and about it, the flame over every part of the wax,
-    // a moment each. The top two gone and most of the third, the ribbon comes loose. Nothing of it is kept.
+    // a moment each. The top two gone and some of the third, the ribbon comes loose. Nothing of it is kept.
     {"BurningHatching", "Sisters_Seals", "Seals",
      [] {
          std::vector<Move> moves;
-         for (const float y : {567.0f, 400.0f, 233.0f}) {
+         for (const float y : {515.0f, 385.0f, 255.0f}) {
              for (const Vec2& offset : {Vec2(0, 0), Vec2(-36, -36), Vec2(36, -36), Vec2(36, 36), Vec2(-36, 36),
                                         Vec2(0, -40), Vec2(40, 0), Vec2(0, 40), Vec2(-40, 0)}) {
                  moves.push_back({"Seals/Candle", Vec2(646, y) + offset});
              }
          }
-         moves.resize(24);
+         moves.resize(21);
          return moves;
      }(),
      3, 0.6,

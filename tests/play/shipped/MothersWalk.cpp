@@ -160,7 +160,7 @@ void ShippedGame::MeltTheSeals() {
     ASSERT_FALSE(board.empty()) << "no board of seals plays";
     for (int pass = 0; pass < 4 && !Executed("Mothers_Seals", "Win"); ++pass) {
         // The candle held to each seal in turn and brought round it slowly, its flame over every part of the wax.
-        for (const float y : {567.0f, 400.0f, 233.0f}) {
+        for (const float y : {515.0f, 385.0f, 255.0f}) {
             const Ref<SceneObject> candle = Find("Mothers_Seals/" + board + "/Candle");
             if (!candle || Executed("Mothers_Seals", "Win")) break;
             const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(candle);
