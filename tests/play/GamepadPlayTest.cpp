@@ -5,6 +5,7 @@
 #include "AdvEngine/Minigames/Colouring/PaintSelector_Gamepad.h"
 #include "AdvEngine/Minigames/Colouring/PaintingPart.h"
 #include "AdvEngine/Minigames/MovingObjects/MovingObject_Gamepad.h"
+#include "AdvEngine/Minigames/Puzzle/PuzzleSlider_Gamepad.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
@@ -402,6 +403,99 @@ TEST_F(GamepadPlay, ThePlateIsRubbedWithTheStickWhileTheButtonHoldsThePencil) {
     Settle();
     EXPECT_TRUE(Executed("Sisters_Rubbing", "Win"));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The door's seals of the family table with the pad alone: A takes the candle up and holds it while the stick brings
+// its flame round each seal in turn, until the wax is gone.
+TEST_F(GamepadPlay, TheDoorsSealsAreMeltedWithTheStickWhileTheButtonHoldsTheCandle) {
+    Enter("Sisters_Seals");
+    pad.emplace();
+    const Ref<SceneObject> candle = Find("Sisters_Seals/Seals/Candle");
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(candle);
+    ASSERT_TRUE(camera);
+    SteerTo(ScreenOf(candle));
+    pad->Press("A");
+    Step();
+    for (int pass = 0; pass < 3 && !Executed("Sisters_Seals", "Win"); ++pass) {
+        for (const float y : {515.0f, 385.0f, 255.0f}) {
+            for (const Vec2& offset : {Vec2(0, 0), Vec2(-36, -36), Vec2(36, -36), Vec2(36, 36), Vec2(-36, 36)}) {
+                if (Executed("Sisters_Seals", "Win")) break;
+                SteerTo(Vec2(camera->WorldToScreen(Vec3(Vec2(646, y) + offset, candle->Position().z))));
+            }
+        }
+    }
+    pad->Release("A");
+    Settle();
+    EXPECT_TRUE(Executed("Sisters_Seals", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+/// The first child of a gamepad mark's copy, which tells which mark it is: "Ring" the press mark, "Stick" the move
+/// mark, "Button" the put mark; "" for none.
+std::string MarkOf(Ref<VX::GamepadZoneIcon> icon) {
+    if (!icon || icon->Owner().ChildCount() == 0) return "";
+    return icon->Owner().Child(0)->Name();
+}
+
+// A slider shows the pad's marks: A to take it while the cursor rests on it, the stick while it is carried with A
+// held, and with A let go (taken by a press and a release) A again to set it down; the cursor gone, no mark is left.
+TEST_F(GamepadPlay, ASliderShowsThePadsMarksAsItIsTakenCarriedAndSetDown) {
+    Enter("Sisters_DoorPlate");
+    const Ref<SceneObject> knob = Find("Sisters_DoorPlate/Hard/HardA");
+    const Ref<Minigames::PuzzleSlider_Gamepad> marks = knob->GetComponent<Minigames::PuzzleSlider_Gamepad>();
+    ASSERT_TRUE(marks);
+    // With the mouse, the slider follows the hover but shows nothing.
+    InputInjection::MouseMove(ScreenOf(knob));
+    Step(2);
+    EXPECT_TRUE(marks->IsOver);
+    EXPECT_FALSE(marks->Icon);
+
+    pad.emplace();
+    SteerTo(ScreenOf(knob) + Vec2(0, 120));
+    EXPECT_FALSE(marks->IsOver);
+    SteerTo(ScreenOf(knob));
+    EXPECT_EQ(MarkOf(marks->Icon), "Ring");
+    EXPECT_FALSE(marks->PutIcon);
+
+    pad->Press("A");
+    Step(2);
+    SteerTo(ScreenOf(knob) + Vec2(0, 40));
+    EXPECT_TRUE(marks->IsMoving);
+    EXPECT_TRUE(marks->IsPress);
+    EXPECT_EQ(MarkOf(marks->Icon), "Stick");
+    EXPECT_FALSE(marks->PutIcon) << "A is held";
+    pad->Release("A");
+    StepSeconds(1);
+    Settle();
+    EXPECT_FALSE(marks->IsMoving);
+    EXPECT_FALSE(marks->IsPress);
+
+    // Taken by a press and a release, it is carried with A let go: the put mark shows beside the move mark.
+    SteerTo(ScreenOf(knob));
+    input.PressPad(*pad, "A");
+    Step(2);
+    ASSERT_TRUE(marks->IsMoving);
+    EXPECT_EQ(MarkOf(marks->Icon), "Stick");
+    EXPECT_EQ(MarkOf(marks->PutIcon), "Button");
+    pad->Press("A");
+    Step();
+    EXPECT_FALSE(marks->PutIcon) << "A held again";
+    pad->Release("A");
+    StepSeconds(1);
+    Settle();
+    SteerTo(ScreenOf(knob) + Vec2(0, 160));
+    EXPECT_FALSE(marks->Icon);
+    EXPECT_FALSE(marks->PutIcon);
+    EXPECT_TRUE(VX::GamepadZoneIcon::GetGamepadZoneIcon().empty());
+}
+
+// The bed board's name tags show the pad's press mark too.
+TEST_F(GamepadPlay, ABedBoardsTagShowsThePadsPressMark) {
+    Enter("Sisters_BedBoard");
+    pad.emplace();
+    const Ref<SceneObject> tag = Find("Sisters_BedBoard/Hard/HardBlue");
+    SteerTo(ScreenOf(tag));
+    EXPECT_EQ(MarkOf(tag->GetComponent<Minigames::PuzzleSlider_Gamepad>()->Icon), "Ring");
 }
 
 // The night book's page of the family table, painted with the pad alone: A takes the brush up and dips it, the

@@ -10,6 +10,7 @@
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/Minigames/Colouring/PaintingPart.h"
+#include "AdvEngine/Minigames/Hatching/mgHatchingController.h"
 #include "AdvEngine/Minigames/Interface/ButtonDifficultyMG.h"
 #include "AdvEngine/Minigames/Interface/ButtonResetMG.h"
 #include "AdvEngine/Minigames/Interface/SkipButtonNew.h"
@@ -44,6 +45,8 @@ struct Move {
     std::optional<Vec2> to;
     /// Seconds the game takes to answer the move, such as two cards being compared.
     double answer = 0;
+    /// Points of the world the drag passes through on its way to `to`, the press held all along.
+    std::vector<Vec2> via = {};
 };
 
 /// A minigame family as the table plays it. Its scene is an instance of Minigames/Level whose win action is named
@@ -282,16 +285,17 @@ const Family kFamilies[] = {
          return taps;
      }(),
      4, 1.6},
-    // The drawer's brass plate under its paper: the pencil rubbed across the plate's face and back, row by row, until
-    // the engraving shows. Nothing of it is kept, and one board plays at every difficulty.
+    // The drawer's brass plate under its paper: the pencil, which goes back to its place after each stroke, rubbed
+    // from there across the plate's face to its far edges, stroke beside stroke, until the engraving shows. Nothing of
+    // it is kept, and one board plays at every difficulty.
     {"Hatching", "Sisters_Rubbing", "Plate",
      [] {
          std::vector<Move> strokes;
-         // The seventh row's way back brings the plate's face past half clear.
+         // Across the plate's face and back, a row lower each time, the pencil taken up afresh for each row: the
+         // seventh brings the face past half clear.
          for (int row = 0; row < 7; ++row) {
              const float y = 285 + row * 26.0f;
-             strokes.push_back({"Plate/Pencil", Vec2(930, y)});
-             strokes.push_back({"Plate/Pencil", Vec2(490, y)});
+             strokes.push_back({"Plate/Pencil", Vec2(930, y), 0, {Vec2(930, y), Vec2(490, y)}});
          }
          return strokes;
      }(),
@@ -365,6 +369,22 @@ const Family kFamilies[] = {
      2,
      0,
      /*saved=*/false},
+    // The door's seals: the candle brought over each seal in turn and about it, the flame over every part of the wax,
+    // a moment each. The top two gone and some of the third, the ribbon comes loose. Nothing of it is kept.
+    {"BurningHatching", "Sisters_Seals", "Seals",
+     [] {
+         std::vector<Move> moves;
+         for (const float y : {515.0f, 385.0f, 255.0f}) {
+             for (const Vec2& offset : {Vec2(0, 0), Vec2(-36, -36), Vec2(36, -36), Vec2(36, 36), Vec2(-36, 36),
+                                        Vec2(0, -40), Vec2(40, 0), Vec2(0, 40), Vec2(-40, 0)}) {
+                 moves.push_back({"Seals/Candle", Vec2(646, y) + offset});
+             }
+         }
+         moves.resize(21);
+         return moves;
+     }(),
+     3, 0.6,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -427,7 +447,13 @@ protected:
         } else {
             const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(object);
             ASSERT_TRUE(camera) << move.object;
-            LayAt(from, Vec2(camera->WorldToScreen(Vec3(*move.to, object->Position().z))));
+            const auto screen = [&](Vec2 world) {
+                return Vec2(camera->WorldToScreen(Vec3(world, object->Position().z)));
+            };
+            std::vector<Vec2> way;
+            for (const Vec2& point : move.via) way.push_back(screen(point));
+            way.push_back(screen(*move.to));
+            LayAt(from, way);
         }
         StepSeconds(family.pause);
         WaitForStillBoard();
@@ -444,18 +470,22 @@ protected:
         }
     }
 
-    /// Takes what lies at `from` and lays it at `to`: the drag begins a step away from the press, and the thing keeps
-    /// that step behind the pointer, as under a real hand.
-    void LayAt(Vec2 from, Vec2 to) {
-        const Vec2 step = glm::normalize(to - from) * 16.0f;
+    /// Takes what lies at `from` and lays it at the last point of `way`, through the others: the drag begins a step
+    /// away from the press, and the thing keeps that step behind the pointer, as under a real hand.
+    void LayAt(Vec2 from, const std::vector<Vec2>& way) {
+        const Vec2 step = glm::normalize(way.front() - from) * 16.0f;
         InputInjection::MouseButton(from, 0, true);
         Step();
         constexpr int kFrames = 8;
-        for (int i = 0; i <= kFrames; ++i) {
-            InputInjection::MouseMove(from + step + (to - from) * (static_cast<float>(i) / kFrames));
-            Step();
+        Vec2 at = from;
+        for (const Vec2& to : way) {
+            for (int i = at == from ? 0 : 1; i <= kFrames; ++i) {
+                InputInjection::MouseMove(at + step + (to - at) * (static_cast<float>(i) / kFrames));
+                Step();
+            }
+            at = to;
         }
-        InputInjection::MouseButton(to + step, 0, false);
+        InputInjection::MouseButton(at + step, 0, false);
         Step();
     }
 
@@ -524,6 +554,9 @@ protected:
         const Vec3 at = object->LocalPosition();
         text += fmt::format("{} {:.0f} {:.0f} {:.0f} {}\n", object->Name(), whole(at.x), whole(at.y),
                             whole(object->LocalAngle()), object->IsActiveSelf());
+        // What a scratch-off has cleared is part of its board.
+        if (const Ref<Minigames::mgHatchingController> cover = object->GetComponent<Minigames::mgHatchingController>())
+            text += fmt::format("  cleared {}\n", cover->mShowedPixelsNum);
         // A painted field's colour is part of the board.
         if (const Ref<Minigames::PaintingPart> field = object->GetComponent<Minigames::PaintingPart>()) {
             const Rgba paint = field->MyColor;

@@ -102,11 +102,11 @@ void ShippedGame::PadUseItem(std::string_view item, Ref<SceneObject> target) {
     input.PressPad(*pad, "X");
 }
 
-void ShippedGame::PadDrag(Vec2 from, Vec2 to) {
+void ShippedGame::PadDrag(Vec2 from, const std::vector<Vec2>& way) {
     SteerTo(from);
     pad->Press("A");
     Step();
-    SteerTo(to);
+    for (const Vec2& to : way) SteerTo(to);
     pad->Release("A");
     Step(2);
 }

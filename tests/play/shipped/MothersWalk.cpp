@@ -136,19 +136,46 @@ void ShippedGame::RubThePlate() {
     const bool relaunching = std::exchange(relaunchAfterEachAction, false);
     At("Mothers_Rubbing");
     for (int row = 0; row < 14 && !Executed("Mothers_Rubbing", "Win"); ++row) {
-        // Across the plate's face and back, a row lower each time, then again from the top.
+        // Across the plate's face and back in one stroke, a row lower each time, then again from the top; the pencil
+        // goes back to its place after each.
         const float y = 285 + static_cast<float>(row % 11) * 26;
-        for (const float x : {930.0f, 490.0f}) {
-            const Ref<SceneObject> pencil = Find("Mothers_Rubbing/Plate/Pencil");
-            if (!pencil || Executed("Mothers_Rubbing", "Win")) break;
-            const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(pencil);
+        const Ref<SceneObject> pencil = Find("Mothers_Rubbing/Plate/Pencil");
+        if (!pencil) break;
+        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(pencil);
+        ASSERT_TRUE(camera);
+        const auto screen = [&](float x) { return Vec2(camera->WorldToScreen(Vec3(x, y, pencil->Position().z))); };
+        Drag(ScreenOf(pencil), std::vector<Vec2>{screen(930), screen(490)}, 12);
+        Settle();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the plate was not rubbed clear";
+    Settle();
+}
+
+void ShippedGame::MeltTheSeals() {
+    // Nothing of the seals is kept, so they are melted in one go, without a relaunch between strokes.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    At("Mothers_Seals");
+    const std::string board = PlateInPlay();
+    ASSERT_FALSE(board.empty()) << "no board of seals plays";
+    for (int pass = 0; pass < 4 && !Executed("Mothers_Seals", "Win"); ++pass) {
+        // The candle held to each seal in turn and brought round it slowly, its flame over every part of the wax.
+        for (const float y : {515.0f, 385.0f, 255.0f}) {
+            const Ref<SceneObject> candle = Find("Mothers_Seals/" + board + "/Candle");
+            if (!candle || Executed("Mothers_Seals", "Win")) break;
+            const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(candle);
             ASSERT_TRUE(camera);
-            Drag(ScreenOf(pencil), Vec2(camera->WorldToScreen(Vec3(x, y, pencil->Position().z))), 12);
+            std::vector<Vec2> way;
+            for (const Vec2& offset : {Vec2(0, 0), Vec2(-36, -36), Vec2(36, -36), Vec2(36, 36), Vec2(-36, 36),
+                                       Vec2(0, -40), Vec2(40, 0), Vec2(0, 40), Vec2(-40, 0), Vec2(0, 0)}) {
+                way.push_back(Vec2(camera->WorldToScreen(Vec3(Vec2(646, y) + offset, candle->Position().z))));
+            }
+            Drag(ScreenOf(candle), way, 10);
             Settle();
         }
     }
     relaunchAfterEachAction = relaunching;
-    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the plate was not rubbed clear";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the seals were not melted";
     Settle();
 }
 
@@ -168,8 +195,9 @@ void ShippedGame::SetTheRoseWindow() {
 // The Mothers' rooms: the chime's tune rung back takes the crape off the portraits' name plates; the rose window set
 // right shows the catch of the prie-dieu's drawer; the card box hooked through its knob, its cards paired, lets it go,
 // and the drawer holds the casket's key under a loose board, whose brass plate rubbed through paper shows how it
-// lifts; the casket on their table holds the register behind a lock plate of sliding bolts, and opening it ends the
-// story.
+// lifts; the door to their room, its bolt drawn by its panel of dominoes, is still held by the last Mother's seals
+// until the candle melts them; the casket on their table holds the register behind a lock plate of sliding bolts, and
+// opening it ends the story.
 void ShippedGame::WalkMothers() {
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
@@ -181,6 +209,7 @@ void ShippedGame::WalkMothers() {
     TapAt("Mothers_Drawer", "Window/Key");
     ASSERT_TRUE(Holds("Mothers_Key"));
     SetTheDominoes();
+    MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     // The key has turned, but the bolts of the lock plate stand in the hasp's way: each is slid clear, as a hand
@@ -231,6 +260,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     // The plate's bolts are the walk's to slide; here the register is all that matters.
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
     SetTheDominoes();
+    MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     At("Mothers_Table");
     const Ref<VX::Collection> facts = Resources::Load<VX::Collection>("Collections/MothersFacts");
@@ -264,8 +294,9 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     Enter("Mothers_Hall");
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
-    // The door's dominoes first, which the hint would otherwise point at.
+    // The door's dominoes and seals first, which the hint would otherwise point at.
     SetTheDominoes();
+    MeltTheSeals();
     std::vector<std::string> targets;
     const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
         [&targets](Ref<SceneObject> target, Ref<SceneObject>, bool) { targets.push_back(target->Name()); });
@@ -314,6 +345,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
     Enter("Mothers_Hall");
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_RoseWindow", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Dominoes", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Seals", "Win")->SetExecuted(true);
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     EXPECT_EQ(Hinted(), "PrieDieu");
@@ -357,4 +389,36 @@ TEST_F(ShippedGame, TheHintLeadsToThePlateBeforeTheKey) {
     EXPECT_TRUE(Find("Mothers_Drawer/Window/Plate/Hollow")->IsActiveInHierarchy()) << "the board is up";
     EXPECT_TRUE(Find("Mothers_Drawer/Window/Key/Picture")->IsActiveInHierarchy());
     EXPECT_EQ(Hinted(), "Key");
+}
+
+// The key in hand and the door's bolt drawn, the door still holds: the hint leads to its seals, and once the candle has
+// melted them, into the Mothers' room.
+TEST_F(ShippedGame, TheHintLeadsToTheDoorsSealsOnceItsBoltIsDrawn) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{{"Mothers_Chime", "Win"},
+                                                                                        {"Mothers_Hall", "Portraits"},
+                                                                                        {"Mothers_RoseWindow", "Win"},
+                                                                                        {"Mothers_CardBox", "Win"},
+                                                                                        {"Mothers_Drawer", "Drawer"},
+                                                                                        {"Mothers_Rubbing", "Win"},
+                                                                                        {"Mothers_Dominoes", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    // Taken up again in the hall, as a player continuing would: its zones come up with those steps done.
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Hall");
+    TapAt("Mothers_Drawer", "Window/Key");
+    ASSERT_TRUE(Holds("Mothers_Key"));
+    At("Mothers_Hall");
+    EXPECT_TRUE(Find("Mothers_Hall/SealedDoor")->IsActiveInHierarchy()) << "the door shows shut and sealed";
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
+    EXPECT_EQ(Hinted(), "Seals");
+    Settle();
+
+    MeltTheSeals();
+    EXPECT_TRUE(Executed("Mothers_Seals", "Win"));
+    EXPECT_FALSE(Find("Mothers_Hall/SealedDoor")->IsActiveInHierarchy()) << "the door stands open";
+    EXPECT_TRUE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
+    EXPECT_EQ(Hinted(), "Table");
 }

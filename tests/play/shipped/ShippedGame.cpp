@@ -197,15 +197,7 @@ void ShippedGame::DragItemTo(std::string_view item, Ref<SceneObject> target) {
     }
 }
 
-void ShippedGame::Drag(Vec2 from, Vec2 to, int frames) {
-    const Hand hand = TakeTurn();
-    Wake(hand, from);
-    switch (hand) {
-    case Hand::Pad: return PadDrag(from, to);
-    case Hand::Finger: return Swipe(from, to, frames);
-    case Hand::Mouse: return input.MouseDrag(from, to, frames);
-    }
-}
+void ShippedGame::Drag(Vec2 from, Vec2 to, int frames) { Drag(from, std::vector<Vec2>{to}, frames); }
 
 void ShippedGame::LayPiece(const Ref<SceneObject>& piece, Vec2 to) {
     const Vec2 from = ScreenOf(piece);
@@ -241,6 +233,26 @@ void ShippedGame::Swipe(Vec2 from, Vec2 to, int frames) {
     std::vector<Vec2> points;
     for (int i = 0; i <= frames; ++i) points.push_back(from + (to - from) * (static_cast<float>(i) / frames));
     input.Swipe(points);
+}
+
+void ShippedGame::Drag(Vec2 from, const std::vector<Vec2>& way, int frames) {
+    const Hand hand = TakeTurn();
+    Wake(hand, from);
+    if (hand == Hand::Pad) return PadDrag(from, way);
+    std::vector<Vec2> points{from};
+    for (const Vec2& to : way) {
+        const Vec2 at = points.back();
+        for (int i = 1; i <= frames; ++i) points.push_back(at + (to - at) * (static_cast<float>(i) / frames));
+    }
+    if (hand == Hand::Finger) return input.Swipe(points);
+    InputInjection::MouseButton(points.front(), 0, true);
+    Step();
+    for (size_t i = 1; i < points.size(); ++i) {
+        InputInjection::MouseMove(points[i]);
+        Step();
+    }
+    InputInjection::MouseButton(points.back(), 0, false);
+    Step();
 }
 
 void ShippedGame::TakePassage(const Ref<Adv::advAction>& passage, const Ref<Adv::advActionMB>& zone) {

@@ -35,6 +35,7 @@ protected:
     void PairTheHolyCards();
     /// The brass plate in the drawer's floor, the pencil rubbed over its paper row by row until the engraving shows.
     void RubThePlate();
+    void MeltTheSeals();
     /// The admissions hall's two photographs, each change tapped once.
     void FindTheChanges();
     /// Rings the reception hatch's bells with the call on the clerk's card, and throws the lever where there is one.
@@ -117,6 +118,8 @@ protected:
     /// Drags a piece so that the piece itself, not the pointer, ends at `to`: the piece trails the pointer by the
     /// step its drag took to begin, and a hand that watches it carries it on by that much.
     void LayPiece(const Engine::Ref<Engine::SceneObject>& piece, Engine::Vec2 to);
+    /// The same through the points of `way`, held all along, `frames` for each stretch.
+    void Drag(Engine::Vec2 from, const std::vector<Engine::Vec2>& way, int frames);
     /// Takes a passage: by its direction on the cross where the room offers one, else through its zone.
     void TakePassage(const Engine::Ref<Adv::advAction>& passage, const Engine::Ref<Adv::advActionMB>& zone);
 
@@ -133,7 +136,7 @@ protected:
     void SteerTo(Engine::Vec2 target);
     void PadTap(Engine::Ref<Engine::SceneObject> object);
     void PadUseItem(std::string_view item, Engine::Ref<Engine::SceneObject> target);
-    void PadDrag(Engine::Vec2 from, Engine::Vec2 to);
+    void PadDrag(Engine::Vec2 from, const std::vector<Engine::Vec2>& way);
     /// Walks the lit key of the on-screen keyboard to the key with the cross, and presses it with A.
     void PadPressKey(std::string_view key);
     /// Presses the cross towards the passage's direction, when the room offers it there; false otherwise.

@@ -145,8 +145,8 @@ TEST_F(ShippedGame, TheHintLeadsToTheWinchAndThenToTheKeyBehindTheShutter) {
     EXPECT_TRUE(Holds("Admissions_Key"));
 }
 
-// The Mothers' door is bolted from its panel: the hint points at the dominoes, and once they are set the door is open
-// and the way into the room with it.
+// The Mothers' door is bolted from its panel: the hint points at the dominoes; once they are set the door still shows
+// shut, held by its seals; melted, the door is open and the way into the room with it.
 TEST_F(ShippedGame, TheHintLeadsToTheDoorsDominoesAndTheirWinOpensTheMothersRoom) {
     Enter("Mothers_Hall");
     RingTheChime();
@@ -158,13 +158,19 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorsDominoesAndTheirWinOpensTheMothersRoom
     EXPECT_TRUE(Executed("Mothers_Dominoes", "Win"));
     EXPECT_FALSE(Find("Mothers_Hall/DoorShut")->IsActiveInHierarchy());
     EXPECT_FALSE(Find("Mothers_Hall/Dominoes")->IsActiveInHierarchy());
+    EXPECT_TRUE(Find("Mothers_Hall/SealedDoor")->IsActiveInHierarchy());
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute()) << "the seals hold the door";
+    MeltTheSeals();
+    EXPECT_TRUE(Executed("Mothers_Seals", "Win"));
+    EXPECT_FALSE(Find("Mothers_Hall/SealedDoor")->IsActiveInHierarchy());
+    EXPECT_FALSE(Find("Mothers_Hall/Seals")->IsActiveInHierarchy());
     EXPECT_TRUE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
     At("Mothers_Table");
     EXPECT_EQ(CurrentRoom(), "Mothers_Table");
 }
 
 // Both, with the gamepad's cursor alone: the stick steers to each wheel and A holds it to its peg; A holds each domino
-// onto the place it belongs on, then chooses the one turned round, and its knob.
+// onto the place it belongs on, then chooses the one turned round, and its knob; A holds the candle to the seals.
 TEST_F(ShippedGame, TheWinchAndTheDominoesAreSetWithThePadAlone) {
     Enter("Admissions_Left_Corridor");
     PlugInPad();
@@ -174,6 +180,9 @@ TEST_F(ShippedGame, TheWinchAndTheDominoesAreSetWithThePadAlone) {
     StartRoom("Mothers_Hall");
     SetTheDominoes();
     EXPECT_TRUE(Executed("Mothers_Dominoes", "Win"));
+    // And the door's seals, the candle held on A and steered round each.
+    MeltTheSeals();
+    EXPECT_TRUE(Executed("Mothers_Seals", "Win"));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive()) << "the pad was the input to the end";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -57,5 +58,45 @@ inline int32_t CountStrong(std::span<const float> strengths) {
 
 /// A cover texel's alpha after a stroke of strength `strength` and force `force`; 0 once it is clear.
 inline float Erased(float alpha, float strength, float force) { return std::max(alpha - strength * force, 0.0f); }
+
+/// The texels stamped for a jump along a drag from `last` to `to` longer than `maxStep`: evenly spaced from the last
+/// texel (included) towards the new one (left out), truncated toward zero, as many as the jump has steps. A jump no
+/// longer than `maxStep`, or a step of 0 or less, gives none.
+inline std::vector<std::array<int32_t, 2>> StrokeStamps(std::array<int32_t, 2> last, std::array<int32_t, 2> to,
+                                                        float maxStep) {
+    const float dx = static_cast<float>(to[0] - last[0]);
+    const float dy = static_cast<float>(to[1] - last[1]);
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    if (maxStep <= 0 || distance <= maxStep) return {};
+    const int32_t n = static_cast<int32_t>(std::ceil(distance / maxStep));
+    std::vector<std::array<int32_t, 2>> stamps;
+    stamps.reserve(n);
+    for (int32_t k = 0; k < n; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(n);
+        stamps.push_back({static_cast<int32_t>(static_cast<float>(last[0]) + dx * t),
+                          static_cast<int32_t>(static_cast<float>(last[1]) + dy * t)});
+    }
+    return stamps;
+}
+
+/// The force of a burn `elapsed` seconds after the last one: `perSecond` of full strength a second, at most 1.
+inline float BurnForce(float perSecond, float elapsed) { return std::min(perSecond * elapsed, 1.0f); }
+
+/// The pencil's volume aimed at from its smoothed move `speed` (units a frame) against the speed of full volume:
+/// 0 unless the smoothed move goes the way of this frame's move.
+inline float PencilTarget(float speed, float maxSpeed, float frameSeconds, bool sameWay) {
+    return sameWay ? speed / (maxSpeed * frameSeconds) : 0.0f;
+}
+
+/// The pencil's next volume from its current one, the target, and how much of the brush lies over cover that is
+/// already clear: quieter over clear cover, silent once the pencil stops. A brush of no texels (not read yet, or
+/// blank) counts as over nothing clear.
+inline float PencilVolume(float current, float target, float speed, int32_t overClear, int32_t brushTexels,
+                          float globalVolume) {
+    const float v = std::clamp(current + (target - current) * 0.5f, -1.0f, 1.0f);
+    if (v == 0 || speed <= 0.1f) return 0;
+    const float overShare = brushTexels != 0 ? static_cast<float>(overClear) / static_cast<float>(brushTexels) : 0.0f;
+    return v * (1 - overShare) * globalVolume + 0.1f;
+}
 
 } // namespace Minigames::HatchingRules

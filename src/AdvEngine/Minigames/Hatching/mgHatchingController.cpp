@@ -121,6 +121,11 @@ void mgHatchingController::CheckWinState() {
 
 void mgHatchingController::OnResetProgress() {
     const std::string scene = ScenesLoader::GetSceneName(&Owner());
+    // A change of difficulty resets the board left and the board taken up, often of one scene: it reloads once.
+    auto& [reloadedScene, reloadFrame] = *lastReload;
+    if (reloadedScene == scene && reloadFrame == Time::FrameCount()) return;
+    reloadedScene = scene;
+    reloadFrame = Time::FrameCount();
     const Ref<GameScenesManager> scenes = GameScenesManager::Instance();
     scenes->UnloadByName(scene, /*force=*/false);
     scenes->Load(scene, /*isAdditive=*/false, /*manualRun=*/false, RootObject::SceneType::GameLevel, /*sync=*/false);

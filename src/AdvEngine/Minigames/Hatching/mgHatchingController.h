@@ -3,6 +3,9 @@
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "Engine/Core/Rgba.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -104,6 +107,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The scene last reloaded by a reset, and in which frame.
+    static inline RunStatic<std::pair<std::string, int64_t>> lastReload;
+
     void Prepare();
     void ReadBrush();
     bool CopyCover();
