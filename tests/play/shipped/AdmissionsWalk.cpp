@@ -326,6 +326,7 @@ void ShippedGame::PlayUntilWon(std::string_view minigame, std::string_view room,
 TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
     Enter("Admissions_Entrance");
     for (const auto& [scene, action] : {std::pair{"Admissions_Balance", "Win"},
+                                        {"Admissions_Email", "Win"},
                                         {"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
                                         {"Admissions_DoorPlate", "Win"},
