@@ -237,16 +237,24 @@ const Family kFamilies[] = {
          return taps;
      }(),
      4},
-    // The caretaker's account, a letter read and closed, then his note on the drawer read and closed.
+    // The caretaker's name picked from the two lists and signed in, his second word picked and taken, a letter read
+    // and closed, then his note on the drawer read and closed.
     {"Mail",
      "Sisters_Mail",
      "Hard",
-     {{"Hard/Glass/Accounts/Caretaker"},
+     {{"Hard/Glass/Accounts/Name"},
+      {"Hard/Glass/Accounts/Name/List/Item 1: Tomas"},
+      {"Hard/Glass/Accounts/Surname"},
+      {"Hard/Glass/Accounts/Surname/List/Item 1: Brannock"},
+      {"Hard/Glass/Accounts/SignIn"},
+      {"Hard/Glass/Accounts/Password/Choice"},
+      {"Hard/Glass/Accounts/Password/Choice/List/Item 3: KINGFISHER"},
+      {"Hard/Glass/Accounts/Password/Open"},
       {"Hard/Glass/Mailbox/Rows/Row1"},
       {"Hard/Glass/Letter/Close"},
       {"Hard/Glass/Mailbox/Rows/Row2"},
       {"Hard/Glass/Letter/Close"}},
-     2},
+     9},
     // The finger plate's shards: the first laid in the middle of the blanket, and each other against it where it
     // broke from it; the shards joined are dragged as one, and the last is laid a little off its edge.
     {"ConnectJigsaw",

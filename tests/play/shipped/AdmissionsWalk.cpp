@@ -371,6 +371,7 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
     Enter("Admissions_Entrance");
     for (const auto& [scene, action] : {std::pair{"Admissions_Balance", "Win"},
                                         {"Admissions_Hatch", "Win"},
+                                        {"Admissions_Email", "Win"},
                                         {"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
                                         {"Admissions_DoorPlate", "Win"},

@@ -51,7 +51,8 @@ protected:
     void SetTheDoorPlate();
     /// The ward's bed board in the admissions corridor, its name tags run stud by stud to their beds, by drags.
     void SetTheBedBoard();
-    /// The reception computer's mail: the caretaker's account, and his note on the drawer read and closed.
+    /// The reception computer's mail: the caretaker's slip under the desk bell drawn out, his name and second word
+    /// picked to sign in, and his note on the drawer read and closed.
     void ReadTheReceptionMail();
     /// The admissions hall with its other minigames solved (the balance board lights the desk): the mail is the way on.
     void EnterLitReception();

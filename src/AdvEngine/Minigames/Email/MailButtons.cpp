@@ -1,5 +1,6 @@
 #include "AdvEngine/Minigames/Email/MailButtons.h"
 
+#include "AdvEngine/Minigames/Email/AuthenticationController.h"
 #include "AdvEngine/Minigames/Email/LetterVisual.h"
 #include "AdvEngine/Minigames/Email/Mailbox.h"
 #include "AdvEngine/Minigames/Email/MailboxVisual.h"
@@ -9,6 +10,8 @@ ENGINE_TYPE(Minigames::Email::MailboxLogoutButton, VX::ButtonHandler, mailbox);
 ENGINE_TYPE(Minigames::Email::LetterCloseButton, VX::ButtonHandler, letter);
 ENGINE_TYPE(Minigames::Email::LetterSendButton, VX::ButtonHandler, letter);
 ENGINE_TYPE(Minigames::Email::MailboxOpenButton, VX::ButtonHandler, mailbox);
+ENGINE_TYPE(Minigames::Email::AuthenticationButton, VX::ButtonHandler, ControllerAuthentication);
+ENGINE_TYPE(Minigames::Email::AddVerificationButton, VX::ButtonHandler, ControllerAuthentication);
 
 namespace Minigames::Email {
 
@@ -34,6 +37,14 @@ void MailboxOpenButton::OnButtonClick() {
         return;
     }
     mailbox->Open();
+}
+
+void AuthenticationButton::OnButtonClick() {
+    if (ControllerAuthentication) ControllerAuthentication->AuthenticationClick();
+}
+
+void AddVerificationButton::OnButtonClick() {
+    if (ControllerAuthentication) ControllerAuthentication->AddVerificationClick();
 }
 
 } // namespace Minigames::Email

@@ -4,6 +4,7 @@
 
 namespace Minigames::Email {
 
+class AuthenticationController;
 class LetterVisual;
 class Mailbox;
 class MailboxVisual;
@@ -37,6 +38,20 @@ public:
 class MailboxOpenButton : public VX::ButtonHandler {
 public:
     Ref<Mailbox> mailbox;
+    void OnButtonClick() override;
+};
+
+/// The sign-in panel's key: hands the entered names over.
+class AuthenticationButton : public VX::ButtonHandler {
+public:
+    Ref<AuthenticationController> ControllerAuthentication;
+    void OnButtonClick() override;
+};
+
+/// The second-password panel's key.
+class AddVerificationButton : public VX::ButtonHandler {
+public:
+    Ref<AuthenticationController> ControllerAuthentication;
     void OnButtonClick() override;
 };
 

@@ -9,6 +9,7 @@ class advAction;
 namespace Minigames::Email {
 
 class Letter;
+struct AuthenticationData;
 
 /// One mailbox of the mail client: the name one signs in with, its letters in the order the screen lists them, and
 /// the second password that some mailboxes ask for. The names and passwords are puzzle content, kept in the clear.
@@ -32,6 +33,12 @@ public:
 
     void Open();
     void Close();
+
+    /// The entered first name and surname are this mailbox's, in any letter case.
+    bool CheckAuthentication(const AuthenticationData& data) const;
+    bool CheckAddVerification(const std::string& password) const;
+    /// The second-password choices: none until AddPasswordActionAvailability has run, when it is set.
+    std::vector<std::string> GetAvailableAddPasswords() const;
 
 private:
     std::string name_;

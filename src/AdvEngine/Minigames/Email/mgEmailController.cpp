@@ -1,5 +1,6 @@
 #include "AdvEngine/Minigames/Email/mgEmailController.h"
 
+#include "AdvEngine/Minigames/Email/AuthenticationController.h"
 #include "AdvEngine/Minigames/Email/EmailRules.h"
 #include "AdvEngine/Minigames/Email/Letter.h"
 #include "AdvEngine/Minigames/Email/LetterPlace.h"
@@ -13,7 +14,7 @@
 #include <algorithm>
 
 ENGINE_TYPE(Minigames::Email::mgEmailController, Minigames::MinigameController, Mailboxes, MailboxScreen, LetterScreen,
-            TargetLetters, SkipShowSeconds);
+            SignIn, TargetLetters, SkipShowSeconds);
 
 namespace Minigames::Email {
 namespace {
@@ -88,6 +89,7 @@ void mgEmailController::CheckContent() const {
     if (!Mailboxes) Log::Error("mgEmailController: no MailboxesContainer on " + Owner().Name(), this);
     if (!MailboxScreen) Log::Error("mgEmailController: no MailboxScreen on " + Owner().Name(), this);
     if (!LetterScreen) Log::Error("mgEmailController: no LetterScreen on " + Owner().Name(), this);
+    for (const Ref<Mailbox>& mailbox : MailboxList()) CheckSignIn(mailbox);
     if (TargetLetters.empty()) Log::Error("mgEmailController: no letter to find on " + Owner().Name(), this);
     for (size_t i = 0; i < TargetLetters.size(); ++i) {
         const Ref<Letter>& letter = TargetLetters[i];
@@ -99,6 +101,24 @@ void mgEmailController::CheckContent() const {
                                    letter->Name(), Owner().Name()),
                        this);
         }
+    }
+}
+
+void mgEmailController::CheckSignIn(const Ref<Mailbox>& mailbox) const {
+    if (!mailbox) {
+        Log::Error("mgEmailController: a mailbox of " + Owner().Name() + " is unset", this);
+        return;
+    }
+    if (mailbox->FirstName().empty() || mailbox->Surname().empty()) {
+        Log::Error(
+            fmt::format("mgEmailController: the mailbox {} of {} has no name to sign in with; only a skip opens it",
+                        mailbox->Name(), Owner().Name()),
+            this);
+    }
+    if (mailbox->AddVerification && mailbox->AddPassword.empty()) {
+        Log::Error(fmt::format("mgEmailController: the mailbox {} of {} asks for a second password but has none",
+                               mailbox->Name(), Owner().Name()),
+                   this);
     }
 }
 
@@ -223,6 +243,15 @@ void mgEmailController::SignOut() {
         if (place->CurrentAttachment) Destroy(place->CurrentAttachment);
         place->CurrentAttachment = nullptr;
     }
+    if (SignIn) ClearSignIn(*SignIn);
+}
+
+void mgEmailController::ClearSignIn(AuthenticationController& panel) {
+    for (const Ref<SceneObject>& window :
+         {panel.ErrorWindow, panel.AddVerificationPanel, panel.AddVerificationErrorWindow}) {
+        if (window) window->SetActive(false);
+    }
+    if (panel.UseDropDownLists) panel.FillAvailableNames();
 }
 
 // --- Look-ups ---

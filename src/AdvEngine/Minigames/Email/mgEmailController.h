@@ -4,6 +4,7 @@
 
 namespace Minigames::Email {
 
+class AuthenticationController;
 class Letter;
 class LetterVisual;
 class Mailbox;
@@ -19,6 +20,8 @@ public:
     Ref<MailboxesContainer> Mailboxes;
     Ref<MailboxVisual> MailboxScreen;
     Ref<LetterVisual> LetterScreen;
+    /// The sign-in panel, put back to its first choices by a reset; optional.
+    Ref<AuthenticationController> SignIn;
     /// The letters to read.
     std::vector<Ref<Letter>> TargetLetters;
     /// How long a skip leaves the found letter open before the win.
@@ -51,9 +54,12 @@ private:
     /// The letter screen has let go of the closed letter by the next frame.
     Routine CheckWhenClosed();
     void RestoreSaved();
-    /// Closes the open letter and mailbox, and puts every row, mark and button back as authored.
+    /// Closes the open letter and mailbox, puts every row, mark and button back as authored, and the sign-in panel
+    /// back to its first choices.
     void SignOut();
     void CheckContent() const;
+    void CheckSignIn(const Ref<Mailbox>& mailbox) const;
+    static void ClearSignIn(AuthenticationController& panel);
 
     const std::vector<Ref<Mailbox>>& MailboxList() const;
     Ref<Mailbox> OpenMailbox() const;

@@ -344,4 +344,19 @@ TEST_F(MailClient, ANoteInNoMailboxOfTheScreenIsLoggedAndTheSkipStillReachesIt) 
     EXPECT_TRUE(StepUntil([] { return Won(); }, 5));
 }
 
+// Nobody can sign in to a mailbox without a name, nor give a second password it has not got: both are named, and a
+// skip still reaches the note.
+TEST_F(MailClient, AMailboxThatCannotBeSignedInToIsLoggedAndTheSkipStillReachesItsNote) {
+    WriteResource("Mail/Hall.json",
+                  std::string(kHall).replace(kHall.find(R"("Name": "Ida")"), 13, R"("AddVerification": true)"));
+    ExpectError("the mailbox Hall of Mail has no name to sign in with");
+    ExpectError("the mailbox Hall of Mail asks for a second password but has none");
+    // Its heading has no welcome for a mailbox without a first name.
+    ExpectError("There is no term \"EMail/ID_Email_Welcome__Hale\"");
+    Open();
+    Find<Minigames::MinigameObserver>(Path("Observer"))->Skip();
+    EXPECT_EQ(LetterScreen()->CurrentLetter, HallLetter("Note"));
+    EXPECT_TRUE(StepUntil([] { return Won(); }, 5));
+}
+
 } // namespace
