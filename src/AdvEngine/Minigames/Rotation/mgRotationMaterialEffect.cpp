@@ -37,6 +37,12 @@ void mgRotationMaterialEffect::OnFrame() {
     if (IsRotation) Refresh();
 }
 
+// A turn's last step lands after this frame's refresh: the value is taken again where the piece rests.
+void mgRotationMaterialEffect::HandleRotateEnd(Ref<RotateObject> /*rotable*/) {
+    IsRotation = false;
+    Refresh();
+}
+
 void mgRotationMaterialEffect::Refresh() {
     if (!RotationRenderer) return;
     RotationRenderer->InstanceMaterial().SetFloat(MaterialParamenerRotationName, ValueOf(Owner().LocalAngle()));

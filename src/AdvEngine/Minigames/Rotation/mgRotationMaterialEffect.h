@@ -15,7 +15,8 @@ class RotateObject;
 namespace Minigames {
 
 /// Feeds a piece's turn into a float of a renderer's own material, for a shading that draws by the angle: 1 at no
-/// turn, falling to 0 over a full turn counter-clockwise. Kept up every frame while the piece turns.
+/// turn, falling to 0 over a full turn counter-clockwise. Kept up every frame while the piece turns, and once more
+/// where it comes to rest.
 class mgRotationMaterialEffect : public Component {
 public:
     Ref<Engine::Renderer> RotationRenderer;
@@ -37,7 +38,7 @@ protected:
 private:
     void Refresh();
     void HandleRotateBegin(Ref<VX::RotateObject> /*rotable*/) { IsRotation = true; }
-    void HandleRotateEnd(Ref<VX::RotateObject> /*rotable*/) { IsRotation = false; }
+    void HandleRotateEnd(Ref<VX::RotateObject> rotable);
     void HandleRotateChanged(Ref<VX::RotateObject> /*rotable*/) { Refresh(); }
 };
 

@@ -73,8 +73,8 @@ class RotateAndSwap : public PiecesFixture {
 protected:
     void SetUp() override {
         // A placed effect that lasts long enough to be counted.
-        WriteResource("Placed.json", R"({"vxEffect": {}, "children": {"Glint": {"SpriteRenderer": {},
-            "TweenAnimation": {"Kind": "Fade", "EndValue": [0, 0, 0], "Duration": 5}}}})");
+        WriteResource("Placed.json", R"({"vxEffect": {},
+            "TweenAnimation": {"Kind": "Scale", "EndValue": [1.2, 1.2, 1], "Duration": 5}})");
         Open(Plate(), kActions);
         StepSeconds(0.5);
     }

@@ -8,6 +8,7 @@
 #include "AdvEngine/Minigames/Rotation/mgRotationItemByDrag_Gamepad.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItemSounds.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationMaterialEffect.h"
+#include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/RotateObject.h"
@@ -28,10 +29,10 @@ namespace {
 
 /// A pane that a tap turns a quarter counter-clockwise, upright at a quarter turn, with what a test adds to it; a
 /// dial beside it that turns too but is no rotation item; and the sounds shared by every turning thing.
-std::string Panes(std::string_view paneMore = "", std::string_view more = "") {
+std::string Panes(std::string_view paneMore = "", std::string_view more = "", std::string_view align = "true") {
     return fmt::format(R"(
     "Pane": {{"position": [400, 360], "SpriteRenderer": {{}}, "CircleCollider2D": {{"Radius": 80}},
-             "RotateObject": {{"RotationStep": [0, 0, 90], "RotationSpeed": [0, 0, 360]}},
+             "RotateObject": {{"RotationStep": [0, 0, 90], "RotationSpeed": [0, 0, 360], "Align": {}}},
              "mgRotationItem": {{"StartRotation": "../PaneStart", "TargetRotation": [0, 0, 90]}}{}}},
     "PaneStart": {{}},
     "Dial": {{"position": [900, 360], "CircleCollider2D": {{"Radius": 80}},
@@ -40,15 +41,15 @@ std::string Panes(std::string_view paneMore = "", std::string_view more = "") {
                                          "PlacedSound": "Placed:SoundComponent"}},
                "children": {{"Turn": {{"SoundComponent": {{"sound": "Sounds/Turn", "playWhenStart": false}}}},
                             "Placed": {{"SoundComponent": {{"sound": "Sounds/Placed", "playWhenStart": false}}}}}}}}{})",
-                       paneMore, more);
+                       align, paneMore, more);
 }
 
 class RotationPieces : public PiecesFixture {
 protected:
-    void OpenPanes(std::string_view paneMore = "", std::string_view more = "") {
+    void OpenPanes(std::string_view paneMore = "", std::string_view more = "", std::string_view align = "true") {
         WriteResource("Sounds/Turn.wav", SoundFiles::ToneWave(1.0));
         WriteResource("Sounds/Placed.wav", SoundFiles::ToneWave(1.0));
-        Open(Panes(paneMore, more));
+        Open(Panes(paneMore, more, align));
     }
 
     static Ref<SceneObject> Pane() { return Find(Path("Pane")); }
@@ -93,11 +94,10 @@ TEST_F(RotationPieces, TheMaterialTakesTheTurnAsItsFloat) {
 }
 
 TEST_F(RotationPieces, ADragOfTheHandleTurnsThePieceTheOtherWayAndALockedPieceSwitchesItsHandleOff) {
-    OpenPanes(R"(, "RotateObject": {"RotationStep": [0, 0, 90], "RotationSpeed": [0, 0, 360], "Align": false},
-                 "mgRotationItem": {"StartRotation": "../PaneStart", "TargetRotation": [0, 0, 90],
-                                    "AllowRotateAlways": true})",
+    OpenPanes("",
               R"(, "Handle": {"position": [400, 150], "BoxCollider2D": {"Size": [60, 60]}, "DragableObject": {},
-                             "DragRotate3D": {"MyRotateObject": "../Pane", "RotateDirection": "Z"}})");
+                             "DragRotate3D": {"MyRotateObject": "../Pane", "RotateDirection": "Z"}})",
+              "false");
     EXPECT_FALSE(Pane()->GetComponent<VX::RotateObject>()->RotationByDrag);
     hand.MouseDrag({400, 150}, {460, 150}, 6);
     StepSeconds(0.5);
