@@ -185,6 +185,8 @@ void ShippedGame::WalkGate() {
         const Ref<Minigames::mgSwapItem> square = NextSquare();
         if (!square) break;
         const Ref<Minigames::SwapObjectPlace> place = square->TargetPlace;
+        // A choice is not kept over a relaunch: the relaunch comes once the square is right.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
         if (square->Place() != place) {
             Tap(&square->Owner());
             Tap(&place->Owner());
@@ -203,6 +205,7 @@ void ShippedGame::WalkGate() {
             }
             Settle();
         }
+        relaunchAfterEachAction = relaunching;
         if (relaunchAfterEachAction) RelaunchAndContinue();
     }
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Courtyard"; }, 20)) << "the lock plate was not won";
