@@ -1,6 +1,7 @@
 #include "play/shipped/ShippedGame.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/HO/advHOItem.h"
 #include "AdvEngine/AdventureEngine/HO/advShapeHOItem.h"
@@ -240,6 +241,17 @@ TEST_F(GateChapter, GateChapterPlaysThrough) {
     EXPECT_TRUE(Executed("Gate_DollRibbons", "Win"));
     EXPECT_TRUE(Executed("Gate_Photograph", "Win"));
     EXPECT_TRUE(Executed("Gate_LockPlate", "Win"));
+}
+
+// With the shed done, the door's handle waits for the lock plate: the hint sends the player to the plate first.
+TEST_F(GateChapter, TheHintLeadsToTheLockPlateBeforeTheHouseDoor) {
+    Enter("Gate_Courtyard");
+    for (const auto& [scene, action] : {std::pair{"Gate_Photograph", "Win"}, {"Gate_Courtyard", "Shed"},
+                                        {"Gate_Shed", "Done"}, {"Gate_Courtyard", "Figurine"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    EXPECT_EQ(Hinted(), "LockPlate");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Gate_Courtyard/HouseDoor")->CanExecute());
 }
 
 // The lodge in the other hidden-object mode, as a player who changed it in the options plays it.
