@@ -246,8 +246,10 @@ TEST_F(GateChapter, GateChapterPlaysThrough) {
 // With the shed done, the door's handle waits for the lock plate: the hint sends the player to the plate first.
 TEST_F(GateChapter, TheHintLeadsToTheLockPlateBeforeTheHouseDoor) {
     Enter("Gate_Courtyard");
-    for (const auto& [scene, action] : {std::pair{"Gate_Photograph", "Win"}, {"Gate_Courtyard", "Shed"},
-                                        {"Gate_Shed", "Done"}, {"Gate_Courtyard", "Figurine"}}) {
+    for (const auto& [scene, action] : {std::pair{"Gate_Photograph", "Win"},
+                                        {"Gate_Courtyard", "Shed"},
+                                        {"Gate_Shed", "Done"},
+                                        {"Gate_Courtyard", "Figurine"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     EXPECT_EQ(Hinted(), "LockPlate");
