@@ -7,6 +7,9 @@
 #include "AdvEngine/Minigames/MovingObjects/MovingObject_Gamepad.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleSlider_Gamepad.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
+#include "AdvEngine/Minigames/Rotation/mgRotationButton.h"
+#include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
+#include "AdvEngine/Minigames/Rotation/mgRotationItemByButtons_Gamepad.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
@@ -17,6 +20,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputInjection.h"
 
+#include <cmath>
 #include <optional>
 
 using namespace Engine;
@@ -522,6 +526,71 @@ TEST_F(GamepadPlay, TheNightBookIsPaintedWithTheStickTheButtonAndTheTriggers) {
         aAt(field);
     }
     EXPECT_TRUE(Executed("Sisters_Paint", "Win"));
+}
+
+// The door's lock plate of the family table, set with the pad alone: A on a square chooses it and A on another
+// changes the two over; the triggers turn the square under the cursor, whose mark shows them. The knobs of the
+// places are hidden while the pad plays.
+TEST_F(GamepadPlay, TheLockPlateIsSetWithTheStickTheButtonAndTheTriggers) {
+    Enter("Sisters_LockPlate");
+    pad.emplace();
+    const std::string board = "Sisters_LockPlate/Hard/";
+    SteerTo(ScreenOf(Find(board + "PH22")));
+    ASSERT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+    for (const Ref<Minigames::mgRotationButton>& knob : FindComponents<Minigames::mgRotationButton>()) {
+        EXPECT_FALSE(knob->Owner().IsActiveSelf()) << knob->Owner().Parent()->Name() << "/" << knob->Owner().Name();
+    }
+    for (const char* place : {"PH11", "PH12", "PH13", "PH21", "PH22", "PH23", "PH31", "PH32", "PH33"}) {
+        const Ref<Minigames::mgSwapItemPlace> spot = Find<Minigames::mgSwapItemPlace>(board + place);
+        const auto piece = [&] { return spot->Item.As<Minigames::mgSwapItem>(); };
+        if (piece()->TargetPlace != Ref<Minigames::SwapObjectPlace>(spot)) {
+            const Ref<Minigames::mgSwapItem> wanted = [&] {
+                for (const Ref<Minigames::mgSwapItem>& square : FindComponents<Minigames::mgSwapItem>()) {
+                    if (square->TargetPlace == Ref<Minigames::SwapObjectPlace>(spot)) return square;
+                }
+                return Ref<Minigames::mgSwapItem>();
+            }();
+            ASSERT_TRUE(wanted) << place;
+            SteerTo(ScreenOf(&wanted->Owner()));
+            input.PressPad(*pad, "A");
+            SteerTo(ScreenOf(&spot->Owner()));
+            input.PressPad(*pad, "A");
+            StepSeconds(0.7);
+            Settle();
+        }
+        SteerTo(ScreenOf(&spot->Owner()));
+        const Ref<Minigames::mgRotationItem> square = piece()->Owner().GetComponent<Minigames::mgRotationItem>();
+        EXPECT_TRUE(square->Owner().GetComponent<Minigames::mgRotationItemByButtons_Gamepad>()->OverIcon ||
+                    square->IsCompleted())
+            << "the triggers' mark shows over " << square->Owner().Name();
+        for (int turns = 0; turns < 4 && !square->IsCompleted(); ++turns) {
+            input.PressPad(*pad, "RightTrigger");
+            Settle();
+        }
+        EXPECT_TRUE(square->IsCompleted()) << square->Owner().Name();
+    }
+    EXPECT_TRUE(Executed("Sisters_LockPlate", "Win"));
+}
+
+// A pane of the rose window turned by the triggers while the cursor rests on it, a step either way.
+TEST_F(GamepadPlay, TheTriggersTurnTheRoseWindowsPaneUnderTheCursor) {
+    Enter("Sisters_RoseWindow");
+    pad.emplace();
+    const Ref<SceneObject> pane = Find("Sisters_RoseWindow/Window/H2");
+    SteerTo(ScreenOf(pane));
+    const float start = pane->LocalAngle();
+    input.PressPad(*pad, "LeftTrigger");
+    Settle();
+    EXPECT_NEAR(std::fmod(pane->LocalAngle() - start + 360.0f, 360.0f), 60, 0.5f) << "a step counter-clockwise";
+    EXPECT_TRUE(pane->GetComponent<Minigames::mgRotationItemByButtons_Gamepad>()->OverIcon);
+    input.PressPad(*pad, "RightTrigger");
+    Settle();
+    EXPECT_NEAR(std::fmod(pane->LocalAngle() - start + 360.0f, 360.0f), 0, 0.5f);
+    // Away from the pane, the triggers turn nothing.
+    SteerTo(ScreenOf(pane) + Vec2(320, 0));
+    input.PressPad(*pad, "LeftTrigger");
+    Settle();
+    EXPECT_NEAR(std::fmod(pane->LocalAngle() - start + 360.0f, 360.0f), 0, 0.5f);
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 using namespace Engine;
 using Minigames::MinigameController;
@@ -393,6 +394,28 @@ const Family kFamilies[] = {
      }(),
      3, 0.6,
      /*saved=*/false},
+    // The door's lock plate of nine squares: each square brought onto its place by two taps, then set upright by
+    // that place's left knob, a quarter counter-clockwise a tap. A square right both ways locks; each glides for half
+    // a second.
+    {"RotateAndSwap",
+     "Sisters_LockPlate",
+     "Hard",
+     [] {
+         std::vector<Move> taps;
+         const auto tap = [&taps](const std::string& object) { taps.push_back({"Hard/" + object, std::nullopt}); };
+         for (const auto& [place, from, turns] :
+              {std::tuple{"PH11", "PH33", 0}, {"PH12", "PH32", 1}, {"PH13", "PH33", 3}, {"PH21", "PH31", 3},
+               {"PH22", "PH33", 1}, {"PH23", "PH32", 1}, {"PH31", "PH32", 0}, {"PH32", "", 1}, {"PH33", "", 1}}) {
+             if (*from) {
+                 tap(from);
+                 tap(place);
+             }
+             for (int i = 0; i < turns; ++i) tap(std::string(place) + "/Left");
+         }
+         return taps;
+     }(),
+     5,
+     0.6},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -1,11 +1,14 @@
 #include "play/shipped/ShippedGame.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/HO/advHOItem.h"
 #include "AdvEngine/AdventureEngine/HO/advShapeHOItem.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/Minigames/Ropes/RopeItem.h"
+#include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
+#include "AdvEngine/Minigames/Swap/mgSwapItem.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Tutorials/Tutorial_Buttons.h"
 #include "Engine/Graphics/Camera.h"
@@ -53,6 +56,18 @@ std::optional<std::pair<Ref<SceneObject>, Vec2>> NextTack() {
     return std::nullopt;
 }
 
+/// The first square of the lock plate in play that is not yet right both ways, in the order of its places.
+Ref<Minigames::mgSwapItem> NextSquare() {
+    Ref<Minigames::mgSwapItem> next;
+    for (const Ref<Minigames::mgSwapItem>& square : FindComponents<Minigames::mgSwapItem>()) {
+        if (!square->Owner().IsActiveInHierarchy() || !square->TargetPlace) continue;
+        const Ref<Minigames::mgRotationItem> turning = square->Owner().GetComponent<Minigames::mgRotationItem>();
+        if (square->IsCompleted() && turning && turning->IsCompleted()) continue;
+        if (!next || square->TargetPlace->Owner().Name() < next->TargetPlace->Owner().Name()) next = square;
+    }
+    return next;
+}
+
 } // namespace
 
 Ref<Minigames::PuzzlePiece> ShippedGame::LoosePiece() {
@@ -68,7 +83,8 @@ Vec2 ShippedGame::PlaceOf(const Ref<Minigames::PuzzlePiece>& piece) {
 }
 
 // The gate chapter as a player plays it: the doll and the owl in the shrine, the porter's lodge in the profile's
-// hidden-object mode, the padlock, the fish in the well bucket, the photograph, the shed, the house door.
+// hidden-object mode, the padlock, the fish in the well bucket, the photograph, the shed, the house door's lock
+// plate and its handle.
 void ShippedGame::WalkGate() {
     // The notes of the guided help, read as a new player does: "Next" until a note waits for something to be done.
     const auto readNotes = [this] {
@@ -170,6 +186,38 @@ void ShippedGame::WalkGate() {
     DragItemTo("Gate_ShedKey", Find("Gate_Courtyard/Shed"));
     At("Gate_Shed");
     search.template operator()<Adv::advShapeHOItem>("Gate_Shed");
+    // The lock plate: each square brought onto its place by two taps, then set upright by the place's left knob.
+    At("Gate_LockPlate");
+    for (int places = 0; places < 16 && CurrentRoom() == "Gate_LockPlate"; ++places) {
+        At("Gate_LockPlate");
+        const Ref<Minigames::mgSwapItem> square = NextSquare();
+        if (!square) break;
+        const Ref<Minigames::SwapObjectPlace> place = square->TargetPlace;
+        // A choice is not kept over a relaunch: the relaunch comes once the square is right.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        if (square->Place() != place) {
+            Tap(&square->Owner());
+            Tap(&place->Owner());
+            StepSeconds(0.7);
+            Settle();
+        }
+        const Ref<Minigames::mgRotationItem> turning = square->Owner().GetComponent<Minigames::mgRotationItem>();
+        for (int turns = 0; turns < 4 && !turning->IsCompleted(); ++turns) {
+            // While the pad plays, the knobs are hidden: the left trigger turns the square under the cursor.
+            const Ref<SceneObject> knob = place->Owner().FindChild("Left");
+            if (knob->IsActiveInHierarchy()) {
+                Tap(knob);
+            } else {
+                SteerTo(ScreenOf(&square->Owner()));
+                input.PressPad(*pad, "LeftTrigger");
+            }
+            Settle();
+        }
+        relaunchAfterEachAction = relaunching;
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Courtyard"; }, 20)) << "the lock plate was not won";
+    Settle();
     At("Gate_Courtyard");
     DragItemTo("Gate_Handle", Find("Gate_Courtyard/HouseDoor"));
     At("Gate_Courtyard");
@@ -200,6 +248,21 @@ TEST_F(GateChapter, GateChapterPlaysThrough) {
     EXPECT_TRUE(Executed("Gate_DollRibbons", "Win"));
     EXPECT_TRUE(Executed("Gate_Photograph", "Win"));
     EXPECT_TRUE(Executed("Gate_ShedDoor", "Win"));
+    EXPECT_TRUE(Executed("Gate_LockPlate", "Win"));
+}
+
+// With the shed done, the door's handle waits for the lock plate: the hint sends the player to the plate first.
+TEST_F(GateChapter, TheHintLeadsToTheLockPlateBeforeTheHouseDoor) {
+    Enter("Gate_Courtyard");
+    for (const auto& [scene, action] : {std::pair{"Gate_Photograph", "Win"},
+                                        {"Gate_ShedDoor", "Win"},
+                                        {"Gate_Courtyard", "Shed"},
+                                        {"Gate_Shed", "Done"},
+                                        {"Gate_Courtyard", "Figurine"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    EXPECT_EQ(Hinted(), "LockPlate");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Gate_Courtyard/HouseDoor")->CanExecute());
 }
 
 // The lodge in the other hidden-object mode, as a player who changed it in the options plays it.
