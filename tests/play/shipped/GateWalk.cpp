@@ -4,6 +4,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/HO/advHOItem.h"
 #include "AdvEngine/AdventureEngine/HO/advShapeHOItem.h"
+#include "AdvEngine/Minigames/Grid/GridItem.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/Minigames/Ropes/RopeItem.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
@@ -53,6 +54,27 @@ std::optional<std::pair<Ref<SceneObject>, Vec2>> NextTack() {
     return std::nullopt;
 }
 
+/// Where each tablet of the latch panel's path lies once laid, its centre in the panel's space, on every board.
+const std::pair<std::string_view, Vec2> kTabletPlaces[] = {
+    {"CasualTablet26", {176, 132}}, {"CasualTablet64", {352, 132}}, {"HardTablet15", {176, 220}},
+    {"HardTablet52", {308, 176}},   {"HardTablet23", {352, 44}},    {"ExpertTablet63", {176, 44}},
+    {"ExpertTablet53", {220, 176}}, {"ExpertTablet52", {264, 308}}, {"ExpertTablet21", {396, 264}},
+};
+
+/// The next tablet of the panel on show to lay, and the point of the screen it goes to; none when all are laid.
+std::optional<std::pair<Ref<SceneObject>, Vec2>> NextTablet() {
+    for (const auto& [name, place] : kTabletPlaces) {
+        for (const Ref<Minigames::GridItem>& tablet : FindComponents<Minigames::GridItem>()) {
+            if (tablet->Owner().Name() != name || !tablet->Owner().IsActiveInHierarchy()) continue;
+            const Vec2 at = tablet->Owner().Parent()->Position2D() + place;
+            if (glm::distance(tablet->Owner().Position2D(), at) < 1) continue;
+            const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&tablet->Owner());
+            return std::pair{Ref<SceneObject>(&tablet->Owner()), Vec2(camera->WorldToScreen(Vec3(at, 0)))};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Ref<Minigames::PuzzlePiece> ShippedGame::LoosePiece() {
@@ -68,7 +90,8 @@ Vec2 ShippedGame::PlaceOf(const Ref<Minigames::PuzzlePiece>& piece) {
 }
 
 // The gate chapter as a player plays it: the doll and the owl in the shrine, the porter's lodge in the profile's
-// hidden-object mode, the padlock, the fish in the well bucket, the photograph, the shed, the house door.
+// hidden-object mode, the latch panel, the padlock, the fish in the well bucket, the photograph, the shed, the house
+// door.
 void ShippedGame::WalkGate() {
     // The notes of the guided help, read as a new player does: "Next" until a note waits for something to be done.
     const auto readNotes = [this] {
@@ -150,6 +173,17 @@ void ShippedGame::WalkGate() {
         At("Gate_Lodge");
         search.template operator()<Adv::advHOItem>("Gate_Lodge");
     }
+    // The latch panel: each tablet of the path carried from its tray to its sockets, before the key will turn.
+    At("Gate_Latch");
+    for (int moves = 0; moves < 8 && CurrentRoom() == "Gate_Latch"; ++moves) {
+        const auto next = NextTablet();
+        if (!next) break;
+        Drag(ScreenOf(next->first), next->second, 12);
+        Settle();
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Gate"; }, 20)) << "the latch was not freed";
+    Settle();
     At("Gate_Gate");
     DragItemTo("Gate_Key", Find("Gate_Gate/Padlock"));
 
@@ -191,6 +225,7 @@ TEST_F(GateChapter, GateChapterPlaysThrough) {
     ExpectGateDone();
     EXPECT_TRUE(Executed("Gate_DollZoom", "Doll"));
     EXPECT_TRUE(Executed("Gate_DollRibbons", "Win"));
+    EXPECT_TRUE(Executed("Gate_Latch", "Win"));
     EXPECT_TRUE(Executed("Gate_Photograph", "Win"));
 }
 
