@@ -127,9 +127,10 @@ void DominoPuzzleController::Grid_OnItemMoved(Ref<GridItem> /*item*/) {
     CheckWinState();
 }
 
-// A reset moves every tile without telling of each move: the cells are read again, so that no tile back in its tray
-// keeps the glow of a joint it left.
+// A reset takes tiles off the board without telling of each move: their glows go out while the cells still name
+// them, so that no tile back in its tray keeps the glow of a joint it left, and the cells are read again.
 void DominoPuzzleController::Grid_OnItemsReseted() {
+    UnconnectAllItems();
     UpdateItems();
     CheckWinState();
 }
