@@ -1,6 +1,7 @@
 #include "play/shipped/ShippedGame.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/HO/advHOItem.h"
 #include "AdvEngine/AdventureEngine/HO/advShapeHOItem.h"
@@ -76,6 +77,14 @@ std::optional<std::pair<Ref<SceneObject>, Vec2>> NextTablet() {
 }
 
 } // namespace
+
+// A drag begins a little way from the press, and the tablet stays that far behind the hand: aim past its sockets.
+void ShippedGame::LayTablet(const std::pair<Ref<SceneObject>, Vec2>& tablet) {
+    const Vec2 from = ScreenOf(tablet.first);
+    Drag(from, tablet.second + glm::normalize(tablet.second - from) * 36.0f, 12);
+    // The glide onto the sockets is over before the next look.
+    StepSeconds(0.4);
+}
 
 Ref<Minigames::PuzzlePiece> ShippedGame::LoosePiece() {
     for (const Ref<Minigames::PuzzlePiece>& piece : FindComponents<Minigames::PuzzlePiece>()) {
@@ -178,7 +187,7 @@ void ShippedGame::WalkGate() {
     for (int moves = 0; moves < 8 && CurrentRoom() == "Gate_Latch"; ++moves) {
         const auto next = NextTablet();
         if (!next) break;
-        Drag(ScreenOf(next->first), next->second, 12);
+        LayTablet(*next);
         Settle();
         if (relaunchAfterEachAction) RelaunchAndContinue();
     }
@@ -239,6 +248,41 @@ TEST_F(GateChapter, PlaysThroughInTheOtherHiddenObjectMode) {
     WalkGate();
     ExpectGateDone();
     EXPECT_TRUE(Executed(dragToUse ? "Gate_Lodge_AHO" : "Gate_Lodge", dragToUse ? "Win" : "Done"));
+}
+
+} // namespace
+
+namespace {
+
+// With the lodge searched, the latch panel comes before the padlock: the hint shows its zone, and once the panel is
+// won the padlock can take the key.
+TEST_F(ShippedGame, TheHintLeadsToTheLatchPanelBeforeThePadlock) {
+    Enter("Gate_Start");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{{"Gate_DollRibbons", "Win"},
+                                                                                        {"Gate_DollZoom", "Doll"},
+                                                                                        {"Gate_DollZoom", "Figurine"},
+                                                                                        {"Gate_Lodge", "Done"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    // Taken up again at the gate, as a player continuing would: its zones come up with those steps done.
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Gate_Gate");
+    EXPECT_EQ(Hinted(), "Latch");
+    EXPECT_FALSE(Adv::advActionsManager::GetInstance()->GetAction("Gate_Gate", "Padlock")->CanExecute());
+    Settle();
+
+    At("Gate_Latch");
+    for (int moves = 0; moves < 8 && CurrentRoom() == "Gate_Latch"; ++moves) {
+        const auto next = NextTablet();
+        if (!next) break;
+        LayTablet(*next);
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Gate"; }, 20)) << "the latch was not freed";
+    Settle();
+    EXPECT_TRUE(Adv::advActionsManager::GetInstance()->GetAction("Gate_Gate", "Padlock")->CanExecute());
+    EXPECT_FALSE(Find<Adv::advActionMB>("Gate_Gate/Latch")->CanExecute()) << "the panel is done with";
 }
 
 } // namespace
