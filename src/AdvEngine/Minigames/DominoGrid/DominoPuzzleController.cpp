@@ -92,6 +92,8 @@ void DominoPuzzleController::UnconnectAllItems() {
 
 bool DominoPuzzleController::UpdateConnections() {
     UnconnectAllItems();
+    // Without its board the puzzle waits for a skip rather than win at once.
+    if (!Grid) return false;
     const DominoRules::Board board{CountX(), CountY()};
     std::vector<bool> path(DominoCells.size());
     std::vector<Ref<DominoPuzzleItem>> halves(DominoCells.size());

@@ -176,4 +176,16 @@ TEST_F(DominoGridTest, ARelaunchFindsTheTilesWhereTheyWereLaid) {
     EXPECT_TRUE(Won());
 }
 
+TEST_F(DominoGridTest, APuzzleWithoutItsBoardSaysSoAndWaitsForASkip) {
+    ExpectError("DominoPuzzleController Board: no Grid to read the tiles from");
+    Open(R"(
+    "Observer": {"MinigameObserver": {"Difficulties": [{"Controllers": ["../Board"]}], "MinigameAction": "Win"},
+                 "children": {"Win": {"advActionMB": {"Action": "Actions#Win", "ManualExecute": true}}}},
+    "Board": {"DominoPuzzleController": {"Path": [[0, 0]]}})",
+         kActions);
+    StepSeconds(1);
+    EXPECT_EQ(Puzzle()->State(), MinigameState::Started);
+    EXPECT_FALSE(Won());
+}
+
 } // namespace
