@@ -6,6 +6,7 @@
 #include "AdvEngine/Minigames/Colouring/PaintingPart.h"
 #include "AdvEngine/Minigames/MovingObjects/MovingObject_Gamepad.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleSlider_Gamepad.h"
+#include "AdvEngine/Minigames/Grid/GridItem_Gamepad.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationButton.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
@@ -319,6 +320,33 @@ TEST_F(GamepadPlay, TheFingerPlateIsPiecedWithTheStickAndAHeld) {
         EXPECT_FALSE(mark) << "the mark goes with the drop";
     }
     EXPECT_TRUE(Executed("Sisters_Plate", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The latch panel of the family table, each tablet carried to its sockets with the stick while A is held; over a
+// tablet the pad shows its press mark, and while carried its move mark.
+TEST_F(GamepadPlay, TheLatchPanelIsLaidWithTheStickAndAHeld) {
+    Enter("Sisters_Latch");
+    pad.emplace();
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(Find("Sisters_Latch/Latch"));
+    ASSERT_TRUE(camera);
+    for (const auto& [tablet, at] : {std::pair{"HardTablet15", Vec2(552, 424)},
+                                     {"HardTablet52", Vec2(684, 380)},
+                                     {"HardTablet23", Vec2(728, 248)}}) {
+        const Ref<SceneObject> piece = Find(std::string("Sisters_Latch/Latch/") + tablet);
+        const Ref<Minigames::GridItem_Gamepad> marks = piece->GetComponent<Minigames::GridItem_Gamepad>();
+        SteerTo(ScreenOf(piece));
+        EXPECT_TRUE(marks->Icon) << tablet << ": no press mark";
+        pad->Press("A");
+        Step(2);
+        const Vec2 target(camera->WorldToScreen(Vec3(at, 0)));
+        SteerTo(target);
+        EXPECT_TRUE(marks->IsMoving && marks->Icon && !marks->PutIcon) << tablet << ": no move mark";
+        SteerTo(Pointer() + target - ScreenOf(piece));
+        pad->Release("A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Latch", "Win"));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 

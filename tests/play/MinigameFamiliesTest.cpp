@@ -416,6 +416,16 @@ const Family kFamilies[] = {
      }(),
      5,
      0.6},
+    // The latch panel: the three tablets of the path carried from the trays to their sockets, the pips meeting from
+    // the latch's one to the bolt's three.
+    {"DominoGrid",
+     "Sisters_Latch",
+     "Latch",
+     {{"Latch/HardTablet15", Vec2(552, 424)},
+      {"Latch/HardTablet52", Vec2(684, 380)},
+      {"Latch/HardTablet23", Vec2(728, 248)}},
+     1,
+     0.3},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -32,6 +32,16 @@ protected:
         Step(3);
     }
 
+    /// The same level again after a quit, on the same profile.
+    void Reopen(std::string_view children) {
+        Start(/*relaunch=*/true);
+        LoadScene(fmt::format(R"({{"RootObject": {{"sceneType": "GameLevel"}}, "children": {{
+            "Camera": {{"position": [640, 360, -10], "Camera": {{"Size": 360}}}}, {}}}}})",
+                              children),
+                  "Table");
+        Step(3);
+    }
+
     /// Takes what lies at `from` and lays it at `to` with the mouse: the drag begins a step away from the press, and
     /// the thing keeps that step behind the pointer, as under a real hand.
     void LayAt(Engine::Vec2 from, Engine::Vec2 to) {

@@ -5,6 +5,7 @@
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/HO/advHOItem.h"
 #include "AdvEngine/AdventureEngine/HO/advShapeHOItem.h"
+#include "AdvEngine/Minigames/Grid/GridItem.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/Minigames/Ropes/RopeItem.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
@@ -68,7 +69,36 @@ Ref<Minigames::mgSwapItem> NextSquare() {
     return next;
 }
 
+/// Where each tablet of the latch panel's path lies once laid, its centre in the panel's space, on every board.
+const std::pair<std::string_view, Vec2> kTabletPlaces[] = {
+    {"CasualTablet26", {176, 132}}, {"CasualTablet64", {352, 132}}, {"HardTablet15", {176, 220}},
+    {"HardTablet52", {308, 176}},   {"HardTablet23", {352, 44}},    {"ExpertTablet63", {176, 44}},
+    {"ExpertTablet53", {220, 176}}, {"ExpertTablet52", {264, 308}}, {"ExpertTablet21", {396, 264}},
+};
+
+/// The next tablet of the panel on show to lay, and the point of the screen it goes to; none when all are laid.
+std::optional<std::pair<Ref<SceneObject>, Vec2>> NextTablet() {
+    for (const auto& [name, place] : kTabletPlaces) {
+        for (const Ref<Minigames::GridItem>& tablet : FindComponents<Minigames::GridItem>()) {
+            if (tablet->Owner().Name() != name || !tablet->Owner().IsActiveInHierarchy()) continue;
+            const Vec2 at = tablet->Owner().Parent()->Position2D() + place;
+            if (glm::distance(tablet->Owner().Position2D(), at) < 1) continue;
+            const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&tablet->Owner());
+            return std::pair{Ref<SceneObject>(&tablet->Owner()), Vec2(camera->WorldToScreen(Vec3(at, 0)))};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+// A drag begins a little way from the press, and the tablet stays that far behind the hand: aim past its sockets.
+void ShippedGame::LayTablet(const std::pair<Ref<SceneObject>, Vec2>& tablet) {
+    const Vec2 from = ScreenOf(tablet.first);
+    Drag(from, tablet.second + glm::normalize(tablet.second - from) * 36.0f, 12);
+    // The glide onto the sockets is over before the next look.
+    StepSeconds(0.4);
+}
 
 Ref<Minigames::PuzzlePiece> ShippedGame::LoosePiece() {
     for (const Ref<Minigames::PuzzlePiece>& piece : FindComponents<Minigames::PuzzlePiece>()) {
@@ -83,8 +113,8 @@ Vec2 ShippedGame::PlaceOf(const Ref<Minigames::PuzzlePiece>& piece) {
 }
 
 // The gate chapter as a player plays it: the doll and the owl in the shrine, the porter's lodge in the profile's
-// hidden-object mode, the padlock, the fish in the well bucket, the photograph, the shed, the house door's lock
-// plate and its handle.
+// hidden-object mode, the latch panel, the padlock, the fish in the well bucket, the photograph, the shed door and
+// the shed, the house door's lock plate and its handle.
 void ShippedGame::WalkGate() {
     // The notes of the guided help, read as a new player does: "Next" until a note waits for something to be done.
     const auto readNotes = [this] {
@@ -166,6 +196,17 @@ void ShippedGame::WalkGate() {
         At("Gate_Lodge");
         search.template operator()<Adv::advHOItem>("Gate_Lodge");
     }
+    // The latch panel: each tablet of the path carried from its tray to its sockets, before the key will turn.
+    At("Gate_Latch");
+    for (int moves = 0; moves < 8 && CurrentRoom() == "Gate_Latch"; ++moves) {
+        const auto next = NextTablet();
+        if (!next) break;
+        LayTablet(*next);
+        Settle();
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Gate"; }, 20)) << "the latch was not freed";
+    Settle();
     At("Gate_Gate");
     DragItemTo("Gate_Key", Find("Gate_Gate/Padlock"));
 
@@ -246,6 +287,7 @@ TEST_F(GateChapter, GateChapterPlaysThrough) {
     ExpectGateDone();
     EXPECT_TRUE(Executed("Gate_DollZoom", "Doll"));
     EXPECT_TRUE(Executed("Gate_DollRibbons", "Win"));
+    EXPECT_TRUE(Executed("Gate_Latch", "Win"));
     EXPECT_TRUE(Executed("Gate_Photograph", "Win"));
     EXPECT_TRUE(Executed("Gate_ShedDoor", "Win"));
     EXPECT_TRUE(Executed("Gate_LockPlate", "Win"));
@@ -297,6 +339,41 @@ TEST_F(GateChapter, TheHintLeadsThroughTheShedDoorStepByStep) {
         Tap(std::string("Gate_ShedDoor/Door/") + step);
         Settle();
     }
+}
+
+} // namespace
+
+namespace {
+
+// With the lodge searched, the latch panel comes before the padlock: the hint shows its zone, and once the panel is
+// won the padlock can take the key.
+TEST_F(ShippedGame, TheHintLeadsToTheLatchPanelBeforeThePadlock) {
+    Enter("Gate_Start");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{{"Gate_DollRibbons", "Win"},
+                                                                                        {"Gate_DollZoom", "Doll"},
+                                                                                        {"Gate_DollZoom", "Figurine"},
+                                                                                        {"Gate_Lodge", "Done"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    // Taken up again at the gate, as a player continuing would: its zones come up with those steps done.
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Gate_Gate");
+    EXPECT_EQ(Hinted(), "Latch");
+    EXPECT_FALSE(Adv::advActionsManager::GetInstance()->GetAction("Gate_Gate", "Padlock")->CanExecute());
+    Settle();
+
+    At("Gate_Latch");
+    for (int moves = 0; moves < 8 && CurrentRoom() == "Gate_Latch"; ++moves) {
+        const auto next = NextTablet();
+        if (!next) break;
+        LayTablet(*next);
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Gate_Gate"; }, 20)) << "the latch was not freed";
+    Settle();
+    EXPECT_TRUE(Adv::advActionsManager::GetInstance()->GetAction("Gate_Gate", "Padlock")->CanExecute());
+    EXPECT_FALSE(Find<Adv::advActionMB>("Gate_Gate/Latch")->CanExecute()) << "the panel is done with";
 }
 
 } // namespace

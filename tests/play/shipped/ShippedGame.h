@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Adv {
 class advAction;
@@ -78,6 +79,8 @@ protected:
     static Engine::Ref<Minigames::PuzzlePiece> LoosePiece();
     /// Where on the screen the piece lies once laid.
     static Engine::Vec2 PlaceOf(const Engine::Ref<Minigames::PuzzlePiece>& piece);
+    /// Carries a tablet of the latch panel to the point of the screen its sockets are at.
+    void LayTablet(const std::pair<Engine::Ref<Engine::SceneObject>, Engine::Vec2>& tablet);
 
     // The player's hands, as `hands` says: the mouse, a finger or the gamepad (plugged in with PlugInPad).
     void Tap(std::string_view path);
