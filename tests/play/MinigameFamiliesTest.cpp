@@ -76,6 +76,9 @@ constexpr Vec2 kWard{640, 378};
 /// The middle of the shrine's board, round which its tacks stand when no ribbon crosses.
 constexpr Vec2 kRibbons{640, 400};
 
+/// The middle of the bottom-left cell of the clerk's pigeonhole case.
+constexpr Vec2 kCase{400, 198};
+
 const Family kFamilies[] = {
     {"PlaceJigsaw",
      "Sisters_Photograph",
@@ -345,6 +348,19 @@ const Family kFamilies[] = {
      2,
      0,
      /*saved=*/false},
+    // The pigeonhole case: each thing slid along its row to a cell, and what loses its footing drops; the handle comes
+    // down to the drawer's slot when the box under it goes.
+    {"GridGravity",
+     "Sisters_Pigeonholes",
+     "Hard",
+     {{"Hard/Stamp", kCase + Vec2(4 * 96, 96)},
+      {"Hard/Ink", kCase + Vec2(2 * 96, 0)},
+      {"Hard/Stamp", kCase + Vec2(2 * 96, 96)},
+      {"Hard/Handle", kCase + Vec2(5 * 96, 2 * 96)},
+      {"Hard/Box", kCase + Vec2(3 * 96, 0)},
+      {"Hard/Cards", kCase + Vec2(4 * 96, 0)}},
+     3,
+     0.6},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
