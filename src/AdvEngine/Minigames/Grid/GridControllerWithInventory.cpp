@@ -9,6 +9,7 @@
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/DropZone.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Motion/Tween.h"
 
@@ -107,6 +108,15 @@ void GridControllerWithInventory::FollowDraggedItem() {
     piece.SetPosition({carried.x, carried.y, piece.Position().z});
 }
 
+void GridControllerWithInventory::PutUnderPointer(Ref<GridItem> piece) {
+    const Ref<vxInputManager> input = vxInputManager::Instance();
+    const Ref<Camera> camera = CameraUtilities::FindObjectRenderCamera(&piece->Owner());
+    if (!input || !camera) return;
+    const Vec3 screen = input->GetMousePosition();
+    const Vec3 world = camera->ScreenToWorld({screen.x, screen.y, 0});
+    piece->Owner().SetPosition({world.x, world.y, piece->Owner().Position().z});
+}
+
 void GridControllerWithInventory::HandleDragStart(Ref<DragableObject> dragable) {
     if (!IsActive()) return;
     ClearDrag();
@@ -153,6 +163,8 @@ bool GridControllerWithInventory::CheckPutInGame(Ref<advInventoryItemVisual> inv
                                                  Ref<DragableObject> /*dragable*/) {
     const Ref<GridItem> piece = inventoryItem ? GetGridItemByInventoryItem(inventoryItem->InventoryItem) : nullptr;
     if (!piece) return false;
+    // A drop that no drag of the picture led up to, as the pad's, lands where the cursor is.
+    if (piece != GridItemIsDrag) PutUnderPointer(piece);
     SceneObject& object = piece->Owner();
     const Vec3 from = object.Position();
     int x = 0;
@@ -192,6 +204,19 @@ bool GridControllerWithInventory::CheckPickUpFromGame(Ref<GridItem> gridItem, Re
     gridItem->Owner().SetActive(false);
     CheckWinState();
     return true;
+}
+
+Wait GridControllerWithInventory::OnSkip() {
+    Wait laid = GridController::OnSkip();
+    // A piece the skip laid on a cell from off the board stands there now: shown, saved, and no longer held.
+    for (const Ref<GridItem>& piece : std::vector(Items)) {
+        if (!piece || piece->bInGrid || !Board().Contains({piece->X, piece->Y})) continue;
+        if (GetItemAtGrid(piece->X, piece->Y) != piece) continue;
+        piece->bInGrid = true;
+        piece->SavePosition();
+    }
+    InitializeInventory();
+    return laid;
 }
 
 void GridControllerWithInventory::OnResetProgress() {

@@ -31,6 +31,7 @@ public:
     /// Asked first for every drop in the game: puts a dragged inventory item's piece on the board, or takes a piece
     /// dropped on the inventory zone back.
     bool DropHandler(Ref<VX::DragableObject> dragable, Ref<VX::DropZone> zone) override;
+    Wait OnSkip() override;
     void OnResetProgress() override;
 
     /// Makes the player's inventory agree with the pieces' saved places: a piece on the board is not held, and one
@@ -53,6 +54,8 @@ private:
     /// Puts the dragged piece under the dragged picture, keeping the piece's depth.
     void FollowDraggedItem();
     void ClearDrag();
+    /// Puts the piece under the pointer, keeping its depth.
+    void PutUnderPointer(Ref<GridItem> piece);
     /// The inventory item named like the piece; logs `context` when there is none.
     Ref<Adv::advInventoryItem> Definition(Ref<GridItem> piece, const char* context) const;
 

@@ -29,7 +29,7 @@ constexpr std::string_view kRack = R"(
                              "TargetPositionX": 0, "TargetPositionY": 0}},
       "Moon": {"position": [150, 260], "BoxCollider2D": {"Size": [100, 100]}, "DragableObject": {},
                "GridItem": {"controller": "..", "Anchor": "Center", "MoveInGrid": false,
-                            "TargetPositionX": 1, "TargetPositionY": 0}},
+                            "TargetPositionX": 1, "TargetPositionY": 0, "SkipPosition": [150, 50, 0]}},
       "Leaf": {"position": [50, 50], "BoxCollider2D": {"Size": [100, 100]},
                "GridItem": {"controller": "..", "Anchor": "Center", "AutoPlaceToGrid": false}}}},
     "Satchel": {"position": [640, 100], "BoxCollider2D": {"Size": [300, 80]}, "DropZone": {"Priority": -1},
@@ -158,6 +158,20 @@ TEST_F(GridInventoryTest, APieceLaidOnTheSatchelGoesBackIntoTheInventoryForGood)
     EXPECT_FALSE(Holds("Cross"));
     EXPECT_EQ(Rack()->GetItemAtGrid(0, 0), Piece("Cross"));
     EXPECT_TRUE(Holds("Moon"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridInventoryTest, ASkipSetsTheHeldPiecesOnTheRackAndTakesTheirItems) {
+    OpenRack();
+    Find<Minigames::MinigameObserver>(Path("Observer"))->Skip();
+    EXPECT_TRUE(StepUntil([] { return Won(); }, 5));
+    EXPECT_TRUE(Shown("Moon"));
+    EXPECT_FALSE(Holds("Moon")) << "nothing of the board is left in the player's hands";
+    EXPECT_TRUE(Piece("Moon")->bInGrid);
+    EXPECT_TRUE(VX::Profile::LoadLocalVar<bool>("Moon_bInGrid", "Table"));
 }
 
 } // namespace
