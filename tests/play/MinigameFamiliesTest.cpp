@@ -78,6 +78,8 @@ constexpr Vec2 kRibbons{640, 400};
 
 /// The middle of the bottom-left cell of the clerk's pigeonhole case.
 constexpr Vec2 kCase{400, 198};
+/// The middle of the tally box's bottom-left hole.
+constexpr Vec2 kTally{520, 320};
 
 const Family kFamilies[] = {
     {"PlaceJigsaw",
@@ -361,6 +363,20 @@ const Family kFamilies[] = {
       {"Hard/Cards", kCase + Vec2(4 * 96, 0)}},
      3,
      0.6},
+    // The tally box: its blocks all on the lid in wrong holes, each dragged to the hole of its sign as it frees; one
+    // box at every difficulty.
+    {"InventoryGrid",
+     "Sisters_Tally",
+     "Box",
+     {{"Box/Sisters_TallyCross", kTally + Vec2(0, 120)},
+      {"Box/Sisters_TallyCrescent", kTally + Vec2(120, 120)},
+      {"Box/Sisters_TallyLeaf", kTally + Vec2(240, 120)},
+      {"Box/Sisters_TallyRing", kTally}},
+     2,
+     0.3,
+     /*saved=*/true,
+     /*resetKeeps=*/false,
+     /*difficulties=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
