@@ -13,6 +13,7 @@
 #include "Engine/Motion/Tween.h"
 
 #include <map>
+#include <utility>
 #include <optional>
 
 using namespace Engine;
@@ -129,12 +130,15 @@ void ShippedGame::ClearThePigeonholes() {
             {(static_cast<float>(slide->toX) + static_cast<float>(slide->thing->SizeX) / 2) * board->CellSizeX,
              thing.LocalPosition().y, 0});
         const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&thing);
+        // The slide glides onto its cell, and what it held drops a frame at a time after that: relaunch once all
+        // rest, and not during the win.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
         Drag(ScreenOf(&thing), Vec2(camera->WorldToScreen(cell)), 12);
-        // The slide glides onto its cell, and what it held drops a frame at a time after that.
         ASSERT_TRUE(StepUntil([] { return CaseAtRest(); }, 5));
         Step(4);
         ASSERT_TRUE(StepUntil([] { return CaseAtRest(); }, 5));
         Settle();
+        relaunchAfterEachAction = relaunching;
         if (relaunchAfterEachAction && !Executed("Admissions_Pigeonholes", "Win")) RelaunchAndContinue();
     }
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Entrance"; }, 20)) << "the case was not cleared";

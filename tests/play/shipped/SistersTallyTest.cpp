@@ -11,6 +11,8 @@
 #include "AdvEngine/Minigames/Grid/GridItem.h"
 #include "Engine/Motion/Tween.h"
 
+#include <utility>
+
 using namespace Engine;
 using Minigames::GridItem;
 
@@ -54,13 +56,16 @@ void ShippedGame::SetTheTallyBlocks() {
         ASSERT_TRUE(block) << "every block is home, and the box is not won";
         const Ref<SceneObject> hole = HoleOf(block);
         ASSERT_TRUE(hole) << block->Owner().Name() << " has no hole";
+        // The block glides into its hole, and the box answers then: relaunch once it has, and not during its win.
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
         if (block->bInGrid) {
             Drag(ScreenOf(&block->Owner()), ScreenOf(hole), 12);
         } else {
             DragItemTo(block->Owner().Name(), hole);
         }
-        ASSERT_TRUE(StepUntil([&] { return !Tweens::IsTweening(Ref<SceneObject>(&block->Owner())); }, 5));
+        ASSERT_TRUE(StepUntil([&] { return !block || !Tweens::IsTweening(Ref<SceneObject>(&block->Owner())); }, 5));
         Settle();
+        relaunchAfterEachAction = relaunching;
         if (relaunchAfterEachAction && !Executed("Sisters_TallyBox", "Win")) RelaunchAndContinue();
     }
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the tally box was not set";
