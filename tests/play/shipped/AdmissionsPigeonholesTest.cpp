@@ -13,8 +13,8 @@
 #include "Engine/Motion/Tween.h"
 
 #include <map>
-#include <utility>
 #include <optional>
+#include <utility>
 
 using namespace Engine;
 using Minigames::GridItem;
