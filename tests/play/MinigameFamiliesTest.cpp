@@ -81,6 +81,11 @@ constexpr Vec2 kWard{640, 378};
 /// The middle of the shrine's board, round which its tacks stand when no ribbon crosses.
 constexpr Vec2 kRibbons{640, 400};
 
+/// The middle of the bottom-left cell of the clerk's pigeonhole case.
+constexpr Vec2 kCase{400, 198};
+/// The middle of the tally box's bottom-left hole.
+constexpr Vec2 kTally{520, 320};
+
 const Family kFamilies[] = {
     {"PlaceJigsaw",
      "Sisters_Photograph",
@@ -426,6 +431,33 @@ const Family kFamilies[] = {
       {"Latch/HardTablet23", Vec2(728, 248)}},
      1,
      0.3},
+    // The pigeonhole case: each thing slid along its row to a cell, and what loses its footing drops; the handle comes
+    // down to the drawer's slot when the box under it goes.
+    {"GridGravity",
+     "Sisters_Pigeonholes",
+     "Hard",
+     {{"Hard/Stamp", kCase + Vec2(4 * 96, 96)},
+      {"Hard/Ink", kCase + Vec2(2 * 96, 0)},
+      {"Hard/Stamp", kCase + Vec2(2 * 96, 96)},
+      {"Hard/Handle", kCase + Vec2(5 * 96, 2 * 96)},
+      {"Hard/Box", kCase + Vec2(3 * 96, 0)},
+      {"Hard/Cards", kCase + Vec2(4 * 96, 0)}},
+     3,
+     0.6},
+    // The tally box: its blocks all on the lid in wrong holes, each dragged to the hole of its sign as it frees; one
+    // box at every difficulty.
+    {"InventoryGrid",
+     "Sisters_Tally",
+     "Box",
+     {{"Box/Sisters_TallyCross", kTally + Vec2(0, 120)},
+      {"Box/Sisters_TallyCrescent", kTally + Vec2(120, 120)},
+      {"Box/Sisters_TallyLeaf", kTally + Vec2(240, 120)},
+      {"Box/Sisters_TallyRing", kTally}},
+     2,
+     0.3,
+     /*saved=*/true,
+     /*resetKeeps=*/false,
+     /*difficulties=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

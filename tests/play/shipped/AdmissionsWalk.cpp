@@ -241,9 +241,9 @@ void ShippedGame::SetTheDoorPlate() {
 }
 
 // The admissions wing, years later: the reception hatch is rung with the sisters' call on the clerk's card, which frees
-// the counter's flap; the balance board by the desk is set so that the battery lights the desk; the
-// caretaker's note in the reception computer's mail frees the desk's swollen drawer, which gives the corridor door
-// its handle, which fits once the door's tumbler plate is set; the hall's old
+// the counter's flap; the balance board by the desk is set so that the battery lights the desk; the caretaker's note in
+// the reception computer's mail frees the desk's swollen drawer, whose handle slid into the clerk's pigeonhole case and
+// is brought down to the drawer's slot; it fits the corridor door once the door's tumbler plate is set; the hall's old
 // photograph, beside the archivist's own, shows the door's bolt, which is drawn; in the corridor the winch's wheels
 // wind up the shutter over the key; the card cabinet's levers are thrown in the order of the list of beds, the key
 // opens the drawer, and the child's card ends the bonus chapter.
@@ -252,6 +252,7 @@ void ShippedGame::WalkAdmissions() {
     PlayUntilWon("Admissions_Balance", "Admissions_Entrance", NextDial);
     ReadTheReceptionMail();
     TapAt("Admissions_Secretary", "Window/Drawer");
+    ClearThePigeonholes();
     TapAt("Admissions_Secretary", "Window/Handle");
     ASSERT_TRUE(Holds("Admissions_Handle"));
     SetTheDoorPlate();
@@ -394,8 +395,8 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
 // to the plate, and once it is set, to the door.
 TEST_F(ShippedGame, TheHintLeadsToTheDoorPlateBeforeTheDoor) {
     Enter("Admissions_Entrance");
-    for (const char* minigame :
-         {"Admissions_Balance", "Admissions_Hatch", "Admissions_Email", "Admissions_Photographs"}) {
+    for (const char* minigame : {"Admissions_Balance", "Admissions_Hatch", "Admissions_Email", "Admissions_Photographs",
+                                 "Admissions_Pigeonholes"}) {
         Adv::advActionsManager::GetInstance()->GetAction(minigame, "Win")->SetExecuted(true);
     }
     StartRoom("Admissions_Entrance");

@@ -64,6 +64,12 @@ protected:
     void TurnTheMarbleBox();
     /// Paints the night book's miniature field by field from its jars, with the brush (SistersWalk.cpp).
     void PaintTheNightBook();
+    /// Slides the things of the clerk's pigeonhole case until the handle lies in the drawer's slot, by drags
+    /// (AdmissionsPigeonholesTest.cpp).
+    void ClearThePigeonholes();
+    /// Sets every block of the tally box in the linen chest in its hole: one on the lid dragged across, the others
+    /// dragged up from the inventory strip (SistersTallyTest.cpp).
+    void SetTheTallyBlocks();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.

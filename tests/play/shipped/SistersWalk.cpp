@@ -407,6 +407,7 @@ void ShippedGame::WalkSisters() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20));
     Settle();
     TapAt("Sisters_Locker_Zoom", "Window/Linen");
+    SetTheTallyBlocks();
     TapAt("Sisters_Locker_Zoom", "Window/Key");
     ASSERT_TRUE(Holds("Sisters_Key"));
     UseAt("Sisters_Corridor_02", "Sisters_Key", "Lock");

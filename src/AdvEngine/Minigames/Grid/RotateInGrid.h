@@ -1,22 +1,19 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Input/ClickableObject.h"
 
 #include <string>
 #include <vector>
 
-namespace VX {
-class ClickableObject;
-}
-
 namespace Minigames {
 
+class GridController;
 class GridItem;
 
 /// A turntable among a board's cells: a tap turns it a quarter, carrying its items round its pivot, after which they
 /// stand on the cells where they landed. Its angle is kept in the profile; a reset of the board turns every rotator
-/// back as it was made. The tap and the turn itself are yet to come; this holds what the board's reset needs.
-class RotateInGrid : public Engine::Component {
+/// back as it was made.
+class RotateInGrid : public Engine::Component, public VX::IClickableObjectClickHandler {
 public:
     /// Seconds of a quarter turn.
     float RotateTime = 0.5f;
@@ -33,6 +30,8 @@ public:
     /// Turns every rotator back as it was made.
     static void Reset();
 
+    /// Starts a quarter turn unless one is under way; the tap is taken either way.
+    bool ClickedHandler(Ref<VX::ClickableObject> obj) override;
     /// Forgets the saved angle and takes the rotation of creation again.
     void ResetRotation();
     /// Takes the saved z angle, when there is one.
@@ -50,6 +49,9 @@ protected:
 
 private:
     Routine LoadNextFrame();
+    Routine Turn();
+    /// Puts the carried items on the cells where the turn left them; answers the board of the last one.
+    Ref<GridController> SettleItems();
     std::string AngleKey() const { return Owner().Name() + "_RIGZ"; }
 
     std::string _SceneName;

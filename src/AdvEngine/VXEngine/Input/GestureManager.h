@@ -27,6 +27,8 @@ class ZoomableObject;
 /// or turns what, drops on drop zones, long touches, the pinch zoom, the wheel and the hover.
 class GestureManager : public SingletonMB<GestureManager> {
 public:
+    /// Shows or hides a carried object's picture.
+    static void SetDrawn(Ref<SceneObject> object, bool drawn);
     /// Which kind of object a selection keeps; a kind includes the classes derived from it.
     enum class ObjectSelectType : int32_t { none = 0, zoomable = 1, dragable = 2, longtouch = 3, longclick = 4 };
 
@@ -181,8 +183,6 @@ private:
     void EndLongClick(Vec2 position);
     void TryTakeForMoveOnTouchScreen(Vec2 startPosition, Vec2 position, int finger);
     void TryEndMoveOnTouchScreen();
-    /// Shows or hides a carried object's picture.
-    static void SetDrawn(Ref<SceneObject> object, bool drawn);
 
     std::vector<Ref<Object>> clickLockers_;
     bool lockedClick_ = false;
