@@ -11,6 +11,9 @@
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
+#include "AdvEngine/Minigames/SectionRotation/SectionRotationController.h"
+#include "AdvEngine/Minigames/SectionRotation/SectionRotationItem.h"
+#include "AdvEngine/Minigames/SectionRotation/SectionRotationSection.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
@@ -152,6 +155,32 @@ void ShippedGame::RubThePlate() {
     Settle();
 }
 
+void ShippedGame::SetTheCompass() {
+    // Nothing of the rose is kept: a relaunch would only turn it askew anew.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    for (int taps = 0; taps < 80 && CurrentRoom() != "Mothers_Table"; ++taps) {
+        At("Mothers_Compass");
+        Ref<Minigames::SectionRotationItem> band;
+        for (const Ref<Minigames::SectionRotationController>& rose :
+             FindComponents<Minigames::SectionRotationController>()) {
+            if (!rose->IsActive()) continue;
+            for (const Ref<Minigames::SectionRotationItem>& ring : rose->Items) {
+                if (ring && !ring->IsCompleted()) {
+                    band = ring;
+                    break;
+                }
+            }
+        }
+        if (!band) break;
+        // A part of the band lies outside the bands within, which would take the tap at the middle.
+        Tap(&band->Sections.front()->Owner());
+        Settle();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the rose was not set true";
+    Settle();
+}
+
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
         At("Mothers_RoseWindow");
@@ -181,6 +210,8 @@ void ShippedGame::WalkMothers() {
     TapAt("Mothers_Drawer", "Window/Key");
     ASSERT_TRUE(Holds("Mothers_Key"));
     SetTheDominoes();
+    // The casket's keyhole is shut behind a brass shutter that the rose of the winds in the table works.
+    SetTheCompass();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     // The key has turned, but the bolts of the lock plate stand in the hasp's way: each is slid clear, as a hand
@@ -230,6 +261,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     TapAt("Mothers_Drawer", "Window/Key");
     // The plate's bolts are the walk's to slide; here the register is all that matters.
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Compass", "Win")->SetExecuted(true);
     SetTheDominoes();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     At("Mothers_Table");

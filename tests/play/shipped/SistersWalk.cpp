@@ -15,8 +15,12 @@
 #include "AdvEngine/Minigames/GravityLabyrinth/GravityLabyrinthController.h"
 #include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleConnectPiece.h"
+#include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/Minigames/Puzzle/Switch.h"
 #include "AdvEngine/Minigames/Puzzle/SwitchController.h"
+#include "AdvEngine/Minigames/RotateAndSwap/mgRotateArrowsController.h"
+#include "AdvEngine/Minigames/RotateAndSwap/mgRotateButtons.h"
+#include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
@@ -246,6 +250,50 @@ std::vector<Ref<Minigames::PuzzleConnectPiece>> PlateShards() {
 // The first shard is laid about where the whole plate has it, in the middle of the blanket and clear of the shards
 // still loose; then each shard beside one already joined to it is laid where it lies beside the first in the whole
 // plate, until one group holds them all and the player is back in the corridor.
+/// The print in play, by the minigame's difficulty.
+Ref<mgRotateArrowsController> PrintInPlay() {
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    if (observers.empty() || observers.front()->GamesList().empty()) return nullptr;
+    return observers.front()->GamesList().front().As<mgRotateArrowsController>();
+}
+
+void ShippedGame::LayTheFoundressPrint() {
+    for (int moves = 0; moves < 120 && !Executed("Sisters_FounderPrint", "Win"); ++moves) {
+        At("Sisters_FounderPrint");
+        const Ref<mgRotateArrowsController> print = PrintInPlay();
+        ASSERT_TRUE(print) << "no print plays";
+        // The first piece that is not yet laid and upright: carried to its square, else chosen and turned.
+        Ref<Minigames::PuzzlePiece> next;
+        for (const Ref<Minigames::MovingObject>& entry : print->MovingObjects) {
+            const Ref<Minigames::PuzzlePiece> piece = entry.As<Minigames::PuzzlePiece>();
+            const Ref<Minigames::mgRotationItem> turn =
+                piece ? piece->Owner().GetComponent<Minigames::mgRotationItem>() : nullptr;
+            if (piece && !(piece->isPlaced && turn && turn->IsCompleted())) {
+                next = piece;
+                break;
+            }
+        }
+        if (!next) break;
+        if (!next->isPlaced) {
+            Drag(ScreenOf(&next->Owner()), PlaceOf(next), 12);
+        } else {
+            if (print->mSelectedItem != Ref<SceneObject>(&next->Owner())) {
+                Tap(&next->Owner());
+                Settle();
+            }
+            // A quarter clockwise from a quarter past, else counter-clockwise.
+            const bool quarter = std::lround(next->Owner().LocalAngle()) % 360 == 90;
+            Tap(quarter ? print->arrowsButtons->left : print->arrowsButtons->right);
+            StepSeconds(0.3);
+        }
+        Settle();
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the print was not laid whole";
+    Settle();
+    ASSERT_TRUE(Executed("Sisters_FounderPrint", "Win"));
+}
+
 void ShippedGame::SolveFingerPlate() {
     for (int moves = 0; moves < 16 && !Executed("Sisters_FingerPlate", "Win"); ++moves) {
         At("Sisters_FingerPlate");
@@ -424,6 +472,8 @@ void ShippedGame::WalkSisters() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the valve board was not won";
     Settle();
     ASSERT_TRUE(Executed("Sisters_ValveBoard", "Win"));
+    // The foundress's print beside the door is the lifter of its latch: laid whole and upright, the door swings.
+    LayTheFoundressPrint();
     At("Sisters_Corridor_02");
     Tap("Sisters_Corridor_02/Mothers");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20));
