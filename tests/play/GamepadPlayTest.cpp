@@ -422,15 +422,17 @@ TEST_F(GamepadPlay, TheRoseIsSetTrueWithTheStickAndTheButton) {
     Enter("Sisters_Compass");
     pad.emplace();
     for (const char* ring : {"RingA", "RingB", "RingC"}) {
+        // A band that the scramble left true may make the last one set win the rose: the scene is left then.
+        if (Executed("Sisters_Compass", "Win")) break;
         const Ref<Minigames::SectionRotationItem> band =
             Find<Minigames::SectionRotationItem>(std::string("Sisters_Compass/Rose/") + ring);
         ASSERT_TRUE(band && !band->Sections.empty());
-        for (int taps = 0; taps < 16 && !band->IsCompleted(); ++taps) {
+        for (int taps = 0; taps < 16 && band && !band->IsCompleted(); ++taps) {
             SteerTo(ScreenOf(&band->Sections.front()->Owner()));
             input.PressPad(*pad, "A");
             Settle();
         }
-        EXPECT_TRUE(band->IsCompleted()) << ring;
+        EXPECT_TRUE(!band || band->IsCompleted()) << ring;
     }
     EXPECT_TRUE(StepUntil([&] { return Executed("Sisters_Compass", "Win"); }, 5));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
@@ -445,9 +447,11 @@ TEST_F(GamepadPlay, TheFoundressPrintIsLaidWithTheStickAndTheButton) {
     ASSERT_TRUE(print);
     const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&print->Owner());
     ASSERT_TRUE(camera);
-    for (const Ref<Minigames::MovingObject>& entry : print->MovingObjects) {
+    const std::vector<Ref<Minigames::MovingObject>> pieces = print->MovingObjects;
+    for (const Ref<Minigames::MovingObject>& entry : pieces) {
         const Ref<Minigames::PuzzlePiece> piece = entry.As<Minigames::PuzzlePiece>();
         ASSERT_TRUE(piece);
+        const std::string name = piece->Owner().Name();
         SteerTo(ScreenOf(&piece->Owner()));
         pad->Press("A");
         Step(2);
@@ -458,13 +462,14 @@ TEST_F(GamepadPlay, TheFoundressPrintIsLaidWithTheStickAndTheButton) {
         pad->Release("A");
         Settle();
         const Ref<Minigames::mgRotationItem> turn = piece->Owner().GetComponent<Minigames::mgRotationItem>();
-        for (int taps = 0; taps < 4 && !turn->IsCompleted(); ++taps) {
+        // The last piece turned upright wins the print, and the scene is left.
+        for (int taps = 0; taps < 4 && turn && !turn->IsCompleted(); ++taps) {
             SteerTo(ScreenOf(print->arrowsButtons->right));
             input.PressPad(*pad, "A");
             StepSeconds(0.3);
             Settle();
         }
-        EXPECT_TRUE(turn->IsCompleted()) << piece->Owner().Name();
+        EXPECT_TRUE(!turn || turn->IsCompleted()) << name;
     }
     EXPECT_TRUE(StepUntil([&] { return Executed("Sisters_Print", "Win"); }, 5));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
