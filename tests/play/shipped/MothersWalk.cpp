@@ -158,7 +158,7 @@ void ShippedGame::RubThePlate() {
 void ShippedGame::SetTheCompass() {
     // Nothing of the rose is kept: a relaunch would only turn it askew anew.
     const bool relaunching = std::exchange(relaunchAfterEachAction, false);
-    for (int taps = 0; taps < 80 && CurrentRoom() != "Mothers_Table"; ++taps) {
+    for (int taps = 0; taps < 80 && !Executed("Mothers_Compass", "Win"); ++taps) {
         At("Mothers_Compass");
         Ref<Minigames::SectionRotationItem> band;
         for (const Ref<Minigames::SectionRotationController>& rose :
@@ -316,6 +316,32 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     targets.clear();
     ASSERT_TRUE(Adv::advMap::Instance()->Hint());
     EXPECT_EQ(targets, std::vector<std::string>{"PrieDieu"});
+}
+
+// The key in hand, the casket's keyhole is still shut behind its brass shutter: the hint shows the rose of the winds in
+// the table, which works the shutter, and once the rose is set true, the casket.
+TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                                                        {"Mothers_RoseWindow", "Win"},
+                                                                                        {"Mothers_CardBox", "Win"},
+                                                                                        {"Mothers_Drawer", "Drawer"},
+                                                                                        {"Mothers_Rubbing", "Win"},
+                                                                                        {"Mothers_Dominoes", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Hall");
+    TapAt("Mothers_Drawer", "Window/Key");
+    ASSERT_TRUE(Holds("Mothers_Key"));
+    At("Mothers_Table");
+    EXPECT_EQ(Hinted(), "Compass");
+    EXPECT_TRUE(Find("Mothers_Table/Compass/Askew")->IsActiveInHierarchy());
+    Settle();
+    SetTheCompass();
+    EXPECT_TRUE(Find("Mothers_Table/Compass/True")->IsActiveInHierarchy()) << "the rose lies true in the table";
+    EXPECT_EQ(Hinted(), "Casket");
 }
 
 // With the key turned, the register is still shut in: asked then, the hint shows the casket's plate of bolts.

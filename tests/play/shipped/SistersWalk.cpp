@@ -1,6 +1,7 @@
 #include "play/shipped/ShippedGame.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Hint/HintButton.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
@@ -631,6 +632,37 @@ TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {
     Adv::advHintController::HintRequest();
     Adv::advHintController::OnHint.Remove(heard);
     EXPECT_EQ(shown, Find("Sisters_Corridor_02/Valves"));
+}
+
+// The passage drained, the door's latch still will not rise: the hint shows the foundress's print beside the door,
+// whose frame lifts it, and once the print is whole, the door.
+TEST_F(ShippedGame, TheHintShowsTheFoundressPrintOnceThePassageIsDrained) {
+    Enter("Sisters_Livingroom");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Sisters_NightBook", "Win"},
+                                                          {"Sisters_Livingroom", "NightBook"},
+                                                          {"Sisters_Spools", "Win"},
+                                                          {"Sisters_Livingroom", "Cord"},
+                                                          {"Sisters_BoxRoom", "Win"},
+                                                          {"Sisters_Corridor_02", "Map"},
+                                                          {"Sisters_BellBoard", "Win"},
+                                                          {"Sisters_FingerPlate", "Win"},
+                                                          {"Sisters_Locker_Zoom", "Linen"},
+                                                          {"Sisters_Locker_Zoom", "Key"},
+                                                          {"Sisters_Corridor_02", "Lock"},
+                                                          {"Sisters_ValveBoard", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Sisters_Corridor_02");
+    EXPECT_EQ(Hinted(), "Print");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Sisters_Corridor_02/Mothers")->CanExecute()) << "the latch stays down";
+    EXPECT_TRUE(Find("Sisters_Corridor_02/Print/Torn")->IsActiveInHierarchy());
+    Settle();
+    LayTheFoundressPrint();
+    EXPECT_TRUE(Find("Sisters_Corridor_02/Print/Whole")->IsActiveInHierarchy()) << "the print hangs whole";
+    EXPECT_TRUE(Find<Adv::advActionMB>("Sisters_Corridor_02/Mothers")->CanExecute());
 }
 
 // The plan of the house lies behind the box room's crates: with the rest of the corridor done, the hint sends the
