@@ -278,6 +278,8 @@ void ShippedGame::LayTheFoundressPrint() {
         if (!next->isPlaced) {
             Drag(ScreenOf(&next->Owner()), PlaceOf(next), 12);
         } else {
+            // The choice of a piece is not kept: a relaunch comes after its turn, which is.
+            const bool relaunching = std::exchange(relaunchAfterEachAction, false);
             if (print->mSelectedItem != Ref<SceneObject>(&next->Owner())) {
                 Tap(&next->Owner());
                 Settle();
@@ -286,6 +288,7 @@ void ShippedGame::LayTheFoundressPrint() {
             const bool quarter = std::lround(next->Owner().LocalAngle()) % 360 == 90;
             Tap(quarter ? print->arrowsButtons->left : print->arrowsButtons->right);
             StepSeconds(0.3);
+            relaunchAfterEachAction = relaunching;
         }
         Settle();
         if (relaunchAfterEachAction) RelaunchAndContinue();
