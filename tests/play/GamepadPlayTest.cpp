@@ -6,11 +6,16 @@
 #include "AdvEngine/Minigames/Colouring/PaintingPart.h"
 #include "AdvEngine/Minigames/Grid/GridItem_Gamepad.h"
 #include "AdvEngine/Minigames/MovingObjects/MovingObject_Gamepad.h"
+#include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleSlider_Gamepad.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
+#include "AdvEngine/Minigames/RotateAndSwap/mgRotateArrowsController.h"
+#include "AdvEngine/Minigames/RotateAndSwap/mgRotateButtons.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationButton.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItemByButtons_Gamepad.h"
+#include "AdvEngine/Minigames/SectionRotation/SectionRotationItem.h"
+#include "AdvEngine/Minigames/SectionRotation/SectionRotationSection.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
@@ -619,6 +624,65 @@ TEST_F(GamepadPlay, TheTriggersTurnTheRoseWindowsPaneUnderTheCursor) {
     input.PressPad(*pad, "LeftTrigger");
     Settle();
     EXPECT_NEAR(std::fmod(pane->LocalAngle() - start + 360.0f, 360.0f), 0, 0.5f);
+}
+
+// The rose of the winds set true with the stick and A: the cursor steered onto each band outside the bands within,
+// A turning it a step, until it stands true.
+TEST_F(GamepadPlay, TheRoseIsSetTrueWithTheStickAndTheButton) {
+    Enter("Sisters_Compass");
+    pad.emplace();
+    for (const char* ring : {"RingA", "RingB", "RingC"}) {
+        // A band that the scramble left true may make the last one set win the rose: the scene is left then.
+        if (Executed("Sisters_Compass", "Win")) break;
+        const Ref<Minigames::SectionRotationItem> band =
+            Find<Minigames::SectionRotationItem>(std::string("Sisters_Compass/Rose/") + ring);
+        ASSERT_TRUE(band && !band->Sections.empty());
+        for (int taps = 0; taps < 16 && band && !band->IsCompleted(); ++taps) {
+            SteerTo(ScreenOf(&band->Sections.front()->Owner()));
+            input.PressPad(*pad, "A");
+            Settle();
+        }
+        EXPECT_TRUE(!band || band->IsCompleted()) << ring;
+    }
+    EXPECT_TRUE(StepUntil([&] { return Executed("Sisters_Compass", "Win"); }, 5));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The foundress's print laid with the stick and A: A held carries a piece into its square of the frame, and A on the
+// arrows beside it turns it upright, where it stays.
+TEST_F(GamepadPlay, TheFoundressPrintIsLaidWithTheStickAndTheButton) {
+    Enter("Sisters_Print");
+    pad.emplace();
+    const Ref<mgRotateArrowsController> print = Find<mgRotateArrowsController>("Sisters_Print/Print");
+    ASSERT_TRUE(print);
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&print->Owner());
+    ASSERT_TRUE(camera);
+    const std::vector<Ref<Minigames::MovingObject>> pieces = print->MovingObjects;
+    for (const Ref<Minigames::MovingObject>& entry : pieces) {
+        const Ref<Minigames::PuzzlePiece> piece = entry.As<Minigames::PuzzlePiece>();
+        ASSERT_TRUE(piece);
+        const std::string name = piece->Owner().Name();
+        SteerTo(ScreenOf(&piece->Owner()));
+        pad->Press("A");
+        Step(2);
+        // The piece trails the cursor by the step the drag took to begin: steered on by that much, as a hand does.
+        const Vec2 target(camera->WorldToScreen(print->Owner().TransformPoint(piece->GetRightPosition())));
+        SteerTo(target);
+        SteerTo(Pointer() + target - ScreenOf(&piece->Owner()));
+        pad->Release("A");
+        Settle();
+        const Ref<Minigames::mgRotationItem> turn = piece->Owner().GetComponent<Minigames::mgRotationItem>();
+        // The last piece turned upright wins the print, and the scene is left.
+        for (int taps = 0; taps < 4 && turn && !turn->IsCompleted(); ++taps) {
+            SteerTo(ScreenOf(print->arrowsButtons->right));
+            input.PressPad(*pad, "A");
+            StepSeconds(0.3);
+            Settle();
+        }
+        EXPECT_TRUE(!turn || turn->IsCompleted()) << name;
+    }
+    EXPECT_TRUE(StepUntil([&] { return Executed("Sisters_Print", "Win"); }, 5));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -48,6 +49,9 @@ struct Move {
     double answer = 0;
     /// Points of the world the drag passes through on its way to `to`, the press held all along.
     std::vector<Vec2> via = {};
+    /// Tapped again until this object, below the scene's top, stands at its authored turn of 0: for pieces that
+    /// start at a turn drawn at random.
+    std::string untilUpright;
 };
 
 /// A minigame family as the table plays it. Its scene is an instance of Minigames/Level whose win action is named
@@ -68,6 +72,8 @@ struct Family {
     bool resetKeeps = false;
     /// A board for each difficulty; a minigame of one board offers no choice of difficulty.
     bool difficulties = true;
+    /// Turned askew anew by chance at every start and reset, so that what it shows then is no board to compare with.
+    bool scrambled = false;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -78,6 +84,8 @@ constexpr Vec2 kTable{640, 420};
 constexpr Vec2 kPlate{640, 395};
 /// The middle of the ward's bed board.
 constexpr Vec2 kWard{640, 378};
+/// The middle of the foundress's print in its frame.
+constexpr Vec2 kPrint{640, 385};
 /// The middle of the shrine's board, round which its tacks stand when no ribbon crosses.
 constexpr Vec2 kRibbons{640, 400};
 
@@ -352,6 +360,34 @@ const Family kFamilies[] = {
          return taps;
      }(),
      4},
+    // The rose of the winds: each band tapped a step at a time, at a part of it outside the bands within, until it
+    // stands true. It is turned askew anew each time it is taken up, and nothing of it is kept. The scramble follows
+    // the run's seed: with the tests' seed the outer band may start true, so the middle one is set last.
+    {"SectionRotation", "Sisters_Compass", "Rose",
+     {{"Rose/A0", std::nullopt, 0, "Rose/RingA"},
+      {"Rose/C0", std::nullopt, 0, "Rose/RingC"},
+      {"Rose/B0", std::nullopt, 0, "Rose/RingB"}},
+     1, 0,
+     /*saved=*/false,
+     /*resetKeeps=*/false,
+     /*difficulties=*/true,
+     /*scrambled=*/true},
+    // The foundress's print: each piece dragged into its square of the frame, then turned upright by the arrows that
+    // stand beside it (Clockwise a quarter clockwise, Counter a quarter the other way), where it snaps and stays.
+    {"RotateArrows", "Sisters_Print", "Print",
+     [] {
+         std::vector<Move> moves;
+         for (int piece = 1; piece <= 9; ++piece) {
+             const int row = (piece - 1) / 3, column = (piece - 1) % 3;
+             moves.push_back({fmt::format("Print/Hard{}", piece), kPrint + Vec2(-140.0f + 140 * column, 140.0f - 140 * row)});
+             // The turn each starts at, and the taps that bring it upright.
+             const int turn = std::array{90, 180, 270, 90, 270, 180, 270, 90, 180}[piece - 1];
+             const int taps = turn == 180 ? 2 : 1;
+             for (int tap = 0; tap < taps; ++tap) moves.push_back({turn == 90 ? "Turn/Clockwise" : "Turn/Counter", std::nullopt});
+         }
+         return moves;
+     }(),
+     2, 0.3},
     // The shrine's ribbons: four of the six tacks drawn out to a ring round the doll, the last parting the last
     // crossing. Nothing of it is kept.
     {"UntangleRopes",
@@ -512,7 +548,9 @@ protected:
         const Ref<SceneObject> object = Find(family.scene + "/" + move.object);
         ASSERT_TRUE(object) << move.object;
         const Vec2 from = ScreenOf(object);
-        if (!move.to) {
+        if (!move.untilUpright.empty()) {
+            TapUntilUpright(from, move.untilUpright);
+        } else if (!move.to) {
             input.Click(from);
             // What a tap sets going, such as a pane's turn, holds the game until it is over.
             Settle();
@@ -530,6 +568,23 @@ protected:
         }
         StepSeconds(family.pause);
         WaitForStillBoard();
+    }
+
+    /// Taps at the point until the object stands at 0, each tap once the game takes taps again.
+    void TapUntilUpright(Vec2 at, const std::string& path) {
+        const Ref<SceneObject> piece = Find(family.scene + "/" + path);
+        ASSERT_TRUE(piece) << path;
+        const auto upright = [&] {
+            // A board won at the last tap is gone with its scene.
+            if (!piece) return true;
+            const float angle = std::fmod(piece->LocalAngle() + 360.0f, 360.0f);
+            return std::min(angle, 360.0f - angle) < 1.0f;
+        };
+        for (int taps = 0; taps < 32 && !upright(); ++taps) {
+            input.Click(at);
+            Settle();
+        }
+        EXPECT_TRUE(upright()) << path;
     }
 
     /// A move is over once nothing of the board moves any more: a walk that holds nothing, a snap to a stop.
@@ -705,7 +760,7 @@ TEST_P(MinigameFamiliesTest, ARelaunchMidwayRestoresTheBoard) {
     PlayPartly();
     const std::string midway = Board();
     ComeBack();
-    EXPECT_EQ(Board(), family.saved ? midway : start);
+    if (!family.scrambled) EXPECT_EQ(Board(), family.saved ? midway : start);
     ExpectPlaying();
     family.saved ? PlayRest() : Play(0, family.solution.size());
     ExpectWonAndGone();
@@ -720,9 +775,9 @@ TEST_P(MinigameFamiliesTest, AResetStaysResetAfterARelaunch) {
     // A family that keeps what was solved through a reset plays on from there; any other starts over.
     const std::string reset = family.resetKeeps ? midway : start;
     TapReset();
-    EXPECT_EQ(Board(), reset);
+    if (!family.scrambled) EXPECT_EQ(Board(), reset);
     ComeBack();
-    EXPECT_EQ(Board(), reset);
+    if (!family.scrambled) EXPECT_EQ(Board(), reset);
     ExpectPlaying();
     Play(family.resetKeeps ? family.partial : 0, family.solution.size());
     ExpectWonAndGone();
@@ -750,7 +805,7 @@ TEST_P(MinigameFamiliesTest, AnotherDifficultyPlaysItsOwnBoardFromTheStart) {
     // Back at Hard, the board starts over, or plays on from what it kept.
     ChooseDifficulty(Difficulty::Hard);
     ExpectPlaying();
-    EXPECT_EQ(Board(), family.resetKeeps ? midway : start);
+    if (!family.scrambled) EXPECT_EQ(Board(), family.resetKeeps ? midway : start);
     Play(family.resetKeeps ? family.partial : 0, family.solution.size());
     ExpectWonAndGone();
 }
@@ -788,7 +843,7 @@ TEST_P(MinigameFamiliesTest, AReplayLeavesTheRealProfileAlone) {
     // The real game still has the board as the player left it, unsolved.
     EXPECT_FALSE(Won());
     StartRoom(family.scene);
-    EXPECT_EQ(Board(), family.saved ? midway : start);
+    if (!family.scrambled) EXPECT_EQ(Board(), family.saved ? midway : start);
     ExpectPlaying();
 }
 

@@ -324,8 +324,10 @@ TEST_F(GateChapter, TheHintLeadsThroughTheShedDoorStepByStep) {
     Enter("Gate_Start");
     for (const auto& [scene, action] : {std::pair{"Gate_DollZoom", "Doll"},
                                         {"Gate_DollRibbons", "Win"},
+                                        {"Gate_Latch", "Win"},
                                         {"Gate_Gate", "Padlock"},
-                                        {"Gate_Photograph", "Win"}}) {
+                                        {"Gate_Photograph", "Win"},
+                                        {"Gate_LockPlate", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     StartRoom("Gate_Courtyard");

@@ -11,6 +11,9 @@
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
+#include "AdvEngine/Minigames/SectionRotation/SectionRotationController.h"
+#include "AdvEngine/Minigames/SectionRotation/SectionRotationItem.h"
+#include "AdvEngine/Minigames/SectionRotation/SectionRotationSection.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
@@ -179,6 +182,32 @@ void ShippedGame::MeltTheSeals() {
     Settle();
 }
 
+void ShippedGame::SetTheCompass() {
+    // Nothing of the rose is kept: a relaunch would only turn it askew anew.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    for (int taps = 0; taps < 80 && !Executed("Mothers_Compass", "Win"); ++taps) {
+        At("Mothers_Compass");
+        Ref<Minigames::SectionRotationItem> band;
+        for (const Ref<Minigames::SectionRotationController>& rose :
+             FindComponents<Minigames::SectionRotationController>()) {
+            if (!rose->IsActive()) continue;
+            for (const Ref<Minigames::SectionRotationItem>& ring : rose->Items) {
+                if (ring && !ring->IsCompleted()) {
+                    band = ring;
+                    break;
+                }
+            }
+        }
+        if (!band) break;
+        // A part of the band lies outside the bands within, which would take the tap at the middle.
+        Tap(&band->Sections.front()->Owner());
+        Settle();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the rose was not set true";
+    Settle();
+}
+
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
         At("Mothers_RoseWindow");
@@ -210,6 +239,8 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(Holds("Mothers_Key"));
     SetTheDominoes();
     MeltTheSeals();
+    // The casket's keyhole is shut behind a brass shutter that the rose of the winds in the table works.
+    SetTheCompass();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     // The key has turned, but the bolts of the lock plate stand in the hasp's way: each is slid clear, as a hand
@@ -259,6 +290,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     TapAt("Mothers_Drawer", "Window/Key");
     // The plate's bolts are the walk's to slide; here the register is all that matters.
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Compass", "Win")->SetExecuted(true);
     SetTheDominoes();
     MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -315,6 +347,32 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     targets.clear();
     ASSERT_TRUE(Adv::advMap::Instance()->Hint());
     EXPECT_EQ(targets, std::vector<std::string>{"PrieDieu"});
+}
+
+// The key in hand, the casket's keyhole is still shut behind its brass shutter: the hint shows the rose of the winds in
+// the table, which works the shutter, and once the rose is set true, the casket.
+TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                                                        {"Mothers_RoseWindow", "Win"},
+                                                                                        {"Mothers_CardBox", "Win"},
+                                                                                        {"Mothers_Drawer", "Drawer"},
+                                                                                        {"Mothers_Rubbing", "Win"},
+                                                                                        {"Mothers_Dominoes", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Hall");
+    TapAt("Mothers_Drawer", "Window/Key");
+    ASSERT_TRUE(Holds("Mothers_Key"));
+    At("Mothers_Table");
+    EXPECT_EQ(Hinted(), "Compass");
+    EXPECT_TRUE(Find("Mothers_Table/Compass/Askew")->IsActiveInHierarchy());
+    Settle();
+    SetTheCompass();
+    EXPECT_TRUE(Find("Mothers_Table/Compass/True")->IsActiveInHierarchy()) << "the rose lies true in the table";
+    EXPECT_EQ(Hinted(), "Casket");
 }
 
 // With the key turned, the register is still shut in: asked then, the hint shows the casket's plate of bolts.

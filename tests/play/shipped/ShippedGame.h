@@ -70,6 +70,12 @@ protected:
     /// Sets every block of the tally box in the linen chest in its hole: one on the lid dragged across, the others
     /// dragged up from the inventory strip (SistersTallyTest.cpp).
     void SetTheTallyBlocks();
+    /// Lays each piece of the foundress's print by the Mothers' door in its square of the frame, then turns it upright
+    /// with the arrows beside it (SistersWalk.cpp).
+    void LayTheFoundressPrint();
+    /// Turns each band of the rose of the winds in the Mothers' table a step at a time until it stands true
+    /// (MothersWalk.cpp).
+    void SetTheCompass();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.

@@ -1,6 +1,7 @@
 #include "play/shipped/ShippedGame.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
 #include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Hint/HintButton.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
@@ -15,8 +16,12 @@
 #include "AdvEngine/Minigames/GravityLabyrinth/GravityLabyrinthController.h"
 #include "AdvEngine/Minigames/PipePuzzle/PipePuzzleItem.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleConnectPiece.h"
+#include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/Minigames/Puzzle/Switch.h"
 #include "AdvEngine/Minigames/Puzzle/SwitchController.h"
+#include "AdvEngine/Minigames/RotateAndSwap/mgRotateArrowsController.h"
+#include "AdvEngine/Minigames/RotateAndSwap/mgRotateButtons.h"
+#include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanCell.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
@@ -246,6 +251,53 @@ std::vector<Ref<Minigames::PuzzleConnectPiece>> PlateShards() {
 // The first shard is laid about where the whole plate has it, in the middle of the blanket and clear of the shards
 // still loose; then each shard beside one already joined to it is laid where it lies beside the first in the whole
 // plate, until one group holds them all and the player is back in the corridor.
+/// The print in play, by the minigame's difficulty.
+Ref<mgRotateArrowsController> PrintInPlay() {
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    if (observers.empty() || observers.front()->GamesList().empty()) return nullptr;
+    return observers.front()->GamesList().front().As<mgRotateArrowsController>();
+}
+
+void ShippedGame::LayTheFoundressPrint() {
+    for (int moves = 0; moves < 120 && !Executed("Sisters_FounderPrint", "Win"); ++moves) {
+        At("Sisters_FounderPrint");
+        const Ref<mgRotateArrowsController> print = PrintInPlay();
+        ASSERT_TRUE(print) << "no print plays";
+        // The first piece that is not yet laid and upright: carried to its square, else chosen and turned.
+        Ref<Minigames::PuzzlePiece> next;
+        for (const Ref<Minigames::MovingObject>& entry : print->MovingObjects) {
+            const Ref<Minigames::PuzzlePiece> piece = entry.As<Minigames::PuzzlePiece>();
+            const Ref<Minigames::mgRotationItem> turn =
+                piece ? piece->Owner().GetComponent<Minigames::mgRotationItem>() : nullptr;
+            if (piece && !(piece->isPlaced && turn && turn->IsCompleted())) {
+                next = piece;
+                break;
+            }
+        }
+        if (!next) break;
+        if (!next->isPlaced) {
+            Drag(ScreenOf(&next->Owner()), PlaceOf(next), 12);
+        } else {
+            // The choice of a piece is not kept: a relaunch comes after its turn, which is.
+            const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+            if (print->mSelectedItem != Ref<SceneObject>(&next->Owner())) {
+                Tap(&next->Owner());
+                Settle();
+            }
+            // A quarter clockwise from a quarter past, else counter-clockwise.
+            const bool quarter = std::lround(next->Owner().LocalAngle()) % 360 == 90;
+            Tap(quarter ? print->arrowsButtons->left : print->arrowsButtons->right);
+            StepSeconds(0.3);
+            relaunchAfterEachAction = relaunching;
+        }
+        Settle();
+        if (relaunchAfterEachAction) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the print was not laid whole";
+    Settle();
+    ASSERT_TRUE(Executed("Sisters_FounderPrint", "Win"));
+}
+
 void ShippedGame::SolveFingerPlate() {
     for (int moves = 0; moves < 16 && !Executed("Sisters_FingerPlate", "Win"); ++moves) {
         At("Sisters_FingerPlate");
@@ -425,6 +477,8 @@ void ShippedGame::WalkSisters() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the valve board was not won";
     Settle();
     ASSERT_TRUE(Executed("Sisters_ValveBoard", "Win"));
+    // The foundress's print beside the door is the lifter of its latch: laid whole and upright, the door swings.
+    LayTheFoundressPrint();
     At("Sisters_Corridor_02");
     Tap("Sisters_Corridor_02/Mothers");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20));
@@ -582,6 +636,37 @@ TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {
     Adv::advHintController::HintRequest();
     Adv::advHintController::OnHint.Remove(heard);
     EXPECT_EQ(shown, Find("Sisters_Corridor_02/Valves"));
+}
+
+// The passage drained, the door's latch still will not rise: the hint shows the foundress's print beside the door,
+// whose frame lifts it, and once the print is whole, the door.
+TEST_F(ShippedGame, TheHintShowsTheFoundressPrintOnceThePassageIsDrained) {
+    Enter("Sisters_Livingroom");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Sisters_NightBook", "Win"},
+                                                          {"Sisters_Livingroom", "NightBook"},
+                                                          {"Sisters_Spools", "Win"},
+                                                          {"Sisters_Livingroom", "Cord"},
+                                                          {"Sisters_BoxRoom", "Win"},
+                                                          {"Sisters_Corridor_02", "Map"},
+                                                          {"Sisters_BellBoard", "Win"},
+                                                          {"Sisters_FingerPlate", "Win"},
+                                                          {"Sisters_Locker_Zoom", "Linen"},
+                                                          {"Sisters_Locker_Zoom", "Key"},
+                                                          {"Sisters_Corridor_02", "Lock"},
+                                                          {"Sisters_ValveBoard", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Sisters_Corridor_02");
+    EXPECT_EQ(Hinted(), "Print");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Sisters_Corridor_02/Mothers")->CanExecute()) << "the latch stays down";
+    EXPECT_TRUE(Find("Sisters_Corridor_02/Print/Torn")->IsActiveInHierarchy());
+    Settle();
+    LayTheFoundressPrint();
+    EXPECT_TRUE(Find("Sisters_Corridor_02/Print/Whole")->IsActiveInHierarchy()) << "the print hangs whole";
+    EXPECT_TRUE(Find<Adv::advActionMB>("Sisters_Corridor_02/Mothers")->CanExecute());
 }
 
 // The plan of the house lies behind the box room's crates: with the rest of the corridor done, the hint sends the

@@ -26,6 +26,8 @@ protected:
     /// Lays the yard's torn photograph piece by piece and quits once `quitWhen` holds, the win having begun.
     void WinThePhotographAndQuitWhen(const std::function<bool()>& quitWhen) {
         Enter("Gate_Courtyard");
+        // The shed's door is cleared already, so that its key turns once the yard takes input again.
+        Adv::advActionsManager::GetInstance()->GetAction("Gate_ShedDoor", "Win")->SetExecuted(true);
         At("Gate_Photograph");
         for (int moves = 0; moves < 20 && !Won(); ++moves) {
             const Ref<Minigames::PuzzlePiece> loose = LoosePiece();

@@ -273,7 +273,7 @@ bool GridItem::TestMoveInDirection(int x0, int y0, int dx, int dy, int& x1, int&
 
 void GridItem::HandleDragStart(Ref<DragableObject> /*obj*/) {
     old_position = Owner().Position();
-    dragLock.settled = false;
+    dragLock.bTempLock = false;
     // A drop before any drag move keeps the cell the drag began on.
     LastX = X;
     LastY = Y;
@@ -310,8 +310,8 @@ void GridItem::FinishInGridMove() {
         drag->CheckSwipe();
         if (drag->IsSwipe) {
             const Vec2 way = Vec2(LastMovePos) - Vec2(old_position);
-            const int dy = LockXMove || dragLock.holdX ? (way.y > 0 ? 1 : -1) : 0;
-            const int dx = LockYMove || dragLock.holdY ? (way.x > 0 ? 1 : -1) : 0;
+            const int dy = LockXMove || dragLock.bTempLockX ? (way.y > 0 ? 1 : -1) : 0;
+            const int dx = LockYMove || dragLock.bTempLockY ? (way.x > 0 ? 1 : -1) : 0;
             TestMoveInDirection(X, Y, dx, dy, x, y);
         }
     }

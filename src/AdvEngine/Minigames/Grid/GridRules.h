@@ -102,9 +102,9 @@ inline constexpr std::array<Cell, 4> kTapNeighbours{{{0, -1}, {-1, 0}, {1, 0}, {
 
 /// The axis a drag inside the board keeps still: x held, y held, and whether that is settled for the drag.
 struct AxisLock {
-    bool holdX = false;
-    bool holdY = false;
-    bool settled = false;
+    bool bTempLockX = false;
+    bool bTempLockY = false;
+    bool bTempLock = false;
 };
 
 /// Where a dragged item is held along its slide, and the bias of ±0.5 cell toward the way it leads.
@@ -123,17 +123,17 @@ inline DragAim AimDrag(Vec2 p, Vec2 o, bool lockXMove, bool lockYMove, AxisLock&
         aim.point.x = o.x;
         aim.bias.y = lead(d.y);
     } else {
-        if (!lockYMove && !lock.settled) {
-            lock.holdX = std::abs(d.x) < std::abs(d.y);
-            lock.holdY = !lock.holdX;
-            if (std::abs(d.x) > threshold || std::abs(d.y) > threshold) lock.settled = true;
+        if (!lockYMove && !lock.bTempLock) {
+            lock.bTempLockX = std::abs(d.x) < std::abs(d.y);
+            lock.bTempLockY = !lock.bTempLockX;
+            if (std::abs(d.x) > threshold || std::abs(d.y) > threshold) lock.bTempLock = true;
         }
-        if (lock.holdX) {
+        if (lock.bTempLockX) {
             aim.point.x = o.x;
             aim.bias.y = lead(d.y);
         }
     }
-    if (lockYMove || lock.holdY) {
+    if (lockYMove || lock.bTempLockY) {
         aim.point.y = o.y;
         aim.bias.x = lead(d.x);
     }

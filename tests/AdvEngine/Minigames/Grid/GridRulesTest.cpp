@@ -97,14 +97,14 @@ TEST(GridRules, ADragFollowsTheLargerDisplacementUntilItPassesTheThreshold) {
     DragAim aim = AimDrag({104, 110}, o, false, false, lock, 15);
     EXPECT_EQ(aim.point, Vec2(100, 110));
     EXPECT_EQ(aim.bias, Vec2(0, 0.5f));
-    EXPECT_FALSE(lock.settled);
+    EXPECT_FALSE(lock.bTempLock);
     // Now mostly sideways, still short: the axis follows.
     aim = AimDrag({112, 103}, o, false, false, lock, 15);
     EXPECT_EQ(aim.point, Vec2(112, 100));
     EXPECT_EQ(aim.bias, Vec2(0.5f, 0));
     // Past 15 sideways it settles, and stays so however the drag turns.
     AimDrag({80, 101}, o, false, false, lock, 15);
-    EXPECT_TRUE(lock.settled);
+    EXPECT_TRUE(lock.bTempLock);
     aim = AimDrag({90, 160}, o, false, false, lock, 15);
     EXPECT_EQ(aim.point, Vec2(90, 100));
     EXPECT_EQ(aim.bias, Vec2(-0.5f, 0));
