@@ -364,9 +364,9 @@ const Family kFamilies[] = {
     // stands true. It is turned askew anew each time it is taken up, and nothing of it is kept. The scramble follows
     // the run's seed: with the tests' seed the outer band may start true, so the middle one is set last.
     {"SectionRotation", "Sisters_Compass", "Rose",
-     {{"Rose/A0", std::nullopt, 0, "Rose/RingA"},
-      {"Rose/C0", std::nullopt, 0, "Rose/RingC"},
-      {"Rose/B0", std::nullopt, 0, "Rose/RingB"}},
+     {{.object = "Rose/A0", .untilUpright = "Rose/RingA"},
+      {.object = "Rose/C0", .untilUpright = "Rose/RingC"},
+      {.object = "Rose/B0", .untilUpright = "Rose/RingB"}},
      1, 0,
      /*saved=*/false,
      /*resetKeeps=*/false,
