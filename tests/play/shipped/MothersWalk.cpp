@@ -358,7 +358,8 @@ TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
                                                                                         {"Mothers_CardBox", "Win"},
                                                                                         {"Mothers_Drawer", "Drawer"},
                                                                                         {"Mothers_Rubbing", "Win"},
-                                                                                        {"Mothers_Dominoes", "Win"}}) {
+                                                                                        {"Mothers_Dominoes", "Win"},
+                                                                                        {"Mothers_Seals", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     Relaunch();
