@@ -1,30 +1,14 @@
 #include "AdvEngine/Minigames/MovingObjects/MovingObjectSounds.h"
 
+#include "AdvEngine/Minigames/Base/Follow.h"
 #include "AdvEngine/Minigames/MovingObjects/MovingObject.h"
-#include "AdvEngine/VXEngine/Sound/SoundManager.h"
-#include "Engine/Media/AudioSource.h"
 
-ENGINE_TYPE(Minigames::MovingObjectSounds, Engine::Component, TakeSound, PutSound, MovedSound, CommonSounds);
+ENGINE_TYPE(Minigames::MovingObjectSounds, Minigames::PieceSounds, TakeSound, PutSound, MovedSound);
 
 namespace Minigames {
 namespace {
 
-void Play(const Ref<AudioSource>& sound) {
-    if (!sound) return;
-    if (const Ref<SoundManager> sounds = SoundManager::Instance())
-        sounds->PlaySound(sound, /*delayBySeconds=*/0, /*loop=*/false, /*volume=*/1, /*obj=*/nullptr,
-                          /*bCreateNewSource=*/true);
-}
-
-template <class E>
-void Toggle(E& event, bool subscribe, MovingObjectSounds* self,
-            void (MovingObjectSounds::*handler)(Ref<MovingObject>)) {
-    if (subscribe) {
-        event.Add(self, handler);
-    } else {
-        event.Remove(self, handler);
-    }
-}
+using Handler = Event<Ref<MovingObject>>::Handler;
 
 } // namespace
 
@@ -32,28 +16,22 @@ void MovingObjectSounds::OnCreate() {
     if (!CommonSounds) MyMovingObject = Owner().GetComponent<MovingObject>();
 }
 
-void MovingObjectSounds::OnEnable() {
-    if (!CommonSounds && !MyMovingObject) {
-        Log::Error(Owner().Name() + ": MovingObjectSound:: MovingObject component is null!", &Owner());
-        return;
-    }
-    Subscribe(true);
-}
+bool MovingObjectSounds::HasPiece() const { return bool(MyMovingObject); }
 
-void MovingObjectSounds::OnDisable() { Subscribe(false); }
-
-void MovingObjectSounds::Subscribe(bool subscribe) {
+void MovingObjectSounds::Listen(bool listen) {
+    const Handler take(this, &MovingObjectSounds::MyMovingObject_OnObjectTake);
+    const Handler put(this, &MovingObjectSounds::MyMovingObject_OnObjectPut);
+    const Handler moved(this, &MovingObjectSounds::MyMovingObject_OnObjectMoved);
     if (CommonSounds) {
-        Toggle(MovingObject::OnObjectTakeBroadcast, subscribe, this, &MovingObjectSounds::MyMovingObject_OnObjectTake);
-        Toggle(MovingObject::OnObjectPutBroadcast, subscribe, this, &MovingObjectSounds::MyMovingObject_OnObjectPut);
-        Toggle(MovingObject::OnObjectMovedBroadcast, subscribe, this,
-               &MovingObjectSounds::MyMovingObject_OnObjectMoved);
+        Follow(MovingObject::OnObjectTakeBroadcast, listen, take);
+        Follow(MovingObject::OnObjectPutBroadcast, listen, put);
+        Follow(MovingObject::OnObjectMovedBroadcast, listen, moved);
         return;
     }
     if (!MyMovingObject) return;
-    Toggle(MyMovingObject->OnObjectTake, subscribe, this, &MovingObjectSounds::MyMovingObject_OnObjectTake);
-    Toggle(MyMovingObject->OnObjectPut, subscribe, this, &MovingObjectSounds::MyMovingObject_OnObjectPut);
-    Toggle(MyMovingObject->OnObjectMoved, subscribe, this, &MovingObjectSounds::MyMovingObject_OnObjectMoved);
+    Follow(MyMovingObject->OnObjectTake, listen, take);
+    Follow(MyMovingObject->OnObjectPut, listen, put);
+    Follow(MyMovingObject->OnObjectMoved, listen, moved);
 }
 
 void MovingObjectSounds::MyMovingObject_OnObjectTake(Ref<MovingObject> /*piece*/) { Play(TakeSound); }

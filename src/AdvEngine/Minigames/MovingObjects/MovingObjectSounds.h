@@ -1,10 +1,6 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
-
-namespace Engine {
-class AudioSource;
-}
+#include "AdvEngine/Minigames/Base/PieceSounds.h"
 
 namespace Minigames {
 
@@ -12,13 +8,11 @@ class MovingObject;
 
 /// The sounds of a piece dragged freely: one when it is taken, one when it is put, one after a drop that counted.
 /// For its own piece, or, with CommonSounds, for every moving piece there is.
-class MovingObjectSounds : public Engine::Component {
+class MovingObjectSounds : public PieceSounds {
 public:
     Ref<Engine::AudioSource> TakeSound;
     Ref<Engine::AudioSource> PutSound;
     Ref<Engine::AudioSource> MovedSound;
-    /// Listens to every piece rather than to the one beside it.
-    bool CommonSounds = false;
     Ref<MovingObject> MyMovingObject;
 
     void MyMovingObject_OnObjectTake(Ref<MovingObject> piece);
@@ -27,11 +21,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void Subscribe(bool subscribe);
+    bool HasPiece() const override;
+    void Listen(bool listen) override;
 };
 
 } // namespace Minigames

@@ -2,49 +2,36 @@
 
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
-#include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
-#include "Engine/Core/Lists.h"
 
-#include <algorithm>
+#include <utility>
 
-ENGINE_TYPE(Minigames::MovingObject_Gamepad, Engine::Component, PutIconPrefab);
+ENGINE_TYPE(Minigames::MovingObject_Gamepad, Minigames::GamepadInputMarks, PutIconPrefab);
 
 namespace Minigames {
 
 void MovingObject_Gamepad::OnCreate() { MyDragable = Owner().GetComponent<DragableObject>(); }
 
-void MovingObject_Gamepad::OnFirstFrame() {
-    SetEnabled(GamepadManager::IsEnabled());
-    GamepadManager::OnActivate.Add(this, &MovingObject_Gamepad::OnGamepadActivate);
-}
-
-void MovingObject_Gamepad::OnDestroy() {
-    GamepadManager::OnActivate.Remove(this, &MovingObject_Gamepad::OnGamepadActivate);
-}
-
 void MovingObject_Gamepad::OnGamepadActivate(bool bActive) { SetEnabled(bActive); }
+
+Ref<GestureObjectBase> MovingObject_Gamepad::HoverSource() const { return MyDragable; }
 
 void MovingObject_Gamepad::OnEnable() {
     if (!MyDragable) return;
-    Lists::AddOnce(MyDragable->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
+    FollowHover(true);
     MyDragable->OnDragStart.Add(this, &MovingObject_Gamepad::OnPieceMoveStart);
     MyDragable->OnDragEnd.Add(this, &MovingObject_Gamepad::OnPieceMoveEnd);
 }
 
 void MovingObject_Gamepad::OnDisable() {
     if (MyDragable) {
-        std::erase(MyDragable->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
+        FollowHover(false);
         MyDragable->OnDragStart.Remove(this, &MovingObject_Gamepad::OnPieceMoveStart);
         MyDragable->OnDragEnd.Remove(this, &MovingObject_Gamepad::OnPieceMoveEnd);
     }
-    RemoveIcon();
+    RemoveMark(PutIcon);
     // The pad may go mid-drag: the end of that drag is no longer heard, so the pointer comes back now.
     if (std::exchange(IsMoving, false)) HideCursor(false);
-}
-
-void MovingObject_Gamepad::RemoveIcon() {
-    if (const Ref<GamepadZoneIcon> icon = std::exchange(PutIcon, nullptr)) Destroy(&icon->Owner());
 }
 
 void MovingObject_Gamepad::HideCursor(bool hide) {
@@ -52,10 +39,10 @@ void MovingObject_Gamepad::HideCursor(bool hide) {
 }
 
 bool MovingObject_Gamepad::ZoneOver(Ref<GestureObjectBase> /*obj*/, bool bOver) {
-    RemoveIcon();
+    RemoveMark(PutIcon);
     IsOver = bOver;
     if (!GamepadManager::IsEnabled() || !IsMoving || !PutIconPrefab) return false;
-    PutIcon = GamepadZoneIcon::Create(&PutIconPrefab->Owner(), &Owner(), Owner().Position());
+    PutIcon = ShowMark(PutIconPrefab, &Owner());
     return true;
 }
 

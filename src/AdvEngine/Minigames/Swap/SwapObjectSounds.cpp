@@ -1,20 +1,14 @@
 #include "AdvEngine/Minigames/Swap/SwapObjectSounds.h"
 
+#include "AdvEngine/Minigames/Base/Follow.h"
 #include "AdvEngine/Minigames/Swap/SwapObject.h"
-#include "AdvEngine/VXEngine/Sound/SoundManager.h"
-#include "Engine/Media/AudioSource.h"
 
-ENGINE_TYPE(Minigames::SwapObjectSounds, Engine::Component, TakeSound, SwapSound, CommonSounds);
+ENGINE_TYPE(Minigames::SwapObjectSounds, Minigames::PieceSounds, TakeSound, SwapSound);
 
 namespace Minigames {
 namespace {
 
-void Play(const Ref<AudioSource>& sound) {
-    if (!sound) return;
-    if (const Ref<SoundManager> sounds = SoundManager::Instance())
-        sounds->PlaySound(sound, /*delayBySeconds=*/0, /*loop=*/false, /*volume=*/1, /*obj=*/nullptr,
-                          /*bCreateNewSource=*/true);
-}
+using Handler = Event<Ref<SwapObject>, Ref<SwapObjectPlace>>::Handler;
 
 } // namespace
 
@@ -22,35 +16,19 @@ void SwapObjectSounds::OnCreate() {
     if (!CommonSounds) MySwapObject = Owner().GetComponent<SwapObject>();
 }
 
-void SwapObjectSounds::OnEnable() {
-    if (!CommonSounds && !MySwapObject) {
-        Log::Error(Owner().Name() + ": MovingObjectSound:: MovingObject component is null!", &Owner());
-        return;
-    }
-    Subscribe(true);
-}
+bool SwapObjectSounds::HasPiece() const { return bool(MySwapObject); }
 
-void SwapObjectSounds::OnDisable() { Subscribe(false); }
-
-void SwapObjectSounds::Subscribe(bool subscribe) {
+void SwapObjectSounds::Listen(bool listen) {
+    const Handler take(this, &SwapObjectSounds::MySwapObject_OnObjectTake);
+    const Handler swap(this, &SwapObjectSounds::MySwapObject_OnObjectSwap);
     if (CommonSounds) {
-        if (subscribe) {
-            SwapObject::OnObjectTakeBroadcast.Add(this, &SwapObjectSounds::MySwapObject_OnObjectTake);
-            SwapObject::OnObjectSwapStartBroadcast.Add(this, &SwapObjectSounds::MySwapObject_OnObjectSwap);
-        } else {
-            SwapObject::OnObjectTakeBroadcast.Remove(this, &SwapObjectSounds::MySwapObject_OnObjectTake);
-            SwapObject::OnObjectSwapStartBroadcast.Remove(this, &SwapObjectSounds::MySwapObject_OnObjectSwap);
-        }
+        Follow(SwapObject::OnObjectTakeBroadcast, listen, take);
+        Follow(SwapObject::OnObjectSwapStartBroadcast, listen, swap);
         return;
     }
     if (!MySwapObject) return;
-    if (subscribe) {
-        MySwapObject->OnObjectTake.Add(this, &SwapObjectSounds::MySwapObject_OnObjectTake);
-        MySwapObject->OnObjectSwapStart.Add(this, &SwapObjectSounds::MySwapObject_OnObjectSwap);
-    } else {
-        MySwapObject->OnObjectTake.Remove(this, &SwapObjectSounds::MySwapObject_OnObjectTake);
-        MySwapObject->OnObjectSwapStart.Remove(this, &SwapObjectSounds::MySwapObject_OnObjectSwap);
-    }
+    Follow(MySwapObject->OnObjectTake, listen, take);
+    Follow(MySwapObject->OnObjectSwapStart, listen, swap);
 }
 
 void SwapObjectSounds::MySwapObject_OnObjectTake(Ref<SwapObject> /*item*/, Ref<SwapObjectPlace> /*place*/) {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "AdvEngine/Game.h"
-
-namespace Engine {
-class AudioSource;
-}
+#include "AdvEngine/Minigames/Base/PieceSounds.h"
 
 namespace Minigames {
 
@@ -13,12 +9,10 @@ class SwapObjectPlace;
 
 /// The sounds of a swap item: one when it is taken (a drag or a choice), one when it changes place. For its own
 /// item, or, with CommonSounds, for every swap item there is.
-class SwapObjectSounds : public Engine::Component {
+class SwapObjectSounds : public PieceSounds {
 public:
     Ref<Engine::AudioSource> TakeSound;
     Ref<Engine::AudioSource> SwapSound;
-    /// Listens to every swap item rather than to the one beside it.
-    bool CommonSounds = false;
     Ref<SwapObject> MySwapObject;
 
     void MySwapObject_OnObjectTake(Ref<SwapObject> item, Ref<SwapObjectPlace> place);
@@ -26,11 +20,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void Subscribe(bool subscribe);
+    bool HasPiece() const override;
+    void Listen(bool listen) override;
 };
 
 } // namespace Minigames

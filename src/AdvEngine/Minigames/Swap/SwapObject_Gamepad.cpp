@@ -6,13 +6,10 @@
 #include "AdvEngine/VXEngine/Input/ClickableObject.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
-#include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/GestureManager.h"
-#include "Engine/Core/Lists.h"
 
-#include <algorithm>
-
-ENGINE_TYPE(Minigames::SwapObject_Gamepad, Engine::Component, TakeIconPrefab, PutIconPrefab, OverZone, SwapController);
+ENGINE_TYPE(Minigames::SwapObject_Gamepad, Minigames::GamepadInputMarks, TakeIconPrefab, PutIconPrefab, OverZone,
+            SwapController);
 
 namespace Minigames {
 
@@ -22,15 +19,6 @@ void SwapObject_Gamepad::OnCreate() {
 }
 
 // The hover zone shows with the pad; the component itself stays on under touch, answering no hover.
-void SwapObject_Gamepad::OnFirstFrame() {
-    OnGamepadActivate(GamepadManager::IsEnabled());
-    GamepadManager::OnActivate.Add(this, &SwapObject_Gamepad::OnGamepadActivate);
-}
-
-void SwapObject_Gamepad::OnDestroy() {
-    GamepadManager::OnActivate.Remove(this, &SwapObject_Gamepad::OnGamepadActivate);
-}
-
 void SwapObject_Gamepad::OnGamepadActivate(bool bActive) {
     if (OverZone && OverZone->Owner().IsActiveSelf() != bActive) OverZone->Owner().SetActive(bActive);
 }
@@ -47,13 +35,7 @@ Ref<GestureObjectBase> SwapObject_Gamepad::HoverSource() const {
 }
 
 void SwapObject_Gamepad::Subscribe(bool subscribe) {
-    if (const Ref<GestureObjectBase> source = HoverSource()) {
-        if (subscribe) {
-            Lists::AddOnce(source->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
-        } else {
-            std::erase(source->OnZoneOverHandlers, Ref<IZoneOverHandler>(this));
-        }
-    }
+    FollowHover(subscribe);
     if (subscribe) {
         if (MySwapItem) MySwapItem->OnItemActivate.Add(this, &SwapObject_Gamepad::OnItemActivate);
         SwapObject::OnItemSelected.Add(this, &SwapObject_Gamepad::OnItemSelection);
@@ -75,17 +57,13 @@ void SwapObject_Gamepad::RefreshHover() {
     if (const Ref<GestureManager> gestures = GestureManager::IfExists()) gestures->ResetMouseOver();
 }
 
-void SwapObject_Gamepad::RemoveIcon() {
-    if (const Ref<GamepadZoneIcon> icon = std::exchange(OverIcon, nullptr)) Destroy(&icon->Owner());
-}
-
 bool SwapObject_Gamepad::ZoneOver(Ref<GestureObjectBase> /*obj*/, bool bOver) {
     // While gameplay is locked the cursor enters nothing, but a mark already shown still goes when it leaves.
     if (bOver) {
         const Ref<GameManager> game = GameManager::Instance();
         if (game && game->IsGameplayLocked()) return false;
     }
-    RemoveIcon();
+    RemoveMark(OverIcon);
     bool answer = false;
     if (GamepadManager::IsEnabled() && MySwapItem && !MySwapItem->IsLocked()) {
         answer = MySwapItem->IsActive();
@@ -94,8 +72,7 @@ bool SwapObject_Gamepad::ZoneOver(Ref<GestureObjectBase> /*obj*/, bool bOver) {
                 Log::Error("SwapObject_Gamepad:: OnTake: SwapController == null", this);
             } else {
                 const Ref<GamepadZoneIcon> mark = SwapController->SelectedItem() ? PutIconPrefab : TakeIconPrefab;
-                SceneObject& item = MySwapItem->Owner();
-                if (mark) OverIcon = GamepadZoneIcon::Create(&mark->Owner(), item.Parent(), item.Position());
+                OverIcon = ShowMark(mark, Owner().Parent());
             }
         }
     }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "AdvEngine/VXEngine/Input/GestureObjectBase.h"
+#include "AdvEngine/Minigames/Base/GamepadMarks.h"
 
 namespace VX {
 class DragableObject;
-class GamepadZoneIcon;
-} // namespace VX
+}
 
 namespace Minigames {
 
@@ -15,7 +14,7 @@ class SwapObjectsController;
 /// The gamepad's look over a swap item: while the pad's cursor rests on the item it shows the take mark, or the put
 /// mark once an item of the controller is chosen, in place of the usual hover. A separate hover zone, when given,
 /// shows only while the pad is the input.
-class SwapObject_Gamepad : public Engine::Component, public VX::IZoneOverHandler {
+class SwapObject_Gamepad : public GamepadInputMarks {
 public:
     /// Shown over the item while nothing is chosen.
     Ref<VX::GamepadZoneIcon> TakeIconPrefab;
@@ -34,16 +33,12 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFirstFrame() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    /// The gesture object whose hover this follows.
-    Ref<VX::GestureObjectBase> HoverSource() const;
-    void OnGamepadActivate(bool bActive);
-    void RemoveIcon();
+    Ref<VX::GestureObjectBase> HoverSource() const override;
+    void OnGamepadActivate(bool bActive) override;
     /// The hover is sent away, so that the mark is made again for what has changed when the cursor next comes.
     void RefreshHover();
     void OnItemActivate() { RefreshHover(); }

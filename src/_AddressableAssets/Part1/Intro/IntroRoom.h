@@ -67,8 +67,6 @@ private:
     Routine DeleyedShowTutorial(std::string name);
     Routine LateInventoryStep();
 
-    bool IsZoneAction(const Ref<Adv::advActionMB>& zone, const Ref<Adv::advAction>& action) const;
-    bool IsZoneExecuted(const Ref<Adv::advActionMB>& zone) const;
     bool IsBulbHeld() const;
     void ShowMoveTutorialIfNotEnded();
 
