@@ -1,5 +1,6 @@
 #include "AdvEngine/AdventureEngine/GameplayMenu/advGameplayMenu.h"
 #include "AdvEngine/AdventureEngine/Interface/DockingPane/advDockingPane.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scenes/Scenes.h"
 #include "Engine/UI/Graphic.h"
@@ -43,6 +44,37 @@ TEST_P(ShippedScreenShapes, TheHudLiesWholeOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShippedScreenShapes,
                          testing::Values(Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2520, 1080}),
+                         [](const testing::TestParamInfo<Vec2i>& shape) {
+                             return std::to_string(shape.param.x) + "x" + std::to_string(shape.param.y);
+                         });
+
+/// The same HUD at the wide shapes, where the room is drawn to the screen's height and the menu follows its width.
+class WideScreenShapes : public PlayTest, public testing::WithParamInterface<Vec2i> {};
+
+// The inventory band's tab covers as much of the room at 21:9 as at 16:9: the same height and reach in the room's own
+// units, measured through the room's camera, wherever the band stands on its way up or down.
+TEST_P(WideScreenShapes, TheBandsTabCoversTheSameShareOfTheRoom) {
+    options.size = GetParam();
+    Enter("Gate_Courtyard");
+    const std::vector<Ref<Adv::advDockingPane>> bands = FindComponents<Adv::advDockingPane>();
+    ASSERT_EQ(bands.size(), 1u);
+    const SceneObject& band = bands.front()->Owner();
+    const Ref<SceneObject> tab = band.FindChild("Tab");
+    ASSERT_TRUE(tab);
+    const Ref<Camera> room = Find<Camera>("Gate_Courtyard/Camera");
+    ASSERT_TRUE(room);
+    const float pixelsPerUnit =
+        (room->WorldToScreen(Vec3(640, 460, 0)).y - room->WorldToScreen(Vec3(640, 360, 0)).y) / 100;
+
+    const Rect shown = ScreenRectOf(*tab->GetComponent<UI::Graphic>());
+    // Authored on the band: 60 high, its top 114 above the band's place on the bottom edge.
+    EXPECT_NEAR(shown.height / pixelsPerUnit, 60, 0.5f) << GetParam().x << "x" << GetParam().y;
+    EXPECT_NEAR(shown.Max().y / pixelsPerUnit, band.LocalPosition().y + 114, 0.5f)
+        << GetParam().x << "x" << GetParam().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WideScreenShapes,
+                         testing::Values(Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{2000, 1000}, Vec2i{2560, 1080}),
                          [](const testing::TestParamInfo<Vec2i>& shape) {
                              return std::to_string(shape.param.x) + "x" + std::to_string(shape.param.y);
                          });

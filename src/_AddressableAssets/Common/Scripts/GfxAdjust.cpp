@@ -12,6 +12,7 @@ ENGINE_TYPE(GfxAdjustDebugPanelCanvas, Engine::Component, MyDiaryCanvasScaler);
 ENGINE_TYPE(GfxAdjustGameplayMenuAnchors, Engine::Component, MyRectTransform);
 ENGINE_TYPE(GfxAdjustGameplayMenuArrowsAnchors, Engine::Component, MyRectTransform);
 ENGINE_TYPE(GfxAdjustGameplayMenuFogAnchors, Engine::Component, MyRectTransform);
+ENGINE_TYPE(GfxAdjustGameplayMenuBottom, Engine::Component, MyRectTransform);
 ENGINE_TYPE(GfxAdjustGameplayMenuRoot, Engine::Component, MyCanvasScaler);
 ENGINE_TYPE(GfxAdjustPanelCanvas, Engine::Component, MyCanvasScaler);
 ENGINE_TYPE(GfxAdjustPanelCanvasBM, Engine::Component, MyCanvasScaler);
@@ -99,6 +100,19 @@ void GfxAdjustGameplayMenuFogAnchors::OnFirstFrame() {
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeWithCurrentAnchors(Axis::Vertical, 720);
     rect->SetAnchoredPosition({0, 0});
+}
+
+void GfxAdjustGameplayMenuBottom::OnFirstFrame() {
+    const Ref<RectTransform> rect = OwnUnlessSet(MyRectTransform, *this);
+    const Ref<UI::Canvas> canvas = Owner().GetComponentInParents<UI::Canvas>();
+    if (!rect || !canvas || !IsWide()) return;
+    // A wide scene shows its 720 units over the screen's height; the menu has as many pixels to a unit as its canvas.
+    const float scenePixelsPerUnit = static_cast<float>(Screen::Height()) / 720;
+    const float menuPixelsPerUnit = canvas->RootCanvas()->ScaleFactor();
+    if (menuPixelsPerUnit <= scenePixelsPerUnit) return;
+    const float shrink = scenePixelsPerUnit / menuPixelsPerUnit;
+    Owner().SetLocalScale(Owner().LocalScale() * Vec3(shrink, shrink, 1));
+    rect->SetAnchoredPosition(rect->AnchoredPosition() * shrink);
 }
 
 void GfxAdjustGameplayMenuRoot::OnCreate() {

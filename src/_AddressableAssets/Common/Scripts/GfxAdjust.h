@@ -46,6 +46,17 @@ private:
     void OnFirstFrame() override;
 };
 
+/// A strip along the menu's bottom edge keeps the share of the scene's height that it covers on 16:9. A wide scene is
+/// drawn to the screen's height while the menu follows its width, so on screens wider than 16:9 the strip is scaled
+/// down by the ratio of the two, about its anchor on the bottom edge; it never grows past its authored size.
+class GfxAdjustGameplayMenuBottom : public Engine::Component {
+public:
+    Engine::Ref<Engine::UI::RectTransform> MyRectTransform;
+
+private:
+    void OnFirstFrame() override;
+};
+
 /// The HUD root's scaler: a shorter reference on ultra-wide screens, matched by height there.
 class GfxAdjustGameplayMenuRoot : public Engine::Component {
 public:
