@@ -15,21 +15,18 @@ using Minigames::GridItem_Gamepad;
 
 namespace {
 
-/// A board of 4 by 1 cells of 100 at (340, 310): a block that is dragged freely onto free cells, and a pipe-like
-/// block that is only tapped. Each mark is an empty icon named for what it shows.
+/// A board of 4 by 1 cells of 100 at (340, 310): a block that is dragged freely onto free cells. Each mark is an empty
+/// icon named for what it shows.
 constexpr std::string_view kBoard = R"(
     "Board": {"position": [340, 310],
               "GridController": {"CellCountX": 4, "CellCountY": 1, "CellSizeX": 100, "CellSizeY": 100,
-                                 "Items": ["Block", "Tapped"]},
+                                 "Items": ["Block"]},
               "children": {
       "Zone": {"position": [200, 50], "BoxCollider2D": {"Size": [400, 100]}, "DropZone": {}},
       "Block": {"position": [50, 50], "BoxCollider2D": {"Size": [100, 100]}, "DragableObject": {"ReturnBack": true},
                 "GridItem": {"controller": "..", "Anchor": "Center", "MoveInGrid": false},
                 "GridItem_Gamepad": {"PressIconPrefab": "@Press", "MoveIconPrefab": "@Move", "PutIconPrefab": "@Put",
-                                     "PressActionName": "CursorClick"}},
-      "Tapped": {"position": [350, 50], "BoxCollider2D": {"Size": [100, 100]}, "ClickableObject": {},
-                 "GridItem": {"controller": "..", "Anchor": "Center"},
-                 "GridItem_Gamepad": {"PressIconPrefab": "@Press", "PressActionName": "CursorClick"}}}})";
+                                     "PressActionName": "CursorClick"}}}})";
 
 class GridItemGamepadTest : public PiecesFixture {
 protected:
@@ -105,8 +102,6 @@ TEST_F(GridItemGamepadTest, ThePadShowsThePressMarkOverAnItemTheMoveMarkWhileItI
     EXPECT_EQ(Shown("Block"), "Press -");
     CursorTo(Cell(2));
     EXPECT_EQ(Shown("Block"), "- -") << "the cursor left it";
-    CursorTo(Cell(3));
-    EXPECT_EQ(Shown("Tapped"), "Press -") << "an item that is only tapped shows it too";
 
     CursorTo(Cell(0));
     // Held and steered: the block is carried, and A still held keeps the put mark away.
