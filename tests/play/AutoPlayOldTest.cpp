@@ -110,8 +110,8 @@ TEST_F(AutoPlayOld, PhotographsEachPlaceOnceOnArrivalAndEveryActionThatStaysTher
     EXPECT_EQ(number, old->ScreenshotCounter);
     EXPECT_EQ(static_cast<int>(files.size()), old->ScreenshotCounter);
     // The yard is entered four times, but pictured on arrival once.
-    EXPECT_EQ(std::ranges::count_if(arrivals, [](const std::string& file) { return file.starts_with("Sisters/Yard/"); }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(arrivals, [](const std::string& file) { return file.starts_with("Sisters/Yard/"); }), 1);
     EXPECT_TRUE(std::ranges::any_of(files, [](const std::string& file) { return file.ends_with("_Gate.jpg"); }))
         << "the gate opened in the yard";
     EXPECT_GT(old->LocationsScreensotCounter["Sisters_Yard"], 1);

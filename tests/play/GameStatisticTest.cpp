@@ -52,7 +52,8 @@ protected:
     /// The action names of a list.
     static std::vector<std::string> Names(const std::vector<Ref<Adv::advAction>>& actions) {
         std::vector<std::string> names;
-        for (const Ref<Adv::advAction>& action : actions) names.push_back(action->SceneName() + ":" + action->ActionName());
+        for (const Ref<Adv::advAction>& action : actions)
+            names.push_back(action->SceneName() + ":" + action->ActionName());
         return names;
     }
 
@@ -104,10 +105,9 @@ TEST_F(GameStatistic, ThePlayThroughIsCountedAndItsMovesAreWrittenWhenItComplete
 
     std::vector<std::string> expected = {
         " ",
-        " Moves count (with puzzles, aho (ho), zoom windows close; without zoom windows open): " + std::to_string(moves),
-        " Moves count (zoom windows open): 1",
-        " ",
-        " ----Main locations----"};
+        " Moves count (with puzzles, aho (ho), zoom windows close; without zoom windows open): " +
+            std::to_string(moves),
+        " Moves count (zoom windows open): 1", " ", " ----Main locations----"};
     expected.insert(expected.end(), statistics->MainLocations.begin(), statistics->MainLocations.end());
     expected.insert(expected.end(), {" ", " ----Fullscreen zooms----"});
     expected.insert(expected.end(), statistics->FullscreenZooms.begin(), statistics->FullscreenZooms.end());

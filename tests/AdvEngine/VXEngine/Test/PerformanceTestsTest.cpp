@@ -69,7 +69,8 @@ protected:
     }
 
     template <class T> Ref<T> Measure(std::string_view name) const {
-        const auto found = std::ranges::find(manager->Tests, name, [](const Ref<TestBase>& test) { return test->TestName; });
+        const auto found =
+            std::ranges::find(manager->Tests, name, [](const Ref<TestBase>& test) { return test->TestName; });
         return found == manager->Tests.end() ? nullptr : found->As<T>();
     }
 
