@@ -89,7 +89,7 @@ void FPSMeasure::OnStartTest() {
     GameManager::OnLevelDeactivated.Add(this, &FPSMeasure::HandleLevelDeactivated);
     Window.FpsSamples = FpsSamples;
     CurrentLevel = CurrentLevelName();
-    StartRoutine(Measure());
+    measuring_ = StartRoutine(Measure());
 }
 
 void FPSMeasure::OnDestroy() {
@@ -120,7 +120,8 @@ void FPSMeasure::HandleGameLevelLoad(Ref<RootObject> root) {
     }
     Pause(false);
     LastSceneLoad = Time::RealNow();
-    StartRoutine(Measure());
+    measuring_.Stop();
+    measuring_ = StartRoutine(Measure());
 }
 
 void FPSMeasure::HandleLevelDeactivated(Ref<RootObject> /*root*/, bool zoom) {
@@ -175,8 +176,10 @@ void FPSMeasureLow::WriteToFile(const std::filesystem::path& folder) {
 void FPSMeasureLow::HandleGameLevelLoad(Ref<RootObject> root) {
     _currentLevel = NameOf(root);
     _bPaused = false;
-    StartRoutine(Measure());
-    StartRoutine(PauseSwitch());
+    measuring_.Stop();
+    pauseSwitch_.Stop();
+    measuring_ = StartRoutine(Measure());
+    pauseSwitch_ = StartRoutine(PauseSwitch());
 }
 
 Routine FPSMeasureLow::Measure() {
@@ -205,7 +208,7 @@ void MissingFrames::OnStartTest() {
     ScenesLoader::OnLevelLoadStart.Add(this, &MissingFrames::HandleLevelLoadStart);
     ScenesLoader::OnGameLevelSceneLoad.Add(this, &MissingFrames::HandleGameLevelLoad);
     CurrentLevel = CurrentLevelName();
-    StartRoutine(WatchFrames());
+    watching_ = StartRoutine(WatchFrames());
 }
 
 void MissingFrames::OnDestroy() {
@@ -241,7 +244,8 @@ void MissingFrames::HandleGameLevelLoad(Ref<RootObject> root) {
     CurrentLevel = NameOf(root);
     Pause(false);
     LastSceneLoad = Time::RealNow();
-    StartRoutine(WatchFrames());
+    watching_.Stop();
+    watching_ = StartRoutine(WatchFrames());
 }
 
 void MissingFrames::RecordFrame(const std::string& scene, FrameData frame) {

@@ -68,6 +68,9 @@ private:
     void HandleLevelDeactivated(Ref<RootObject> root, bool zoom);
     Routine Measure();
     Routine RestartWindow();
+
+    /// One measure at a time: a load that comes before the last one saw its pause takes its place.
+    Routine measuring_;
 };
 
 /// The frame rate of a fixed window after each scene load, for the launcher that walks a list of scenes.
@@ -89,6 +92,10 @@ private:
     void HandleGameLevelLoad(Ref<RootObject> root);
     Routine Measure();
     Routine PauseSwitch();
+
+    /// Those of the last load: an earlier scene's stop no longer ends this one's window.
+    Routine measuring_;
+    Routine pauseSwitch_;
 };
 
 /// One long frame.
@@ -132,6 +139,9 @@ private:
     void HandleLevelLoadStart(std::string name, RootObject::SceneType type, bool additive);
     void HandleGameLevelLoad(Ref<RootObject> root);
     Routine WatchFrames();
+
+    /// One watch at a time, so that no frame is counted twice.
+    Routine watching_;
 };
 
 struct SceneTransitionData {

@@ -47,6 +47,8 @@ protected:
     PerformanceTestsTest() {
         for (const char* level : {"Hall", "Yard"}) WriteScene(level, R"({"RootObject": {}})");
         WriteScene("Hall_Desk", R"({"RootObject": {"IsZoomWindow": true}})");
+        // A fade long enough that each change of scene is a slow one.
+        WriteResource("CameraFadeSimple.json", R"({"FadeSimple": {"FadeInTime": 0.2, "FadeOutTime": 0.5}})");
         WriteResource("Tests/Perf.json", R"({"TestsLauncher": {"WaitTime": 2}, "children": {
           "Fps": {"FPSMeasure": {"TestName": "Fps", "ClassName": "Perf"}},
           "Frames": {"MissingFrames": {"TestName": "Frames", "ClassName": "Perf"}},
@@ -71,7 +73,7 @@ protected:
     template <class T> Ref<T> Measure(std::string_view name) const {
         const auto found =
             std::ranges::find(manager->Tests, name, [](const Ref<TestBase>& test) { return test->TestName; });
-        return found == manager->Tests.end() ? nullptr : found->As<T>();
+        return found == manager->Tests.end() ? nullptr : found->template As<T>();
     }
 
     std::optional<Table> Result(std::string_view file) const { return ReadTable(data.Path() / "PerfTest" / file); }
@@ -99,7 +101,7 @@ TEST_F(PerformanceTestsTest, AListOfScenesIsMeasuredAndItsTablesAreWrittenWhereT
             EXPECT_EQ(rows[row][1], "33.3");
             if (row > 0) EXPECT_LT(std::stod(rows[row - 1][3]), std::stod(rows[row][3]));
         }
-        EXPECT_EQ(rows[0][2], "0.0") << "the watch begins with the load's own frame";
+        EXPECT_EQ(rows[0][2], "100.0") << "the watch begins three frames after the load";
     }
 
     const std::optional<Table> counts = Result("SceneTransitionCount.txt");
@@ -134,7 +136,7 @@ TEST_F(PerformanceTestsTest, AnOpenZoomIsMeasuredUnderItsOwnNameAndCountsAsAZoom
     game->StartLevel("Hall", /*bFader=*/true, false, false, /*bUnloadAllPanels=*/true, false, false);
     ASSERT_TRUE(StepUntil([&] { return game->GetCurrentLevelName() == "Hall"; }, 5));
     StepSeconds(1.5);
-    game->StartLevel("Hall_Desk", /*bFader=*/true, /*bWindowZoom=*/true, /*bZoom=*/true, false, false, false);
+    game->StartLevel("Hall_Desk", /*bFader=*/false, /*bWindowZoom=*/true, /*bZoom=*/true, false, false, false);
     StepSeconds(2);
     const Ref<FPSMeasure> fps = Measure<FPSMeasure>("Fps");
     EXPECT_EQ(fps->CurrentZoom, "Hall_Desk");
@@ -163,7 +165,7 @@ TEST_F(PerformanceTestsTest, TheLongestFramesOfASceneAreKeptAndAFrameJustAtTheLi
     EXPECT_LT(kept.begin()->Index, std::next(kept.begin())->Index);
 
     // Frames of exactly the warning time are not long.
-    frames->WarningTime = Time::kFixedClockFrame * 1000;
+    frames->WarningTime = Time::Delta() * 1000;
     frames->FrameDataByScene.clear();
     manager->StartTests();
     StepSeconds(1);
