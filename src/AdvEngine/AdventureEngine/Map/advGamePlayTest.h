@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Test/UseItemCountInfoTools.h"
 #include "Engine/Core/OrderedMap.h"
 
 #include <map>
@@ -123,6 +124,13 @@ public:
     static bool CheckAllActionsForErrors();
     static bool CheckActionForErrors(Ref<advAction> action);
 
+    /// Item logging: after each logged action, the items held that a story action still needs (others leave the
+    /// simulated inventory); at the end of a run that is not a walkthrough, when each item came and went, all written
+    /// to "PerfTest/ItemsCountInfo.json" in the data folder.
+    bool bLogItems = false;
+    VX::UseItemCountInfoTools::MdlUseItemBaseInfo ItemsInfo;
+    static constexpr const char* ItemsInfoFile = "PerfTest/ItemsCountInfo.json";
+
     /// Counts of the simulated parts gained during the run, per item.
     const std::map<Ref<advInventoryItem>, int>& GainedItems() const { return gainedItems; }
 
@@ -136,12 +144,17 @@ private:
     void GiveItem(Ref<advInventoryItem> item);
     void TakeItem(Ref<advInventoryItem> item, const char* logText);
     void StartGameFromCurrentPoint(LogicScene* scene);
+    void LogItems(const advAction& action, const LogicScene& scene);
+    void WriteItemsInfo();
 
     LogicScene* currentScene = nullptr;
     LogicScene* lastFullScreenScene = nullptr;
     std::map<Ref<advInventoryItem>, int> gainedItems;
     int searchNumber = 0;
     int followUpDepth = 0;
+    /// The running number of the last logged action, and when each item came and went by it.
+    int loggedActions_ = 0;
+    OrderedMap<Ref<advInventoryItem>, VX::UseItemCountInfoTools::MdlItemTimeInfo> itemTimes_;
 };
 
 } // namespace Adv

@@ -8,6 +8,8 @@
 #include "AdvEngine/AdventureEngine/Map/advGamePlayTest.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
+#include "Engine/Services/Files/Files.h"
+#include "Engine/Services/Files/Folders.h"
 
 #include <deque>
 #include <fmt/format.h>
@@ -179,7 +181,9 @@ Routine advGamePlayTest::RunTestRoutine(LogicScene* start) {
         lastExecuted = action;
         if (bStopRewind) break;
     }
-    if (!isWalktrough) StartGameFromCurrentPoint(currentScene);
+    if (isWalktrough) co_return;
+    if (bLogItems) WriteItemsInfo();
+    StartGameFromCurrentPoint(currentScene);
 }
 
 bool advGamePlayTest::CheckAutoActions(LogicScene* scene) {
@@ -208,12 +212,15 @@ void advGamePlayTest::GiveItem(Ref<advInventoryItem> item) {
     int& count = inventoryItems[item];
     count = count <= 0 ? 1 : count + 1;
     ++gainedItems[item];
+    if (bLogItems && !itemTimes_.Contains(item))
+        itemTimes_[item] = {.ItemName = item->ItemName(), .AddTime = loggedActions_, .RemoveTime = -1};
 }
 
 void advGamePlayTest::TakeItem(Ref<advInventoryItem> item, const char* logText) {
     Log::Info(logText + item->ItemName());
     inventoryItems[item] = -1;
     gainedItems.erase(item);
+    if (VX::UseItemCountInfoTools::MdlItemTimeInfo* times = itemTimes_.Find(item)) times->RemoveTime = loggedActions_;
 }
 
 void advGamePlayTest::ExecuteAction(Ref<advAction> action, LogicScene* scene) {
@@ -224,12 +231,14 @@ void advGamePlayTest::ExecuteAction(Ref<advAction> action, LogicScene* scene) {
     }
     action->SetExecuted(action->IsSwitch() ? !action->GetExecuted() : true);
     Log::Info(scene->Name + (action->AutoExecute() ? ": AUTO ACTION: " : ": Action EXECUTED: ") + action->ActionName());
+    if (bLogItems) ++loggedActions_;
 
     if (const Ref<advInventoryItem> received = action->RecieveItem()) GiveItem(received);
     if (const Ref<advInventoryItem> used = action->UseItem(); used && !IsItemStillNeeded(used))
         TakeItem(used, "Item REMOVED: ");
     for (const Ref<advInventoryItem>& removed : action->RemoveItems())
         if (removed) TakeItem(removed, "Item REMOVED by force: ");
+    if (bLogItems) LogItems(*action, *scene);
 
     if (followUpDepth >= MaxFollowUpDepth) {
         Log::Error("Зацикливание! 1");
@@ -246,6 +255,33 @@ void advGamePlayTest::ExecuteAction(Ref<advAction> action, LogicScene* scene) {
         SetCurrentScene(move.MoveToScene);
         move.Action->SetExecuted(true);
     }
+}
+
+void advGamePlayTest::LogItems(const advAction& action, const LogicScene& scene) {
+    VX::UseItemCountInfoTools::MdlUseItemCountInfo info{
+        .Index = loggedActions_, .SceneName = scene.Name, .ActionName = action.ActionName()};
+    for (auto held = inventoryItems.begin(); held != inventoryItems.end();) {
+        const Ref<advInventoryItem> item = held->first;
+        if (!item || held->second <= 0 || item->ItemName().find("AHO") != std::string::npos) {
+            ++held;
+        } else if (IsItemStillNeeded(item)) {
+            info.AddItem({.ItemKey = item->DisplayNameID, .ItemName = item->ItemName()});
+            ++held;
+        } else {
+            held = inventoryItems.erase(held);
+        }
+    }
+    ItemsInfo.AddItemCountInfo(std::move(info));
+}
+
+// An item never taken was held to the end.
+void advGamePlayTest::WriteItemsInfo() {
+    for (auto& [item, times] : itemTimes_) {
+        if (times.RemoveTime < 0) times.RemoveTime = loggedActions_;
+        ItemsInfo.AddItemTimeInfo(times);
+    }
+    const FileResult written = Files::WriteDurably(Folders::Developer() / ItemsInfoFile, ItemsInfo.ToJson());
+    if (!written) Log::Error(written.Message());
 }
 
 void advGamePlayTest::StartGameFromCurrentPoint(LogicScene* scene) {

@@ -7,6 +7,7 @@
 
 ENGINE_RECORD(VX::ActionDef, Location, Action);
 ENGINE_TYPE(VX::TestActions, VX::TestLogEntitiesBase, Exclusions);
+ENGINE_TYPE(VX::TestAllActionsExecuted, VX::TestLogEntitiesBase, Exclusions);
 ENGINE_TYPE(VX::TestGameCompletion, VX::TestLogEntitiesBase, FinishActionName, StoryEndActionName);
 ENGINE_TYPE(VX::TestMinigames, VX::TestLogEntitiesBase);
 
@@ -93,5 +94,22 @@ void TestMinigames::OnDisable() {
 }
 
 void TestMinigames::OnMinigameInputPlayFailed(std::string text) { LogTestCase(text, false); }
+
+// --- Every action ---
+
+void TestAllActionsExecuted::CheckResults() {
+    _isSuccess = true;
+    const Ref<Adv::advActionsManager> manager = Adv::advActionsManager::GetInstance();
+    if (!manager) return;
+    for (const auto& [scene, actions] : manager->Actions()) {
+        for (const Ref<Adv::advAction>& action : actions) {
+            if (!action || action->IsExecuted() ||
+                std::ranges::find(Exclusions, action->ActionName()) != Exclusions.end())
+                continue;
+            _isSuccess = false;
+            LogTestCase("Action " + action->ActionName() + " is not executed! Scene = " + scene, false);
+        }
+    }
+}
 
 } // namespace VX

@@ -56,4 +56,13 @@ private:
     void OnDisable() override;
 };
 
+/// Fails for every authored action still not executed at the end of the run, but those in `Exclusions`.
+class TestAllActionsExecuted : public TestLogEntitiesBase {
+public:
+    /// Action names not tested.
+    std::vector<std::string> Exclusions;
+
+    void CheckResults() override;
+};
+
 } // namespace VX

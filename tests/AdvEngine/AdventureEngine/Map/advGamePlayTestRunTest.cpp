@@ -1,6 +1,8 @@
 #include "MapFixture.h"
 
 #include "AdvEngine/AdventureEngine/Map/advGamePlayTest.h"
+#include "Engine/Services/Files/Files.h"
+#include "Engine/Services/Files/Folders.h"
 
 using namespace Adv;
 
@@ -40,6 +42,8 @@ TEST_F(PlayThrough, ASmallStoryIsPlayedToItsEndAndTheGameStartsWhereItEnded) {
     EXPECT_TRUE(Holds("Coin"));
     EXPECT_FALSE(Holds("Key")) << "the key was used up at the gate";
     EXPECT_EQ(CountLogged("Выполнено 3 из 3 действий (100.0%)"), 1);
+    EXPECT_FALSE(std::filesystem::exists(Engine::Folders::Developer() / advGamePlayTest::ItemsInfoFile))
+        << "items are logged only when asked";
     ASSERT_TRUE(StepUntil([&] { return game->GetCurrentLevelName() == "Yard"; }, 5));
 }
 
@@ -100,6 +104,42 @@ TEST_F(PlayThrough, RepeatedOrEndlesslyNestedActionsEndTheRunAndTheGameStarts) {
     ExpectError("Действие вызвано 2 раза подрял: Ping");
     Run();
     EXPECT_EQ(CountLogged("Current level: Hall"), 1);
+}
+
+// With item logging each action lists the items held that a story action still needs; one no longer needed leaves
+// the run's inventory. At the end each item's coming and going is written, by running numbers of actions.
+TEST_F(PlayThrough, ItemLoggingRecordsHowLongEachItemIsHeldAndWritesItAtTheEnd) {
+    Start();
+    Run([](advGamePlayTest& run) { run.bLogItems = true; });
+    const std::optional<std::string> text =
+        Engine::Files::Read(Engine::Folders::Developer() / advGamePlayTest::ItemsInfoFile);
+    ASSERT_TRUE(text);
+    const auto info = VX::UseItemCountInfoTools::MdlUseItemBaseInfo::FromJson(*text);
+    ASSERT_TRUE(info);
+    std::map<std::string, int> indexOf;
+    std::vector<std::string> keyHeldAt;
+    for (const auto& logged : info->ItemCountInfo) {
+        indexOf[logged.ActionName] = logged.Index;
+        for (const auto& item : logged.ItemsInGameInfo) {
+            EXPECT_NE(item.ItemName, "Coin") << "nothing needs the coin";
+            if (item.ItemName == "Key") keyHeldAt.push_back(logged.ActionName);
+        }
+    }
+    ASSERT_TRUE(indexOf.contains("TakeKey") && indexOf.contains("OpenGate"));
+    EXPECT_EQ(keyHeldAt.front(), "TakeKey");
+    EXPECT_EQ(std::ranges::count(keyHeldAt, "OpenGate"), 0) << "used up at the gate";
+
+    ASSERT_EQ(info->ItemTimeInfos.size(), 2u);
+    const auto& coin = info->ItemTimeInfos[0];
+    const auto& key = info->ItemTimeInfos[1];
+    EXPECT_EQ(coin.ItemName, "Coin");
+    EXPECT_EQ(coin.AddTime, indexOf["TakeCoin"]);
+    EXPECT_EQ(coin.RemoveTime, static_cast<int>(info->ItemCountInfo.size())) << "never taken: held to the end";
+    EXPECT_EQ(key.ItemName, "Key");
+    EXPECT_EQ(key.AddTime, indexOf["TakeKey"]);
+    EXPECT_EQ(key.RemoveTime, indexOf["OpenGate"]);
+    EXPECT_THAT(*text, testing::HasSubstr(fmt::format("\"Diff\": {}", key.Diff())));
+    EXPECT_FALSE(Holds("Coin")) << "the coin left the run's inventory";
 }
 
 } // namespace
