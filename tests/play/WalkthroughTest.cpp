@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ShippedWalkthrough, ThePauseOpensTheGuideWhosePagesTurnAndWhosePicturesOpenLarge) {
-    Enter("Intro_Room");
+    Enter("Mothers_Hall");
     OpenFromThePause();
     // The table of contents first, one button for the guide's one chapter.
     EXPECT_TRUE(Find(Path("Contents"))->IsActiveSelf());

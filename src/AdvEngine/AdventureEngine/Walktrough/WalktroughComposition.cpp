@@ -85,8 +85,8 @@ void WalktroughComposition::VoronoyScene(Location* background) {
     std::vector<InsetSize> insets;
     for (size_t k = 1; k < scenesList.size(); ++k) {
         const Vec3 size = SpriteBounds(scenesList[k]).Size();
-        insets.push_back({std::max(size.x, size.y) / width, size.x / width, size.y / width,
-                          GuideDataOf(*scenesList[k]).MovePos});
+        insets.push_back(
+            {std::max(size.x, size.y) / width, size.x / width, size.y / width, GuideDataOf(*scenesList[k]).MovePos});
     }
     const InsetPlacement placement = PlaceInsets(candidates, insets);
     for (size_t k = 0; k < placement.Candidates.size(); ++k) {
@@ -137,7 +137,8 @@ void WalktroughComposition::DrawLocation(Location* location) {
     if (location->Zoom()) {
         const Vec3 a(bounds.min.x, bounds.min.y, FrameDepth), b(bounds.max.x, bounds.min.y, FrameDepth);
         const Vec3 c(bounds.max.x, bounds.max.y, FrameDepth), d(bounds.min.x, bounds.max.y, FrameDepth);
-        for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}}) lines.AddSegment(from, to, zoomBorderLine);
+        for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, d}, {d, a}})
+            lines.AddSegment(from, to, zoomBorderLine);
         Vec3 sprite = data.Sprite->Owner().Position();
         sprite.z = ConnectorDepth;
         lines.AddSegment(GetPositionInScene(data.MovePos, scenesList.front(), ConnectorDepth), sprite, zoomBorderLine);

@@ -18,7 +18,8 @@ constexpr int LetterAngles = 32;
 
 /// Points from `start` towards `end`, the end itself left out.
 void AddBorder(std::vector<Vec2>& sites, Vec2 start, Vec2 end, int count) {
-    for (int j = 0; j < count; ++j) sites.push_back(start + static_cast<float>(j) * (end - start) / static_cast<float>(count));
+    for (int j = 0; j < count; ++j)
+        sites.push_back(start + static_cast<float>(j) * (end - start) / static_cast<float>(count));
 }
 
 struct Combination {
@@ -30,7 +31,8 @@ struct Combination {
 std::vector<float> StartingScales(std::span<const InsetCandidate> candidates, std::span<const InsetSize> insets,
                                   std::span<const int> chosen) {
     std::vector<float> scales;
-    for (size_t k = 0; k < insets.size(); ++k) scales.push_back(candidates[chosen[k]].Radius / (insets[k].Largest * 1.2f));
+    for (size_t k = 0; k < insets.size(); ++k)
+        scales.push_back(candidates[chosen[k]].Radius / (insets[k].Largest * 1.2f));
     return scales;
 }
 
@@ -116,7 +118,8 @@ InsetPlacement PlaceInsets(std::span<const InsetCandidate> candidates, std::span
     if (insets.empty() || candidates.empty()) return {};
     std::vector<std::vector<float>> scores(insets.size());
     for (size_t k = 0; k < insets.size(); ++k) {
-        for (const InsetCandidate& candidate : candidates) scores[k].push_back(InsetScore(candidate, insets[k].MovePos));
+        for (const InsetCandidate& candidate : candidates)
+            scores[k].push_back(InsetScore(candidate, insets[k].MovePos));
     }
     Combination accepted;
     Combination highest{-1, {}, {}};
@@ -143,7 +146,8 @@ void MergeZoneGroups(std::vector<ActiveZoneCombinedData>& groups) {
                 const ActiveZoneCombinedData& from = groups[j];
                 if (glm::distance(into.Pos, from.Pos) >= MergeDistance) continue;
                 const float count = static_cast<float>(into.Count + from.Count);
-                into.Pos = (into.Pos * static_cast<float>(into.Count) + from.Pos * static_cast<float>(from.Count)) / count;
+                into.Pos =
+                    (into.Pos * static_cast<float>(into.Count) + from.Pos * static_cast<float>(from.Count)) / count;
                 into.Count += from.Count;
                 into.Actions.insert(into.Actions.end(), from.Actions.begin(), from.Actions.end());
                 // The group that moves into j waits for the next pass.
@@ -156,7 +160,8 @@ void MergeZoneGroups(std::vector<ActiveZoneCombinedData>& groups) {
 
 std::string LetterLabel(int index) {
     std::string label;
-    for (int rest = index + 1; rest > 0; rest = (rest - 1) / 26) label.insert(label.begin(), static_cast<char>('A' + (rest - 1) % 26));
+    for (int rest = index + 1; rest > 0; rest = (rest - 1) / 26)
+        label.insert(label.begin(), static_cast<char>('A' + (rest - 1) % 26));
     return label;
 }
 

@@ -53,7 +53,8 @@ protected:
     std::vector<Ref<UI::WorldText>> Letters() const {
         std::vector<Ref<UI::WorldText>> letters;
         for (const Ref<UI::WorldText>& text : FindComponents<UI::WorldText>()) {
-            if (text != composition.walktrough->Letter && text != composition.walktrough->DebugText) letters.push_back(text);
+            if (text != composition.walktrough->Letter && text != composition.walktrough->DebugText)
+                letters.push_back(text);
         }
         return letters;
     }
@@ -85,7 +86,8 @@ TEST_F(PageComposition, ACloseUpBecomesAFramedInsetLinkedToItsZoneAndEveryGroupG
     EXPECT_TRUE(SameColor(PixelAt(static_cast<int>(insetPixel.x), static_cast<int>(insetPixel.y)), Rgba(0, 0, 1)));
     const Vec2 lampPixel = (Vec2(-6.4f + 0.3f * 12.8f, -3.6f + 0.4f * 7.2f) + Vec2(6.4f, 3.6f)) * 12.5f;
     EXPECT_FALSE(inset.Flat().Contains(Vec2(-6.4f + 0.3f * 12.8f, -3.6f + 0.4f * 7.2f)));
-    EXPECT_TRUE(SameColor(PixelAt(static_cast<int>(lampPixel.x), static_cast<int>(lampPixel.y) - 8), Rgba(0.5f, 0.5f, 0.5f)));
+    EXPECT_TRUE(
+        SameColor(PixelAt(static_cast<int>(lampPixel.x), static_cast<int>(lampPixel.y) - 8), Rgba(0.5f, 0.5f, 0.5f)));
 
     // The two zones share one circle and its letter; the close-up's zone gets the next.
     ASSERT_EQ(GuideDataOf(room).Zones.size(), 1u);

@@ -31,7 +31,8 @@ std::string Guide(const std::vector<std::pair<std::string, std::vector<std::stri
         toc += fmt::format("<li>{}</li>", title);
         body += fmt::format("<chapter><h2>{}</h2>", title);
         for (const std::string& picture : pictures)
-            body += fmt::format("<page><img src=\"{}\" position=\"0\"/><ul><li>\t\t\t- Step {}\n</li></ul></page>", picture, page++);
+            body += fmt::format("<page><img src=\"{}\" position=\"0\"/><ul><li>\t\t\t- Step {}\n</li></ul></page>",
+                                picture, page++);
         body += "</chapter>";
     }
     return fmt::format("<xml><toc><h2>Walkthrough Menu</h2><ul>{}</ul></toc><guide>{}</guide></xml>", toc, body);
@@ -39,12 +40,13 @@ std::string Guide(const std::vector<std::pair<std::string, std::vector<std::stri
 
 /// One place of a page: its picture, which opens the enlarged view, and its steps.
 std::string Place(int index) {
-    return fmt::format(R"("Place{0}": {{"dravoWalkthroughItemPlace": {{"ImagePlace": "Shot", "DescriptionPlace": "Steps"}},
+    return fmt::format(
+        R"("Place{0}": {{"dravoWalkthroughItemPlace": {{"ImagePlace": "Shot", "DescriptionPlace": "Steps"}},
         "children": {{
           "Shot": {{"RectTransform": {{"AnchoredPosition": [{1}, 100], "SizeDelta": [200, 120]}}, "Image": {{}},
                     "Button": {{}}, "ButtonBase": {{}}, "dravoWalkthroughImageButton": {{"ZoomImage": "/Zoom"}}}},
           "Steps": {{"Text": {{}}}}}}}})",
-                       index, -400 + 400 * index);
+        index, -400 + 400 * index);
 }
 
 /// The walkthrough screen with three places a page and chapter buttons for the chapters 0, 1 and 5.
@@ -79,8 +81,10 @@ class WalkthroughViewer : public GameTest {
 protected:
     void SetUp() override {
         // Screenshot resources: templates that name the picture to show.
-        WriteResource("Walkthrough/screens/hall.json", R"({"ImageReference": {"sprite": "art/ui/Controls#ButtonNormal"}})");
-        WriteResource("Walkthrough/screens/room.json", R"({"ImageReference": {"sprite": "art/ui/Controls#ButtonHover"}})");
+        WriteResource("Walkthrough/screens/hall.json",
+                      R"({"ImageReference": {"sprite": "art/ui/Controls#ButtonNormal"}})");
+        WriteResource("Walkthrough/screens/room.json",
+                      R"({"ImageReference": {"sprite": "art/ui/Controls#ButtonHover"}})");
         Launch();
         bool ready = false;
         Profile::Init([&ready] { ready = true; });
@@ -97,7 +101,9 @@ protected:
     static std::string Steps(int place) { return Find<UI::Text>(PlacePath(place) + "/Steps")->GetText(); }
     static Ref<Sprite> Picture(int place) { return Find<UI::Image>(PlacePath(place) + "/Shot")->SpriteImage; }
     static Ref<Sprite> ScreenSprite(std::string_view name) {
-        return Resources::Load<SceneObject>("Walkthrough/screens/" + std::string(name))->GetComponent<ImageReference>()->sprite;
+        return Resources::Load<SceneObject>("Walkthrough/screens/" + std::string(name))
+            ->GetComponent<ImageReference>()
+            ->sprite;
     }
     static bool Shown(std::string_view path) { return Find(path)->IsActiveSelf(); }
     static int SavedPage() { return Profile::LoadLocalVar<int>("_CurrentPage_", kLocation); }
