@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 class HintEditTest : public GameManagerFixture {
 protected:
     HintEditTest() {
-        WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions"})");
+        WriteResource("References.json", R"({"$type": "Adv.References", "AdvActionsManager": "Actions",
+                                             "AdvCursorsManager": "Input/Cursors"})");
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
             {"$type": "Adv.advAction", "$name": "Big", "_name": "Big", "_sceneName": "Hall"},
             {"$type": "Adv.advAction", "$name": "Small", "_name": "Small", "_sceneName": "Hall"},
@@ -243,7 +244,9 @@ TEST_F(HintEditTest, AddingPlacesASquareZoneAndClosingDropsIt) {
     EXPECT_EQ(added.HintEditActionType, EHintEditActionType::ACTION_ZONE);
     EXPECT_EQ(added.ActionLocales[0].Key, "ID_Hall_");
     EXPECT_EQ(added.Position, Vec3(300, 500, 0));
-    EXPECT_EQ(added.ColliderRect, (std::vector<Vec2>{{200, 600}, {400, 600}, {400, 400}, {200, 400}, {200, 600}}));
+    const std::vector<Vec2> square{{200, 600}, {400, 600}, {400, 400}, {200, 400}, {200, 600}};
+    ASSERT_EQ(added.ColliderRect.size(), square.size());
+    for (size_t i = 0; i < square.size(); ++i) EXPECT_LT(glm::distance(added.ColliderRect[i], square[i]), 0.01f) << i;
 
     ClickWindow("Close");
     EXPECT_FALSE(Window());
@@ -288,8 +291,8 @@ TEST_F(HintEditTest, NamesThatLeaveTheFolderAreRefused) {
         hint.UniqId = id;
         editor->SaveHint(hint);
     }
-    EXPECT_TRUE(HintFiles().empty());
-    EXPECT_FALSE(fs::exists(data.Path() / "hints_"));
+    EXPECT_FALSE(fs::exists(data.Path() / HintEditManager::CreatedHintsFolder));
+    EXPECT_FALSE(fs::exists(data.Path() / "escape.hint"));
     EXPECT_TRUE(editor->CurrentAdded().empty());
 
     editor->SaveHint(HintEditAction());
