@@ -2,8 +2,14 @@
 #include "AdvEngine/Platforms/SteamManagerV2.h"
 #include "AdvEngine/VXEngine/Achievements/Achievements.h"
 #include "AdvEngine/VXEngine/Application/GameManagerFixture.h"
+#include "AdvEngine/VXEngine/Input/Gamepad/GamepadManager.h"
+#include "AdvEngine/VXEngine/Input/TouchManager.h"
+#include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "AdvEngine/VXEngine/TestScripts/AchievementsTestMenu.h"
 #include "AdvEngine/VXEngine/TestScripts/InputNavigator.h"
+#include "Engine/Input/InputInjection.h"
+#include "Engine/Input/InputMap.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/TextField.h"
@@ -120,6 +126,43 @@ TEST_F(TestScriptsTest, ThePerformancePanelLivesWithItsLoader) {
     EXPECT_TRUE(StepUntil([] { return ScenesLoader::IsSceneLoaded("PerformanceTest"); }, 5));
     Destroy(top->FindChild("Loader"));
     EXPECT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("PerformanceTest"); }, 5));
+}
+
+} // namespace
+
+namespace {
+
+// The joystick test's player walks with the stick and fires to its right with A.
+TEST_F(TestScriptsTest, TheJoystickPlayerWalksAndFires) {
+    WriteResource("Bullet.json", R"({"Rigidbody": {}})");
+    Start();
+    TouchManager::Instance();
+    vxInputManager::Instance();
+    GamepadManager::Instance();
+    ASSERT_TRUE(InputMap::Configure(R"({"deadZone": 0.25, "players": [{"id": 0, "name": "Default"}], "actions": [
+        {"id": 0, "name": "Move Horizontal"}, {"id": 1, "name": "Move Vertical"}, {"id": 2, "name": "Fire"}],
+        "maps": [{"elements": [{"element": "LeftStickX", "action": "Move Horizontal"},
+                               {"element": "LeftStickY", "action": "Move Vertical"},
+                               {"element": "A", "action": "Fire"}]}]})"));
+    VirtualGamepad pad;
+    const Ref<SceneObject> top = LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "children": {
+        "Player": {"position": [100, 100, 0], "CharacterController": {},
+                   "TestJoystick": {"bulletPrefab": "@Bullet", "moveSpeed": 30}}}})");
+    Step(2);
+    const Ref<SceneObject> player = top->FindChild("Player");
+    pad.Set("LeftStickX", 1);
+    StepSeconds(1);
+    pad.Set("LeftStickX", 0);
+    Step();
+    EXPECT_NEAR(player->Position().x, 130, 1.5);
+    EXPECT_FLOAT_EQ(player->Position().y, 100);
+
+    InputDriver hands{[this] { Step(); }};
+    hands.PressPad(pad, "A");
+    const std::vector<Ref<Rigidbody>> bullets = FindComponents<Rigidbody>();
+    ASSERT_EQ(bullets.size(), 1u) << "one shot for one press";
+    EXPECT_FLOAT_EQ(bullets[0]->Velocity.x, 15);
+    EXPECT_NEAR(bullets[0]->Owner().Position().x, player->Position().x + 1, 2) << "from the player's right";
 }
 
 } // namespace
