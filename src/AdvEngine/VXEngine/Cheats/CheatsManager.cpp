@@ -7,6 +7,7 @@
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Cheats/CheatWatcher.h"
+#include "AdvEngine/VXEngine/HintEdit/HintEditManager.h"
 #include "AdvEngine/VXEngine/Input/GestureObjectBase.h"
 #include "AdvEngine/VXEngine/SceneManager/GameScenesManager.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
@@ -75,6 +76,7 @@ bool IsRewindTarget(const Adv::advActionMB& zone) {
 
 void CheatsManager::OnCreate() {
     for (const CheatEntry& entry : kCheats) AddCheat(entry.name, entry.keys, /*bOn=*/false, /*bReset=*/true);
+    if (const Ref<HintEditManager> hintEditor = HintEditManager::Instance()) hintEditor->Init();
 }
 
 void CheatsManager::AddCheat(const std::string& name, const std::string& cheat, bool bOn, bool bReset) {
