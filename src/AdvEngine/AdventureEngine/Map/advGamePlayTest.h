@@ -68,6 +68,7 @@ public:
 
     using OnActionExecutedHandler = Callback<Ref<advAction>, LogicScene*>;
     using OnWalktroughScreenCompleteHandler = Callback<LogicScene* /*previous*/, LogicScene* /*next*/>;
+    using OnTestEndedHandler = Callback<LogicScene* /*last*/>;
 
     advGamePlayTest() = default;
     advGamePlayTest(const advGamePlayTest&) = delete;
@@ -95,6 +96,8 @@ public:
     // The play-through.
     OnActionExecutedHandler OnActionExecuted;
     OnWalktroughScreenCompleteHandler OnWalktroughScreenComplete;
+    /// Called once the run has nothing more to do, before it waits for the walkthrough routine a last time.
+    OnTestEndedHandler OnTestEnded;
     std::vector<std::string> stopOnActionName;
     std::vector<std::string> stopOnSceneName;
     std::string stopOnActionScene;
@@ -106,6 +109,8 @@ public:
     int recursionCounter = 0;
 
     LogicScene* CurrentScene() const { return currentScene; }
+    /// The run has ended, and so has the walkthrough routine it waited for.
+    bool IsFinished() const { return finished; }
     void SetCurrentScene(LogicScene* scene);
 
     static void StartTest(std::shared_ptr<advGamePlayTest> test);
@@ -142,6 +147,7 @@ private:
     std::map<Ref<advInventoryItem>, int> gainedItems;
     int searchNumber = 0;
     int followUpDepth = 0;
+    bool finished = false;
 };
 
 } // namespace Adv
