@@ -40,6 +40,8 @@ using LogicScene = advGamePlayTest::LogicScene;
 constexpr const char* kSettingsResource = "WalktroughSettings";
 constexpr const char* kPageError = "Exception generating Walktroug Screen: ";
 constexpr float kSettleSeconds = 0.5f;
+/// The longest a close-up's window may take to open.
+constexpr double kOpenSeconds = 5;
 
 std::filesystem::path Staging() { return WalktroughGenerator::WalthroughPath() / "Staging"; }
 std::filesystem::path BeforeProfile() { return Staging() / "profiles" / "before.prf"; }
@@ -351,17 +353,20 @@ Routine WalktroughGenerator::PageRoutine(LogicScene* location) {
         moveLine = MoveLine(walktroughMovesAccumulator);
         walktroughMovesAccumulator.clear();
     }
-    // The play-through goes on to its waiting point in this frame, on the profile of after the page.
+    // The play-through goes on to its waiting point in this frame, on the profile of after the page, and may pass
+    // more rooms on the way: the page's steps are taken now, so that those rooms start no page of their own.
+    std::vector<StepPtr> steps = std::move(walktroughActionsAccumulator);
+    walktroughActionsAccumulator.clear();
     co_await NextFrame();
 
     VX::Profile::WinSaveAs(AfterProfile());
     VX::Profile::WinLoadFrom(BeforeProfile());
-    MarkNeededActionsExecuted();
+    MarkNeededActionsExecuted(steps);
     ++screenIndex;
 
     std::string failure;
     try {
-        co_await DrawPage(location, moveLine);
+        co_await DrawPage(location, moveLine, std::move(steps));
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -373,10 +378,9 @@ Routine WalktroughGenerator::PageRoutine(LogicScene* location) {
     VX::Profile::WinLoadFrom(AfterProfile());
 }
 
-Routine WalktroughGenerator::DrawPage(LogicScene* location, std::string moveLine) {
+Routine WalktroughGenerator::DrawPage(LogicScene* location, std::string moveLine, std::vector<StepPtr> steps) {
     if (!walktroughActions.empty()) Log::Error("Двойной запуск генератора Walktrough!");
-    walktroughActions = std::move(walktroughActionsAccumulator);
-    walktroughActionsAccumulator.clear();
+    walktroughActions = std::move(steps);
     PreparePageData(location);
 
     co_await TakeScreenshots(location);
@@ -400,10 +404,9 @@ Routine WalktroughGenerator::DrawPage(LogicScene* location, std::string moveLine
     walktroughActions.clear();
 }
 
-void WalktroughGenerator::MarkNeededActionsExecuted() {
+void WalktroughGenerator::MarkNeededActionsExecuted(const std::vector<StepPtr>& steps) const {
     if (!settings) return;
     const std::vector<Ref<advAction>>& needed = settings->NeedToBeExecutedActions;
-    const auto& steps = walktroughActionsAccumulator;
     size_t through = 0;
     for (size_t index = 0; index < steps.size(); ++index)
         if (std::ranges::find(needed, steps[index]->Action) != needed.end()) through = index + 1;
@@ -459,12 +462,22 @@ Routine WalktroughGenerator::TakeScreenshots(LogicScene* location) {
 }
 
 Routine WalktroughGenerator::CaptureCloseUp(LogicScene* closeUp, std::string file) {
-    StartLevel(closeUp->Name);
+    // Loaded as a level of its own, a close-up gives way to its room at once: it opens as the player sees it, as a
+    // window over the room pictured before it.
+    if (const Ref<GameManager> game = Game())
+        game->StartLevel(closeUp->Name, /*bFader=*/false, /*bWindowZoom=*/true, /*bZoom=*/true,
+                         /*bUnloadAllPanels=*/false, /*bStartSingleLevel=*/false, /*bAfterCutscene=*/false);
     co_await NextFrame();
     const std::vector<Ref<VX::qvZoomBase>> zooms = FindComponents<VX::qvZoomBase>();
     const Ref<VX::qvZoomBase> zoom = zooms.empty() ? nullptr : zooms.front();
     if (!zoom || !zoom->ZoomRect || !zoom->ZoomCamera) throw std::runtime_error("no zoom window in " + closeUp->Name);
     co_await Seconds(kSettleSeconds);
+    // The window is pictured once it has flown open; gameplay is locked while it flies.
+    const double openBy = Engine::Time::UnscaledNow() + kOpenSeconds;
+    co_await Until([openBy] {
+        const Ref<GameManager> game = Game();
+        return !game || !game->IsGameplayLocked() || Engine::Time::UnscaledNow() > openBy;
+    });
     if (!zoom || !zoom->ZoomRect || !zoom->ZoomCamera)
         throw std::runtime_error("the zoom window of " + closeUp->Name + " went");
 
@@ -484,6 +497,7 @@ Routine WalktroughGenerator::CaptureCloseUp(LogicScene* closeUp, std::string fil
     // The composition reads the picture next.
     VX::Gfx::JoinWriters();
     Destroy(object);
+    if (const Ref<GameManager> game = Game()) game->CloseZoom(closeUp->Name, /*instant=*/true);
 }
 
 void WalktroughGenerator::RecordZonePositions(LogicScene* location, Vec2 min, Vec2 size) {

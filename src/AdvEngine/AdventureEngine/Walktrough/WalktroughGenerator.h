@@ -103,9 +103,9 @@ private:
     void WritePendingPage();
     void InsertMinigamePage();
     Routine PageRoutine(LogicScene* location);
-    Routine DrawPage(LogicScene* location, std::string moveLine);
+    Routine DrawPage(LogicScene* location, std::string moveLine, std::vector<StepPtr> steps);
     /// The steps up to the last one whose action the settings list are marked executed.
-    void MarkNeededActionsExecuted();
+    void MarkNeededActionsExecuted(const std::vector<StepPtr>& steps) const;
     void PreparePageData(LogicScene* location);
     Routine TakeScreenshots(LogicScene* location);
     Routine CaptureCloseUp(LogicScene* closeUp, std::string file);

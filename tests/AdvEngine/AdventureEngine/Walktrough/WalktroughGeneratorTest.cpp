@@ -59,7 +59,8 @@ protected:
         WriteScene("Porch", Room("art/Yard", R"(
             "ToYard": {"template": "Adventure/Zone", "position": [200, 360], "with": {"Action": "Actions#ToYard"}})"));
         WriteScene("Yard", Room("art/Yard", R"(
-            "OpenGate": {"template": "Adventure/Zone", "position": [700, 400], "with": {"Action": "Actions#OpenGate"}},
+            "OpenGate": {"template": "Adventure/Zone", "position": [700, 400], "with": {"Action": "Actions#OpenGate"},
+                         "DropZone": {}},
             "SolveLock": {"template": "Adventure/Zone", "position": [760, 300],
                           "with": {"Action": "Actions#SolveLock"}})"));
         // The composition board, its camera fitted to pictures of this screen's size.
@@ -100,13 +101,15 @@ protected:
                                                   extra));
     }
 
-    /// A room of the story's size, its picture stretched over it, with these zones.
+    /// A room of the story's size with the gameplay menu, its picture stretched over it, with these zones.
     static std::string Room(std::string_view picture, std::string_view zones) {
-        return fmt::format(R"({{"RootObject": {{"sceneType": "GameLevel"}}, "children": {{
+        return fmt::format(
+            R"({{"RootObject": {{"sceneType": "GameLevel"}}, "advMenuSelector": {{"MenuName": "AdventureMenu"}},
+            "children": {{
             "Camera": {{"position": [640, 360, -10], "Camera": {{"Size": 360}}}},
             "Background": {{"position": [640, 360], "scale": 20, "SpriteRenderer": {{"Sprite": "{}"}}}},
             {}}}}})",
-                           picture, zones);
+            picture, zones);
     }
     void WriteCloseUp(std::string_view json) const { WriteScene("Hall_Drawer", json); }
 
@@ -148,11 +151,26 @@ protected:
     static Engine::PictureCodec::Picture Picture(const fs::path& file) {
         return Engine::PictureCodec::Decode(ReadFile(file));
     }
+
+    /// The share of pixels of which a part differs by more than 8 steps of 255; 1 for pictures of different sizes.
+    static double DifferingShare(const Engine::PictureCodec::Picture& a, const Engine::PictureCodec::Picture& b) {
+        if (a.size != b.size || a.texels.empty()) return 1;
+        size_t differing = 0;
+        for (size_t pixel = 0; pixel < a.texels.size(); pixel += 4) {
+            for (size_t part = pixel; part < pixel + 4; ++part) {
+                if (std::abs(int(a.texels[part]) - int(b.texels[part])) <= 8) continue;
+                ++differing;
+                break;
+            }
+        }
+        return double(differing) / double(a.texels.size() / 4);
+    }
 };
 
 const std::vector<std::string> kHallPage{"walkthrough_001.jpg", "\t\t\t- Take Old coin (A)\n",
                                          "\t\t\t- Take Iron key (B)\n", "\t\t\t- Go forward, left\n"};
-const std::vector<std::string> kYardPage{"walkthrough_002.jpg", "\t\t\t- Use Iron key on (A)\n"};
+// The lock's zone is close to the gate's: one circle, one letter for both.
+const std::vector<std::string> kYardPage{"walkthrough_002.jpg", "\t\t\t- Use Iron key on (A)\n", "\t\t\t- Press (A)\n"};
 
 TEST_F(WalktroughGeneratorTest, AStoryBecomesOnePagePerStayInARoomAndASecondRunReproducesIt) {
     Generate();
@@ -173,15 +191,9 @@ TEST_F(WalktroughGeneratorTest, AStoryBecomesOnePagePerStayInARoomAndASecondRunR
     VX::Profile::Reset();
     Generate();
     EXPECT_EQ(ReadFile(Staging() / "Walktrough.xml"), ReadFile(first.Path() / "Walktrough.xml"));
-    for (const char* file : {"Ready/walkthrough_001.png", "Ready/walkthrough_002.png"}) {
-        const Engine::PictureCodec::Picture before = Picture(first.Path() / file);
-        const Engine::PictureCodec::Picture again = Picture(Staging() / file);
-        ASSERT_EQ(again.size, before.size) << file;
-        int most = 0;
-        for (size_t i = 0; i < before.texels.size(); ++i)
-            most = std::max(most, std::abs(int(before.texels[i]) - int(again.texels[i])));
-        EXPECT_LE(most, 2) << file;
-    }
+    // The hint's lamp glows on its own clock: pictures match but for a few pixels.
+    for (const char* file : {"Ready/walkthrough_001.png", "Ready/walkthrough_002.png"})
+        EXPECT_LT(DifferingShare(Picture(first.Path() / file), Picture(Staging() / file)), 0.01) << file;
 }
 
 TEST_F(WalktroughGeneratorTest, APageThatFailsIsLeftOutAndTheOthersAreStillWritten) {
@@ -190,8 +202,10 @@ TEST_F(WalktroughGeneratorTest, APageThatFailsIsLeftOutAndTheOthersAreStillWritt
         "TakeKey": {"template": "Adventure/Zone", "position": [100, 100], "with": {"Action": "Actions#TakeKey"}}}})");
     ExpectError("Exception generating Walktroug Screen: no zoom window in Hall_Drawer");
     Generate();
-    EXPECT_THAT(Pages(), testing::ElementsAre(std::vector<std::string>{
-                             "walkthrough_002.jpg", "\t\t\t- Use Iron key on (A)\n", "\t\t\t- Go forward, left\n"}));
+    // With no page before it, the yard's page starts with the way there.
+    EXPECT_THAT(Pages(),
+                testing::ElementsAre(std::vector<std::string>{"walkthrough_002.jpg", "\t\t\t- Go forward, left\n",
+                                                              "\t\t\t- Use Iron key on (A)\n", "\t\t\t- Press (A)\n"}));
     EXPECT_TRUE(Executed("Hall_Drawer", "TakeKey")) << "the failed page's progress is kept";
     EXPECT_TRUE(Executed("Yard", "OpenGate"));
 }
@@ -203,7 +217,8 @@ TEST_F(WalktroughGeneratorTest, AForcedPageEndSplitsARoomIntoTwoPages) {
                 testing::ElementsAre(std::vector<std::string>{"walkthrough_001.jpg", "\t\t\t- Take Old coin (A)\n"},
                                      std::vector<std::string>{"walkthrough_002.jpg", "\t\t\t- Take Iron key (A)\n",
                                                               "\t\t\t- Go forward, left\n"},
-                                     std::vector<std::string>{"walkthrough_003.jpg", "\t\t\t- Use Iron key on (A)\n"}));
+                                     std::vector<std::string>{"walkthrough_003.jpg", "\t\t\t- Use Iron key on (A)\n",
+                                                              "\t\t\t- Press (A)\n"}));
 }
 
 class WalktroughMinigamePage : public WalktroughGeneratorTest {
@@ -227,7 +242,8 @@ TEST_F(WalktroughMinigamePage, AMinigamesReadyMadePageFollowsThePageOfTheActions
     std::ofstream(Prepared(".xml")) << R"(<?xml version="1.0" encoding="utf-8"?>
 <lines><li>Turn the dials to the mill's year</li><li>Lift the shackle</li></lines>)";
     Generate();
-    EXPECT_THAT(Pages(), testing::ElementsAre(kHallPage, kYardPage,
+    const std::vector<std::string> yard{"walkthrough_002.jpg", "\t\t\t- Use Iron key on (A)\n"};
+    EXPECT_THAT(Pages(), testing::ElementsAre(kHallPage, yard,
                                               std::vector<std::string>{"walkthrough_003.jpg",
                                                                        "Turn the dials to the mill's year",
                                                                        "Lift the shackle"}));
@@ -235,9 +251,11 @@ TEST_F(WalktroughMinigamePage, AMinigamesReadyMadePageFollowsThePageOfTheActions
 }
 
 TEST_F(WalktroughMinigamePage, AMissingReadyMadePageIsReportedAndNoPageIsWrittenTwice) {
+    Start();
     ExpectError("Minigame screenshot doesn't exist: " + Prepared("").string());
     Generate();
-    EXPECT_THAT(Pages(), testing::ElementsAre(kHallPage, kYardPage));
+    const std::vector<std::string> yard{"walkthrough_002.jpg", "\t\t\t- Use Iron key on (A)\n"};
+    EXPECT_THAT(Pages(), testing::ElementsAre(kHallPage, yard));
 }
 
 TEST_F(WalktroughGeneratorTest, LinesNameTheItemsAndTheZonesLetter) {

@@ -31,7 +31,8 @@ protected:
              "_bImportant": false},
             {"$type": "Adv.advAction", "$name": "Note", "_name": "Note", "_sceneName": "Mill_Wheel",
              "_bImportant": false},
-            {"$type": "Adv.advAction", "$name": "Lever", "_name": "Lever", "_sceneName": "Wheel"}]})");
+            {"$type": "Adv.advAction", "$name": "Lever", "_name": "Lever", "_sceneName": "Wheel",
+             "_bImportant": false}]})");
         WriteResource("Facts_Mill.json", R"({"$type": "VX.Collection", "_name": "Facts_Mill", "Items": [
             {"$type": "VX.CollectionItem", "$name": "Note", "_name": "Note", "_collection": "Facts_Mill"}]})");
         WriteResource("SingletonsList.json", R"({"$type": "SingletonsList",
@@ -48,7 +49,12 @@ protected:
                        {"$type": "Adv.advActionCollectItem", "collection": "Facts_Mill",
                         "item": "Facts_Mill#Note"}]}}}})");
         WriteScene("Wheel", R"({"RootObject": {"sceneType": "GameLevel"}, "children": {
-            "Camera": {"position": [640, 360, -10], "Camera": {}}}})");
+            "Camera": {"position": [640, 360, -10], "Camera": {}},
+            "Lever": {"template": "Adventure/Zone", "position": [300, 400], "with": {"Action": "Actions#Lever"}}}})");
+        // The room has no tutorials and no story line: the panel's text and the hint's search only say so.
+        AllowErrors("Не задан Tutorial Manager");
+        AllowErrors("ShowTutorialPanel: Can't get gameplay menu root for tutorial panel!");
+        AllowErrors("advMap::GetHint()");
         previousFolder_ = fs::current_path();
         fs::current_path(working.Path());
     }
@@ -112,14 +118,15 @@ TEST_F(AutoPlayScreenshots, AfterEveryActionAPictureFollowsEachActionButOneThatS
 
 TEST_F(AutoPlayScreenshots, AChangeOfWhatTheRoomShowsMakesAPictureDueAfterEveryAction) {
     Open("Mill_Wheel");
-    const Ref<advAutoPlay> autoPlay = advAutoPlay::Instance();
+    // The note's zone is run by code alone, here along with the shutter: the room then shows another state.
+    Adv::advActionsManager::OnActionExecute.Add(Callback<Ref<Adv::advAction>>([](Ref<Adv::advAction> action) {
+        if (action->ActionName() == "Shutter")
+            Adv::advActionsManager::GetInstance()->GetAction("Mill_Wheel", "Note")->SetExecuted(true);
+    }));
     PlayWith(CheatsManager::ScreenshotsPerActionCheat);
-    const size_t pictures = Pictures().size();
-    // The note's zone is run by code alone; its action is noted as one that changes the room.
-    ASSERT_EQ(autoPlay->LevelDependExternalActions["Mill_Wheel"].actions.size(), 1u);
-    Adv::advActionsManager::GetInstance()->GetAction("Mill_Wheel", "Note")->SetExecuted(true);
-    PlayWith(CheatsManager::ScreenshotsPerActionCheat);
-    EXPECT_EQ(Pictures().size(), pictures + 1);
+    EXPECT_EQ(advAutoPlay::Instance()->LevelDependExternalActions["Mill_Wheel"].actions.size(), 1u);
+    EXPECT_THAT(Pictures(), testing::ElementsAre("Mill/0001-000A-Wheel.png", "Mill/0002-000A-Wheel.png",
+                                                 "Mill/0003-000A-Wheel.png"));
 }
 
 TEST_F(AutoPlayScreenshots, SortedByZonesTheZoneListPlacesThePicture) {
@@ -143,7 +150,8 @@ TEST_F(AutoPlayScreenshots, WithoutAZoneListEveryLocationIsInUnknown) {
 }
 
 TEST_F(AutoPlayScreenshots, ALocationNameOfOnePartGetsNoPicture) {
-    ExpectError("Неверное имя для локации. Должно состоять из минимум 2х частей: Wheel");
+    // Each pass finds it due again: the first one and the one after the lever.
+    ExpectError("Неверное имя для локации. Должно состоять из минимум 2х частей: Wheel", 2);
     Open("Wheel");
     PlayWith(CheatsManager::ScreenshotsPerLocationCheat);
     EXPECT_THAT(Pictures(), testing::IsEmpty());
@@ -167,7 +175,7 @@ TEST_F(AutoPlayScreenshots, ZoomsOfALocationGoOnPastTheLetterTable) {
 TEST_F(AutoPlayScreenshots, AFactsPictureOutlinesEachFactZoneOnce) {
     Open("Mill_Wheel");
     const Ref<advAutoPlay> autoPlay = advAutoPlay::Instance();
-    autoPlay->StartRoutine(autoPlay->CreateFactsScreenshots());
+    game->StartRoutine(autoPlay->CreateFactsScreenshots());
     Step();
     EXPECT_EQ(FindComponents<LineRenderer>().size(), 4u) << "a cyan square around the note";
     Step(10);
@@ -176,7 +184,7 @@ TEST_F(AutoPlayScreenshots, AFactsPictureOutlinesEachFactZoneOnce) {
     StepSeconds(0.5);
     EXPECT_TRUE(FindComponents<LineRenderer>().empty()) << "the square goes with the picture";
 
-    autoPlay->StartRoutine(autoPlay->CreateFactsScreenshots());
+    game->StartRoutine(autoPlay->CreateFactsScreenshots());
     Step(10);
     EXPECT_EQ(Pictures("ScreenShotsFacts").size(), 1u) << "the note was pictured already";
 }
