@@ -36,7 +36,7 @@ const std::vector<Chapter> kChapters{
         "ProfileExist", "Terms_Conditions", "RateApp", "UserReport", "UpdatePopUp", "BonusConten_NotAvaible",
         "Question", "GameComplete", "SwitchError", "PanelDownloading", "PopUpDownload"}}}},
     {"Intro",
-     {{"Intro_Room", {}, {"Pause", "Map_Intro", "Diary_Intro"}},
+     {{"Intro_Room", {}, {"Pause", "Map_Intro", "Diary_Intro", "Walkthrough"}},
       {"Intro_Hall", {"Intro_Peephole"}, {}},
       {"Intro_Table", {}, {}}}},
     {"Gate",

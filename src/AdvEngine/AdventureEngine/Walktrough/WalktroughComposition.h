@@ -41,7 +41,7 @@ private:
     void PlaceScreenshots();
     void BuildZoneGroups(advGamePlayTest::LogicScene* location);
     void DrawLocation(advGamePlayTest::LogicScene* location);
-    std::vector<Bounds> InsetBounds() const;
+    std::vector<Bounds> InsetBounds(advGamePlayTest::LogicScene* except) const;
 };
 
 } // namespace Adv

@@ -7,7 +7,7 @@
 namespace Engine {
 class LineBatch;
 class SpriteRenderer;
-}
+} // namespace Engine
 namespace Engine::UI {
 class WorldText;
 }

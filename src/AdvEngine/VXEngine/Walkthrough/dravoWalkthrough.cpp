@@ -83,7 +83,8 @@ void dravoWalkthrough::ShowChapterButtons() {
         const bool known = button->Chapter >= 0 && button->Chapter < static_cast<int>(Chapters.size());
         button->Owner().SetActive(known);
         if (!known || !button->Label) continue;
-        if (const Ref<UI::Text> label = button->Label->GetComponent<UI::Text>()) label->SetText(Chapters[button->Chapter]);
+        if (const Ref<UI::Text> label = button->Label->GetComponent<UI::Text>())
+            label->SetText(Chapters[button->Chapter]);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AdvEngine/VXEngine/Walkthrough/WalkthroughGuide.h"
 #include "AdvEngine/Game.h"
+#include "AdvEngine/VXEngine/Walkthrough/WalkthroughGuide.h"
 
 namespace VX {
 

@@ -34,7 +34,8 @@ void dravoWalkthroughImageButton::OnButtonClick() {
         Log::Error(Owner().Name() + ": dravoWalkthroughImageButton: ZoomImage is not selected!", *this);
         return;
     }
-    const Ref<dravoWalkthroughScreenBig> big = ZoomImage->GetComponentInChildren<dravoWalkthroughScreenBig>(Inactive::Include);
+    const Ref<dravoWalkthroughScreenBig> big =
+        ZoomImage->GetComponentInChildren<dravoWalkthroughScreenBig>(Inactive::Include);
     if (big && image) big->SetSprite(image->SpriteImage);
 }
 

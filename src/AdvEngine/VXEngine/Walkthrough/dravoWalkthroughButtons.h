@@ -2,6 +2,9 @@
 
 #include "AdvEngine/VXEngine/Interface/ButtonHandler.h"
 
+namespace Engine {
+class Sprite;
+}
 namespace Engine::UI {
 class Image;
 }

@@ -1,6 +1,7 @@
 #include "AdvEngine/VXEngine/Walkthrough/dravoWalkthroughItemPlace.h"
 
 #include "AdvEngine/VXEngine/Interface/vxText.h"
+#include "AdvEngine/VXEngine/Walkthrough/WalkthroughGuide.h"
 #include "AdvEngine/VXEngine/Walkthrough/dravoWalkthroughButtons.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/UI/Image.h"

@@ -2,6 +2,9 @@
 
 #include "AdvEngine/Game.h"
 
+namespace Engine {
+class Sprite;
+}
 namespace Engine::UI {
 class Image;
 }
