@@ -34,6 +34,10 @@ void ActionList::OnCreate() {
 
 void ActionList::OnDestroy() { actionListManager = nullptr; }
 
+const std::vector<Ref<Action>>& ActionList::Steps() const {
+    return source == ActionListSource::AssetFile && assetFile ? assetFile->actions : actions;
+}
+
 Action::ActionParams ActionList::CreateActionParams() { return {this}; }
 
 void ActionList::Register() {

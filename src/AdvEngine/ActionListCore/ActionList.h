@@ -31,6 +31,8 @@ public:
     virtual void EndCutscene();
 
     bool IsRunning() const { return nextActionNumber >= 0; }
+    /// The steps it runs: those of its asset file when it reads one, else its own.
+    const std::vector<Ref<Action>>& Steps() const;
     Ref<ActionListManager> Manager() const { return actionListManager; }
 
     bool isSkippable = true;

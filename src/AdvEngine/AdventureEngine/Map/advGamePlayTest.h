@@ -69,6 +69,7 @@ public:
 
     using OnActionExecutedHandler = Callback<Ref<advAction>, LogicScene*>;
     using OnWalktroughScreenCompleteHandler = Callback<LogicScene* /*previous*/, LogicScene* /*next*/>;
+    using OnTestEndedHandler = Callback<LogicScene* /*last*/>;
 
     advGamePlayTest() = default;
     advGamePlayTest(const advGamePlayTest&) = delete;
@@ -96,6 +97,8 @@ public:
     // The play-through.
     OnActionExecutedHandler OnActionExecuted;
     OnWalktroughScreenCompleteHandler OnWalktroughScreenComplete;
+    /// Called once the run has nothing more to do, before it waits for the walkthrough routine a last time.
+    OnTestEndedHandler OnTestEnded;
     std::vector<std::string> stopOnActionName;
     std::vector<std::string> stopOnSceneName;
     std::string stopOnActionScene;
@@ -107,6 +110,8 @@ public:
     int recursionCounter = 0;
 
     LogicScene* CurrentScene() const { return currentScene; }
+    /// The run has ended, and so has the walkthrough routine it waited for.
+    bool IsFinished() const { return finished; }
     void SetCurrentScene(LogicScene* scene);
 
     static void StartTest(std::shared_ptr<advGamePlayTest> test);
@@ -155,6 +160,7 @@ private:
     /// The running number of the last logged action, and when each item came and went by it.
     int loggedActions_ = 0;
     OrderedMap<Ref<advInventoryItem>, VX::UseItemCountInfoTools::MdlItemTimeInfo> itemTimes_;
+    bool finished = false;
 };
 
 } // namespace Adv

@@ -6,6 +6,7 @@
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryManager.h"
 #include "AdvEngine/AdventureEngine/Inventory/advInventoryVisual_Base.h"
 #include "AdvEngine/AdventureEngine/Map/advGamePlayTest.h"
+#include "AdvEngine/AdventureEngine/Walktrough/WalktroughGenerator.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Application/vxApplication.h"
 #include "Engine/Services/Files/Files.h"
@@ -64,7 +65,7 @@ void advGamePlayTest::RunTest() {
 std::shared_ptr<advGamePlayTest> advGamePlayTest::GenerateWalktrough() {
     auto test = std::make_shared<advGamePlayTest>();
     test->isWalktrough = true;
-    // The guide generator binds OnActionExecuted and OnWalktroughScreenComplete before the run starts.
+    WalktroughGenerator::Attach(*test);
     StartTest(test);
     return test;
 }
@@ -142,17 +143,21 @@ Routine advGamePlayTest::RunTestRoutine(LogicScene* start) {
     for (const auto& [scene, sceneActions] : actions) mostExecutions += sceneActions.size();
     mostExecutions = mostExecutions * 4 + MaxAutoActionsInARow;
 
+    // A run that loops ends without starting the game.
+    bool looping = false;
     for (;;) {
         bool quiet = false;
         while (!quiet) {
             if (++loopCounter > MaxAutoActionsInARow) {
                 Log::Error("Зацикливание! 1");
-                co_return;
+                looping = true;
+                break;
             }
             currentScene->MoveFrom = nullptr;
             recursionCounter = 0;
             quiet = CheckAutoActions(currentScene);
         }
+        if (looping) break;
 
         Ref<advAction> action;
         LogicScene* found = nullptr;
@@ -175,13 +180,17 @@ Routine advGamePlayTest::RunTestRoutine(LogicScene* start) {
         }
         if (++executions > mostExecutions) {
             Log::Error("Зацикливание! 1");
-            co_return;
+            looping = true;
+            break;
         }
         ExecuteAction(action, currentScene);
         lastExecuted = action;
         if (bStopRewind) break;
     }
-    if (isWalktrough) co_return;
+    OnTestEnded(currentScene);
+    if (!WalktroughCoroutine.IsDone()) co_await WaitFor(WalktroughCoroutine);
+    finished = true;
+    if (isWalktrough || looping) co_return;
     if (bLogItems) WriteItemsInfo();
     StartGameFromCurrentPoint(currentScene);
 }

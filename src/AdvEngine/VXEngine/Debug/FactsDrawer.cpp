@@ -1,6 +1,5 @@
 #include "AdvEngine/VXEngine/Debug/FactsDrawer.h"
 
-#include "AdvEngine/ActionListCore/ActionListAsset.h"
 #include "AdvEngine/ActionListCore/Steps/advActionCollectItem.h"
 #include "AdvEngine/ActionListCore/advInteraction.h"
 #include "AdvEngine/AdventureEngine/Actions/advAction.h"
@@ -23,15 +22,11 @@ constexpr Rgba kLineColour{0, 1, 1, 1};
 
 bool IsFactCollection(const std::string& name) { return name.starts_with("Facts_") || name == "Journey"; }
 
-const std::vector<Ref<Adv::Action>>& StepsOf(const Adv::advInteraction& list) {
-    if (list.source == Adv::ActionListSource::AssetFile && list.assetFile) return list.assetFile->actions;
-    return list.actions;
-}
+} // namespace
 
-/// Whether a list on the zone's object collects a fact; each collect step looked at is logged.
-bool CollectsFact(advActionMB& zone, Adv::advAction& action) {
+bool FactsDrawer::CollectsFact(advActionMB& zone, Adv::advAction& action) {
     for (const Ref<Adv::advInteraction>& list : zone.Owner().GetComponents<Adv::advInteraction>()) {
-        for (const Ref<Adv::Action>& step : StepsOf(*list)) {
+        for (const Ref<Adv::Action>& step : list->Steps()) {
             const Ref<advActionCollectItem> collect = step.As<advActionCollectItem>();
             if (!collect || !collect->collection) continue;
             const std::string& collection = collect->collection->CollectionName();
@@ -46,8 +41,6 @@ bool CollectsFact(advActionMB& zone, Adv::advAction& action) {
     }
     return false;
 }
-
-} // namespace
 
 std::vector<Ref<advActionMB>> FactsDrawer::FindFactZones() {
     std::vector<Ref<advActionMB>> found;

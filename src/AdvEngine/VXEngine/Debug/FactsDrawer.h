@@ -23,6 +23,9 @@ public:
 
     /// The zones that collect a fact and whose action can run now.
     static std::vector<Ref<Adv::advActionMB>> FindFactZones();
+    /// Whether a list on the zone's object collects an item of a fact collection; marks the action as a fact when
+    /// it does. Each collect step looked at is logged.
+    static bool CollectsFact(Adv::advActionMB& zone, Adv::advAction& action);
     void Draw();
     const std::vector<Ref<LineRenderer>>& Lines() const { return lineRenderers; }
 

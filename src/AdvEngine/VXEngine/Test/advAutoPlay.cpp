@@ -190,7 +190,7 @@ void advAutoPlay::HandleCheat(std::string name, bool on) {
     mTimeScaleManual = 2;
     bTakeOneScreenshotForLocation = name != CheatsManager::ScreenshotsPerActionCheat;
     bSortScreenshotsByZones = name == CheatsManager::ScreenshotsByZoneCheat;
-    // The zone list of sorted screenshots comes with the screenshots themselves.
+    if (bSortScreenshotsByZones) LoadLocationsByZone();
 }
 
 void advAutoPlay::Start() {
@@ -275,7 +275,7 @@ Routine advAutoPlay::AutoPlay() {
             co_await NextFrame();
             continue;
         }
-        // Location screenshots come with the screenshot tools.
+        if (IsScreenshotDue()) co_await ForRoutine(StartRoutine(TakeLocationScreenshot()));
 
         if (const Ref<Adv::Diary> diary = Adv::Diary::OpenedDiary()) {
             const Ref<RootObject> root = ScenesLoader::GetSceneRoot(&diary->Owner());

@@ -100,6 +100,15 @@ public:
     void SetTimeScaleManual(float scale) { mTimeScaleManual = scale; }
     /// Appends a line to "Builds/<fileName>.txt" beside the data folder.
     static void Log(const std::string& text, const std::string& fileName);
+    /// One picture of the current scene with every zone that would collect a diary fact outlined, in
+    /// "ScreenShotsFacts" of the developer folder. Each zone is pictured once.
+    Routine CreateFactsScreenshots();
+    /// The zone list of sorted screenshots: "ScreenShots/LocationsByZone.txt" in the working folder.
+    void LoadLocationsByZone();
+    /// The first zone whose list holds the location, else "unknown".
+    std::string ZoneOfLocation(const std::string& location) const;
+    /// The picture's path below "ScreenShots", without ".png", for the current location and zoom; notes both.
+    std::string ScreenshotFileName(const std::string& location, const std::string& zoom);
 
 private:
     void OnCreate() override;
@@ -134,6 +143,11 @@ private:
     Routine PerformAction(Ref<Adv::advAction> action);
     Routine TapAction();
     Routine ExitDiary(Ref<RootObject> diary);
+    /// Whether the current scene should be photographed now, by the screenshot mode.
+    bool IsScreenshotDue() const;
+    Routine TakeLocationScreenshot();
+    /// Notes, per level, the executed state of the actions that change what the level shows.
+    void NoteLevelActions(const std::string& levelName);
     /// What an activation does while the play-through runs, and its undoing.
     void BeginRun();
     void EndRun();
