@@ -1,0 +1,17 @@
+#pragma once
+
+#include "_AddressableAssets/Common/Scripts/DragZoomAHO.h"
+
+namespace QV1 {
+
+/// The sisters' secretaire: the scissors dragged over it open its close-up; taking up the bell shuts it.
+class SecretarieAHO : public DragZoomAHO {
+public:
+    Ref<Adv::advActionMB> Zoom;
+
+protected:
+    Ref<Adv::advActionMB> ZoomZone() const override { return Zoom; }
+    DragNames Names() const override { return {"drag_SS_scissors", "drag_SS_jingle"}; }
+};
+
+} // namespace QV1
