@@ -11,7 +11,7 @@ ENGINE_TYPE(QV1::DragZoomAHO, Minigames::AHOController);
 namespace QV1 {
 namespace {
 
-/// The name that the zone which shuts a close-up takes from its action.
+/// The name of the zone, after its action, that shuts a close-up.
 constexpr std::string_view kCloseZoom = "Close_Zoom";
 
 bool Named(Ref<DragableObject> dragable, std::string_view name) {
@@ -22,7 +22,7 @@ bool Named(Ref<DragableObject> dragable, std::string_view name) {
 
 void DragZoomAHO::CloseOpenZoom() {
     for (const Ref<advActionMB>& zone : std::vector(advActionMB::GetActionsMBList())) {
-        if (!zone || !zone->IsActiveAndEnabled() || zone->Owner().Name() != kCloseZoom) continue;
+        if (!zone || !zone->IsActiveAndEnabled() || zone->ZoneName() != kCloseZoom) continue;
         if (const Ref<advAction> action = zone->Action()) action->OnExecuted();
         return;
     }
