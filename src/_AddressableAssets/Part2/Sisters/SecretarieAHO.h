@@ -4,7 +4,8 @@
 
 namespace QV1 {
 
-/// The sisters' secretaire: the scissors dragged over it open its close-up; taking up the bell shuts it.
+/// The sisters' secretaire: the scissors dragged over its pigeonholes open their close-up; taking up Agathe's ring of
+/// keys shuts it.
 class SecretarieAHO : public DragZoomAHO {
 public:
     Ref<Adv::advActionMB> Zoom;
