@@ -62,6 +62,9 @@ protected:
     void SolveFingerPlate();
     /// Turns the marble box by the corridor door knob by knob until its marbles lie in their cups (SistersWalk.cpp).
     void TurnTheMarbleBox();
+    /// Agathe's secretaire: the scissors from its flap cut the bundle in the pigeonholes' close-up, and the ring of
+    /// keys from the bundle opens the drawer (SistersSecretaireTest.cpp).
+    void OpenTheSecretaire();
     /// Paints the night book's miniature field by field from its jars, with the brush (SistersWalk.cpp).
     void PaintTheNightBook();
     /// Slides the things of the clerk's pigeonhole case until the handle lies in the drawer's slot, by drags

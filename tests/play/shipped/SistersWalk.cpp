@@ -418,7 +418,8 @@ void ShippedGame::PaintTheNightBook() {
 
 // The sisters' house: the night book's miniature painted back, its entry is read; on the sewing table every spool of
 // the sewing box is set on its own peg, which lets the drawer go; the marble box by the door, its marbles rolled into
-// their cups, lets go of the cord's end, and the scissors cut the cord on the corridor door. In the corridor the box
+// their cups, lets go of the cord's end, and the scissors cut the cord on the corridor door and the secretaire's
+// flap; in the secretaire the corridor door's key is found. In the corridor the box
 // room's crates are pushed onto their squares and the plan of the house behind them is taken, the shards of the
 // Mothers' door's finger plate are pieced together, the call board's flags are set to their doors, which lets go of the
 // press; in the press the linen chest opens to the number of the sheet it keeps, 1032, between the stacks that end at
@@ -433,6 +434,7 @@ void ShippedGame::WalkSisters() {
     TurnTheMarbleBox();
     UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
     ASSERT_TRUE(Executed("Sisters_Livingroom", "Cord"));
+    OpenTheSecretaire();
     At("Sisters_Livingroom");
     Tap("Sisters_Livingroom/Door");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20));

@@ -60,6 +60,7 @@ TEST_F(ShippedHelp, TheMapExplainsItsMarksTheFirstTimeItOpens) {
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
     TurnTheMarbleBox();
     UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
+    OpenTheSecretaire();
     At("Sisters_Livingroom");
     Tap("Sisters_Livingroom/Door");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20));
