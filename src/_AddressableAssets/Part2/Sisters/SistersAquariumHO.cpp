@@ -6,6 +6,7 @@
 #include "AdvEngine/AdventureEngine/HO/advHOController.h"
 #include "AdvEngine/AdventureEngine/HO/advHOItem.h"
 #include "AdvEngine/AdventureEngine/HO/advHOLabel.h"
+#include "AdvEngine/AdventureEngine/HO/advHOZoom.h"
 #include "AdvEngine/AdventureEngine/Hint/HintButton.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/DragableObject.h"
@@ -174,9 +175,16 @@ void SistersAquariumHO::HandleHint(Ref<SceneObject>, Ref<SceneObject>, bool) {
 }
 
 void SistersAquariumHO::HandleItemFound(Ref<advHOItem> item) {
-    if (IsCurrentStage("Elephant") && item && item == HOController->GetHOItem("elefant"))
-        if (const Ref<GameManager> game = GameManager::Instance()) game->SetZoomVisible(BoxZoom, false);
+    if (IsCurrentStage("Elephant") && item && item == HOController->GetHOItem("elefant")) CloseBox();
     NewStage(nullptr);
+}
+
+void SistersAquariumHO::CloseBox() {
+    const Ref<GameManager> game = GameManager::Instance();
+    if (game && game->SetZoomVisible(BoxZoom, false)) return;
+    // The box is a close-up inside the search rather than a scene of its own: the search closes it.
+    const Ref<advHOZoom> opened = HOController->GetOpenedZoom();
+    if (opened && opened->Owner().Name() == BoxZoom) HOController->CloseZoom(opened);
 }
 
 void SistersAquariumHO::HandleDragStart(Ref<DragableObject> dragable) { NewStage(dragable); }

@@ -48,6 +48,8 @@ private:
 
     void NewStage(Ref<VX::DragableObject> dragged);
     void MarkWateringDone();
+    /// Closes the seed box's close-up once the elephant is taken from it, so the search goes on in the tank.
+    void CloseBox();
     Routine SettleThenNewStage();
 
     void HandleStageBegin();
