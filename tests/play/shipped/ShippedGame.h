@@ -62,6 +62,10 @@ protected:
     void SolveFingerPlate();
     /// Turns the marble box by the corridor door knob by knob until its marbles lie in their cups (SistersWalk.cpp).
     void TurnTheMarbleBox();
+    /// Searches the common room's dry aquarium, the violet watered and the seed box opened, for the clock's key.
+    void SearchTheAquarium();
+    /// Opens the wall clock's glass with its key and sets its hands to nine, tap by tap.
+    void SetTheClock();
     /// Paints the night book's miniature field by field from its jars, with the brush (SistersWalk.cpp).
     void PaintTheNightBook();
     /// Slides the things of the clerk's pigeonhole case until the handle lies in the drawer's slot, by drags
