@@ -65,6 +65,7 @@ void SistersAquariumHO::OnFirstFrame() {
         HOController->OnHOBegin.Add(this, &SistersAquariumHO::HandleStageBegin);
         HOController->OnHOItemFind.Add(this, &SistersAquariumHO::HandleItemFound);
         HOController->OnHint.Add(this, &SistersAquariumHO::HandleHint);
+        HOController->OnItemActivated.Add(this, &SistersAquariumHO::HandleItemActivated);
     }
     DragableObject::OnDragStartBroadcast.Add(this, &SistersAquariumHO::HandleDragStart);
     DragableObject::OnDragEndBroadcast.Add(this, &SistersAquariumHO::HandleDragEnd);
@@ -78,6 +79,7 @@ void SistersAquariumHO::OnDestroy() {
             HOController->OnHOBegin.Remove(this, &SistersAquariumHO::HandleStageBegin);
             HOController->OnHOItemFind.Remove(this, &SistersAquariumHO::HandleItemFound);
             HOController->OnHint.Remove(this, &SistersAquariumHO::HandleHint);
+            HOController->OnItemActivated.Remove(this, &SistersAquariumHO::HandleItemActivated);
         }
         DragableObject::OnDragStartBroadcast.Remove(this, &SistersAquariumHO::HandleDragStart);
         DragableObject::OnDragEndBroadcast.Remove(this, &SistersAquariumHO::HandleDragEnd);
@@ -185,6 +187,13 @@ void SistersAquariumHO::CloseBox() {
     // The box is a close-up inside the search rather than a scene of its own: the search closes it.
     const Ref<advHOZoom> opened = HOController->GetOpenedZoom();
     if (opened && opened->Owner().Name() == BoxZoom) HOController->CloseZoom(opened);
+}
+
+void SistersAquariumHO::HandleItemActivated(Ref<advHOItem> item) {
+    // A line given out again, after a relaunch, keeps the id its arrow looks for.
+    if (!item) return;
+    if (item == HOController->GetHOItem("flower")) SetLabelTarget(item, FlowerLabelTarget);
+    if (item == HOController->GetHOItem("elefant")) SetLabelTarget(item, ElephantLabelTarget);
 }
 
 void SistersAquariumHO::HandleDragStart(Ref<DragableObject> dragable) { NewStage(dragable); }

@@ -55,6 +55,7 @@ private:
     void HandleStageBegin();
     void HandleHint(Ref<SceneObject> item, Ref<SceneObject> inventoryItem, bool move);
     void HandleItemFound(Ref<advHOItem> item);
+    void HandleItemActivated(Ref<advHOItem> item);
     void HandleDragStart(Ref<VX::DragableObject> dragable);
     void HandleDragEnd(Ref<VX::DragableObject> dragable);
     void HandleActionExecute(Ref<advAction> action);
