@@ -65,6 +65,10 @@ protected:
     /// Agathe's secretaire: the scissors from its flap cut the bundle in the pigeonholes' close-up, and the ring of
     /// keys from the bundle opens the drawer (SistersSecretaireTest.cpp).
     void OpenTheSecretaire();
+    /// Searches the common room's dry aquarium, the violet watered and the seed box opened, for the clock's key.
+    void SearchTheAquarium();
+    /// Opens the wall clock's glass with its key and sets its hands to nine, tap by tap.
+    void SetTheClock();
     /// Paints the night book's miniature field by field from its jars, with the brush (SistersWalk.cpp).
     void PaintTheNightBook();
     /// Slides the things of the clerk's pigeonhole case until the handle lies in the drawer's slot, by drags

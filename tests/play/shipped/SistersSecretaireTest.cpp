@@ -52,9 +52,13 @@ protected:
     }
 
     /// In the common room with the cord cut, which frees the secretaire's flap.
+    /// The cord cut, and the aquarium and the clock, which the corridor door also waits for, done by their own tests.
     void EnterWithTheCordCut() {
         Enter("Sisters_Livingroom");
-        Adv::advActionsManager::GetInstance()->GetAction("Sisters_Livingroom", "Cord")->SetExecuted(true);
+        for (const auto& [scene, action] : {std::pair{"Sisters_Livingroom", "Cord"}, {"Sisters_AquariumHO", "Done"},
+                                            {"Sisters_ClockTopZoom", "Glass"}, {"Sisters_ClockTopZoom", "Strike"}}) {
+            Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+        }
         StartRoom("Sisters_Livingroom");
     }
 

@@ -59,6 +59,8 @@ TEST_F(ShippedHelp, TheMapExplainsItsMarksTheFirstTimeItOpens) {
     SolveSpools();
     TapAt("Sisters_Living_Room_Zoom", "Window/Scissors");
     TurnTheMarbleBox();
+    SearchTheAquarium();
+    SetTheClock();
     UseAt("Sisters_Livingroom", "Sisters_Scissors", "Cord");
     OpenTheSecretaire();
     At("Sisters_Livingroom");
