@@ -9,6 +9,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "support/InputDriver.h"
 
+#include "../../../../AdvEngine/VXEngine/Sound/SoundTest.h"
+
 using namespace VX;
 namespace fs = std::filesystem;
 
@@ -134,4 +136,56 @@ TEST_F(SoundtrackTest, AWallpaperThatCannotBeKeptSaysSo) {
     Press("BM_Wallpapers_Gate_Start/Canvas/Save");
     EXPECT_TRUE(StepUntil(&FailureShown, 5));
     EXPECT_EQ(OpenedFolder(), "");
+}
+
+namespace {
+
+/// The bonus menu with its playlist, and the shipped soundtrack page over it.
+class SoundtrackMusicTest : public SoundTest {
+protected:
+    SoundtrackMusicTest() {
+        WriteResource("Sound/Lists/Bonus.json", R"({"$type": "VX.MusicPlayList", "Songs": [{"Sound": "Sounds/Hum"}]})");
+        WriteScene("Bonus", R"({"RootObject": {"sceneType": "Interface"},
+            "MusicPlayer": {"PlayList": "Sound/Lists/Bonus"}, "BonusMaterials": {"musicPlayer": "."}})");
+    }
+
+    std::string Playing() const {
+        const std::vector<SoundInfo>& musics = manager->Musics();
+        if (musics.empty() || !musics.back().audio_source || !musics.back().audio_source->Clip()) return "(none)";
+        return musics.back().audio_source->Clip()->Name();
+    }
+    void Load(const char* scene) {
+        GameScenesManager::Instance()->LoadPanel(scene);
+        ASSERT_TRUE(StepUntil([scene] { return ScenesLoader::IsSceneLoaded(scene); }, 5)) << scene;
+        StepSeconds(0.5);
+    }
+    void Press(std::string_view path) {
+        const Ref<UI::RectTransform> rect = Find<UI::RectTransform>(path);
+        input.Click(rect->Owner().Position2D() + rect->LocalRect().Center());
+        StepSeconds(0.5);
+    }
+
+    InputDriver input{[this] { Step(); }};
+};
+
+} // namespace
+
+// The menu's playlist falls silent while the soundtrack page is open, so that a tune plays alone; closing the page
+// with a tune playing stops it and gives the menu its playlist back.
+TEST_F(SoundtrackMusicTest, TheSoundtrackPagePlaysItsTunesAloneAndHandsTheMusicBack) {
+    Start();
+    Load("Bonus");
+    EXPECT_EQ(Playing(), "Sounds/Hum");
+    Load("Music");
+    EXPECT_EQ(Playing(), "(none)");
+    Press("Music/Canvas/Frame/Paper/Rows/Sisters/Play");
+    EXPECT_EQ(Playing(), "music/Sisters");
+    Press("Music/Canvas/Frame/Paper/Rows/Gate/Play");
+    EXPECT_EQ(Playing(), "music/Gate");
+    EXPECT_EQ(manager->Musics().size(), 1u);
+    GameScenesManager::Instance()->UnloadByName("Music", false);
+    ASSERT_TRUE(StepUntil([] { return !ScenesLoader::IsSceneLoaded("Music"); }, 5));
+    StepSeconds(0.5);
+    EXPECT_EQ(Playing(), "Sounds/Hum");
+    EXPECT_EQ(manager->Musics().size(), 1u);
 }
