@@ -19,8 +19,9 @@ ENGINE_TYPE(Adv::HOReplayButton, VX::ButtonHandler, HOSceneName, AHOSceneName, H
 
 namespace Adv {
 
-void HOReplayButton::OnFirstFrame() {
-    Initialize();
+void HOReplayButton::OnFirstFrame() { Initialize(); }
+
+void HOReplayButton::Initialize() {
     const Ref<HOReplayPlace> place = Owner().GetComponentInParents<HOReplayPlace>(Inactive::Include);
     if (!place) {
         Log::Error(Owner().Name() + ": HOReplayPlace is not founded in replay panel!", this);
