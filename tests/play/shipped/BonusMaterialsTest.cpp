@@ -54,8 +54,8 @@ TEST_F(ShippedBonusMaterials, EveryClipOfTheGalleryPlaysAndComesBackToTheGallery
     OpenBonusMaterials();
     Tap("Bonus_Materials/Words/Frame/Paper/Plates/Cutscenes");
     Opens("BonusMaterials_Cutscenes");
-    for (const auto& [still, clip] : {std::pair{"Road", "Main_Intro_Full_Part1"}, {"Room", "Main_Intro_Full_Part2"},
-                                      {"Credits", "Main_Credits"}}) {
+    for (const auto& [still, clip] :
+         {std::pair{"Road", "Main_Intro_Full_Part1"}, {"Room", "Main_Intro_Full_Part2"}, {"Credits", "Main_Credits"}}) {
         SCOPED_TRACE(clip);
         Tap(std::string("BonusMaterials_Cutscenes/Canvas/Frame/Paper/Page/") + still + "/Play");
         ASSERT_TRUE(StepUntil([&] { return ScenesLoader::IsSceneLoaded(clip); }, 20));
@@ -80,15 +80,14 @@ TEST_F(ShippedBonusMaterials, EveryMinigameReplayStartsAtTheChosenDifficultyAndL
         const char* choice;
         int level;
     };
-    for (const Card& card : {Card{1, "LinenChest", "Sisters_LinenChest", "Casual", 0},
-                             Card{1, "FingerPlate", "Sisters_FingerPlate", "Expert", 2},
-                             Card{2, "MarbleBox", "Sisters_MarbleBox", "Advanced", 1},
-                             Card{2, "NightBook", "Sisters_NightBook", "Expert", 2},
-                             Card{2, "TallyBox", "Sisters_TallyBox", "Casual", 0},
-                             Card{2, "FounderPrint", "Sisters_FounderPrint", "Expert", 2},
-                             Card{3, "Compass", "Mothers_Compass", "Expert", 2},
-                             Card{3, "Balance", "Admissions_Balance", "Casual", 0},
-                             Card{3, "CardLock", "Admissions_CardLock", "Expert", 2}}) {
+    for (const Card& card :
+         {Card{1, "LinenChest", "Sisters_LinenChest", "Casual", 0},
+          Card{1, "FingerPlate", "Sisters_FingerPlate", "Expert", 2},
+          Card{2, "MarbleBox", "Sisters_MarbleBox", "Advanced", 1},
+          Card{2, "NightBook", "Sisters_NightBook", "Expert", 2}, Card{2, "TallyBox", "Sisters_TallyBox", "Casual", 0},
+          Card{2, "FounderPrint", "Sisters_FounderPrint", "Expert", 2},
+          Card{3, "Compass", "Mothers_Compass", "Expert", 2}, Card{3, "Balance", "Admissions_Balance", "Casual", 0},
+          Card{3, "CardLock", "Admissions_CardLock", "Expert", 2}}) {
         SCOPED_TRACE(card.scene);
         const std::string page = "BonusMaterialsReplay/Canvas/Frame/Paper/Page" + std::to_string(card.page);
         for (int turn = 0; turn < 3 && !Find(page)->IsActive(); ++turn) {

@@ -35,7 +35,9 @@ protected:
     /// One button of `type` with these fields in a panel of its own.
     template <class T> Ref<T> Button(const char* type, const char* fields = "{}") {
         LoadScene(fmt::format(R"({{"RootObject": {{"sceneType": "Interface"}}, "children": {{
-            "Plate": {{"ButtonBase": {{}}, "{}": {}}}}}}})", type, fields), "Bonus");
+            "Plate": {{"ButtonBase": {{}}, "{}": {}}}}}}})",
+                              type, fields),
+                  "Bonus");
         Step(2);
         return Find<T>("Bonus/Plate");
     }
@@ -53,11 +55,12 @@ TEST_F(BonusMaterials, TheBestTimeLabelShowsTheRecordsOfAFinishedLevel) {
         bool clean;
     };
     Start();
-    for (const Case& test : {Case{"two minutes", 125.7f, "PZ_WithoutSkip", true, "2:05", true},
-                             Case{"under a minute", 59.9f, "HO_WithoutHint", false, "0:59", true},
-                             Case{"an hour", 3725.0f, nullptr, true, "62:05", false},
-                             Case{"a hint-free record is no skip-free one", 10.0f, "HO_WithoutHint", true, "0:10", false},
-                             Case{"never finished", std::nullopt, nullptr, false, "", false}}) {
+    for (const Case& test :
+         {Case{"two minutes", 125.7f, "PZ_WithoutSkip", true, "2:05", true},
+          Case{"under a minute", 59.9f, "HO_WithoutHint", false, "0:59", true},
+          Case{"an hour", 3725.0f, nullptr, true, "62:05", false},
+          Case{"a hint-free record is no skip-free one", 10.0f, "HO_WithoutHint", true, "0:10", false},
+          Case{"never finished", std::nullopt, nullptr, false, "", false}}) {
         SCOPED_TRACE(test.name);
         Profile::Reset();
         if (test.seconds) Profile::SaveGlobalVar("Gate_LodgeLodgeBestTime", *test.seconds, false);
@@ -100,7 +103,8 @@ TEST_F(BonusMaterials, TheSealedSectionOpensWithTheFinishedStoryOrTheCheat) {
 // starts nothing more.
 TEST_F(BonusMaterials, AGalleryClipPlaysOnceAndReturnsToTheGallery) {
     Start();
-    const Ref<QV1::CutsceneButton> button = Button<QV1::CutsceneButton>("QV1.CutsceneButton", R"({"SceneName": "Clip"})");
+    const Ref<QV1::CutsceneButton> button =
+        Button<QV1::CutsceneButton>("QV1.CutsceneButton", R"({"SceneName": "Clip"})");
     button->Click();
     button->Click();
     EXPECT_EQ(SequenceMB::ActiveSequences().size(), 1u);
@@ -120,10 +124,10 @@ TEST_F(BonusMaterials, AFreePlayRoomStartsInTheChosenSearchOnThrowAwayData) {
         const char* scene;
         bool lampLit;
     };
-    for (const Case& test : {Case{"classic", false, false, "Lodge", false},
-                             Case{"classic, second stage", false, true, "Lodge2", false},
-                             Case{"carried", true, false, "Lodge_AHO", false},
-                             Case{"carried, second stage", true, true, "Lodge_AHO2", true}}) {
+    for (const Case& test :
+         {Case{"classic", false, false, "Lodge", false}, Case{"classic, second stage", false, true, "Lodge2", false},
+          Case{"carried", true, false, "Lodge_AHO", false},
+          Case{"carried, second stage", true, true, "Lodge_AHO2", true}}) {
         SCOPED_TRACE(test.name);
         Start();
         if (test.carried) Action("Gate_Start", "HOModeSelect")->SetExecuted(true);
