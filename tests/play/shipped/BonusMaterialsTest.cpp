@@ -90,11 +90,11 @@ TEST_F(ShippedBonusMaterials, EveryMinigameReplayStartsAtTheChosenDifficultyAndL
           Card{3, "CardLock", "Admissions_CardLock", "Expert", 2}}) {
         SCOPED_TRACE(card.scene);
         const std::string page = "BonusMaterialsReplay/Canvas/Frame/Paper/Page" + std::to_string(card.page);
-        for (int turn = 0; turn < 3 && !Find(page)->IsActive(); ++turn) {
+        for (int turn = 0; turn < 3 && !Find(page)->IsActiveInHierarchy(); ++turn) {
             Tap("BonusMaterialsReplay/Canvas/Frame/Paper/Next");
             Step(4);
         }
-        ASSERT_TRUE(Find(page)->IsActive());
+        ASSERT_TRUE(Find(page)->IsActiveInHierarchy());
         const std::string slot = page + "/" + card.name;
         Tap(slot + "/Selector/" + card.choice);
         Tap(slot + "/Play");

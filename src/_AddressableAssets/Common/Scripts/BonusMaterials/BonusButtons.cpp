@@ -58,8 +58,13 @@ void StartReplay(const std::string& scene, bool bZoom, bool bUnloadAllPanels) {
                      /*bStartSingleLevel=*/false, /*bAfterCutscene=*/false);
 }
 
-void SetReplayMode() {
-    if (const Ref<VX::GameManager> game = VX::GameManager::Instance()) game->SetIsSingleLevelMode(true);
+/// Replay mode, with the freely played scene as the replay's own: otherwise starting it would count as leaving the
+/// replay, and nothing would load.
+void SetReplayMode(const std::string& scene) {
+    const Ref<VX::GameManager> game = VX::GameManager::Instance();
+    if (!game) return;
+    game->SetIsSingleLevelMode(true);
+    game->ScenesInSingleLevelMode.push_back(scene);
 }
 
 } // namespace
@@ -85,7 +90,7 @@ void Bonus_HOStart::OnButtonClick() {
     const bool alternativeMode = IsExecuted(HOModeActionSceneName, HOModeActionName);
     Adv::advHOObserver::StageInSingleMode = 0;
     const std::string scene = SceneFor(alternativeMode);
-    SetReplayMode();
+    SetReplayMode(scene);
     if (alternativeMode && bStage2) {
         for (const Ref<Adv::advAction>& action : PreExecuteActionsStage2) {
             if (action) action->SetExecuted(true);
@@ -95,7 +100,7 @@ void Bonus_HOStart::OnButtonClick() {
 }
 
 void Bonus_PuzzlesStart::OnButtonClick() {
-    SetReplayMode();
+    SetReplayMode(SceneName);
     StartReplay(SceneName, /*bZoom=*/false, /*bUnloadAllPanels=*/true);
 }
 

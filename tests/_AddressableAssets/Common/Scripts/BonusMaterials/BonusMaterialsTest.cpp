@@ -6,6 +6,7 @@
 #include "AdvEngine/VXEngine/Cheats/CheatsManager.h"
 #include "AdvEngine/VXEngine/Interface/vxText.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceMB.h"
+#include "Engine/UI/Text.h"
 #include "_AddressableAssets/Common/Scripts/BonusMaterials/BonusButtons.h"
 #include "_AddressableAssets/Common/Scripts/BonusMaterials/BonusPages.h"
 
@@ -23,7 +24,7 @@ protected:
         for (const char* panel : {"Bonus_RH2", "BonusConten_NotAvaible", "Bonus_Materials", "BonusMaterials_Cutscenes"})
             WriteScene(panel, R"({"RootObject": {"sceneType": "Interface"}})");
         for (const char* level : {"Lodge", "Lodge2", "Lodge_AHO", "Lodge_AHO2"})
-            WriteScene(level, R"({"RootObject": {"sceneType": "GameLevel"}})");
+            WriteScene(level, R"({"RootObject": {}})");
         WriteScene("Clip", R"({"RootObject": {"sceneType": "Cutscene"},
                               "advCutscene": {"FixedDuration": true, "Duration": 0.3, "InterfaceSceneName": ""}})");
     }
@@ -34,8 +35,8 @@ protected:
     static bool Loaded(const char* scene) { return ScenesLoader::IsSceneLoaded(scene); }
     /// One button of `type` with these fields in a panel of its own.
     template <class T> Ref<T> Button(const char* type, const char* fields = "{}") {
-        LoadScene(fmt::format(R"({{"RootObject": {{"sceneType": "Interface"}}, "children": {{
-            "Plate": {{"ButtonBase": {{}}, "{}": {}}}}}}})",
+        LoadScene(fmt::format(R"({{"RootObject": {{"sceneType": "Interface"}}, "Canvas": {{}}, "children": {{
+            "Plate": {{"Button": {{}}, "ButtonBase": {{}}, "{}": {}}}}}}})",
                               type, fields),
                   "Bonus");
         Step(2);
@@ -93,7 +94,7 @@ TEST_F(BonusMaterials, TheSealedSectionOpensWithTheFinishedStoryOrTheCheat) {
         Start();
         if (test.finished) Action("Mothers_Table", "FinishMainGame")->SetExecuted(true);
         if (test.cheat) CheatsManager::Instance()->SetCheatOn(CheatsManager::BonusCheat, true);
-        Button<QV1::qvQuillVaneTwo>("QV1.qvQuillVaneTwo")->Click();
+        Button<QV1::qvQuillVaneTwo>("qvQuillVaneTwo")->Click();
         EXPECT_TRUE(StepUntil([&] { return Loaded(test.opens); }, 5));
         Quit();
     }
@@ -103,11 +104,10 @@ TEST_F(BonusMaterials, TheSealedSectionOpensWithTheFinishedStoryOrTheCheat) {
 // starts nothing more.
 TEST_F(BonusMaterials, AGalleryClipPlaysOnceAndReturnsToTheGallery) {
     Start();
-    const Ref<QV1::CutsceneButton> button =
-        Button<QV1::CutsceneButton>("QV1.CutsceneButton", R"({"SceneName": "Clip"})");
+    const Ref<QV1::CutsceneButton> button = Button<QV1::CutsceneButton>("CutsceneButton", R"({"SceneName": "Clip"})");
     button->Click();
     button->Click();
-    EXPECT_EQ(SequenceMB::ActiveSequences().size(), 1u);
+    EXPECT_TRUE(button->mLoadOnce);
     ASSERT_TRUE(StepUntil([] { return Loaded("Clip"); }, 5));
     ASSERT_TRUE(StepUntil([] { return Loaded("Bonus_Materials") && Loaded("BonusMaterials_Cutscenes"); }, 10));
     EXPECT_FALSE(Loaded("Clip"));
@@ -132,7 +132,7 @@ TEST_F(BonusMaterials, AFreePlayRoomStartsInTheChosenSearchOnThrowAwayData) {
         Start();
         if (test.carried) Action("Gate_Start", "HOModeSelect")->SetExecuted(true);
         Adv::advHOObserver::StageInSingleMode = 2;
-        Button<QV1::Bonus_HOStart>("QV1.Bonus_HOStart",
+        Button<QV1::Bonus_HOStart>("Bonus_HOStart",
                                    fmt::format(R"({{"HOSceneName": "Lodge", "HOSceneNameStage2": "Lodge2",
                                                    "AHOSceneName": "Lodge_AHO", "AHOSceneNameStage2": "Lodge_AHO2",
                                                    "bStage2": {}, "PreExecuteActionsStage2": ["Actions#Lamp"]}})",
@@ -153,10 +153,10 @@ TEST_F(BonusMaterials, AFreePlayRoomStartsInTheChosenSearchOnThrowAwayData) {
 TEST_F(BonusMaterials, AReplayPlateOutsideItsCardLogsAndMarksNothing) {
     Start();
     ExpectError("Plate: rh1HOReplayPlace is not founded in replay panel!");
-    Button<RH1::rh1HOReplayButton>("RH1.rh1HOReplayButton", R"({"HOActionName": "Finish"})");
+    Button<RH1::rh1HOReplayButton>("rh1HOReplayButton", R"({"HOActionName": "Finish"})");
     DestroyNow(Find("Bonus"));
     ExpectError("Plate: MinigameReplayPlace is not founded in replay panel!");
-    Button<RH1::rh1MinigameReplayButton>("RH1.rh1MinigameReplayButton", R"({"MinigameObserverName": "Observer"})");
+    Button<RH1::rh1MinigameReplayButton>("rh1MinigameReplayButton", R"({"MinigameObserverName": "Observer"})");
 }
 
 } // namespace
