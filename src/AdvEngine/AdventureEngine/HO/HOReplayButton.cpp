@@ -35,6 +35,10 @@ bool HOReplayButton::IsHOCompleted() const {
         Log::Error(Owner().Name() + ": MinigameReplayButton: HOActionName is not selected!", this);
         return false;
     }
+    // Done-actions are often named alike in every room: the replayed room's own comes first.
+    const Ref<advActionsManager> actions = advActionsManager::GetInstance();
+    if (actions && actions->GetAction(HOSceneName, HOActionName))
+        return GameInfoManager::IsHOCompleted(HOSceneName, HOActionName);
     return GameInfoManager::IsHOCompleted(HOActionName);
 }
 

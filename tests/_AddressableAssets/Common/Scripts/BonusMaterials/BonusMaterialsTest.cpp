@@ -20,7 +20,9 @@ protected:
         WriteResource("Actions.json", R"({"$type": "Adv.advActionsManager", "SerializedActions": [
           {"$type": "Adv.advAction", "$name": "Finish", "_name": "FinishMainGame", "_sceneName": "Mothers_Table"},
           {"$type": "Adv.advAction", "$name": "Mode", "_name": "HOModeSelect", "_sceneName": "Gate_Start"},
-          {"$type": "Adv.advAction", "$name": "Lamp", "_name": "Lamp", "_sceneName": "Lodge_AHO2"}]})");
+          {"$type": "Adv.advAction", "$name": "Lamp", "_name": "Lamp", "_sceneName": "Lodge_AHO2"},
+          {"$type": "Adv.advAction", "$name": "LodgeDone", "_name": "Done", "_sceneName": "Lodge"},
+          {"$type": "Adv.advAction", "$name": "ShedDone", "_name": "Done", "_sceneName": "Shed"}]})");
         for (const char* panel : {"Bonus_RH2", "BonusConten_NotAvaible", "Bonus_Materials", "BonusMaterials_Cutscenes"})
             WriteScene(panel, R"({"RootObject": {"sceneType": "Interface"}})");
         for (const char* level : {"Lodge", "Lodge2", "Lodge_AHO", "Lodge_AHO2"})
@@ -147,6 +149,24 @@ TEST_F(BonusMaterials, AFreePlayRoomStartsInTheChosenSearchOnThrowAwayData) {
         EXPECT_FALSE(Action("Lodge_AHO2", "Lamp")->IsExecuted()) << "the real profile is untouched";
         Quit();
     }
+}
+
+// Rooms name their done-actions alike: each card reads its own room's record, and never shows its time mark.
+TEST_F(BonusMaterials, ARoomCardIsTickedByItsOwnRoomsFinish) {
+    Start();
+    Profile::SaveLocalVar("Done_Completed", true, "Shed");
+    LoadScene(R"({"RootObject": {"sceneType": "Interface"}, "Canvas": {}, "children": {
+        "Lodge": {"rh1HOReplayPlace": {"HOCompletedMark": "Done", "MinigameTimeMark": "Time"}, "children": {
+          "Done": {"active": false}, "Time": {},
+          "Play": {"Button": {}, "ButtonBase": {}, "rh1HOReplayButton": {"HOSceneName": "Lodge", "HOActionName": "Done"}}}},
+        "Shed": {"rh1HOReplayPlace": {"HOCompletedMark": "Done", "MinigameTimeMark": "Time"}, "children": {
+          "Done": {"active": false}, "Time": {},
+          "Play": {"Button": {}, "ButtonBase": {}, "rh1HOReplayButton": {"HOSceneName": "Shed", "HOActionName": "Done"}}}}}})",
+              "Replays");
+    Step(2);
+    EXPECT_FALSE(Find("Replays/Lodge/Done")->IsActiveSelf());
+    EXPECT_TRUE(Find("Replays/Shed/Done")->IsActiveSelf());
+    EXPECT_FALSE(Find("Replays/Shed/Time")->IsActiveSelf());
 }
 
 // Replay plates outside their cards say so and mark nothing.
