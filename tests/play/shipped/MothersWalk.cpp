@@ -116,7 +116,7 @@ void ShippedGame::PairTheSimples() {
         At("Mothers_Simples");
         // The linen is drawn off the boxes one by one before they take taps, at every start of the drawer.
         std::pair<Ref<Minigames::mgPair>, Ref<Minigames::mgPair>> boxes;
-        ASSERT_TRUE(StepUntil([&] { return (boxes = NextPairOfBoxes()).first; }, 5))
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>((boxes = NextPairOfBoxes()).first); }, 5))
             << "the drawer has no pair of boxes left to open, and is not won";
         const bool relaunching = std::exchange(relaunchAfterEachAction, false);
         Tap(&boxes.first->Owner());

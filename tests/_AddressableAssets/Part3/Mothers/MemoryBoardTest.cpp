@@ -230,7 +230,7 @@ std::string Shelves(std::string_view fields) {
     }
     return fmt::format(
         R"({}
-        "Board": {{"position": [640, 300],
+        "Board": {{
                    "qvMothersPairs": {{"game_items": ["A1", "B1", "B2", "A2"], "places": ["PA1", "PB1", "PB2", "PA2"], {}}},
                    "children": {{{} "Done": {{"advActionMB": {{"Action": "Actions#Done", "ManualExecute": true}}}}}}}})",
         kObserver, fields, flacons);
@@ -263,25 +263,27 @@ TEST_F(FlaconsTest, AnOpenFlaconIsLiftedAndPutBackOnItsPlace) {
     Open(Shelves(R"("FinishAction": "Done", "effectOpenPrefab": "@Fx/Lift")"), kActions);
     DoneCounter done;
     const Ref<SceneObject> board = Find(Path("Board"));
-    const Vec3 home = Flacon("B1")->Owner().LocalPosition();
+    const Ref<Minigames::mgMatchingPairItem> b1 = Flacon("B1");
+    const Ref<SceneObject> ring = b1->complete_object;
+    const Vec3 home = b1->Owner().LocalPosition();
     EXPECT_EQ(Shelf()->cashePositions.size(), 4u);
     Tap("B1");
     StepSeconds(0.3);
-    EXPECT_NE(Flacon("B1")->Owner().Parent(), board) << "held in its lift";
-    EXPECT_NEAR(Flacon("B1")->Owner().Position().y, 360 + 20, 0.01f);
+    EXPECT_NE(b1->Owner().Parent(), board) << "held in its lift";
+    EXPECT_NEAR(b1->Owner().Position().y, 360 + 20, 0.01f);
     Tap("A1");
     StepSeconds(1.5);
-    EXPECT_EQ(Flacon("B1")->Owner().Parent(), board);
-    EXPECT_EQ(Flacon("B1")->Owner().LocalPosition(), home);
-    EXPECT_FALSE(Flacon("B1")->current_animation);
+    EXPECT_EQ(b1->Owner().Parent(), board);
+    EXPECT_EQ(b1->Owner().LocalPosition(), home);
+    EXPECT_FALSE(b1->current_animation);
 
     Tap("B1");
     Tap("B2");
     StepSeconds(1.5);
-    EXPECT_TRUE(Flacon("B1")->IsCompleted());
+    EXPECT_TRUE(b1->IsCompleted());
     EXPECT_TRUE(board->GetComponentsInChildren<VX::vxEffect>().empty()) << "no lift is left behind";
-    const Ref<SceneObject> ring = Find(Path("Board/Ring"));
     ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->IsActiveSelf());
     EXPECT_NEAR(ring->Position().y, 360, 0.01f) << "put away from its place on the shelf";
     Tap("A2");
     Tap("A1");
