@@ -551,7 +551,13 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorsSealsOnceItsBoltIsDrawn) {
 TEST_F(ShippedGame, TheHintLeadsToTheCabinetOnceTheCasketIsOpen) {
     Enter("Mothers_Hall");
     for (const auto& [scene, action] :
-         std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Chime", "Win"},
+                                                          {"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_RoseWindow", "Win"},
+                                                          {"Mothers_CardBox", "Win"},
+                                                          {"Mothers_Rubbing", "Win"},
+                                                          {"Mothers_Dominoes", "Win"},
+                                                          {"Mothers_Seals", "Win"},
                                                           {"Mothers_Drawer", "Drawer"},
                                                           {"Mothers_Drawer", "Key"},
                                                           {"Mothers_Compass", "Win"},
