@@ -74,6 +74,8 @@ struct Family {
     bool difficulties = true;
     /// Turned askew anew by chance at every start and reset, so that what it shows then is no board to compare with.
     bool scrambled = false;
+    /// Seconds the board takes to open before it takes taps, at every start.
+    double opening = 0;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -494,6 +496,42 @@ const Family kFamilies[] = {
      /*saved=*/true,
      /*resetKeeps=*/false,
      /*difficulties=*/false},
+    // The drawer of simples: dealt anew at every start, eight boxes a herb, under linen drawn off one by one before it
+    // takes taps; any two boxes of one herb pair, so each template's boxes are tapped two by two, whatever their places.
+    {"MemoryBoard", "Sisters_Simples", "Memory",
+     [] {
+         std::vector<Move> taps;
+         for (const char* herb : {"Sage", "Lavender", "Camomile"}) {
+             for (int box = 0; box < 8; box += 2) {
+                 const auto name = [&](int k) {
+                     return k ? fmt::format("Memory/Hard{}_{}", herb, k) : fmt::format("Memory/Hard{}", herb);
+                 };
+                 taps.push_back({name(box), std::nullopt});
+                 taps.push_back({name(box + 1), std::nullopt, 1.5});
+             }
+         }
+         return taps;
+     }(),
+     2, 0,
+     /*saved=*/true,
+     /*resetKeeps=*/true,
+     /*difficulties=*/true,
+     /*scrambled=*/true,
+     /*opening=*/1.8},
+    // The apothecary's shelves: each pair of flacons tapped in turn, lifted, and compared a moment after the second;
+    // pairs put away stay so through a reset.
+    {"FlaconPairs", "Sisters_Flacons", "Shelves",
+     [] {
+         std::vector<Move> taps;
+         for (const char* tincture : {"Amber", "Green", "Violet", "Ruby", "Blue", "Milk"}) {
+             taps.push_back({fmt::format("Shelves/Hard{}1", tincture), std::nullopt});
+             taps.push_back({fmt::format("Shelves/Hard{}2", tincture), std::nullopt, 1.5});
+         }
+         return taps;
+     }(),
+     2, 0,
+     /*saved=*/true,
+     /*resetKeeps=*/true},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -526,6 +564,7 @@ protected:
     /// Each move once the one before has come to rest, as a player waits for a piece to settle. A board that kept
     /// some of what was solved on another difficulty (the letters read) may win before its last move: it ends there.
     void Play(size_t first, size_t last) {
+        StepSeconds(family.opening);
         for (size_t i = first; i < last && i < family.solution.size() && !Won(); ++i) {
             Play(family.solution[i]);
             Settle();

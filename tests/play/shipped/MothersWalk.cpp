@@ -21,6 +21,7 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Graphics/Camera.h"
 #include "_AddressableAssets/Part3/Mothers/HallChime.h"
+#include "_AddressableAssets/Part3/Mothers/mgAttomicMemmoryController.h"
 
 #include <algorithm>
 #include <map>
@@ -88,7 +89,65 @@ std::pair<Ref<Minigames::mgMatchingPairItem>, Ref<Minigames::mgMatchingPairItem>
     return {};
 }
 
+/// Two boxes of the drawer of simples in play, of one herb, not yet paired and taking taps; none when every box is
+/// paired or the linen is still on them.
+std::pair<Ref<Minigames::mgPair>, Ref<Minigames::mgPair>> NextPairOfBoxes() {
+    const auto ready = [](const Ref<Minigames::mgPair>& box) {
+        if (!box || !box->Owner().IsActiveSelf() || box->IsCompleted()) return false;
+        const Ref<VX::ClickableObject> clickable = box->Owner().GetComponent<VX::ClickableObject>();
+        return clickable && clickable->IsEnabled() && !box->locked_object->IsActiveSelf();
+    };
+    for (const Ref<QV1::mgAttomicMemmoryController>& drawer : FindComponents<QV1::mgAttomicMemmoryController>()) {
+        if (!drawer->IsActive()) continue;
+        for (const Ref<Minigames::mgPair>& box : drawer->items) {
+            if (!ready(box)) continue;
+            for (const Ref<Minigames::mgPair>& other : drawer->items) {
+                if (other != box && ready(other) && other->type == box->type) return {box, other};
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+void ShippedGame::PairTheSimples() {
+    for (int pairs = 0; pairs < 24 && !Executed("Mothers_Simples", "Win"); ++pairs) {
+        At("Mothers_Simples");
+        // The linen is drawn off the boxes one by one before they take taps, at every start of the drawer.
+        std::pair<Ref<Minigames::mgPair>, Ref<Minigames::mgPair>> boxes;
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>((boxes = NextPairOfBoxes()).first); }, 5))
+            << "the drawer has no pair of boxes left to open, and is not won";
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        Tap(&boxes.first->Owner());
+        Settle();
+        Tap(&boxes.second->Owner());
+        StepSeconds(1.5);
+        Settle();
+        relaunchAfterEachAction = relaunching;
+        if (relaunching && !Executed("Mothers_Simples", "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the drawer was not done";
+    Settle();
+}
+
+void ShippedGame::PairTheFlacons() {
+    for (int pairs = 0; pairs < 12 && !Executed("Mothers_Flacons", "Win"); ++pairs) {
+        At("Mothers_Flacons");
+        const auto [flacon, twin] = NextPairOfCards();
+        ASSERT_TRUE(flacon) << "the shelves have no pair left to put away, and are not won";
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        Tap(&flacon->Owner());
+        Settle();
+        Tap(&twin->Owner());
+        StepSeconds(1.5);
+        Settle();
+        relaunchAfterEachAction = relaunching;
+        if (relaunching && !Executed("Mothers_Flacons", "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the shelves were not done";
+    Settle();
+}
 
 void ShippedGame::PairTheHolyCards() {
     for (int pairs = 0; pairs < 20 && !Executed("Mothers_CardBox", "Win"); ++pairs) {
@@ -261,6 +320,9 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the plate was not opened";
     Settle();
     ASSERT_TRUE(Executed("Mothers_CasketBolts", "Win"));
+    // The register is sealed with the last Mother's wax: her tincture is made up from the apothecary cabinet.
+    PairTheSimples();
+    PairTheFlacons();
     At("Mothers_Table");
     Tap("Mothers_Table/FinishMainGame");
     // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
@@ -291,6 +353,8 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     // The plate's bolts are the walk's to slide; here the register is all that matters.
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Compass", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Simples", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Flacons", "Win")->SetExecuted(true);
     SetTheDominoes();
     MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -480,4 +544,45 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorsSealsOnceItsBoltIsDrawn) {
     EXPECT_FALSE(Find("Mothers_Hall/SealedDoor")->IsActiveInHierarchy()) << "the door stands open";
     EXPECT_TRUE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
     EXPECT_EQ(Hinted(), "Table");
+}
+
+// The casket open and its bolts drawn, the register is still sealed: the hint shows the apothecary cabinet, then in its
+// close-up the drawer of simples and the shelves in turn, and once both are done, the register.
+TEST_F(ShippedGame, TheHintLeadsToTheCabinetOnceTheCasketIsOpen) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Chime", "Win"},
+                                                          {"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_RoseWindow", "Win"},
+                                                          {"Mothers_CardBox", "Win"},
+                                                          {"Mothers_Rubbing", "Win"},
+                                                          {"Mothers_Dominoes", "Win"},
+                                                          {"Mothers_Seals", "Win"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Compass", "Win"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute()) << "the wax holds";
+    EXPECT_EQ(Hinted(), "Cabinet");
+    Settle();
+    At("Mothers_Cabinet");
+    const std::string first = Hinted();
+    EXPECT_TRUE(first == "Simples" || first == "Flacons") << first;
+    Settle();
+    PairTheSimples();
+    At("Mothers_Cabinet");
+    EXPECT_TRUE(Find("Mothers_Cabinet/Window/Simples/Out")->IsActiveInHierarchy()) << "the drawer stands out";
+    EXPECT_EQ(Hinted(), "Flacons");
+    Settle();
+    PairTheFlacons();
+    At("Mothers_Cabinet");
+    EXPECT_TRUE(Find("Mothers_Cabinet/Window/Case")->IsActiveInHierarchy()) << "the case is filled";
+    At("Mothers_Table");
+    EXPECT_EQ(Hinted(), "FinishMainGame");
 }

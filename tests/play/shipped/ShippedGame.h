@@ -76,6 +76,10 @@ protected:
     /// Turns each band of the rose of the winds in the Mothers' table a step at a time until it stands true
     /// (MothersWalk.cpp).
     void SetTheCompass();
+    /// The apothecary cabinet's drawer of simples, its boxes opened two of one herb at a time once their linen is off,
+    /// and its shelves, their flacons lifted two of one tincture at a time (MothersWalk.cpp).
+    void PairTheSimples();
+    void PairTheFlacons();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
