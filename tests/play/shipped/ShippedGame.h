@@ -76,6 +76,8 @@ protected:
     /// Turns each band of the rose of the winds in the Mothers' table a step at a time until it stands true
     /// (MothersWalk.cpp).
     void SetTheCompass();
+    /// The music box's knights turned back to its tunes, each pass as it was played; back at the table.
+    void PlayTheMusicBox();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
