@@ -43,7 +43,6 @@ Ref<VX::ClickableObject> mgMusicBoxItem::Clickable() const {
 
 void mgMusicBoxItem::Initialize() {
     // Every activation starts over: a knight left standing by the last one must stand up again.
-    StopAllRoutines();
     bGetUpStarted = false;
     bGetUpCompleted = false;
     Show(begin_state, true);
