@@ -8,6 +8,7 @@
 #include "AdvEngine/Minigames/MovingObjects/MovingObject_Gamepad.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleSlider_Gamepad.h"
+#include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
 #include "AdvEngine/Minigames/RotateAndSwap/mgRotateArrowsController.h"
 #include "AdvEngine/Minigames/RotateAndSwap/mgRotateButtons.h"
@@ -20,6 +21,7 @@
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
 #include "AdvEngine/Minigames/Swap/mgSwapItem.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
@@ -371,6 +373,28 @@ TEST_F(GamepadPlay, TheChimesTuneIsRungBackWithTheStickAndTheButton) {
         Settle();
     }
     EXPECT_TRUE(Executed("Sisters_Chime", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The music box of the family table, its three tunes played back with the stick and A: each knight of a pass once the
+// box has turned it and waits.
+TEST_F(GamepadPlay, TheMusicBoxsTunesArePlayedBackWithTheStickAndTheButton) {
+    Enter("Sisters_MusicBox");
+    pad.emplace();
+    const Ref<Minigames::mgRepeateSequenceController> box =
+        Find<Minigames::mgRepeateSequenceController>("Sisters_MusicBox/Box");
+    for (int taps = 0; taps < 6 + 10 + 15 && !Executed("Sisters_MusicBox", "Win"); ++taps) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return box->m_game_state == Minigames::mgRepeateSequenceState::Repeat &&
+                       !VX::GameManager::Instance()->IsGameplayLocked();
+            },
+            30));
+        SteerTo(ScreenOf(&box->m_items.at(box->m_notes.at(box->m_cur_note))->Owner()));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(StepUntil([] { return Executed("Sisters_MusicBox", "Win"); }, 20));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 

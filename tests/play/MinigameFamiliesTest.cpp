@@ -15,6 +15,8 @@
 #include "AdvEngine/Minigames/Interface/ButtonResetMG.h"
 #include "AdvEngine/Minigames/Interface/SkipButtonNew.h"
 #include "AdvEngine/Minigames/Password/mgPassword.h"
+#include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
+#include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
 #include "AdvEngine/Minigames/Replay/MinigameReplayButton.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
@@ -52,6 +54,9 @@ struct Move {
     /// Tapped again until this object, below the scene's top, stands at its authored turn of 0: for pieces that
     /// start at a turn drawn at random.
     std::string untilUpright;
+    /// The object is a repeat-the-tune board: once it has played its pass and waits, the item of the pass's next
+    /// note is tapped, as by a player who watched it play a tune drawn at random.
+    bool nextNote = false;
 };
 
 /// A minigame family as the table plays it. Its scene is an instance of Minigames/Level whose win action is named
@@ -532,6 +537,15 @@ const Family kFamilies[] = {
      2, 0,
      /*saved=*/true,
      /*resetKeeps=*/true},
+    // The music box: it turns its knights to a tune drawn at random, and each is turned back as it was played; the
+    // three tunes of three, four and five notes take 6, 10 and 15 taps.
+    {"MusicBox",
+     "Sisters_MusicBox",
+     "Box",
+     std::vector<Move>(6 + 10 + 15, Move{.object = "Box", .nextNote = true}),
+     3,
+     0,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -586,6 +600,10 @@ protected:
     void Play(const Move& move) {
         const Ref<SceneObject> object = Find(family.scene + "/" + move.object);
         ASSERT_TRUE(object) << move.object;
+        if (move.nextNote) {
+            TapNextNote(object);
+            return;
+        }
         const Vec2 from = ScreenOf(object);
         if (!move.untilUpright.empty()) {
             TapUntilUpright(from, move.untilUpright);
@@ -624,6 +642,21 @@ protected:
             Settle();
         }
         EXPECT_TRUE(upright()) << path;
+    }
+
+    void TapNextNote(Ref<SceneObject> board) {
+        const Ref<Minigames::mgRepeateSequenceController> tune =
+            board->GetComponent<Minigames::mgRepeateSequenceController>();
+        ASSERT_TRUE(tune) << board->Name();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return tune->m_game_state == Minigames::mgRepeateSequenceState::Repeat &&
+                       !VX::GameManager::Instance()->IsGameplayLocked();
+            },
+            30));
+        const Ref<Minigames::mgRepeatSequenceItem> item = tune->m_items.at(tune->m_notes.at(tune->m_cur_note));
+        input.Click(ScreenOf(&item->Owner()));
+        Settle();
     }
 
     /// A move is over once nothing of the board moves any more: a walk that holds nothing, a snap to a stop.
@@ -729,6 +762,10 @@ protected:
             const Rgba paint = field->MyColor;
             text += fmt::format("  paint {:.3f} {:.3f} {:.3f} {:.3f}\n", paint.r, paint.g, paint.b, paint.a);
         }
+        // How far a tune has been played back is part of its board, though nothing of the board shows it.
+        if (const Ref<Minigames::mgRepeateSequenceController> tune =
+                object->GetComponent<Minigames::mgRepeateSequenceController>())
+            text += fmt::format("  tune {} pass {}\n", tune->m_note_count, tune->m_max_notes);
         // A code entry keeps what was pressed in itself, whether or not its keys show it.
         if (const Ref<Minigames::mgPassword> entry = object->GetComponent<Minigames::mgPassword>()) {
             text += "  pressed";

@@ -14,6 +14,7 @@
 #include "AdvEngine/Minigames/SectionRotation/SectionRotationController.h"
 #include "AdvEngine/Minigames/SectionRotation/SectionRotationItem.h"
 #include "AdvEngine/Minigames/SectionRotation/SectionRotationSection.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
@@ -22,6 +23,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "_AddressableAssets/Part3/Mothers/HallChime.h"
 #include "_AddressableAssets/Part3/Mothers/mgAttomicMemmoryController.h"
+#include "_AddressableAssets/Part3/Mothers/mgMusicBoxMinigameController.h"
 
 #include <algorithm>
 #include <map>
@@ -267,6 +269,36 @@ void ShippedGame::SetTheCompass() {
     Settle();
 }
 
+void ShippedGame::PlayTheMusicBox() {
+    At("Mothers_MusicBox");
+    // Nothing of the box is kept: a relaunch midway would only start its first tune over.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    ASSERT_FALSE(observers.empty() || observers.front()->GamesList().empty());
+    const Ref<QV1::mgMusicBoxMinigameController> box =
+        observers.front()->GamesList().front().As<QV1::mgMusicBoxMinigameController>();
+    ASSERT_TRUE(box) << "no music box plays";
+    const auto won = [] { return Executed("Mothers_MusicBox", "Win"); };
+    // Each knight tapped once the box has played its pass and waits, in the order it turned them.
+    for (int taps = 0; taps < 100 && !won(); ++taps) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return won() || !box ||
+                       (box->m_game_state == Minigames::mgRepeateSequenceState::Repeat &&
+                        !VX::GameManager::Instance()->IsGameplayLocked());
+            },
+            30));
+        if (won() || !box) break;
+        Tap(&box->m_items.at(box->m_notes.at(box->m_cur_note))->Owner());
+        Settle();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20))
+        << "the box's tunes were not played back";
+    Settle();
+    EXPECT_TRUE(Find("Mothers_Table/MusicBox/Open")->IsActiveInHierarchy()) << "the box stands open, its drawer out";
+}
+
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
         At("Mothers_RoseWindow");
@@ -285,7 +317,7 @@ void ShippedGame::SetTheRoseWindow() {
 // and the drawer holds the casket's key under a loose board, whose brass plate rubbed through paper shows how it
 // lifts; the door to their room, its bolt drawn by its panel of dominoes, is still held by the last Mother's seals
 // until the candle melts them; the casket on their table holds the register behind a lock plate of sliding bolts, and
-// opening it ends the story.
+// opening it ends the story, once the music box beside it has given up the key of the register's clasp.
 void ShippedGame::WalkMothers() {
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
@@ -300,6 +332,10 @@ void ShippedGame::WalkMothers() {
     MeltTheSeals();
     // The casket's keyhole is shut behind a brass shutter that the rose of the winds in the table works.
     SetTheCompass();
+    // The register's clasp is locked too: its key lies in the drawer of the music box beside the casket, which springs
+    // out once the box's tunes are played back.
+    PlayTheMusicBox();
+    TapAt("Mothers_Table", "BoxDrawer");
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     // The key has turned, but the bolts of the lock plate stand in the hasp's way: each is slid clear, as a hand
@@ -355,6 +391,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Compass", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Simples", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Flacons", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Table", "BoxDrawer")->SetExecuted(true);
     SetTheDominoes();
     MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -460,6 +497,34 @@ TEST_F(ShippedGame, TheHintShowsTheCasketsPlateOnceTheKeyHasTurned) {
     Adv::advHintController::HintRequest();
     Adv::advHintController::OnHint.Remove(heard);
     EXPECT_EQ(shown, Find("Mothers_Table/Bolts"));
+}
+
+// The casket open, the register's clasp still holds: the hint shows the music box beside it, and once its tunes are
+// played back, the drawer that sprang out of it with the clasp's key.
+TEST_F(ShippedGame, TheHintLeadsToTheMusicBoxThenItsDrawer) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Compass", "Win"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute());
+    EXPECT_EQ(Hinted(), "MusicBox");
+    Settle();
+    PlayTheMusicBox();
+    EXPECT_TRUE(Find("Mothers_Table/BoxDrawer/Key")->IsActiveInHierarchy()) << "the clasp's key lies in the drawer";
+    EXPECT_EQ(Hinted(), "BoxDrawer");
+    Settle();
+    TapAt("Mothers_Table", "BoxDrawer");
+    EXPECT_FALSE(Find("Mothers_Table/BoxDrawer/Key")->IsActiveInHierarchy());
+    EXPECT_EQ(Hinted(), "FinishMainGame");
 }
 
 // With the window whole, the hint leads into the drawer's close-up and to the card box on its knob; the box won, the

@@ -80,6 +80,8 @@ protected:
     /// and its shelves, their flacons lifted two of one tincture at a time (MothersWalk.cpp).
     void PairTheSimples();
     void PairTheFlacons();
+    /// The music box's knights turned back to its tunes, each pass as it was played; back at the table.
+    void PlayTheMusicBox();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
