@@ -494,6 +494,16 @@ const Family kFamilies[] = {
      /*saved=*/true,
      /*resetKeeps=*/false,
      /*difficulties=*/false},
+    // The Mothers' vault: each rosette tapped round to its Mother's device; the first drags the second on a step.
+    {"BurialSwitches",
+     "Sisters_Burial",
+     "Vault",
+     {{"Vault/HardNiche1", {}},
+      {"Vault/HardNiche1", {}},
+      {"Vault/HardNiche2", {}},
+      {"Vault/HardNiche3", {}},
+      {"Vault/HardNiche4", {}}},
+     2},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
