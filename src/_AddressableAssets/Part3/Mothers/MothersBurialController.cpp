@@ -23,7 +23,7 @@ void MothersBurialController::SetMinigameActive(bool bActive) {
 
 void MothersBurialController::OnResetProgress() {
     SwitchController::OnResetProgress();
-    ForEachBurialSwitch([](Mothers_Burial_Switch& burial) { burial.FollowSwitch(); });
+    ForEachBurialSwitch([](Mothers_Burial_Switch& burial) { burial.MarkSwitch(); });
 }
 
 } // namespace QV1

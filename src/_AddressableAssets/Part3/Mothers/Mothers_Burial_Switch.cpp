@@ -54,6 +54,11 @@ void Mothers_Burial_Switch::FollowSwitch() {
     if (sw && sw->IsInRightState() != ActionExecuted()) RunAction();
 }
 
+void Mothers_Burial_Switch::MarkSwitch() {
+    const Ref<Switch> sw = GetSwitch();
+    if (sw && Action && Action->Action()) Action->Action()->SetExecuted(sw->IsInRightState());
+}
+
 void Mothers_Burial_Switch::OnSwitchRightState(Ref<Switch> /*sw*/) {
     if (!ActionExecuted()) RunAction();
 }

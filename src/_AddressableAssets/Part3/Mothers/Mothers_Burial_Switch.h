@@ -24,6 +24,9 @@ public:
     void CheckSwitchState();
     /// Runs the action once when its mark disagrees with the switch, leaving the switch as it is.
     void FollowSwitch();
+    /// Sets the action's mark to the switch's state without running it: for a reset, while the observer changes
+    /// boards and must not see actions run.
+    void MarkSwitch();
 
 protected:
     void OnFirstFrame() override;
