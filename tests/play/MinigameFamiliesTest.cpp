@@ -504,6 +504,14 @@ const Family kFamilies[] = {
       {"Vault/HardNiche3", {}},
       {"Vault/HardNiche4", {}}},
      2},
+    // The toy railway: each loose rail dragged from its pile into its gap in the loop (the layout's bottom-left cell
+    // at (290, 250), cells of 90).
+    {"Railroad",
+     "Sisters_Railroad",
+     "Layout",
+     {{"Layout/HardLong", Vec2(515, 295)}, {"Layout/HardShort", Vec2(650, 475)}, {"Layout/HardUpright", Vec2(785, 385)}},
+     1,
+     0.4},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -7,8 +7,12 @@
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/Minigames/Grid/GridController.h"
+#include "AdvEngine/Minigames/Grid/GridItem.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairItem.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/Minigames/SectionRotation/SectionRotationController.h"
@@ -208,6 +212,55 @@ void ShippedGame::SetTheCompass() {
     Settle();
 }
 
+void ShippedGame::SetTheVault() {
+    for (int taps = 0; taps < 40 && !Executed("Mothers_Burial", "Win"); ++taps) {
+        At("Mothers_Burial");
+        Ref<Minigames::Switch> rosette;
+        for (const Ref<Minigames::SwitchController>& wall : FindComponents<Minigames::SwitchController>()) {
+            if (!wall->IsActive()) continue;
+            const auto wrong =
+                std::ranges::find_if(wall->Switches, [](const auto& sw) { return sw && !sw->IsInRightState(); });
+            if (wrong != wall->Switches.end()) rosette = *wrong;
+        }
+        if (!rosette) break;
+        Tap(&rosette->Owner());
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the vault was not set right";
+    Settle();
+}
+
+void ShippedGame::LayTheRailroad() {
+    for (int rails = 0; rails < 12 && !Executed("Mothers_Railroad", "Win"); ++rails) {
+        At("Mothers_Railroad");
+        Ref<Minigames::GridItem> loose;
+        for (const Ref<Minigames::GridController>& layout : FindComponents<Minigames::GridController>()) {
+            if (!layout->IsActive()) continue;
+            for (const Ref<Minigames::GridItem>& rail : layout->Items) {
+                if (rail && (rail->X != rail->TargetPositionX || rail->Y != rail->TargetPositionY || !rail->bInGrid)) {
+                    loose = rail;
+                    break;
+                }
+            }
+        }
+        if (!loose) break;
+        // The middle of the rail's gap: its cells from the target cell on.
+        const Ref<Minigames::GridController> layout = loose->controller;
+        const Vec3 cell =
+            layout->Owner().Position() +
+            Vec3(
+                (static_cast<float>(loose->TargetPositionX) + static_cast<float>(loose->SizeX) / 2) * layout->CellSizeX,
+                (static_cast<float>(loose->TargetPositionY) + static_cast<float>(loose->SizeY) / 2) * layout->CellSizeY,
+                0);
+        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&loose->Owner());
+        ASSERT_TRUE(camera);
+        Drag(ScreenOf(&loose->Owner()), Vec2(camera->WorldToScreen(Vec3(Vec2(cell), loose->Owner().Position().z))), 12);
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the railway was not laid";
+    Settle();
+}
+
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
         At("Mothers_RoseWindow");
@@ -239,6 +292,8 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(Holds("Mothers_Key"));
     SetTheDominoes();
     MeltTheSeals();
+    // Under the hall, the Mothers' vault holds the bolt of their room's door until every rosette shows its device.
+    SetTheVault();
     // The casket's keyhole is shut behind a brass shutter that the rose of the winds in the table works.
     SetTheCompass();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -261,6 +316,8 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the plate was not opened";
     Settle();
     ASSERT_TRUE(Executed("Mothers_CasketBolts", "Win"));
+    // The register's inner catch is worked from the toy railway's station: its loop laid whole.
+    LayTheRailroad();
     At("Mothers_Table");
     Tap("Mothers_Table/FinishMainGame");
     // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
@@ -291,6 +348,8 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     // The plate's bolts are the walk's to slide; here the register is all that matters.
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Compass", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Burial", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Railroad", "Win")->SetExecuted(true);
     SetTheDominoes();
     MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -359,7 +418,8 @@ TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
                                                                                         {"Mothers_Drawer", "Drawer"},
                                                                                         {"Mothers_Rubbing", "Win"},
                                                                                         {"Mothers_Dominoes", "Win"},
-                                                                                        {"Mothers_Seals", "Win"}}) {
+                                                                                        {"Mothers_Seals", "Win"},
+                                                                                        {"Mothers_Burial", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     Relaunch();
