@@ -385,9 +385,10 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     Enter("Mothers_Hall");
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
-    // The door's dominoes and seals first, which the hint would otherwise point at.
+    // The door's dominoes, seals and vault first, which the hint would otherwise point at.
     SetTheDominoes();
     MeltTheSeals();
+    SetTheVault();
     std::vector<std::string> targets;
     const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
         [&targets](Ref<SceneObject> target, Ref<SceneObject>, bool) { targets.push_back(target->Name()); });
@@ -458,6 +459,30 @@ TEST_F(ShippedGame, TheHintShowsTheCasketsPlateOnceTheKeyHasTurned) {
     EXPECT_EQ(shown, Find("Mothers_Table/Bolts"));
 }
 
+// The plate opened, the register still waits for the toy railway on the sill: the hint shows it, and once its loop is
+// laid, the register.
+TEST_F(ShippedGame, TheHintShowsTheToyRailwayBeforeTheRegister) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_Compass", "Win"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute());
+    EXPECT_EQ(Hinted(), "Railroad");
+    Settle();
+    LayTheRailroad();
+    EXPECT_TRUE(Executed("Mothers_Railroad", "Win"));
+    EXPECT_EQ(Hinted(), "FinishMainGame");
+}
+
 // With the window whole, the hint leads into the drawer's close-up and to the card box on its knob; the box won, the
 // drawer runs free and the hint goes to it.
 TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
@@ -465,6 +490,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_RoseWindow", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Dominoes", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Seals", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Burial", "Win")->SetExecuted(true);
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     EXPECT_EQ(Hinted(), "PrieDieu");
@@ -538,6 +564,12 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorsSealsOnceItsBoltIsDrawn) {
     MeltTheSeals();
     EXPECT_TRUE(Executed("Mothers_Seals", "Win"));
     EXPECT_FALSE(Find("Mothers_Hall/SealedDoor")->IsActiveInHierarchy()) << "the door stands open";
+    // Still held by the bolt under the hall: the hint goes down to the vault.
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
+    EXPECT_EQ(Hinted(), "Vault");
+    Settle();
+    SetTheVault();
+    EXPECT_TRUE(Executed("Mothers_Burial", "Win"));
     EXPECT_TRUE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
     EXPECT_EQ(Hinted(), "Table");
 }
