@@ -357,6 +357,40 @@ TEST_F(GamepadPlay, TheLatchPanelIsLaidWithTheStickAndAHeld) {
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 
+// The Mothers' vault of the family table, each rosette turned with the stick and A alone.
+TEST_F(GamepadPlay, TheVaultsRosettesAreTurnedWithTheStickAndTheButton) {
+    Enter("Sisters_Burial");
+    pad.emplace();
+    for (const char* niche : {"HardNiche1", "HardNiche1", "HardNiche2", "HardNiche3", "HardNiche4"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Burial/Vault/") + niche)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Burial", "Win"));
+}
+
+// The toy railway of the family table, each rail carried from its pile to its gap on A held.
+TEST_F(GamepadPlay, TheToyRailwayIsLaidWithTheStickAndAHeld) {
+    Enter("Sisters_Railroad");
+    pad.emplace();
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(Find("Sisters_Railroad/Layout"));
+    ASSERT_TRUE(camera);
+    for (const auto& [rail, at] :
+         {std::pair{"HardLong", Vec2(515, 295)}, {"HardShort", Vec2(650, 475)}, {"HardUpright", Vec2(785, 385)}}) {
+        const Ref<SceneObject> piece = Find(std::string("Sisters_Railroad/Layout/") + rail);
+        SteerTo(ScreenOf(piece));
+        pad->Press("A");
+        Step(2);
+        const Vec2 target(camera->WorldToScreen(Vec3(at, 0)));
+        SteerTo(target);
+        SteerTo(Pointer() + target - ScreenOf(piece));
+        pad->Release("A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Railroad", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
 // The hall's chime of the family table, each pass of its tune rung back with the stick and A once it has played it.
 TEST_F(GamepadPlay, TheChimesTuneIsRungBackWithTheStickAndTheButton) {
     Enter("Sisters_Chime");

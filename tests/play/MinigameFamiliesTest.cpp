@@ -546,6 +546,24 @@ const Family kFamilies[] = {
      3,
      0,
      /*saved=*/false},
+    // The Mothers' vault: each rosette tapped round to its Mother's device; the first drags the second on a step.
+    {"BurialSwitches",
+     "Sisters_Burial",
+     "Vault",
+     {{"Vault/HardNiche1", {}},
+      {"Vault/HardNiche1", {}},
+      {"Vault/HardNiche2", {}},
+      {"Vault/HardNiche3", {}},
+      {"Vault/HardNiche4", {}}},
+     2},
+    // The toy railway: each loose rail dragged from its pile into its gap in the loop (the layout's bottom-left cell
+    // at (290, 250), cells of 90).
+    {"Railroad",
+     "Sisters_Railroad",
+     "Layout",
+     {{"Layout/HardLong", Vec2(515, 295)}, {"Layout/HardShort", Vec2(650, 475)}, {"Layout/HardUpright", Vec2(785, 385)}},
+     1,
+     0.4},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -7,8 +7,12 @@
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/Minigames/Grid/GridController.h"
+#include "AdvEngine/Minigames/Grid/GridItem.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairItem.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/Minigames/SectionRotation/SectionRotationController.h"
@@ -299,6 +303,55 @@ void ShippedGame::PlayTheMusicBox() {
     EXPECT_TRUE(Find("Mothers_Table/MusicBox/Open")->IsActiveInHierarchy()) << "the box stands open, its drawer out";
 }
 
+void ShippedGame::SetTheVault() {
+    for (int taps = 0; taps < 40 && !Executed("Mothers_Burial", "Win"); ++taps) {
+        At("Mothers_Burial");
+        Ref<Minigames::Switch> rosette;
+        for (const Ref<Minigames::SwitchController>& wall : FindComponents<Minigames::SwitchController>()) {
+            if (!wall->IsActive()) continue;
+            const auto wrong =
+                std::ranges::find_if(wall->Switches, [](const auto& sw) { return sw && !sw->IsInRightState(); });
+            if (wrong != wall->Switches.end()) rosette = *wrong;
+        }
+        if (!rosette) break;
+        Tap(&rosette->Owner());
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the vault was not set right";
+    Settle();
+}
+
+void ShippedGame::LayTheRailroad() {
+    for (int rails = 0; rails < 12 && !Executed("Mothers_Railroad", "Win"); ++rails) {
+        At("Mothers_Railroad");
+        Ref<Minigames::GridItem> loose;
+        for (const Ref<Minigames::GridController>& layout : FindComponents<Minigames::GridController>()) {
+            if (!layout->IsActive()) continue;
+            for (const Ref<Minigames::GridItem>& rail : layout->Items) {
+                if (rail && (rail->X != rail->TargetPositionX || rail->Y != rail->TargetPositionY || !rail->bInGrid)) {
+                    loose = rail;
+                    break;
+                }
+            }
+        }
+        if (!loose) break;
+        // The middle of the rail's gap: its cells from the target cell on.
+        const Ref<Minigames::GridController> layout = loose->controller;
+        const Vec3 cell =
+            layout->Owner().Position() +
+            Vec3(
+                (static_cast<float>(loose->TargetPositionX) + static_cast<float>(loose->SizeX) / 2) * layout->CellSizeX,
+                (static_cast<float>(loose->TargetPositionY) + static_cast<float>(loose->SizeY) / 2) * layout->CellSizeY,
+                0);
+        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&loose->Owner());
+        ASSERT_TRUE(camera);
+        Drag(ScreenOf(&loose->Owner()), Vec2(camera->WorldToScreen(Vec3(Vec2(cell), loose->Owner().Position().z))), 12);
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the railway was not laid";
+    Settle();
+}
+
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
         At("Mothers_RoseWindow");
@@ -330,6 +383,8 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(Holds("Mothers_Key"));
     SetTheDominoes();
     MeltTheSeals();
+    // Under the hall, the Mothers' vault holds the bolt of their room's door until every rosette shows its device.
+    SetTheVault();
     // The casket's keyhole is shut behind a brass shutter that the rose of the winds in the table works.
     SetTheCompass();
     // The register's clasp is locked too: its key lies in the drawer of the music box beside the casket, which springs
@@ -359,6 +414,8 @@ void ShippedGame::WalkMothers() {
     // The register is sealed with the last Mother's wax: her tincture is made up from the apothecary cabinet.
     PairTheSimples();
     PairTheFlacons();
+    // The register's inner catch is worked from the toy railway's station: its loop laid whole.
+    LayTheRailroad();
     At("Mothers_Table");
     Tap("Mothers_Table/FinishMainGame");
     // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
@@ -392,6 +449,8 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Simples", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Flacons", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Table", "BoxDrawer")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Burial", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Railroad", "Win")->SetExecuted(true);
     SetTheDominoes();
     MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -427,9 +486,10 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     Enter("Mothers_Hall");
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
-    // The door's dominoes and seals first, which the hint would otherwise point at.
+    // The door's dominoes, seals and vault first, which the hint would otherwise point at.
     SetTheDominoes();
     MeltTheSeals();
+    SetTheVault();
     std::vector<std::string> targets;
     const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
         [&targets](Ref<SceneObject> target, Ref<SceneObject>, bool) { targets.push_back(target->Name()); });
@@ -460,7 +520,8 @@ TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
                                                                                         {"Mothers_Drawer", "Drawer"},
                                                                                         {"Mothers_Rubbing", "Win"},
                                                                                         {"Mothers_Dominoes", "Win"},
-                                                                                        {"Mothers_Seals", "Win"}}) {
+                                                                                        {"Mothers_Seals", "Win"},
+                                                                                        {"Mothers_Burial", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     Relaunch();
@@ -509,6 +570,9 @@ TEST_F(ShippedGame, TheHintLeadsToTheMusicBoxThenItsDrawer) {
                                                           {"Mothers_Drawer", "Key"},
                                                           {"Mothers_Compass", "Win"},
                                                           {"Mothers_Table", "Casket"},
+                                                          {"Mothers_Railroad", "Win"},
+                                                          {"Mothers_Simples", "Win"},
+                                                          {"Mothers_Flacons", "Win"},
                                                           {"Mothers_CasketBolts", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
@@ -527,6 +591,34 @@ TEST_F(ShippedGame, TheHintLeadsToTheMusicBoxThenItsDrawer) {
     EXPECT_EQ(Hinted(), "FinishMainGame");
 }
 
+// The plate opened, the register still waits for the toy railway on the sill: the hint shows it, and once its loop is
+// laid, the register.
+TEST_F(ShippedGame, TheHintShowsTheToyRailwayBeforeTheRegister) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Compass", "Win"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_MusicBox", "Win"},
+                                                          {"Mothers_Table", "BoxDrawer"},
+                                                          {"Mothers_Simples", "Win"},
+                                                          {"Mothers_Flacons", "Win"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute());
+    EXPECT_EQ(Hinted(), "Railroad");
+    Settle();
+    LayTheRailroad();
+    EXPECT_TRUE(Executed("Mothers_Railroad", "Win"));
+    EXPECT_EQ(Hinted(), "FinishMainGame");
+}
+
 // With the window whole, the hint leads into the drawer's close-up and to the card box on its knob; the box won, the
 // drawer runs free and the hint goes to it.
 TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
@@ -534,6 +626,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_RoseWindow", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Dominoes", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Seals", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Burial", "Win")->SetExecuted(true);
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     EXPECT_EQ(Hinted(), "PrieDieu");
@@ -607,6 +700,12 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorsSealsOnceItsBoltIsDrawn) {
     MeltTheSeals();
     EXPECT_TRUE(Executed("Mothers_Seals", "Win"));
     EXPECT_FALSE(Find("Mothers_Hall/SealedDoor")->IsActiveInHierarchy()) << "the door stands open";
+    // Still held by the bolt under the hall: the hint goes down to the vault.
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
+    EXPECT_EQ(Hinted(), "Vault");
+    Settle();
+    SetTheVault();
+    EXPECT_TRUE(Executed("Mothers_Burial", "Win"));
     EXPECT_TRUE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
     EXPECT_EQ(Hinted(), "Table");
 }

@@ -82,6 +82,10 @@ protected:
     void PairTheFlacons();
     /// The music box's knights turned back to its tunes, each pass as it was played; back at the table.
     void PlayTheMusicBox();
+    /// Taps each rosette of the Mothers' vault round until it shows the device above its niche (MothersWalk.cpp).
+    void SetTheVault();
+    /// Lays each loose rail of the toy railway from its pile into its gap in the loop (MothersWalk.cpp).
+    void LayTheRailroad();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
