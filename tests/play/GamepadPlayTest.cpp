@@ -28,6 +28,8 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputInjection.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <optional>
 
@@ -741,6 +743,38 @@ TEST_F(GamepadPlay, TheFoundressPrintIsLaidWithTheStickAndTheButton) {
     }
     EXPECT_TRUE(StepUntil([&] { return Executed("Sisters_Print", "Win"); }, 5));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The crypt's cross of the family table, turned with the stick and A once it has risen: a wrong turn first, which
+// drops it, then its five turns.
+TEST_F(GamepadPlay, TheCrossIsTurnedWithTheStickAndTheButton) {
+    Enter("Sisters_CrossLock");
+    pad.emplace();
+    ASSERT_TRUE(StepUntil([] { return Find("Sisters_CrossLock/Cross/CrossUp")->IsActiveSelf(); }, 5));
+    Settle();
+    for (const char* arrow : {"ArrowLeft", "ArrowRight", "ArrowLeft", "ArrowRight", "ArrowRight", "ArrowLeft"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_CrossLock/Cross/") + arrow)));
+        input.PressPad(*pad, "A");
+        // A turn holds the game until it is over; a drop, until the cross has risen again.
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_CrossLock", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The girls' slate of the family table, played with the stick and A: the corner, an edge and the blocks, until the
+// slate faces a fork.
+TEST_F(GamepadPlay, TheSlateIsWonWithTheStickAndTheButton) {
+    Enter("Sisters_TicTacToe");
+    pad.emplace();
+    for (const int square : {1, 8, 6, 3, 9}) {
+        SteerTo(ScreenOf(Find(fmt::format("Sisters_TicTacToe/Slate/Square{}", square))));
+        input.PressPad(*pad, "A");
+        Settle();
+        // The slate thinks a second before its nought.
+        StepSeconds(1.2);
+    }
+    EXPECT_TRUE(Executed("Sisters_TicTacToe", "Win"));
 }
 
 } // namespace

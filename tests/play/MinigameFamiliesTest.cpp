@@ -564,6 +564,28 @@ const Family kFamilies[] = {
      {{"Layout/HardLong", Vec2(515, 295)}, {"Layout/HardShort", Vec2(650, 475)}, {"Layout/HardUpright", Vec2(785, 385)}},
      1,
      0.4},
+    // The crypt's cross: turned right, left, right, right and left, a quarter at each tap of an arrow, each turn held
+    // until it is over. The turns are never kept.
+    {"CrossLock", "Sisters_CrossLock", "Cross",
+     [] {
+         std::vector<Move> taps;
+         for (const char* arrow : {"ArrowRight", "ArrowLeft", "ArrowRight", "ArrowRight", "ArrowLeft"}) {
+             taps.push_back({std::string("Cross/") + arrow, std::nullopt});
+         }
+         return taps;
+     }(),
+     2, 0,
+     /*saved=*/false},
+    // The girls' slate, the player first: the corner, an edge and the blocks it is made to play leave the slate a
+    // fork it cannot stop. The slate answers a second after each cross; nothing of a game is kept.
+    {"TicTacToe", "Sisters_TicTacToe", "Slate",
+     [] {
+         std::vector<Move> taps;
+         for (const int square : {1, 8, 6, 3, 9}) taps.push_back({fmt::format("Slate/Square{}", square), std::nullopt, 1.2});
+         return taps;
+     }(),
+     2, 0,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -28,6 +28,7 @@
 #include "_AddressableAssets/Part3/Mothers/HallChime.h"
 #include "_AddressableAssets/Part3/Mothers/mgAttomicMemmoryController.h"
 #include "_AddressableAssets/Part3/Mothers/mgMusicBoxMinigameController.h"
+#include "_AddressableAssets/Part3/Mothers/mgCrossMinigameController.h"
 
 #include <algorithm>
 #include <map>
@@ -197,6 +198,28 @@ void ShippedGame::RingTheChime() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the chime's tune was not rung back";
     Settle();
     EXPECT_FALSE(Find("Mothers_Hall/Crape")->IsActiveInHierarchy()) << "the crape is off the name plates";
+}
+
+void ShippedGame::TurnTheCross() {
+    At("Mothers_CrossMG");
+    // The turns are never kept: a relaunch midway would only begin them anew.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    ASSERT_FALSE(observers.empty() || observers.front()->GamesList().empty());
+    const Ref<QV1::mgCrossMinigameController> cross =
+        observers.front()->GamesList().front().As<QV1::mgCrossMinigameController>();
+    ASSERT_TRUE(cross) << "no cross turns";
+    // The cross rises a moment after the crypt is entered, and holds the game while it does.
+    ASSERT_TRUE(StepUntil([&] { return cross->CrossUp->IsActiveSelf(); }, 5)) << "the cross did not rise";
+    Settle();
+    for (const int32_t turn : std::vector<int32_t>(cross->ValidCodeVector)) {
+        Tap(turn == 0 ? cross->ArrowCounterClockwise : cross->ArrowClockwise);
+        Settle();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the cross was not turned";
+    Settle();
+    EXPECT_FALSE(Find("Mothers_Table/Chain")->IsActiveInHierarchy()) << "the chain is off the casket";
 }
 
 void ShippedGame::RubThePlate() {
@@ -391,6 +414,8 @@ void ShippedGame::WalkMothers() {
     // out once the box's tunes are played back.
     PlayTheMusicBox();
     TapAt("Mothers_Table", "BoxDrawer");
+    // And its chain is held in the crypt below, by the cross in the first Mother's tomb.
+    TurnTheCross();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     // The key has turned, but the bolts of the lock plate stand in the hasp's way: each is slid clear, as a hand
@@ -451,6 +476,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Table", "BoxDrawer")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Burial", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Railroad", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_CrossMG", "Win")->SetExecuted(true);
     SetTheDominoes();
     MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -511,7 +537,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
 }
 
 // The key in hand, the casket's keyhole is still shut behind its brass shutter: the hint shows the rose of the winds in
-// the table, which works the shutter, and once the rose is set true, the casket.
+// the table, which works the shutter, then the crypt's cross that holds its chain, and then the casket.
 TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
     Enter("Mothers_Hall");
     for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
@@ -535,6 +561,13 @@ TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
     Settle();
     SetTheCompass();
     EXPECT_TRUE(Find("Mothers_Table/Compass/True")->IsActiveInHierarchy()) << "the rose lies true in the table";
+    // The casket is still chained to the tomb below: the hint shows the trapdoor, and once the cross is turned, the
+    // casket.
+    EXPECT_EQ(Hinted(), "Crypt");
+    EXPECT_TRUE(Find("Mothers_Table/Chain")->IsActiveInHierarchy());
+    Settle();
+    TurnTheCross();
+    EXPECT_TRUE(Executed("Mothers_CrossMG", "Win"));
     EXPECT_EQ(Hinted(), "Casket");
 }
 

@@ -86,6 +86,12 @@ protected:
     void SetTheVault();
     /// Lays each loose rail of the toy railway from its pile into its gap in the loop (MothersWalk.cpp).
     void LayTheRailroad();
+    /// Turns the cross in the crypt under the Mothers' room by its arrows, turn by turn, once it has risen
+    /// (MothersWalk.cpp).
+    void TurnTheCross();
+    /// Plays noughts and crosses on the girls' slate by the sisters' corridor until a line of crosses wins it
+    /// (SistersWalk.cpp).
+    void PlayTheSlate();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
