@@ -494,6 +494,48 @@ const Family kFamilies[] = {
      /*saved=*/true,
      /*resetKeeps=*/false,
      /*difficulties=*/false},
+    // The corridor camera: each change tapped once, in either still; the last of a stage sets the matcher going, and
+    // the next stage opens three seconds later. After the third, the zoom on the cabinet's drawer is tapped. Finds and
+    // the stage are kept through a reset, and one board plays at every difficulty.
+    {"StagedCameraMatches", "Sisters_Camera", "Camera",
+     {{"Camera/Hall/HallEarly/Door", {}},
+      {"Camera/Hall/HallLate/Coat", {}},
+      {"Camera/Hall/HallEarly/Chair", {}, 3.3},
+      {"Camera/Ward/WardLate/Lamp", {}},
+      {"Camera/Ward/WardEarly/Curtain", {}},
+      {"Camera/Ward/WardLate/Bucket", {}, 3.3},
+      {"Camera/Cabinet/CabinetLate/Clerk", {}},
+      {"Camera/Cabinet/CabinetEarly/Drawer", {}},
+      {"Camera/Cabinet/CabinetLate/Trolley", {}, 3.3},
+      {"Camera/Zoom", {}}},
+     2, 0,
+     /*saved=*/true,
+     /*resetKeeps=*/true,
+     /*difficulties=*/false},
+    // The last Mother's painting: the brush taken up and the sky painted, the brush laid back in its tin, then each
+    // field given the paints its dabs show, in their order, each dip a tap on a pot and each stroke a tap on the field.
+    {"ColourMixPainting", "Sisters_Atelier", "Atelier",
+     [] {
+         std::vector<Move> taps{{"Atelier/HardBrush", std::nullopt},
+                                {"Atelier/HardBlue", std::nullopt},
+                                {"Atelier/HardSky", std::nullopt},
+                                {"Atelier/Tin", std::nullopt},
+                                {"Atelier/HardBrush", std::nullopt}};
+         for (const auto& [pot, field] : {std::pair{"HardYellow", "HardHill"},
+                                          {"HardBlue", "HardHill"},
+                                          {"HardRed", "HardRoof"},
+                                          {"HardYellow", "HardRoof"},
+                                          {"HardRed", "HardHabit"},
+                                          {"HardBlue", "HardHabit"},
+                                          {"HardRed", "HardDoor"},
+                                          {"HardYellow", "HardDoor"},
+                                          {"HardBlue", "HardDoor"}}) {
+             taps.push_back({std::string("Atelier/") + pot, std::nullopt});
+             taps.push_back({std::string("Atelier/") + field, std::nullopt});
+         }
+         return taps;
+     }(),
+     4},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

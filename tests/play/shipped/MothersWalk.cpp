@@ -7,6 +7,11 @@
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/Minigames/Colouring/ColouringRules.h"
+#include "AdvEngine/Minigames/Colouring/PaintingBrush.h"
+#include "AdvEngine/Minigames/Colouring/PaintingJar.h"
+#include "AdvEngine/Minigames/Painting/MixColors/PaintingMixColorsController.h"
+#include "AdvEngine/Minigames/Painting/MixColors/PaintingMixColorsPart.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairItem.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
@@ -17,6 +22,7 @@
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
+#include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Graphics/Camera.h"
@@ -88,7 +94,59 @@ std::pair<Ref<Minigames::mgMatchingPairItem>, Ref<Minigames::mgMatchingPairItem>
     return {};
 }
 
+/// The painting's board in play; none when none plays.
+Ref<Kestrune::PaintingMixColorsController> AtelierInPlay() {
+    for (const Ref<Kestrune::PaintingMixColorsController>& board :
+         FindComponents<Kestrune::PaintingMixColorsController>()) {
+        if (board->IsActive()) return board;
+    }
+    return nullptr;
+}
+
+/// The board's pot of the paint; none when no pot holds it.
+Ref<Minigames::PaintingJar> PotOf(const Kestrune::PaintingMixColorsController& board, Rgba paint) {
+    for (const Ref<Minigames::PaintingJar>& pot : board.Owner().GetComponentsInChildren<Minigames::PaintingJar>()) {
+        if (Minigames::ColouringRules::SameColour(pot->MyColor, paint)) return pot;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void ShippedGame::PaintTheAtelier() {
+    const auto carryTo = [&](const Ref<Kestrune::PaintingMixColorsController>& board, Ref<SceneObject> stop) {
+        const Ref<Minigames::PaintingBrush> brush = board->MyBrush;
+        ASSERT_TRUE(brush && brush->MyDragable) << "the painting has no brush";
+        if (!brush->MyDragable->DragStarted) Tap(&brush->Owner());
+        Tap(stop);
+        Settle();
+    };
+    // A field's paints go on in one go, as what of its recipe is laid on is not kept: a relaunch comes between fields.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    for (int fields = 0; fields < 8 && !Executed("Mothers_Atelier", "Win"); ++fields) {
+        At("Mothers_Atelier");
+        const Ref<Kestrune::PaintingMixColorsController> board = AtelierInPlay();
+        ASSERT_TRUE(board) << "the painting does not play";
+        const auto unpainted = std::ranges::find_if(
+            board->MyParts, [](const Ref<Minigames::PaintingPart>& part) { return part && !part->IsColorCorrect(); });
+        if (unpainted == board->MyParts.end()) break;
+        const Ref<Kestrune::PaintingMixColorsPart> field =
+            (*unpainted)->Owner().GetComponent<Kestrune::PaintingMixColorsPart>();
+        ASSERT_TRUE(field) << (*unpainted)->Owner().Name() << " mixes nothing";
+        for (const Rgba& paint : std::vector(field->CorrectColors)) {
+            const Ref<Minigames::PaintingJar> pot = PotOf(*board, paint);
+            ASSERT_TRUE(pot) << "no pot holds a paint of " << field->Owner().Name();
+            carryTo(board, &pot->Owner());
+            carryTo(board, &field->Owner());
+            StepSeconds(1);
+        }
+        if (relaunching && !Executed("Mothers_Atelier", "Win")) RelaunchAndContinue();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(Executed("Mothers_Atelier", "Win")) << "the last Mother's painting is not finished";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20));
+    Settle();
+}
 
 void ShippedGame::PairTheHolyCards() {
     for (int pairs = 0; pairs < 20 && !Executed("Mothers_CardBox", "Win"); ++pairs) {
@@ -261,6 +319,8 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the plate was not opened";
     Settle();
     ASSERT_TRUE(Executed("Mothers_CasketBolts", "Win"));
+    // The register is bound with the last Mother's note: her painting first.
+    PaintTheAtelier();
     At("Mothers_Table");
     Tap("Mothers_Table/FinishMainGame");
     // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
@@ -291,6 +351,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     // The plate's bolts are the walk's to slide; here the register is all that matters.
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Compass", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Atelier", "Win")->SetExecuted(true);
     SetTheDominoes();
     MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
