@@ -507,7 +507,7 @@ const Family kFamilies[] = {
       {"Camera/Cabinet/CabinetLate/Clerk", {}},
       {"Camera/Cabinet/CabinetEarly/Drawer", {}},
       {"Camera/Cabinet/CabinetLate/Trolley", {}, 3.3},
-      {"Camera/Zoom", {}}},
+      {"Camera/Zoom/Picture", {}}},
      2, 0,
      /*saved=*/true,
      /*resetKeeps=*/true,

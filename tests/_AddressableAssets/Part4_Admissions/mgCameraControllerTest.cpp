@@ -41,9 +41,9 @@ std::string Stage(std::string_view stage, std::vector<std::string> names) {
 /// The camera of two stages: Gate and Lamp first, then Bell.
 std::string Board(std::string_view stages = R"(["StageA", "StageB"])") {
     return fmt::format(
-        R"("Observer": {{"MinigameObserver": {{"Difficulties": [{{"Controllers": "../Camera"}}], "MinigameAction": "Win"}},
+        R"("Observer": {{"MinigameObserver": {{"Difficulties": [{{"Controllers": "../Monitor"}}], "MinigameAction": "Win"}},
                         "children": {{"Win": {{"advActionMB": {{"Action": "Actions#Win", "ManualExecute": true}}}}}}}},
-           "Camera": {{"position": [640, 360],
+           "Monitor": {{"position": [640, 360],
              "mgCameraController": {{"stages": {}, "ref_analisyng_message": "Analysing",
                  "ref_matches_not_found_message": "NotFound", "ref_matches_found_message": "Found",
                  "ref_progress_message": "Left", "zoom_animation": "Zoom:ClickableObjectEventsContayner",
@@ -52,10 +52,12 @@ std::string Board(std::string_view stages = R"(["StageA", "StageB"])") {
              "children": {{{}, {},
                "Analysing": {{}}, "NotFound": {{}}, "Found": {{}},
                "Left": {{"WorldText": {{"BoxSize": [100, 40]}}}},
-               "Zoom": {{"active": false, "position": [0, -250], "BoxCollider2D": {{"Size": [100, 60]}},
-                        "ClickableObject": {{}}, "ClickableObjectEventsContayner": {{"clickableObject": "."}}}},
-               "ZoomLoop": {{"active": false, "position": [200, -250], "BoxCollider2D": {{"Size": [100, 60]}},
-                            "ClickableObject": {{}}, "ClickableObjectEventsContayner": {{"clickableObject": "."}}}}}}}})",
+               "Zoom": {{"position": [0, 0], "ClickableObjectEventsContayner": {{"clickableObject": "Picture"}},
+                        "children": {{"Picture": {{"active": false, "BoxCollider2D": {{"Size": [100, 60]}},
+                                                  "ClickableObject": {{}}}}}}}},
+               "ZoomLoop": {{"position": [200, 0], "ClickableObjectEventsContayner": {{"clickableObject": "Picture"}},
+                            "children": {{"Picture": {{"active": false, "BoxCollider2D": {{"Size": [100, 60]}},
+                                                      "ClickableObject": {{}}}}}}}}}}}})",
         stages, Stage("StageA", {"Gate", "Lamp"}), Stage("StageB", {"Bell"}));
 }
 
@@ -68,17 +70,17 @@ protected:
     void Reopen() { PiecesFixture::Reopen(Board()); }
 
     void Tap(std::string_view path) {
-        const Vec2 at = Find(Path("Camera/" + std::string(path)))->Position2D();
+        const Vec2 at = Find(Path("Monitor/" + std::string(path)))->Position2D();
         InputInjection::MouseButton(at, 0, true);
         Step();
         InputInjection::MouseButton(at, 0, false);
         Step(2);
     }
 
-    static Ref<mgCameraController> Controller() { return Find<mgCameraController>(Path("Camera")); }
+    static Ref<mgCameraController> Controller() { return Find<mgCameraController>(Path("Monitor")); }
     static bool Won() { return Find<Adv::advActionMB>(Path("Observer/Win"))->Action()->IsExecuted(); }
-    static bool Shown(std::string_view path) { return Find(Path("Camera/" + std::string(path)))->IsActiveSelf(); }
-    static std::string Left() { return Find<UI::WorldText>(Path("Camera/Left"))->Text(); }
+    static bool Shown(std::string_view path) { return Find(Path("Monitor/" + std::string(path)))->IsActiveSelf(); }
+    static std::string Left() { return Find<UI::WorldText>(Path("Monitor/Left"))->GetText(); }
     static int SavedStage() { return VX::Profile::LoadLocalVar<int32_t>(mgCameraController::STAGE_SAVE_VAR, "Table"); }
 };
 
@@ -88,7 +90,8 @@ TEST_F(CameraMatchesTest, StagesRunTheirMessagesInTurnAndTheZoomWins) {
     Open();
     EXPECT_TRUE(Shown("StageA"));
     EXPECT_FALSE(Shown("StageB"));
-    for (const char* message : {"Analysing", "NotFound", "Found", "Zoom", "ZoomLoop"}) EXPECT_FALSE(Shown(message));
+    for (const char* message : {"Analysing", "NotFound", "Found", "Zoom/Picture", "ZoomLoop/Picture"})
+        EXPECT_FALSE(Shown(message));
     EXPECT_EQ(Left(), "2");
 
     Tap("StageA/StageARight/Gate");
@@ -119,10 +122,10 @@ TEST_F(CameraMatchesTest, StagesRunTheirMessagesInTurnAndTheZoomWins) {
     EXPECT_TRUE(Shown("Found"));
     EXPECT_FALSE(Shown("NotFound"));
     EXPECT_TRUE(IsSaved(mgCameraController::IS_FINISHED_VAR));
-    EXPECT_FALSE(Shown("Zoom"));
+    EXPECT_FALSE(Shown("Zoom/Picture"));
     StepSeconds(1.1);
     EXPECT_FALSE(Shown("Found"));
-    EXPECT_TRUE(Shown("Zoom"));
+    EXPECT_TRUE(Shown("Zoom/Picture"));
     EXPECT_FALSE(Won()) << "the last stage waits for the zoom";
     Tap("Zoom");
     EXPECT_TRUE(Won());
@@ -147,21 +150,21 @@ TEST_F(CameraMatchesTest, LeavingKeepsTheStageItsFindsAndTheFinish) {
     StepSeconds(0.5);
     Reopen();
     EXPECT_TRUE(Shown("StageB"));
-    EXPECT_TRUE(Shown("ZoomLoop"));
+    EXPECT_TRUE(Shown("ZoomLoop/Picture"));
     EXPECT_FALSE(Won());
     Tap("ZoomLoop");
     EXPECT_TRUE(Won());
 }
 
 TEST_F(CameraMatchesTest, OneStageSaysFoundAndAReplayNeedsNoZoom) {
-    VX::GameManager::Instance()->SetIsSingleLevelMode(true);
     Open(R"(["StageB"])");
+    VX::GameManager::Instance()->SetIsSingleLevelMode(true);
     Tap("StageB/StageBLeft/Bell");
     StepSeconds(2.05);
     EXPECT_TRUE(Shown("Found"));
     StepSeconds(1.1);
     EXPECT_TRUE(Won());
-    EXPECT_FALSE(Shown("Zoom"));
+    EXPECT_FALSE(Shown("Zoom/Picture"));
     VX::GameManager::Instance()->SetIsSingleLevelMode(false);
 }
 
@@ -170,7 +173,7 @@ TEST_F(CameraMatchesTest, OneStageSaysFoundAndAReplayNeedsNoZoom) {
 TEST_F(CameraMatchesTest, ADamagedSaveIsNamedAndStaysPlayable) {
     Open();
     VX::Profile::SaveLocalVar(mgCameraController::STAGE_SAVE_VAR, 7, "Table");
-    ExpectError("mgCameraController Camera: saved stage 7 out of range, back to the first");
+    ExpectError("mgCameraController Monitor: saved stage 7 out of range, back to the first");
     Reopen();
     EXPECT_TRUE(Shown("StageA"));
     EXPECT_EQ(Controller()->stage_index, 0);

@@ -237,8 +237,8 @@ static Ref<SceneObject> NextCameraChange(const Ref<Minigames::mgCameraController
 /// finds.
 static Ref<SceneObject> CameraZoom(const Ref<Minigames::mgCameraController>& camera) {
     for (const Ref<VX::ClickableObjectEventsContayner>& zoom : {camera->zoom_animation, camera->zoom_animation_loop}) {
-        if (zoom && zoom->clickableObject && zoom->Owner().IsActiveInHierarchy() && zoom->clickableObject->IsEnabled())
-            return &zoom->Owner();
+        const Ref<VX::ClickableObject> picture = zoom ? zoom->clickableObject : nullptr;
+        if (picture && picture->Owner().IsActiveInHierarchy() && picture->IsEnabled()) return &picture->Owner();
     }
     return nullptr;
 }
@@ -462,4 +462,25 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorPlateBeforeTheDoor) {
     ASSERT_TRUE(Adv::advMap::Instance()->Hint());
     EXPECT_EQ(targets, std::vector<std::string>{"Door"});
     Adv::advHintController::OnHint.Remove(heard);
+}
+
+// The card drawer open, the child's card is one among hundreds: the hint shows the camera's monitor, and once it has
+// found its match, the card.
+TEST_F(ShippedGame, TheHintShowsTheCameraBeforeTheCard) {
+    Enter("Admissions_Left_Corridor");
+    for (const auto& [scene, action] : {std::pair{"Admissions_BedBoard", "Win"},
+                                        {"Admissions_Left_Corridor", "List"},
+                                        {"Admissions_Winch", "Win"},
+                                        {"Admissions_Left_Corridor", "Key"},
+                                        {"Admissions_CardLock", "Win"},
+                                        {"Admissions_Left_Corridor", "Cabinet"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    StartRoom("Admissions_Left_Corridor");
+    EXPECT_EQ(Hinted(), "Monitor");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Left_Corridor/FinishBonusChapter")->CanExecute());
+    Settle();
+    WatchTheCamera();
+    EXPECT_TRUE(Executed("Admissions_Camera", "Win"));
+    EXPECT_EQ(Hinted(), "FinishBonusChapter");
 }

@@ -542,3 +542,27 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorsSealsOnceItsBoltIsDrawn) {
     EXPECT_TRUE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
     EXPECT_EQ(Hinted(), "Table");
 }
+
+// The register is bound to the last Mother's painting: once the casket's bolts are drawn the hint shows the easel, and
+// once the garden is painted, the register.
+TEST_F(ShippedGame, TheHintShowsTheEaselBeforeTheRegister) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_EQ(Hinted(), "Easel");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute()) << "the register is bound";
+    EXPECT_TRUE(Find("Mothers_Table/Easel/Bare")->IsActiveInHierarchy());
+    Settle();
+    PaintTheAtelier();
+    EXPECT_TRUE(Find("Mothers_Table/Easel/Painted")->IsActiveInHierarchy()) << "the easel shows the garden painted";
+    EXPECT_EQ(Hinted(), "FinishMainGame");
+}

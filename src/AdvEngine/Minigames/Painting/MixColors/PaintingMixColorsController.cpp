@@ -8,6 +8,8 @@ ENGINE_TYPE(Kestrune::PaintingMixColorsController, Minigames::MothersPaintingMin
 
 namespace Kestrune {
 
+using namespace Minigames;
+
 void PaintingMixColorsController::OnCreate() {
     MothersPaintingMinigameController::OnCreate();
     // A recipe that cannot end on its field's right colour would leave the picture unfinished for good.

@@ -17,12 +17,16 @@ public:
 
         std::vector<ColorMix> ColorMixes;
 
-        Rgba MixColors(Rgba color1, Rgba color2) const { return MixColorsRules::Mix(ColorMixes, color1, color2); }
+        Engine::Rgba MixColors(Engine::Rgba color1, Engine::Rgba color2) const {
+            return MixColorsRules::Mix(ColorMixes, color1, color2);
+        }
     };
 
     ColorMixer colorMixer;
 
-    Rgba MixColors(Rgba color1, Rgba color2) const { return colorMixer.MixColors(color1, color2); }
+    Engine::Rgba MixColors(Engine::Rgba color1, Engine::Rgba color2) const {
+        return colorMixer.MixColors(color1, color2);
+    }
 
 protected:
     void OnCreate() override;

@@ -9,6 +9,8 @@ ENGINE_TYPE(Kestrune::PaintingMixColorsPart, Minigames::PaintingPart, CorrectCol
             CorrectColorsLeft);
 
 namespace Kestrune {
+
+using namespace Minigames;
 namespace {
 
 using Minigames::ColouringRules::SameColour;

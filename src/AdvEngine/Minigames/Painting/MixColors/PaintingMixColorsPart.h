@@ -13,24 +13,24 @@ class PaintingMixColorsController;
 class PaintingMixColorsPart : public Minigames::PaintingPart {
 public:
     /// The recipe.
-    std::vector<Rgba> CorrectColors;
+    std::vector<Engine::Rgba> CorrectColors;
     /// The recipe must be laid on in its order.
     bool PaintSequentially = false;
-    Ref<PaintingMixColorsController> controller;
+    Engine::Ref<PaintingMixColorsController> controller;
     /// What of the recipe is still to go on; not saved.
-    std::vector<Rgba> CorrectColorsLeft;
+    std::vector<Engine::Rgba> CorrectColorsLeft;
 
     /// A stroke of paint: as it is, or mixed with the field's colour when it is a further right paint of the recipe.
-    void SetColor(Rgba color, float duration) override;
+    void SetColor(Engine::Rgba color, float duration) override;
     using PaintingPart::SetColor;
     void Save() override;
     void Load() override;
 
     void ResetCorrectColors();
-    bool IsPaintByCorrectColor(Rgba color) const;
+    bool IsPaintByCorrectColor(Engine::Rgba color) const;
     /// Nothing of the recipe is on the field yet, or it is white.
     bool IsPaintByFirstColor() const;
-    void RemoveCorrectColor(Rgba color);
+    void RemoveCorrectColor(Engine::Rgba color);
 
 protected:
     void OnCreate() override;

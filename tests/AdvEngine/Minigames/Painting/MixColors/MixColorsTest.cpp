@@ -38,7 +38,7 @@ std::string Board(bool sequential, Rgba correct = kViolet) {
                            "colorMixer": {{"ColorMixes": [{{"SourceColor1": {0}, "SourceColor2": {1}, "ResultColor": {2}}}]}}}},
         "children": {{"Brush": {{"SpriteRenderer": {{}}, "PaintingBrush": {{}}}},
                       "Field": {{"SpriteRenderer": {{}}, "PaintingMixColorsPart": {{"MyCorrectColor": {3},
-                                 "CorrectColors": [{0}, {1}], "PaintSequentially": {4}, "controller": "../.."}}}}}}}})",
+                                 "CorrectColors": [{0}, {1}], "PaintSequentially": {4}, "controller": ".."}}}}}}}})",
                        Json(kRed), Json(kBlue), Json(kViolet), Json(correct), sequential);
 }
 
