@@ -74,6 +74,8 @@ struct Family {
     bool difficulties = true;
     /// Turned askew anew by chance at every start and reset, so that what it shows then is no board to compare with.
     bool scrambled = false;
+    /// How many of the moves a replay plays, when it wins before the last; 0 for all of them.
+    size_t replayMoves = 0;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -496,7 +498,7 @@ const Family kFamilies[] = {
      /*difficulties=*/false},
     // The corridor camera: each change tapped once, in either still; the last of a stage sets the matcher going, and
     // the next stage opens three seconds later. After the third, the zoom on the cabinet's drawer is tapped. Finds and
-    // the stage are kept through a reset, and one board plays at every difficulty.
+    // the stage are kept through a reset, and one board plays at every difficulty: the stage's save key is the scene's.
     {"StagedCameraMatches", "Sisters_Camera", "Camera",
      {{"Camera/Hall/HallEarly/Door", {}},
       {"Camera/Hall/HallLate/Coat", {}},
@@ -511,7 +513,10 @@ const Family kFamilies[] = {
      2, 0,
      /*saved=*/true,
      /*resetKeeps=*/true,
-     /*difficulties=*/false},
+     /*difficulties=*/false,
+     /*scrambled=*/false,
+     // A replay wins with the last stage, without the zoom.
+     /*replayMoves=*/9},
     // The last Mother's painting: the brush taken up and the sky painted, the brush laid back in its tin, then each
     // field given the paints its dabs show, in their order, each dip a tap on a pot and each stroke a tap on the field.
     {"ColourMixPainting", "Sisters_Atelier", "Atelier",
@@ -877,7 +882,7 @@ TEST_P(MinigameFamiliesTest, AReplayLeavesTheRealProfileAlone) {
     Settle();
     // The replay starts from the beginning, and its win takes the player back to the bonus panels.
     ExpectPlaying();
-    Play(0, family.solution.size());
+    Play(0, family.replayMoves > 0 ? family.replayMoves : family.solution.size());
     ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("BonusMaterialsReplay"); }, 30));
     Settle();
     ExpectNoLockLeft();
