@@ -30,6 +30,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -215,6 +216,28 @@ TEST_F(GamepadPlay, TheChangesOfThePhotographsAreFoundWithTheStickAndTheButton) 
         Settle();
     }
     EXPECT_TRUE(Executed("Sisters_Differences", "Win"));
+}
+
+// The corridor camera of the family table, with the stick and A: each stage's changes in one still or the other, the
+// matcher's wait after each stage, and the zoom at the end.
+TEST_F(GamepadPlay, TheCamerasStagesAreMatchedWithTheStickAndTheButton) {
+    Enter("Sisters_Camera");
+    pad.emplace();
+    const auto aAt = [&](const std::string& object) {
+        SteerTo(ScreenOf(Find("Sisters_Camera/Camera/" + object)));
+        input.PressPad(*pad, "A");
+        Settle();
+    };
+    for (const auto& [stage, changes] :
+         {std::pair{"Hall", std::array{"HallLate/Door", "HallEarly/Coat", "HallLate/Chair"}},
+          {"Ward", std::array{"WardEarly/Lamp", "WardLate/Curtain", "WardEarly/Bucket"}},
+          {"Cabinet", std::array{"CabinetEarly/Clerk", "CabinetLate/Drawer", "CabinetEarly/Trolley"}}}) {
+        for (const char* change : changes) aAt(std::string(stage) + "/" + change);
+        StepSeconds(3.3);
+    }
+    EXPECT_FALSE(Executed("Sisters_Camera", "Win"));
+    aAt("Zoom/Picture");
+    EXPECT_TRUE(Executed("Sisters_Camera", "Win"));
 }
 
 // The door plate of the family table, every tumbler taken with A held, steered along its slot to its marks and let

@@ -81,6 +81,8 @@ struct Family {
     bool scrambled = false;
     /// Seconds the board takes to open before it takes taps, at every start.
     double opening = 0;
+    /// How many of the moves a replay plays, when it wins before the last; 0 for all of them.
+    size_t replayMoves = 0;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -586,6 +588,52 @@ const Family kFamilies[] = {
      }(),
      2, 0,
      /*saved=*/false},
+    // The corridor camera: each change tapped once, in either still; the last of a stage sets the matcher going, and
+    // the next stage opens three seconds later. After the third, the zoom on the cabinet's drawer is tapped. Finds and
+    // the stage are kept through a reset, and one board plays at every difficulty: the stage's save key is the scene's.
+    {"StagedCameraMatches", "Sisters_Camera", "Camera",
+     {{"Camera/Hall/HallEarly/Door", {}},
+      {"Camera/Hall/HallLate/Coat", {}},
+      {"Camera/Hall/HallEarly/Chair", {}, 3.3},
+      {"Camera/Ward/WardLate/Lamp", {}},
+      {"Camera/Ward/WardEarly/Curtain", {}},
+      {"Camera/Ward/WardLate/Bucket", {}, 3.3},
+      {"Camera/Cabinet/CabinetLate/Clerk", {}},
+      {"Camera/Cabinet/CabinetEarly/Drawer", {}},
+      {"Camera/Cabinet/CabinetLate/Trolley", {}, 3.3},
+      {"Camera/Zoom/Picture", {}}},
+     2, 0,
+     /*saved=*/true,
+     /*resetKeeps=*/true,
+     /*difficulties=*/false,
+     /*scrambled=*/false,
+     /*opening=*/0,
+     // A replay wins with the last stage, without the zoom.
+     /*replayMoves=*/9},
+    // The last Mother's painting: the brush taken up and the sky painted, the brush laid back in its tin, then each
+    // field given the paints its dabs show, in their order, each dip a tap on a pot and each stroke a tap on the field.
+    {"ColourMixPainting", "Sisters_Atelier", "Atelier",
+     [] {
+         std::vector<Move> taps{{"Atelier/HardBrush", std::nullopt},
+                                {"Atelier/HardBlue", std::nullopt},
+                                {"Atelier/HardSky", std::nullopt},
+                                {"Atelier/Tin", std::nullopt},
+                                {"Atelier/HardBrush", std::nullopt}};
+         for (const auto& [pot, field] : {std::pair{"HardYellow", "HardHill"},
+                                          {"HardBlue", "HardHill"},
+                                          {"HardRed", "HardRoof"},
+                                          {"HardYellow", "HardRoof"},
+                                          {"HardRed", "HardHabit"},
+                                          {"HardBlue", "HardHabit"},
+                                          {"HardRed", "HardDoor"},
+                                          {"HardYellow", "HardDoor"},
+                                          {"HardBlue", "HardDoor"}}) {
+             taps.push_back({std::string("Atelier/") + pot, std::nullopt});
+             taps.push_back({std::string("Atelier/") + field, std::nullopt});
+         }
+         return taps;
+     }(),
+     4},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -951,7 +999,7 @@ TEST_P(MinigameFamiliesTest, AReplayLeavesTheRealProfileAlone) {
     Settle();
     // The replay starts from the beginning, and its win takes the player back to the bonus panels.
     ExpectPlaying();
-    Play(0, family.solution.size());
+    Play(0, family.replayMoves > 0 ? family.replayMoves : family.solution.size());
     ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("BonusMaterialsReplay"); }, 30));
     Settle();
     ExpectNoLockLeft();

@@ -9,6 +9,11 @@
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
 #include "AdvEngine/Minigames/Grid/GridController.h"
 #include "AdvEngine/Minigames/Grid/GridItem.h"
+#include "AdvEngine/Minigames/Colouring/ColouringRules.h"
+#include "AdvEngine/Minigames/Colouring/PaintingBrush.h"
+#include "AdvEngine/Minigames/Colouring/PaintingJar.h"
+#include "AdvEngine/Minigames/Painting/MixColors/PaintingMixColorsController.h"
+#include "AdvEngine/Minigames/Painting/MixColors/PaintingMixColorsPart.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairItem.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
 #include "AdvEngine/Minigames/Puzzle/Switch.h"
@@ -22,6 +27,7 @@
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
+#include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Graphics/Camera.h"
@@ -116,6 +122,23 @@ std::pair<Ref<Minigames::mgPair>, Ref<Minigames::mgPair>> NextPairOfBoxes() {
     return {};
 }
 
+/// The painting's board in play; none when none plays.
+Ref<Kestrune::PaintingMixColorsController> AtelierInPlay() {
+    for (const Ref<Kestrune::PaintingMixColorsController>& board :
+         FindComponents<Kestrune::PaintingMixColorsController>()) {
+        if (board->IsActive()) return board;
+    }
+    return nullptr;
+}
+
+/// The board's pot of the paint; none when no pot holds it.
+Ref<Minigames::PaintingJar> PotOf(const Kestrune::PaintingMixColorsController& board, Rgba paint) {
+    for (const Ref<Minigames::PaintingJar>& pot : board.Owner().GetComponentsInChildren<Minigames::PaintingJar>()) {
+        if (Minigames::ColouringRules::SameColour(pot->MyColor, paint)) return pot;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void ShippedGame::PairTheSimples() {
@@ -153,6 +176,41 @@ void ShippedGame::PairTheFlacons() {
         if (relaunching && !Executed("Mothers_Flacons", "Win")) RelaunchAndContinue();
     }
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the shelves were not done";
+    Settle();
+}
+
+void ShippedGame::PaintTheAtelier() {
+    const auto carryTo = [&](const Ref<Kestrune::PaintingMixColorsController>& board, Ref<SceneObject> stop) {
+        const Ref<Minigames::PaintingBrush> brush = board->MyBrush;
+        ASSERT_TRUE(brush && brush->MyDragable) << "the painting has no brush";
+        if (!brush->MyDragable->DragStarted) Tap(&brush->Owner());
+        Tap(stop);
+        Settle();
+    };
+    // A field's paints go on in one go, as what of its recipe is laid on is not kept: a relaunch comes between fields.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    for (int fields = 0; fields < 8 && !Executed("Mothers_Atelier", "Win"); ++fields) {
+        At("Mothers_Atelier");
+        const Ref<Kestrune::PaintingMixColorsController> board = AtelierInPlay();
+        ASSERT_TRUE(board) << "the painting does not play";
+        const auto unpainted = std::ranges::find_if(
+            board->MyParts, [](const Ref<Minigames::PaintingPart>& part) { return part && !part->IsColorCorrect(); });
+        if (unpainted == board->MyParts.end()) break;
+        const Ref<Kestrune::PaintingMixColorsPart> field =
+            (*unpainted)->Owner().GetComponent<Kestrune::PaintingMixColorsPart>();
+        ASSERT_TRUE(field) << (*unpainted)->Owner().Name() << " mixes nothing";
+        for (const Rgba& paint : std::vector(field->CorrectColors)) {
+            const Ref<Minigames::PaintingJar> pot = PotOf(*board, paint);
+            ASSERT_TRUE(pot) << "no pot holds a paint of " << field->Owner().Name();
+            carryTo(board, &pot->Owner());
+            carryTo(board, &field->Owner());
+            StepSeconds(1);
+        }
+        if (relaunching && !Executed("Mothers_Atelier", "Win")) RelaunchAndContinue();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(Executed("Mothers_Atelier", "Win")) << "the last Mother's painting is not finished";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20));
     Settle();
 }
 
@@ -441,6 +499,8 @@ void ShippedGame::WalkMothers() {
     PairTheFlacons();
     // The register's inner catch is worked from the toy railway's station: its loop laid whole.
     LayTheRailroad();
+    // The register is bound with the last Mother's note: her painting first.
+    PaintTheAtelier();
     At("Mothers_Table");
     Tap("Mothers_Table/FinishMainGame");
     // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
@@ -477,6 +537,7 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Burial", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Railroad", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CrossMG", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Atelier", "Win")->SetExecuted(true);
     SetTheDominoes();
     MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -606,6 +667,8 @@ TEST_F(ShippedGame, TheHintLeadsToTheMusicBoxThenItsDrawer) {
                                                           {"Mothers_Railroad", "Win"},
                                                           {"Mothers_Simples", "Win"},
                                                           {"Mothers_Flacons", "Win"},
+                                                          {"Mothers_Atelier", "Win"},
+                                                          {"Mothers_CrossMG", "Win"},
                                                           {"Mothers_CasketBolts", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
@@ -638,6 +701,8 @@ TEST_F(ShippedGame, TheHintShowsTheToyRailwayBeforeTheRegister) {
                                                           {"Mothers_Table", "BoxDrawer"},
                                                           {"Mothers_Simples", "Win"},
                                                           {"Mothers_Flacons", "Win"},
+                                                          {"Mothers_Atelier", "Win"},
+                                                          {"Mothers_CrossMG", "Win"},
                                                           {"Mothers_CasketBolts", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
@@ -758,7 +823,12 @@ TEST_F(ShippedGame, TheHintLeadsToTheCabinetOnceTheCasketIsOpen) {
                                                           {"Mothers_Drawer", "Drawer"},
                                                           {"Mothers_Drawer", "Key"},
                                                           {"Mothers_Compass", "Win"},
+                                                          {"Mothers_MusicBox", "Win"},
+                                                          {"Mothers_Table", "BoxDrawer"},
+                                                          {"Mothers_Railroad", "Win"},
+                                                          {"Mothers_Atelier", "Win"},
                                                           {"Mothers_Table", "Casket"},
+                                                          {"Mothers_CrossMG", "Win"},
                                                           {"Mothers_CasketBolts", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
@@ -781,5 +851,36 @@ TEST_F(ShippedGame, TheHintLeadsToTheCabinetOnceTheCasketIsOpen) {
     At("Mothers_Cabinet");
     EXPECT_TRUE(Find("Mothers_Cabinet/Window/Case")->IsActiveInHierarchy()) << "the case is filled";
     At("Mothers_Table");
+    EXPECT_EQ(Hinted(), "FinishMainGame");
+}
+
+// The register is bound to the last Mother's painting: once the casket's bolts are drawn the hint shows the easel, and
+// once the garden is painted, the register.
+TEST_F(ShippedGame, TheHintShowsTheEaselBeforeTheRegister) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Simples", "Win"},
+                                                          {"Mothers_Flacons", "Win"},
+                                                          {"Mothers_MusicBox", "Win"},
+                                                          {"Mothers_Table", "BoxDrawer"},
+                                                          {"Mothers_Railroad", "Win"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_Compass", "Win"},
+                                                          {"Mothers_CrossMG", "Win"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_EQ(Hinted(), "Easel");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute()) << "the register is bound";
+    EXPECT_TRUE(Find("Mothers_Table/Easel/Bare")->IsActiveInHierarchy());
+    Settle();
+    PaintTheAtelier();
+    EXPECT_TRUE(Find("Mothers_Table/Easel/Painted")->IsActiveInHierarchy()) << "the easel shows the garden painted";
     EXPECT_EQ(Hinted(), "FinishMainGame");
 }

@@ -92,6 +92,11 @@ protected:
     /// Plays noughts and crosses on the girls' slate by the sisters' corridor until a line of crosses wins it
     /// (SistersWalk.cpp).
     void PlayTheSlate();
+    /// Paints the last Mother's garden on the easel field by field, each field's paints in the order of its dabs
+    /// (MothersWalk.cpp).
+    void PaintTheAtelier();
+    /// The corridor camera's stills, stage by stage, each change tapped once, then the zoom (AdmissionsWalk.cpp).
+    void WatchTheCamera();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.
