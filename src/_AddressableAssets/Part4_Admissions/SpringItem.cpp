@@ -16,8 +16,6 @@ void SpringItem::OnCreate() {
 }
 
 void SpringItem::OnEnable() {
-    // Enabling again must not call twice: the handlers go first.
-    Unsubscribe();
     if (MySlider) {
         MySlider->OnMoveBegin.Add(this, &SpringItem::HandleMoveBegin);
         MySlider->OnMove.Add(this, &SpringItem::HandleMove);
