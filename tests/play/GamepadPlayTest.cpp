@@ -800,4 +800,19 @@ TEST_F(GamepadPlay, TheSlateIsWonWithTheStickAndTheButton) {
     EXPECT_TRUE(Executed("Sisters_TicTacToe", "Win"));
 }
 
+// The basement's code lock of the family table, pressed by the stick and A alone: a wrong order first, which blanks
+// the windows, then the chalked one.
+TEST_F(GamepadPlay, TheBasementLockIsPressedWithTheStickAndTheButton) {
+    Enter("Sisters_BasementLock");
+    pad.emplace();
+    for (const char* button :
+         {"Button1", "Button2", "Button3", "Button4", "Button3", "Button1", "Button5", "Button2"}) {
+        EXPECT_FALSE(Executed("Sisters_BasementLock", "Win"));
+        SteerTo(ScreenOf(Find(std::string("Sisters_BasementLock/Hard/") + button)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_BasementLock", "Win"));
+}
+
 } // namespace

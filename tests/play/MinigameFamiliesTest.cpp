@@ -634,6 +634,15 @@ const Family kFamilies[] = {
          return taps;
      }(),
      4},
+    // The basement's fuse cupboard: its porcelain buttons pressed in the order chalked beside the lock. An entry is
+    // never saved.
+    {"BasementLock",
+     "Sisters_BasementLock",
+     "Hard",
+     {{"Hard/Button3", {}}, {"Hard/Button1", {}}, {"Hard/Button5", {}}, {"Hard/Button2", {}}},
+     2,
+     0,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {

@@ -285,9 +285,10 @@ void ShippedGame::SetTheDoorPlate() {
 // the counter's flap; the balance board by the desk is set so that the battery lights the desk; the caretaker's note in
 // the reception computer's mail frees the desk's swollen drawer, whose handle slid into the clerk's pigeonhole case and
 // is brought down to the drawer's slot; it fits the corridor door once the door's tumbler plate is set; the hall's old
-// photograph, beside the archivist's own, shows the door's bolt, which is drawn; in the corridor the winch's wheels
-// wind up the shutter over the key; the card cabinet's levers are thrown in the order of the list of beds, the key
-// opens the drawer, and the child's card ends the bonus chapter.
+// photograph, beside the archivist's own, shows the door's bolt, which is drawn; the caretaker's fuse cupboard in the
+// basement opens to the order chalked beside its lock, and its switch lights the corridor; in the corridor the winch's
+// wheels wind up the shutter over the key; the card cabinet's levers are thrown in the order of the list of beds, the
+// key opens the drawer, and the child's card ends the bonus chapter.
 void ShippedGame::WalkAdmissions() {
     RingTheHatch();
     PlayUntilWon("Admissions_Balance", "Admissions_Entrance", NextDial);
@@ -299,6 +300,7 @@ void ShippedGame::WalkAdmissions() {
     SetTheDoorPlate();
     UseAt("Admissions_Entrance", "Admissions_Handle", "Door");
     FindTheChanges();
+    OpenTheBasementLock();
     At("Admissions_Entrance");
     Tap("Admissions_Entrance/Corridor");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Left_Corridor"; }, 20));
@@ -419,7 +421,9 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
                                         {"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
                                         {"Admissions_DoorPlate", "Win"},
-                                        {"Admissions_Entrance", "Door"}}) {
+                                        {"Admissions_Entrance", "Door"},
+                                        {"Admissions_BasementLock", "Win"},
+                                        {"Admissions_Basement", "Switch"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     StartRoom("Admissions_Entrance");

@@ -52,6 +52,8 @@ protected:
     void SetTheDoorPlate();
     /// The ward's bed board in the admissions corridor, its name tags run stud by stud to their beds, by drags.
     void SetTheBedBoard();
+    /// The fuse cupboard in the admissions basement: its buttons pressed in the chalked order, and its switch thrown.
+    void OpenTheBasementLock();
     /// The reception computer's mail: the caretaker's slip under the desk bell drawn out, his name and second word
     /// picked to sign in, and his note on the drawer read and closed.
     void ReadTheReceptionMail();
