@@ -6,6 +6,11 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "AdvEngine/VXEngine/Sequences/SequenceMB.h"
+#include "AdvEngine/VXEngine/Sound/SoundManager.h"
+#include "Engine/Media/AudioClip.h"
+#include "Engine/Media/AudioSource.h"
+#include "Engine/Services/Files/Files.h"
+#include "Engine/Services/Files/Folders.h"
 #include "play/PlayTest.h"
 
 #include <string>
@@ -48,7 +53,52 @@ protected:
     static Ref<Minigames::MinigameObserver> Observer(const std::string& scene) {
         return Find<Minigames::MinigameObserver>(scene + "/Observer");
     }
+    void Closes(const std::string& scene) {
+        ASSERT_TRUE(StepUntil([&] { return !ScenesLoader::IsSceneLoaded(scene); }, 10)) << scene;
+        StepSeconds(0.5);
+    }
+    /// The tune the game plays now, or "(none)".
+    static std::string Playing() {
+        const std::vector<SoundInfo>& musics = SoundManager::Instance()->Musics();
+        if (musics.empty() || !musics.back().audio_source || !musics.back().audio_source->Clip()) return "(none)";
+        return musics.back().audio_source->Clip()->Name();
+    }
 };
+
+// The folder's plates open the soundtrack and the pictures over it: the folder's tune is silent while the tunes'
+// page is open and comes back when it closes; a tune that cannot be kept says so.
+TEST_F(ShippedBonusMaterials, TheTunesAndThePicturesOpenFromTheirPlatesOverTheFolder) {
+    OpenBonusMaterials();
+    EXPECT_TRUE(StepUntil([] { return Playing() == "music/Intro"; }, 10)) << "the folder's tune plays";
+    Tap("Bonus_Materials/Words/Frame/Paper/Plates/Music");
+    Opens("Music");
+    EXPECT_TRUE(ScenesLoader::IsSceneLoaded("Bonus_Materials"));
+    EXPECT_EQ(Playing(), "(none)");
+    Tap("Music/Canvas/Frame/Paper/Rows/Gate/Play");
+    StepSeconds(0.5);
+    EXPECT_EQ(Playing(), "music/Gate");
+
+    ASSERT_TRUE(Engine::Files::WriteDurably(Engine::Folders::Music(), "not a folder"));
+    ExpectError("cannot be saved");
+    Tap("Music/Canvas/Frame/Paper/Rows/Gate/Save");
+    Opens("FileSavingFailed");
+    Tap("FileSavingFailed/Canvas/Frame/Paper/Ok");
+    Closes("FileSavingFailed");
+
+    Tap("Music/Canvas/Frame/Close");
+    Closes("Music");
+    EXPECT_EQ(Playing(), "music/Intro") << "the folder's tune is handed back";
+
+    Tap("Bonus_Materials/Words/Frame/Paper/Plates/Wallpapers");
+    Opens("BonusMaterials_Wallpapers");
+    Tap("BonusMaterials_Wallpapers/Canvas/Frame/Paper/Pictures/Sisters_Livingroom");
+    Opens("BM_Wallpapers_Sisters_Livingroom");
+    Tap("BM_Wallpapers_Sisters_Livingroom/Canvas/Back");
+    Closes("BM_Wallpapers_Sisters_Livingroom");
+    Tap("BonusMaterials_Wallpapers/Canvas/Frame/Close");
+    Closes("BonusMaterials_Wallpapers");
+    EXPECT_TRUE(ScenesLoader::IsSceneLoaded("Bonus_Materials"));
+}
 
 TEST_F(ShippedBonusMaterials, EveryClipOfTheGalleryPlaysAndComesBackToTheGallery) {
     OpenBonusMaterials();
