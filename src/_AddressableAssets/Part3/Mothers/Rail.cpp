@@ -25,7 +25,10 @@ void Rail::OnEnable() {
         gridItem->OnItemOutsideGrid.Add(this, &Rail::OnItemOutsideGrid);
         gridItem->OnItemWrongMove.Add(this, &Rail::OnItemWrongMove);
     }
-    if (dragItem) dragItem->OnDragStart.Add(this, &Rail::OnDragStart);
+    if (dragItem) {
+        dragItem->OnDragStart.Add(this, &Rail::OnDragStart);
+        dragItem->OnDragEnd.Add(this, &Rail::OnDragEnd);
+    }
     if (subscribedToActions) return;
     advActionsManager::OnActionExecute.Add(this, &Rail::OnActionExecute);
     subscribedToActions = true;
@@ -36,7 +39,10 @@ void Rail::OnDisable() {
         gridItem->OnItemOutsideGrid.Remove(this, &Rail::OnItemOutsideGrid);
         gridItem->OnItemWrongMove.Remove(this, &Rail::OnItemWrongMove);
     }
-    if (dragItem) dragItem->OnDragStart.Remove(this, &Rail::OnDragStart);
+    if (dragItem) {
+        dragItem->OnDragStart.Remove(this, &Rail::OnDragStart);
+        dragItem->OnDragEnd.Remove(this, &Rail::OnDragEnd);
+    }
 }
 
 void Rail::OnDestroy() { advActionsManager::OnActionExecute.Remove(this, &Rail::OnActionExecute); }
@@ -75,6 +81,11 @@ void Rail::OnItemWrongMove(Ref<GridItem> /*item*/) {
 
 void Rail::OnDragStart(Ref<DragableObject> /*obj*/) {
     if (group && group->IsInGroup(this)) group->Remove(this);
+}
+
+void Rail::OnDragEnd(Ref<DragableObject> /*obj*/) {
+    // Dropped off every zone, a block lifted from its pile goes back where it was taken: onto the pile.
+    if (gridItem && !gridItem->bInGrid && dragItem && dragItem->ReturnBackOnce) OnPlacedToGroup();
 }
 
 void Rail::OnActionExecute(Ref<advAction> action) {

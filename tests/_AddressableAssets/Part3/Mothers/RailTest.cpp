@@ -96,6 +96,21 @@ TEST_F(RailTest, ABlockOffTheBoardLiesOnItsPileAndComesBackThereWhenNotLaidOnACe
     EXPECT_TRUE(Pile()->IsInGroup(Block("Laid")));
 }
 
+// Dropped where no zone is, a block goes back where it was lifted: the pile counts a block from the pile again, and a
+// block from the board lies on its cell again, uncounted.
+TEST_F(RailTest, ABlockDroppedOffEveryZoneGoesBackWhereItWasLiftedAndThePileCountsWhatLiesOnIt) {
+    Open();
+    Drop("Loose", {1150, 100});
+    EXPECT_EQ(At("Loose"), PileAt());
+    EXPECT_EQ(Label(), "1");
+    EXPECT_TRUE(Pile()->IsInGroup(Block("Loose")));
+    Drop("Laid", {1150, 100});
+    EXPECT_EQ(At("Laid"), Vec2(390, 360));
+    EXPECT_TRUE(Item("Laid")->bInGrid);
+    EXPECT_EQ(Label(), "1");
+    EXPECT_FALSE(Pile()->IsInGroup(Block("Laid")));
+}
+
 TEST_F(RailTest, ABlockRefusedByATakenCellGoesBackToThePile) {
     Open();
     Drop("Loose", {390, 360});
