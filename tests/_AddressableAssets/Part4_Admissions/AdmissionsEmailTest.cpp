@@ -6,6 +6,7 @@
 #include "AdvEngine/Minigames/Email/Letter.h"
 #include "AdvEngine/Minigames/Email/Mailbox.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
+#include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Interface/ButtonBase.h"
 #include "Engine/UI/Localize.h"
 #include "_AddressableAssets/Part4_Admissions/Admissions_EmailMG.h"
@@ -102,6 +103,25 @@ TEST_F(AdmissionsEmailTest, TheCaptionsNameTheMailboxAndItsUnreadAndALetterGives
     EXPECT_TRUE(Collected("Diary_Admissions_1_9"));
     EXPECT_FALSE(Collected("Diary_Admissions_1_10"));
     EXPECT_EQ(TermOf("Accounts/Heading"), "EMail/ID_Email_Caption_1") << "refreshed with the screen";
+}
+
+// The desk's fact also comes from the drawer: found there first, the letter that holds it collects nothing more, and
+// reading it again neither.
+TEST_F(AdmissionsEmailTest, AFactFoundAlreadyIsNotCollectedAgainByItsLetter) {
+    Open();
+    const Ref<VX::Collection> facts = Resources::Load<VX::Collection>("Tests/Facts");
+    int collections = 0;
+    const Callback<Ref<VX::Collection>, Ref<VX::CollectionItem>> heard(
+        [&](Ref<VX::Collection>, Ref<VX::CollectionItem>) { ++collections; });
+    VX::Collection::OnItemCollectedBroadcast.Add(heard);
+    facts->SetItemCollected("Diary_Admissions_1_9", true);
+    const int order = facts->GetItem("Diary_Admissions_1_9")->OpenOrder();
+    Tap("Accounts/Clerk");
+    Read(2);
+    Read(2);
+    VX::Collection::OnItemCollectedBroadcast.Remove(heard);
+    EXPECT_EQ(collections, 1);
+    EXPECT_EQ(facts->GetItem("Diary_Admissions_1_9")->OpenOrder(), order);
 }
 
 TEST_F(AdmissionsEmailTest, OnlyTheTargetLetterWinsAndTheWinStays) {
