@@ -820,6 +820,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheCabinetOnceTheCasketIsOpen) {
                                                           {"Mothers_Rubbing", "Win"},
                                                           {"Mothers_Dominoes", "Win"},
                                                           {"Mothers_Seals", "Win"},
+                                                          {"Mothers_Burial", "Win"},
                                                           {"Mothers_Drawer", "Drawer"},
                                                           {"Mothers_Drawer", "Key"},
                                                           {"Mothers_Compass", "Win"},
