@@ -7,11 +7,11 @@
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
-#include "AdvEngine/Minigames/Grid/GridController.h"
-#include "AdvEngine/Minigames/Grid/GridItem.h"
 #include "AdvEngine/Minigames/Colouring/ColouringRules.h"
 #include "AdvEngine/Minigames/Colouring/PaintingBrush.h"
 #include "AdvEngine/Minigames/Colouring/PaintingJar.h"
+#include "AdvEngine/Minigames/Grid/GridController.h"
+#include "AdvEngine/Minigames/Grid/GridItem.h"
 #include "AdvEngine/Minigames/Painting/MixColors/PaintingMixColorsController.h"
 #include "AdvEngine/Minigames/Painting/MixColors/PaintingMixColorsPart.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairItem.h"
@@ -33,8 +33,8 @@
 #include "Engine/Graphics/Camera.h"
 #include "_AddressableAssets/Part3/Mothers/HallChime.h"
 #include "_AddressableAssets/Part3/Mothers/mgAttomicMemmoryController.h"
-#include "_AddressableAssets/Part3/Mothers/mgMusicBoxMinigameController.h"
 #include "_AddressableAssets/Part3/Mothers/mgCrossMinigameController.h"
+#include "_AddressableAssets/Part3/Mothers/mgMusicBoxMinigameController.h"
 
 #include <algorithm>
 #include <map>

@@ -47,7 +47,7 @@ private:
     bool OnItemOutsideGrid(Ref<Minigames::GridItem> item, Ref<VX::DropZone> zone);
     void OnItemWrongMove(Ref<Minigames::GridItem> item);
     void OnDragStart(Ref<VX::DragableObject> obj);
-    /// A block that no zone took returns to where it was lifted; off the board, that is its pile, which counts it again.
+    /// A block no zone took returns to where it was lifted; off the board that is its pile, which counts it again.
     void OnDragEnd(Ref<VX::DragableObject> obj);
     /// Waits for the board to have placed its blocks, then sends an off-board block to its pile.
     Routine PlaceOffGridBlock();
