@@ -8,6 +8,7 @@
 #include "AdvEngine/Minigames/MovingObjects/MovingObject_Gamepad.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzleSlider_Gamepad.h"
+#include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
 #include "AdvEngine/Minigames/RotateAndSwap/mgRotateArrowsController.h"
 #include "AdvEngine/Minigames/RotateAndSwap/mgRotateButtons.h"
@@ -20,12 +21,16 @@
 #include "AdvEngine/Minigames/Sokoban/SokobanController.h"
 #include "AdvEngine/Minigames/Sokoban/SokobanItem.h"
 #include "AdvEngine/Minigames/Swap/mgSwapItem.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadZoneIcon.h"
 #include "AdvEngine/VXEngine/Input/vxInputManager.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputInjection.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -213,6 +218,28 @@ TEST_F(GamepadPlay, TheChangesOfThePhotographsAreFoundWithTheStickAndTheButton) 
     EXPECT_TRUE(Executed("Sisters_Differences", "Win"));
 }
 
+// The corridor camera of the family table, with the stick and A: each stage's changes in one still or the other, the
+// matcher's wait after each stage, and the zoom at the end.
+TEST_F(GamepadPlay, TheCamerasStagesAreMatchedWithTheStickAndTheButton) {
+    Enter("Sisters_Camera");
+    pad.emplace();
+    const auto aAt = [&](const std::string& object) {
+        SteerTo(ScreenOf(Find("Sisters_Camera/Camera/" + object)));
+        input.PressPad(*pad, "A");
+        Settle();
+    };
+    for (const auto& [stage, changes] :
+         {std::pair{"Hall", std::array{"HallLate/Door", "HallEarly/Coat", "HallLate/Chair"}},
+          {"Ward", std::array{"WardEarly/Lamp", "WardLate/Curtain", "WardEarly/Bucket"}},
+          {"Cabinet", std::array{"CabinetEarly/Clerk", "CabinetLate/Drawer", "CabinetEarly/Trolley"}}}) {
+        for (const char* change : changes) aAt(std::string(stage) + "/" + change);
+        StepSeconds(3.3);
+    }
+    EXPECT_FALSE(Executed("Sisters_Camera", "Win"));
+    aAt("Zoom/Picture");
+    EXPECT_TRUE(Executed("Sisters_Camera", "Win"));
+}
+
 // The door plate of the family table, every tumbler taken with A held, steered along its slot to its marks and let
 // go.
 TEST_F(GamepadPlay, TheDoorPlateIsSetWithTheStickAndTheButtonHeld) {
@@ -355,6 +382,40 @@ TEST_F(GamepadPlay, TheLatchPanelIsLaidWithTheStickAndAHeld) {
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 
+// The Mothers' vault of the family table, each rosette turned with the stick and A alone.
+TEST_F(GamepadPlay, TheVaultsRosettesAreTurnedWithTheStickAndTheButton) {
+    Enter("Sisters_Burial");
+    pad.emplace();
+    for (const char* niche : {"HardNiche1", "HardNiche1", "HardNiche2", "HardNiche3", "HardNiche4"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_Burial/Vault/") + niche)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Burial", "Win"));
+}
+
+// The toy railway of the family table, each rail carried from its pile to its gap on A held.
+TEST_F(GamepadPlay, TheToyRailwayIsLaidWithTheStickAndAHeld) {
+    Enter("Sisters_Railroad");
+    pad.emplace();
+    const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(Find("Sisters_Railroad/Layout"));
+    ASSERT_TRUE(camera);
+    for (const auto& [rail, at] :
+         {std::pair{"HardLong", Vec2(515, 295)}, {"HardShort", Vec2(650, 475)}, {"HardUpright", Vec2(785, 385)}}) {
+        const Ref<SceneObject> piece = Find(std::string("Sisters_Railroad/Layout/") + rail);
+        SteerTo(ScreenOf(piece));
+        pad->Press("A");
+        Step(2);
+        const Vec2 target(camera->WorldToScreen(Vec3(at, 0)));
+        SteerTo(target);
+        SteerTo(Pointer() + target - ScreenOf(piece));
+        pad->Release("A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_Railroad", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
 // The hall's chime of the family table, each pass of its tune rung back with the stick and A once it has played it.
 TEST_F(GamepadPlay, TheChimesTuneIsRungBackWithTheStickAndTheButton) {
     Enter("Sisters_Chime");
@@ -371,6 +432,28 @@ TEST_F(GamepadPlay, TheChimesTuneIsRungBackWithTheStickAndTheButton) {
         Settle();
     }
     EXPECT_TRUE(Executed("Sisters_Chime", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The music box of the family table, its three tunes played back with the stick and A: each knight of a pass once the
+// box has turned it and waits.
+TEST_F(GamepadPlay, TheMusicBoxsTunesArePlayedBackWithTheStickAndTheButton) {
+    Enter("Sisters_MusicBox");
+    pad.emplace();
+    const Ref<Minigames::mgRepeateSequenceController> box =
+        Find<Minigames::mgRepeateSequenceController>("Sisters_MusicBox/Box");
+    for (int taps = 0; taps < 6 + 10 + 15 && !Executed("Sisters_MusicBox", "Win"); ++taps) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return box->m_game_state == Minigames::mgRepeateSequenceState::Repeat &&
+                       !VX::GameManager::Instance()->IsGameplayLocked();
+            },
+            30));
+        SteerTo(ScreenOf(&box->m_items.at(box->m_notes.at(box->m_cur_note))->Owner()));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(StepUntil([] { return Executed("Sisters_MusicBox", "Win"); }, 20));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
 }
 
@@ -683,6 +766,53 @@ TEST_F(GamepadPlay, TheFoundressPrintIsLaidWithTheStickAndTheButton) {
     }
     EXPECT_TRUE(StepUntil([&] { return Executed("Sisters_Print", "Win"); }, 5));
     EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The crypt's cross of the family table, turned with the stick and A once it has risen: a wrong turn first, which
+// drops it, then its five turns.
+TEST_F(GamepadPlay, TheCrossIsTurnedWithTheStickAndTheButton) {
+    Enter("Sisters_CrossLock");
+    pad.emplace();
+    ASSERT_TRUE(StepUntil([] { return Find("Sisters_CrossLock/Cross/CrossUp")->IsActiveSelf(); }, 5));
+    Settle();
+    for (const char* arrow : {"ArrowLeft", "ArrowRight", "ArrowLeft", "ArrowRight", "ArrowRight", "ArrowLeft"}) {
+        SteerTo(ScreenOf(Find(std::string("Sisters_CrossLock/Cross/") + arrow)));
+        input.PressPad(*pad, "A");
+        // A turn holds the game until it is over; a drop, until the cross has risen again.
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_CrossLock", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive());
+}
+
+// The girls' slate of the family table, played with the stick and A: the corner, an edge and the blocks, until the
+// slate faces a fork.
+TEST_F(GamepadPlay, TheSlateIsWonWithTheStickAndTheButton) {
+    Enter("Sisters_TicTacToe");
+    pad.emplace();
+    for (const int square : {1, 8, 6, 3, 9}) {
+        SteerTo(ScreenOf(Find(fmt::format("Sisters_TicTacToe/Slate/Square{}", square))));
+        input.PressPad(*pad, "A");
+        Settle();
+        // The slate thinks a second before its nought.
+        StepSeconds(1.2);
+    }
+    EXPECT_TRUE(Executed("Sisters_TicTacToe", "Win"));
+}
+
+// The basement's code lock of the family table, pressed by the stick and A alone: a wrong order first, which blanks
+// the windows, then the chalked one.
+TEST_F(GamepadPlay, TheBasementLockIsPressedWithTheStickAndTheButton) {
+    Enter("Sisters_BasementLock");
+    pad.emplace();
+    for (const char* button :
+         {"Button1", "Button2", "Button3", "Button4", "Button3", "Button1", "Button5", "Button2"}) {
+        EXPECT_FALSE(Executed("Sisters_BasementLock", "Win"));
+        SteerTo(ScreenOf(Find(std::string("Sisters_BasementLock/Hard/") + button)));
+        input.PressPad(*pad, "A");
+        Settle();
+    }
+    EXPECT_TRUE(Executed("Sisters_BasementLock", "Win"));
 }
 
 } // namespace

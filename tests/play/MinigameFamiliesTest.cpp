@@ -15,6 +15,8 @@
 #include "AdvEngine/Minigames/Interface/ButtonResetMG.h"
 #include "AdvEngine/Minigames/Interface/SkipButtonNew.h"
 #include "AdvEngine/Minigames/Password/mgPassword.h"
+#include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
+#include "AdvEngine/Minigames/RepeatTune/mgRepeateSequenceController.h"
 #include "AdvEngine/Minigames/Replay/MinigameReplayButton.h"
 #include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Effects/vxEffect.h"
@@ -52,6 +54,9 @@ struct Move {
     /// Tapped again until this object, below the scene's top, stands at its authored turn of 0: for pieces that
     /// start at a turn drawn at random.
     std::string untilUpright;
+    /// The object is a repeat-the-tune board: once it has played its pass and waits, the item of the pass's next
+    /// note is tapped, as by a player who watched it play a tune drawn at random.
+    bool nextNote = false;
 };
 
 /// A minigame family as the table plays it. Its scene is an instance of Minigames/Level whose win action is named
@@ -74,6 +79,10 @@ struct Family {
     bool difficulties = true;
     /// Turned askew anew by chance at every start and reset, so that what it shows then is no board to compare with.
     bool scrambled = false;
+    /// Seconds the board takes to open before it takes taps, at every start.
+    double opening = 0;
+    /// How many of the moves a replay plays, when it wins before the last; 0 for all of them.
+    size_t replayMoves = 0;
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -494,6 +503,146 @@ const Family kFamilies[] = {
      /*saved=*/true,
      /*resetKeeps=*/false,
      /*difficulties=*/false},
+    // The drawer of simples: dealt anew at every start, eight boxes a herb, under linen drawn off one by one before it
+    // takes taps; any two boxes of one herb pair, so each template's boxes are tapped two by two, whatever their places.
+    {"MemoryBoard", "Sisters_Simples", "Memory",
+     [] {
+         std::vector<Move> taps;
+         for (const char* herb : {"Sage", "Lavender", "Camomile"}) {
+             for (int box = 0; box < 8; box += 2) {
+                 const auto name = [&](int k) {
+                     return k ? fmt::format("Memory/Hard{}_{}", herb, k) : fmt::format("Memory/Hard{}", herb);
+                 };
+                 taps.push_back({name(box), std::nullopt});
+                 taps.push_back({name(box + 1), std::nullopt, 1.5});
+             }
+         }
+         return taps;
+     }(),
+     2, 0,
+     /*saved=*/true,
+     /*resetKeeps=*/true,
+     /*difficulties=*/true,
+     /*scrambled=*/true,
+     /*opening=*/1.8},
+    // The apothecary's shelves: each pair of flacons tapped in turn, lifted, and compared a moment after the second;
+    // pairs put away stay so through a reset.
+    {"FlaconPairs", "Sisters_Flacons", "Shelves",
+     [] {
+         std::vector<Move> taps;
+         for (const char* tincture : {"Amber", "Green", "Violet", "Ruby", "Blue", "Milk"}) {
+             taps.push_back({fmt::format("Shelves/Hard{}1", tincture), std::nullopt});
+             taps.push_back({fmt::format("Shelves/Hard{}2", tincture), std::nullopt, 1.5});
+         }
+         return taps;
+     }(),
+     2, 0,
+     /*saved=*/true,
+     /*resetKeeps=*/true},
+    // The music box: it turns its knights to a tune drawn at random, and each is turned back as it was played; the
+    // three tunes of three, four and five notes take 6, 10 and 15 taps.
+    {"MusicBox",
+     "Sisters_MusicBox",
+     "Box",
+     std::vector<Move>(6 + 10 + 15, Move{.object = "Box", .nextNote = true}),
+     3,
+     0,
+     /*saved=*/false},
+    // The Mothers' vault: each rosette tapped round to its Mother's device; the first drags the second on a step.
+    {"BurialSwitches",
+     "Sisters_Burial",
+     "Vault",
+     {{"Vault/HardNiche1", {}},
+      {"Vault/HardNiche1", {}},
+      {"Vault/HardNiche2", {}},
+      {"Vault/HardNiche3", {}},
+      {"Vault/HardNiche4", {}}},
+     2},
+    // The toy railway: each loose rail dragged from its pile into its gap in the loop (the layout's bottom-left cell
+    // at (290, 250), cells of 90).
+    {"Railroad",
+     "Sisters_Railroad",
+     "Layout",
+     {{"Layout/HardLong", Vec2(515, 295)}, {"Layout/HardShort", Vec2(650, 475)}, {"Layout/HardUpright", Vec2(785, 385)}},
+     1,
+     0.4},
+    // The crypt's cross: turned right, left, right, right and left, a quarter at each tap of an arrow, each turn held
+    // until it is over. The turns are never kept.
+    {"CrossLock", "Sisters_CrossLock", "Cross",
+     [] {
+         std::vector<Move> taps;
+         for (const char* arrow : {"ArrowRight", "ArrowLeft", "ArrowRight", "ArrowRight", "ArrowLeft"}) {
+             taps.push_back({std::string("Cross/") + arrow, std::nullopt});
+         }
+         return taps;
+     }(),
+     2, 0,
+     /*saved=*/false},
+    // The girls' slate, the player first: the corner, an edge and the blocks it is made to play leave the slate a
+    // fork it cannot stop. The slate answers a second after each cross; nothing of a game is kept.
+    {"TicTacToe", "Sisters_TicTacToe", "Slate",
+     [] {
+         std::vector<Move> taps;
+         for (const int square : {1, 8, 6, 3, 9}) taps.push_back({fmt::format("Slate/Square{}", square), std::nullopt, 1.2});
+         return taps;
+     }(),
+     2, 0,
+     /*saved=*/false},
+    // The corridor camera: each change tapped once, in either still; the last of a stage sets the matcher going, and
+    // the next stage opens three seconds later. After the third, the zoom on the cabinet's drawer is tapped. Finds and
+    // the stage are kept through a reset, and one board plays at every difficulty: the stage's save key is the scene's.
+    {"StagedCameraMatches", "Sisters_Camera", "Camera",
+     {{"Camera/Hall/HallEarly/Door", {}},
+      {"Camera/Hall/HallLate/Coat", {}},
+      {"Camera/Hall/HallEarly/Chair", {}, 3.3},
+      {"Camera/Ward/WardLate/Lamp", {}},
+      {"Camera/Ward/WardEarly/Curtain", {}},
+      {"Camera/Ward/WardLate/Bucket", {}, 3.3},
+      {"Camera/Cabinet/CabinetLate/Clerk", {}},
+      {"Camera/Cabinet/CabinetEarly/Drawer", {}},
+      {"Camera/Cabinet/CabinetLate/Trolley", {}, 3.3},
+      {"Camera/Zoom/Picture", {}}},
+     2, 0,
+     /*saved=*/true,
+     /*resetKeeps=*/true,
+     /*difficulties=*/false,
+     /*scrambled=*/false,
+     /*opening=*/0,
+     // A replay wins with the last stage, without the zoom.
+     /*replayMoves=*/9},
+    // The last Mother's painting: the brush taken up and the sky painted, the brush laid back in its tin, then each
+    // field given the paints its dabs show, in their order, each dip a tap on a pot and each stroke a tap on the field.
+    {"ColourMixPainting", "Sisters_Atelier", "Atelier",
+     [] {
+         std::vector<Move> taps{{"Atelier/HardBrush", std::nullopt},
+                                {"Atelier/HardBlue", std::nullopt},
+                                {"Atelier/HardSky", std::nullopt},
+                                {"Atelier/Tin", std::nullopt},
+                                {"Atelier/HardBrush", std::nullopt}};
+         for (const auto& [pot, field] : {std::pair{"HardYellow", "HardHill"},
+                                          {"HardBlue", "HardHill"},
+                                          {"HardRed", "HardRoof"},
+                                          {"HardYellow", "HardRoof"},
+                                          {"HardRed", "HardHabit"},
+                                          {"HardBlue", "HardHabit"},
+                                          {"HardRed", "HardDoor"},
+                                          {"HardYellow", "HardDoor"},
+                                          {"HardBlue", "HardDoor"}}) {
+             taps.push_back({std::string("Atelier/") + pot, std::nullopt});
+             taps.push_back({std::string("Atelier/") + field, std::nullopt});
+         }
+         return taps;
+     }(),
+     4},
+    // The basement's fuse cupboard: its porcelain buttons pressed in the order chalked beside the lock. An entry is
+    // never saved.
+    {"BasementLock",
+     "Sisters_BasementLock",
+     "Hard",
+     {{"Hard/Button3", {}}, {"Hard/Button1", {}}, {"Hard/Button5", {}}, {"Hard/Button2", {}}},
+     2,
+     0,
+     /*saved=*/false},
 };
 
 class MinigameFamiliesTest : public StoryTest, public testing::WithParamInterface<Family> {
@@ -526,6 +675,7 @@ protected:
     /// Each move once the one before has come to rest, as a player waits for a piece to settle. A board that kept
     /// some of what was solved on another difficulty (the letters read) may win before its last move: it ends there.
     void Play(size_t first, size_t last) {
+        StepSeconds(family.opening);
         for (size_t i = first; i < last && i < family.solution.size() && !Won(); ++i) {
             Play(family.solution[i]);
             Settle();
@@ -547,6 +697,10 @@ protected:
     void Play(const Move& move) {
         const Ref<SceneObject> object = Find(family.scene + "/" + move.object);
         ASSERT_TRUE(object) << move.object;
+        if (move.nextNote) {
+            TapNextNote(object);
+            return;
+        }
         const Vec2 from = ScreenOf(object);
         if (!move.untilUpright.empty()) {
             TapUntilUpright(from, move.untilUpright);
@@ -585,6 +739,21 @@ protected:
             Settle();
         }
         EXPECT_TRUE(upright()) << path;
+    }
+
+    void TapNextNote(Ref<SceneObject> board) {
+        const Ref<Minigames::mgRepeateSequenceController> tune =
+            board->GetComponent<Minigames::mgRepeateSequenceController>();
+        ASSERT_TRUE(tune) << board->Name();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return tune->m_game_state == Minigames::mgRepeateSequenceState::Repeat &&
+                       !VX::GameManager::Instance()->IsGameplayLocked();
+            },
+            30));
+        const Ref<Minigames::mgRepeatSequenceItem> item = tune->m_items.at(tune->m_notes.at(tune->m_cur_note));
+        input.Click(ScreenOf(&item->Owner()));
+        Settle();
     }
 
     /// A move is over once nothing of the board moves any more: a walk that holds nothing, a snap to a stop.
@@ -690,6 +859,10 @@ protected:
             const Rgba paint = field->MyColor;
             text += fmt::format("  paint {:.3f} {:.3f} {:.3f} {:.3f}\n", paint.r, paint.g, paint.b, paint.a);
         }
+        // How far a tune has been played back is part of its board, though nothing of the board shows it.
+        if (const Ref<Minigames::mgRepeateSequenceController> tune =
+                object->GetComponent<Minigames::mgRepeateSequenceController>())
+            text += fmt::format("  tune {} pass {}\n", tune->m_note_count, tune->m_max_notes);
         // A code entry keeps what was pressed in itself, whether or not its keys show it.
         if (const Ref<Minigames::mgPassword> entry = object->GetComponent<Minigames::mgPassword>()) {
             text += "  pressed";
@@ -835,7 +1008,7 @@ TEST_P(MinigameFamiliesTest, AReplayLeavesTheRealProfileAlone) {
     Settle();
     // The replay starts from the beginning, and its win takes the player back to the bonus panels.
     ExpectPlaying();
-    Play(0, family.solution.size());
+    Play(0, family.replayMoves > 0 ? family.replayMoves : family.solution.size());
     ASSERT_TRUE(StepUntil([] { return VX::ScenesLoader::IsSceneLoaded("BonusMaterialsReplay"); }, 30));
     Settle();
     ExpectNoLockLeft();

@@ -58,6 +58,8 @@ constexpr Option kOptions[] = {
      [](CommandLine& line, Text value) { return Set(line.options.screenshot, Path(value)); }},
     {"--draw-whole-frames", "", "draw and show every frame whole, to compare with drawing only what changed",
      [](CommandLine& line, Text) { return Set(line.options.drawWholeFrames, true); }},
+    {"-Test", "TEMPLATE", "start the developer tests of TEMPLATE, when no Tests.json names any",
+     [](CommandLine&, Text value) { return !value.empty(); }},
     {"--help", "", "show this text", [](CommandLine& line, Text) { return Set(line.help, true); }},
 };
 

@@ -91,7 +91,7 @@ TEST_F(Runs, TheProgramTakesItsOptionsAndRefusesOthersWithOneLine) {
     const Program help = RunGame("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--data-dir DIR", "--size WxH", "--offscreen", "--fixed-clock", "--seed N", "--frames N",
-                               "--screenshot FILE"}) {
+                               "--screenshot FILE", "-Test TEMPLATE"}) {
         EXPECT_THAT(help.output, HasSubstr(option));
     }
 

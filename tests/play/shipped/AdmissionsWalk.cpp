@@ -15,6 +15,7 @@
 #include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 #include "AdvEngine/VXEngine/Input/ClickableObjectEventsContayner.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
+#include "_AddressableAssets/Part4_Admissions/mgCameraController.h"
 #include "_AddressableAssets/Part4_Admissions/mgDigitsController.h"
 
 #include "AdvEngine/AdventureEngine/Actions/advActionMB.h"
@@ -223,6 +224,46 @@ void ShippedGame::FindTheChanges() {
     Settle();
 }
 
+/// A change of the camera's stage on show that is still to be found; none between stages and after the last.
+static Ref<SceneObject> NextCameraChange(const Ref<Minigames::mgCameraController>& camera) {
+    for (const Ref<SceneObject>& zone : camera->clickable_zones) {
+        const Ref<VX::ClickableObject> clickable = zone ? zone->GetComponent<VX::ClickableObject>() : nullptr;
+        if (clickable && clickable->IsEnabled() && zone->IsActiveInHierarchy()) return zone;
+    }
+    return nullptr;
+}
+
+/// The camera's zoom once it can be tapped: the one played in after the last stage, or the one a returning player
+/// finds.
+static Ref<SceneObject> CameraZoom(const Ref<Minigames::mgCameraController>& camera) {
+    for (const Ref<VX::ClickableObjectEventsContayner>& zoom : {camera->zoom_animation, camera->zoom_animation_loop}) {
+        const Ref<VX::ClickableObject> picture = zoom ? zoom->clickableObject : nullptr;
+        if (picture && picture->Owner().IsActiveInHierarchy() && picture->IsEnabled()) return &picture->Owner();
+    }
+    return nullptr;
+}
+
+void ShippedGame::WatchTheCamera() {
+    for (int taps = 0; taps < 40 && !Executed("Admissions_Camera", "Win"); ++taps) {
+        At("Admissions_Camera");
+        const Ref<Minigames::mgCameraController> camera =
+            Find<Minigames::mgCameraController>("Admissions_Camera/Camera");
+        ASSERT_TRUE(camera) << "the camera's monitor does not play";
+        if (const Ref<SceneObject> change = NextCameraChange(camera)) {
+            Tap(change);
+        } else if (const Ref<SceneObject> zoom = CameraZoom(camera)) {
+            Tap(zoom);
+        } else {
+            // The matcher reads the stage just found; the next opens after it.
+            StepSeconds(0.5);
+        }
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Left_Corridor"; }, 20))
+        << "the camera found no match";
+    Settle();
+}
+
 void ShippedGame::SetTheDoorPlate() {
     for (int drags = 0; drags < 20 && !Executed("Admissions_DoorPlate", "Win"); ++drags) {
         At("Admissions_DoorPlate");
@@ -244,9 +285,10 @@ void ShippedGame::SetTheDoorPlate() {
 // the counter's flap; the balance board by the desk is set so that the battery lights the desk; the caretaker's note in
 // the reception computer's mail frees the desk's swollen drawer, whose handle slid into the clerk's pigeonhole case and
 // is brought down to the drawer's slot; it fits the corridor door once the door's tumbler plate is set; the hall's old
-// photograph, beside the archivist's own, shows the door's bolt, which is drawn; in the corridor the winch's wheels
-// wind up the shutter over the key; the card cabinet's levers are thrown in the order of the list of beds, the key
-// opens the drawer, and the child's card ends the bonus chapter.
+// photograph, beside the archivist's own, shows the door's bolt, which is drawn; the caretaker's fuse cupboard in the
+// basement opens to the order chalked beside its lock, and its switch lights the corridor; in the corridor the winch's
+// wheels wind up the shutter over the key; the card cabinet's levers are thrown in the order of the list of beds, the
+// key opens the drawer, and the child's card ends the bonus chapter.
 void ShippedGame::WalkAdmissions() {
     RingTheHatch();
     PlayUntilWon("Admissions_Balance", "Admissions_Entrance", NextDial);
@@ -258,6 +300,7 @@ void ShippedGame::WalkAdmissions() {
     SetTheDoorPlate();
     UseAt("Admissions_Entrance", "Admissions_Handle", "Door");
     FindTheChanges();
+    OpenTheBasementLock();
     At("Admissions_Entrance");
     Tap("Admissions_Entrance/Corridor");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Admissions_Left_Corridor"; }, 20));
@@ -270,6 +313,7 @@ void ShippedGame::WalkAdmissions() {
     ASSERT_TRUE(Holds("Admissions_Key"));
     PlayUntilWon("Admissions_CardLock", "Admissions_Left_Corridor", NextLever);
     UseAt("Admissions_Left_Corridor", "Admissions_Key", "Cabinet");
+    WatchTheCamera();
     At("Admissions_Left_Corridor");
     Tap("Admissions_Left_Corridor/FinishBonusChapter");
     // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
@@ -334,6 +378,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheBedBoardBeforeTheListOfBeds) {
                                         {"Admissions_Left_Corridor", "Key"},
                                         {"Admissions_CardLock", "Win"},
                                         {"Admissions_Left_Corridor", "Cabinet"},
+                                        {"Admissions_Camera", "Win"},
                                         {"Admissions_Left_Corridor", "FinishBonusChapter"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
@@ -376,7 +421,9 @@ TEST_F(ShippedGame, TheHintLeadsToThePhotographBeforeTheCorridor) {
                                         {"Admissions_Secretary", "Drawer"},
                                         {"Admissions_Secretary", "Handle"},
                                         {"Admissions_DoorPlate", "Win"},
-                                        {"Admissions_Entrance", "Door"}}) {
+                                        {"Admissions_Entrance", "Door"},
+                                        {"Admissions_BasementLock", "Win"},
+                                        {"Admissions_Basement", "Switch"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     StartRoom("Admissions_Entrance");
@@ -419,4 +466,25 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorPlateBeforeTheDoor) {
     ASSERT_TRUE(Adv::advMap::Instance()->Hint());
     EXPECT_EQ(targets, std::vector<std::string>{"Door"});
     Adv::advHintController::OnHint.Remove(heard);
+}
+
+// The card drawer open, the child's card is one among hundreds: the hint shows the camera's monitor, and once it has
+// found its match, the card.
+TEST_F(ShippedGame, TheHintShowsTheCameraBeforeTheCard) {
+    Enter("Admissions_Left_Corridor");
+    for (const auto& [scene, action] : {std::pair{"Admissions_BedBoard", "Win"},
+                                        {"Admissions_Left_Corridor", "List"},
+                                        {"Admissions_Winch", "Win"},
+                                        {"Admissions_Left_Corridor", "Key"},
+                                        {"Admissions_CardLock", "Win"},
+                                        {"Admissions_Left_Corridor", "Cabinet"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    StartRoom("Admissions_Left_Corridor");
+    EXPECT_EQ(Hinted(), "Monitor");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Admissions_Left_Corridor/FinishBonusChapter")->CanExecute());
+    Settle();
+    WatchTheCamera();
+    EXPECT_TRUE(Executed("Admissions_Camera", "Win"));
+    EXPECT_EQ(Hinted(), "FinishBonusChapter");
 }

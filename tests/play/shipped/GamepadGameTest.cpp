@@ -1,6 +1,8 @@
 // The shipped game played with a virtual gamepad alone; the hands changing midway; a gamepad pulled out mid-drag.
 #include "play/shipped/ShippedGame.h"
 
+#include "AdvEngine/AdventureEngine/Actions/advAction.h"
+#include "AdvEngine/AdventureEngine/Actions/advActionsManager.h"
 #include "AdvEngine/AdventureEngine/Hint/advHintController.h"
 #include "AdvEngine/Minigames/Puzzle/PuzzlePiece.h"
 #include "AdvEngine/VXEngine/Input/Gamepad/GamepadCursorController.h"
@@ -247,6 +249,30 @@ TEST_F(GamepadGame, TheRoseWindowIsSetRightWithThePadAlone) {
     EXPECT_TRUE(Executed("Mothers_CardBox", "Win"));
     TapAt("Mothers_Drawer", "Window/Drawer");
     EXPECT_TRUE(Executed("Mothers_Drawer", "Drawer"));
+}
+
+} // namespace
+
+namespace {
+
+// The apothecary cabinet with the pad alone: the cursor steered to each box of the drawer of simples once its linen is
+// off and to each flacon of the shelves, A opening them two by two, until both are done.
+TEST_F(GamepadGame, TheApothecaryCabinetIsPairedWithThePadAlone) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{
+             {"Mothers_Table", "Casket"}, {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    PadAlone();
+    PairTheSimples();
+    EXPECT_TRUE(Executed("Mothers_Simples", "Win"));
+    PairTheFlacons();
+    EXPECT_TRUE(Executed("Mothers_Flacons", "Win"));
+    EXPECT_TRUE(VX::vxInputManager::Instance()->IsGamepadActive()) << "the pad was the input to the end";
+    ExpectNothingStuck();
 }
 
 } // namespace

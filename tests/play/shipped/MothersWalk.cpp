@@ -7,20 +7,34 @@
 #include "AdvEngine/AdventureEngine/Map/advMap.h"
 #include "AdvEngine/Minigames/Base/MinigameController.h"
 #include "AdvEngine/Minigames/Base/MinigameObserver.h"
+#include "AdvEngine/Minigames/Colouring/ColouringRules.h"
+#include "AdvEngine/Minigames/Colouring/PaintingBrush.h"
+#include "AdvEngine/Minigames/Colouring/PaintingJar.h"
+#include "AdvEngine/Minigames/Grid/GridController.h"
+#include "AdvEngine/Minigames/Grid/GridItem.h"
+#include "AdvEngine/Minigames/Painting/MixColors/PaintingMixColorsController.h"
+#include "AdvEngine/Minigames/Painting/MixColors/PaintingMixColorsPart.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairItem.h"
 #include "AdvEngine/Minigames/Pairs/mgMatchingPairsController.h"
+#include "AdvEngine/Minigames/Puzzle/Switch.h"
+#include "AdvEngine/Minigames/Puzzle/SwitchController.h"
 #include "AdvEngine/Minigames/RepeatTune/mgRepeatSequenceItem.h"
 #include "AdvEngine/Minigames/Rotation/mgRotationItem.h"
 #include "AdvEngine/Minigames/SectionRotation/SectionRotationController.h"
 #include "AdvEngine/Minigames/SectionRotation/SectionRotationItem.h"
 #include "AdvEngine/Minigames/SectionRotation/SectionRotationSection.h"
+#include "AdvEngine/VXEngine/Application/GameManager.h"
 #include "AdvEngine/VXEngine/Collections/Collection.h"
 #include "AdvEngine/VXEngine/Collections/CollectionItem.h"
 #include "AdvEngine/VXEngine/Input/CameraUtilities.h"
+#include "AdvEngine/VXEngine/Input/DragableObject.h"
 #include "AdvEngine/VXEngine/SceneManager/ScenesLoader.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Graphics/Camera.h"
 #include "_AddressableAssets/Part3/Mothers/HallChime.h"
+#include "_AddressableAssets/Part3/Mothers/mgAttomicMemmoryController.h"
+#include "_AddressableAssets/Part3/Mothers/mgCrossMinigameController.h"
+#include "_AddressableAssets/Part3/Mothers/mgMusicBoxMinigameController.h"
 
 #include <algorithm>
 #include <map>
@@ -88,7 +102,117 @@ std::pair<Ref<Minigames::mgMatchingPairItem>, Ref<Minigames::mgMatchingPairItem>
     return {};
 }
 
+/// Two boxes of the drawer of simples in play, of one herb, not yet paired and taking taps; none when every box is
+/// paired or the linen is still on them.
+std::pair<Ref<Minigames::mgPair>, Ref<Minigames::mgPair>> NextPairOfBoxes() {
+    const auto ready = [](const Ref<Minigames::mgPair>& box) {
+        if (!box || !box->Owner().IsActiveSelf() || box->IsCompleted()) return false;
+        const Ref<VX::ClickableObject> clickable = box->Owner().GetComponent<VX::ClickableObject>();
+        return clickable && clickable->IsEnabled() && !box->locked_object->IsActiveSelf();
+    };
+    for (const Ref<QV1::mgAttomicMemmoryController>& drawer : FindComponents<QV1::mgAttomicMemmoryController>()) {
+        if (!drawer->IsActive()) continue;
+        for (const Ref<Minigames::mgPair>& box : drawer->items) {
+            if (!ready(box)) continue;
+            for (const Ref<Minigames::mgPair>& other : drawer->items) {
+                if (other != box && ready(other) && other->type == box->type) return {box, other};
+            }
+        }
+    }
+    return {};
+}
+
+/// The painting's board in play; none when none plays.
+Ref<Kestrune::PaintingMixColorsController> AtelierInPlay() {
+    for (const Ref<Kestrune::PaintingMixColorsController>& board :
+         FindComponents<Kestrune::PaintingMixColorsController>()) {
+        if (board->IsActive()) return board;
+    }
+    return nullptr;
+}
+
+/// The board's pot of the paint; none when no pot holds it.
+Ref<Minigames::PaintingJar> PotOf(const Kestrune::PaintingMixColorsController& board, Rgba paint) {
+    for (const Ref<Minigames::PaintingJar>& pot : board.Owner().GetComponentsInChildren<Minigames::PaintingJar>()) {
+        if (Minigames::ColouringRules::SameColour(pot->MyColor, paint)) return pot;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void ShippedGame::PairTheSimples() {
+    for (int pairs = 0; pairs < 24 && !Executed("Mothers_Simples", "Win"); ++pairs) {
+        At("Mothers_Simples");
+        // The linen is drawn off the boxes one by one before they take taps, at every start of the drawer.
+        std::pair<Ref<Minigames::mgPair>, Ref<Minigames::mgPair>> boxes;
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>((boxes = NextPairOfBoxes()).first); }, 5))
+            << "the drawer has no pair of boxes left to open, and is not won";
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        Tap(&boxes.first->Owner());
+        Settle();
+        Tap(&boxes.second->Owner());
+        StepSeconds(1.5);
+        Settle();
+        relaunchAfterEachAction = relaunching;
+        if (relaunching && !Executed("Mothers_Simples", "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the drawer was not done";
+    Settle();
+}
+
+void ShippedGame::PairTheFlacons() {
+    for (int pairs = 0; pairs < 12 && !Executed("Mothers_Flacons", "Win"); ++pairs) {
+        At("Mothers_Flacons");
+        const auto [flacon, twin] = NextPairOfCards();
+        ASSERT_TRUE(flacon) << "the shelves have no pair left to put away, and are not won";
+        const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+        Tap(&flacon->Owner());
+        Settle();
+        Tap(&twin->Owner());
+        StepSeconds(1.5);
+        Settle();
+        relaunchAfterEachAction = relaunching;
+        if (relaunching && !Executed("Mothers_Flacons", "Win")) RelaunchAndContinue();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the shelves were not done";
+    Settle();
+}
+
+void ShippedGame::PaintTheAtelier() {
+    const auto carryTo = [&](const Ref<Kestrune::PaintingMixColorsController>& board, Ref<SceneObject> stop) {
+        const Ref<Minigames::PaintingBrush> brush = board->MyBrush;
+        ASSERT_TRUE(brush && brush->MyDragable) << "the painting has no brush";
+        if (!brush->MyDragable->DragStarted) Tap(&brush->Owner());
+        Tap(stop);
+        Settle();
+    };
+    // A field's paints go on in one go, as what of its recipe is laid on is not kept: a relaunch comes between fields.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    for (int fields = 0; fields < 8 && !Executed("Mothers_Atelier", "Win"); ++fields) {
+        At("Mothers_Atelier");
+        const Ref<Kestrune::PaintingMixColorsController> board = AtelierInPlay();
+        ASSERT_TRUE(board) << "the painting does not play";
+        const auto unpainted = std::ranges::find_if(
+            board->MyParts, [](const Ref<Minigames::PaintingPart>& part) { return part && !part->IsColorCorrect(); });
+        if (unpainted == board->MyParts.end()) break;
+        const Ref<Kestrune::PaintingMixColorsPart> field =
+            (*unpainted)->Owner().GetComponent<Kestrune::PaintingMixColorsPart>();
+        ASSERT_TRUE(field) << (*unpainted)->Owner().Name() << " mixes nothing";
+        for (const Rgba& paint : std::vector(field->CorrectColors)) {
+            const Ref<Minigames::PaintingJar> pot = PotOf(*board, paint);
+            ASSERT_TRUE(pot) << "no pot holds a paint of " << field->Owner().Name();
+            carryTo(board, &pot->Owner());
+            carryTo(board, &field->Owner());
+            StepSeconds(1);
+        }
+        if (relaunching && !Executed("Mothers_Atelier", "Win")) RelaunchAndContinue();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(Executed("Mothers_Atelier", "Win")) << "the last Mother's painting is not finished";
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20));
+    Settle();
+}
 
 void ShippedGame::PairTheHolyCards() {
     for (int pairs = 0; pairs < 20 && !Executed("Mothers_CardBox", "Win"); ++pairs) {
@@ -132,6 +256,28 @@ void ShippedGame::RingTheChime() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the chime's tune was not rung back";
     Settle();
     EXPECT_FALSE(Find("Mothers_Hall/Crape")->IsActiveInHierarchy()) << "the crape is off the name plates";
+}
+
+void ShippedGame::TurnTheCross() {
+    At("Mothers_CrossMG");
+    // The turns are never kept: a relaunch midway would only begin them anew.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    ASSERT_FALSE(observers.empty() || observers.front()->GamesList().empty());
+    const Ref<QV1::mgCrossMinigameController> cross =
+        observers.front()->GamesList().front().As<QV1::mgCrossMinigameController>();
+    ASSERT_TRUE(cross) << "no cross turns";
+    // The cross rises a moment after the crypt is entered, and holds the game while it does.
+    ASSERT_TRUE(StepUntil([&] { return cross->CrossUp->IsActiveSelf(); }, 5)) << "the cross did not rise";
+    Settle();
+    for (const int32_t turn : std::vector<int32_t>(cross->ValidCodeVector)) {
+        Tap(turn == 0 ? cross->ArrowCounterClockwise : cross->ArrowClockwise);
+        Settle();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the cross was not turned";
+    Settle();
+    EXPECT_FALSE(Find("Mothers_Table/Chain")->IsActiveInHierarchy()) << "the chain is off the casket";
 }
 
 void ShippedGame::RubThePlate() {
@@ -208,6 +354,85 @@ void ShippedGame::SetTheCompass() {
     Settle();
 }
 
+void ShippedGame::PlayTheMusicBox() {
+    At("Mothers_MusicBox");
+    // Nothing of the box is kept: a relaunch midway would only start its first tune over.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
+    ASSERT_FALSE(observers.empty() || observers.front()->GamesList().empty());
+    const Ref<QV1::mgMusicBoxMinigameController> box =
+        observers.front()->GamesList().front().As<QV1::mgMusicBoxMinigameController>();
+    ASSERT_TRUE(box) << "no music box plays";
+    const auto won = [] { return Executed("Mothers_MusicBox", "Win"); };
+    // Each knight tapped once the box has played its pass and waits, in the order it turned them.
+    for (int taps = 0; taps < 100 && !won(); ++taps) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return won() || !box ||
+                       (box->m_game_state == Minigames::mgRepeateSequenceState::Repeat &&
+                        !VX::GameManager::Instance()->IsGameplayLocked());
+            },
+            30));
+        if (won() || !box) break;
+        Tap(&box->m_items.at(box->m_notes.at(box->m_cur_note))->Owner());
+        Settle();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20))
+        << "the box's tunes were not played back";
+    Settle();
+    EXPECT_TRUE(Find("Mothers_Table/MusicBox/Open")->IsActiveInHierarchy()) << "the box stands open, its drawer out";
+}
+
+void ShippedGame::SetTheVault() {
+    for (int taps = 0; taps < 40 && !Executed("Mothers_Burial", "Win"); ++taps) {
+        At("Mothers_Burial");
+        Ref<Minigames::Switch> rosette;
+        for (const Ref<Minigames::SwitchController>& wall : FindComponents<Minigames::SwitchController>()) {
+            if (!wall->IsActive()) continue;
+            const auto wrong =
+                std::ranges::find_if(wall->Switches, [](const auto& sw) { return sw && !sw->IsInRightState(); });
+            if (wrong != wall->Switches.end()) rosette = *wrong;
+        }
+        if (!rosette) break;
+        Tap(&rosette->Owner());
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20)) << "the vault was not set right";
+    Settle();
+}
+
+void ShippedGame::LayTheRailroad() {
+    for (int rails = 0; rails < 12 && !Executed("Mothers_Railroad", "Win"); ++rails) {
+        At("Mothers_Railroad");
+        Ref<Minigames::GridItem> loose;
+        for (const Ref<Minigames::GridController>& layout : FindComponents<Minigames::GridController>()) {
+            if (!layout->IsActive()) continue;
+            for (const Ref<Minigames::GridItem>& rail : layout->Items) {
+                if (rail && (rail->X != rail->TargetPositionX || rail->Y != rail->TargetPositionY || !rail->bInGrid)) {
+                    loose = rail;
+                    break;
+                }
+            }
+        }
+        if (!loose) break;
+        // The middle of the rail's gap: its cells from the target cell on.
+        const Ref<Minigames::GridController> layout = loose->controller;
+        const Vec3 cell =
+            layout->Owner().Position() +
+            Vec3(
+                (static_cast<float>(loose->TargetPositionX) + static_cast<float>(loose->SizeX) / 2) * layout->CellSizeX,
+                (static_cast<float>(loose->TargetPositionY) + static_cast<float>(loose->SizeY) / 2) * layout->CellSizeY,
+                0);
+        const Ref<Camera> camera = VX::CameraUtilities::FindObjectCamera(&loose->Owner());
+        ASSERT_TRUE(camera);
+        Drag(ScreenOf(&loose->Owner()), Vec2(camera->WorldToScreen(Vec3(Vec2(cell), loose->Owner().Position().z))), 12);
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the railway was not laid";
+    Settle();
+}
+
 void ShippedGame::SetTheRoseWindow() {
     for (int taps = 0; taps < 60 && CurrentRoom() != "Mothers_Hall"; ++taps) {
         At("Mothers_RoseWindow");
@@ -226,7 +451,7 @@ void ShippedGame::SetTheRoseWindow() {
 // and the drawer holds the casket's key under a loose board, whose brass plate rubbed through paper shows how it
 // lifts; the door to their room, its bolt drawn by its panel of dominoes, is still held by the last Mother's seals
 // until the candle melts them; the casket on their table holds the register behind a lock plate of sliding bolts, and
-// opening it ends the story.
+// opening it ends the story, once the music box beside it has given up the key of the register's clasp.
 void ShippedGame::WalkMothers() {
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
@@ -239,8 +464,16 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(Holds("Mothers_Key"));
     SetTheDominoes();
     MeltTheSeals();
+    // Under the hall, the Mothers' vault holds the bolt of their room's door until every rosette shows its device.
+    SetTheVault();
     // The casket's keyhole is shut behind a brass shutter that the rose of the winds in the table works.
     SetTheCompass();
+    // The register's clasp is locked too: its key lies in the drawer of the music box beside the casket, which springs
+    // out once the box's tunes are played back.
+    PlayTheMusicBox();
+    TapAt("Mothers_Table", "BoxDrawer");
+    // And its chain is held in the crypt below, by the cross in the first Mother's tomb.
+    TurnTheCross();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
     ASSERT_TRUE(Executed("Mothers_Table", "Casket"));
     // The key has turned, but the bolts of the lock plate stand in the hasp's way: each is slid clear, as a hand
@@ -261,6 +494,13 @@ void ShippedGame::WalkMothers() {
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Table"; }, 20)) << "the plate was not opened";
     Settle();
     ASSERT_TRUE(Executed("Mothers_CasketBolts", "Win"));
+    // The register is sealed with the last Mother's wax: her tincture is made up from the apothecary cabinet.
+    PairTheSimples();
+    PairTheFlacons();
+    // The register's inner catch is worked from the toy railway's station: its loop laid whole.
+    LayTheRailroad();
+    // The register is bound with the last Mother's note: her painting first.
+    PaintTheAtelier();
     At("Mothers_Table");
     Tap("Mothers_Table/FinishMainGame");
     // A relaunch right after the story's end resumes at the main menu's door, not on the end panel it had opened.
@@ -291,6 +531,13 @@ TEST_F(ShippedGame, AFindStillAnnouncedWhenTheStoryEndsGivesWayToTheEndPanel) {
     // The plate's bolts are the walk's to slide; here the register is all that matters.
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_CasketBolts", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Compass", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Simples", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Flacons", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Table", "BoxDrawer")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Burial", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Railroad", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_CrossMG", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Atelier", "Win")->SetExecuted(true);
     SetTheDominoes();
     MeltTheSeals();
     UseAt("Mothers_Table", "Mothers_Key", "Casket");
@@ -326,9 +573,10 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
     Enter("Mothers_Hall");
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
-    // The door's dominoes and seals first, which the hint would otherwise point at.
+    // The door's dominoes, seals and vault first, which the hint would otherwise point at.
     SetTheDominoes();
     MeltTheSeals();
+    SetTheVault();
     std::vector<std::string> targets;
     const Callback<Ref<SceneObject>, Ref<SceneObject>, bool> heard(
         [&targets](Ref<SceneObject> target, Ref<SceneObject>, bool) { targets.push_back(target->Name()); });
@@ -350,7 +598,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheRoseWindowBeforeThePrieDieu) {
 }
 
 // The key in hand, the casket's keyhole is still shut behind its brass shutter: the hint shows the rose of the winds in
-// the table, which works the shutter, and once the rose is set true, the casket.
+// the table, which works the shutter, then the crypt's cross that holds its chain, and then the casket.
 TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
     Enter("Mothers_Hall");
     for (const auto& [scene, action] : std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
@@ -359,7 +607,8 @@ TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
                                                                                         {"Mothers_Drawer", "Drawer"},
                                                                                         {"Mothers_Rubbing", "Win"},
                                                                                         {"Mothers_Dominoes", "Win"},
-                                                                                        {"Mothers_Seals", "Win"}}) {
+                                                                                        {"Mothers_Seals", "Win"},
+                                                                                        {"Mothers_Burial", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     Relaunch();
@@ -373,6 +622,13 @@ TEST_F(ShippedGame, TheHintShowsTheRoseBeforeTheCasket) {
     Settle();
     SetTheCompass();
     EXPECT_TRUE(Find("Mothers_Table/Compass/True")->IsActiveInHierarchy()) << "the rose lies true in the table";
+    // The casket is still chained to the tomb below: the hint shows the trapdoor, and once the cross is turned, the
+    // casket.
+    EXPECT_EQ(Hinted(), "Crypt");
+    EXPECT_TRUE(Find("Mothers_Table/Chain")->IsActiveInHierarchy());
+    Settle();
+    TurnTheCross();
+    EXPECT_TRUE(Executed("Mothers_CrossMG", "Win"));
     EXPECT_EQ(Hinted(), "Casket");
 }
 
@@ -398,6 +654,69 @@ TEST_F(ShippedGame, TheHintShowsTheCasketsPlateOnceTheKeyHasTurned) {
     EXPECT_EQ(shown, Find("Mothers_Table/Bolts"));
 }
 
+// The casket open, the register's clasp still holds: the hint shows the music box beside it, and once its tunes are
+// played back, the drawer that sprang out of it with the clasp's key.
+TEST_F(ShippedGame, TheHintLeadsToTheMusicBoxThenItsDrawer) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Compass", "Win"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_Railroad", "Win"},
+                                                          {"Mothers_Simples", "Win"},
+                                                          {"Mothers_Flacons", "Win"},
+                                                          {"Mothers_Atelier", "Win"},
+                                                          {"Mothers_CrossMG", "Win"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute());
+    EXPECT_EQ(Hinted(), "MusicBox");
+    Settle();
+    PlayTheMusicBox();
+    EXPECT_TRUE(Find("Mothers_Table/BoxDrawer/Key")->IsActiveInHierarchy()) << "the clasp's key lies in the drawer";
+    EXPECT_EQ(Hinted(), "BoxDrawer");
+    Settle();
+    TapAt("Mothers_Table", "BoxDrawer");
+    EXPECT_FALSE(Find("Mothers_Table/BoxDrawer/Key")->IsActiveInHierarchy());
+    EXPECT_EQ(Hinted(), "FinishMainGame");
+}
+
+// The plate opened, the register still waits for the toy railway on the sill: the hint shows it, and once its loop is
+// laid, the register.
+TEST_F(ShippedGame, TheHintShowsTheToyRailwayBeforeTheRegister) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Compass", "Win"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_MusicBox", "Win"},
+                                                          {"Mothers_Table", "BoxDrawer"},
+                                                          {"Mothers_Simples", "Win"},
+                                                          {"Mothers_Flacons", "Win"},
+                                                          {"Mothers_Atelier", "Win"},
+                                                          {"Mothers_CrossMG", "Win"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute());
+    EXPECT_EQ(Hinted(), "Railroad");
+    Settle();
+    LayTheRailroad();
+    EXPECT_TRUE(Executed("Mothers_Railroad", "Win"));
+    EXPECT_EQ(Hinted(), "FinishMainGame");
+}
+
 // With the window whole, the hint leads into the drawer's close-up and to the card box on its knob; the box won, the
 // drawer runs free and the hint goes to it.
 TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
@@ -405,6 +724,7 @@ TEST_F(ShippedGame, TheHintLeadsToTheCardBoxBeforeTheDrawer) {
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_RoseWindow", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Dominoes", "Win")->SetExecuted(true);
     Adv::advActionsManager::GetInstance()->GetAction("Mothers_Seals", "Win")->SetExecuted(true);
+    Adv::advActionsManager::GetInstance()->GetAction("Mothers_Burial", "Win")->SetExecuted(true);
     RingTheChime();
     TapAt("Mothers_Hall", "Portraits");
     EXPECT_EQ(Hinted(), "PrieDieu");
@@ -478,6 +798,90 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorsSealsOnceItsBoltIsDrawn) {
     MeltTheSeals();
     EXPECT_TRUE(Executed("Mothers_Seals", "Win"));
     EXPECT_FALSE(Find("Mothers_Hall/SealedDoor")->IsActiveInHierarchy()) << "the door stands open";
+    // Still held by the bolt under the hall: the hint goes down to the vault.
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
+    EXPECT_EQ(Hinted(), "Vault");
+    Settle();
+    SetTheVault();
+    EXPECT_TRUE(Executed("Mothers_Burial", "Win"));
     EXPECT_TRUE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
     EXPECT_EQ(Hinted(), "Table");
+}
+
+// The casket open and its bolts drawn, the register is still sealed: the hint shows the apothecary cabinet, then in its
+// close-up the drawer of simples and the shelves in turn, and once both are done, the register.
+TEST_F(ShippedGame, TheHintLeadsToTheCabinetOnceTheCasketIsOpen) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Chime", "Win"},
+                                                          {"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_RoseWindow", "Win"},
+                                                          {"Mothers_CardBox", "Win"},
+                                                          {"Mothers_Rubbing", "Win"},
+                                                          {"Mothers_Dominoes", "Win"},
+                                                          {"Mothers_Seals", "Win"},
+                                                          {"Mothers_Burial", "Win"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Compass", "Win"},
+                                                          {"Mothers_MusicBox", "Win"},
+                                                          {"Mothers_Table", "BoxDrawer"},
+                                                          {"Mothers_Railroad", "Win"},
+                                                          {"Mothers_Atelier", "Win"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_CrossMG", "Win"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute()) << "the wax holds";
+    EXPECT_EQ(Hinted(), "Cabinet");
+    Settle();
+    At("Mothers_Cabinet");
+    const std::string first = Hinted();
+    EXPECT_TRUE(first == "Simples" || first == "Flacons") << first;
+    Settle();
+    PairTheSimples();
+    At("Mothers_Cabinet");
+    EXPECT_TRUE(Find("Mothers_Cabinet/Window/Simples/Out")->IsActiveInHierarchy()) << "the drawer stands out";
+    EXPECT_EQ(Hinted(), "Flacons");
+    Settle();
+    PairTheFlacons();
+    At("Mothers_Cabinet");
+    EXPECT_TRUE(Find("Mothers_Cabinet/Window/Case")->IsActiveInHierarchy()) << "the case is filled";
+    At("Mothers_Table");
+    EXPECT_EQ(Hinted(), "FinishMainGame");
+}
+
+// The register is bound to the last Mother's painting: once the casket's bolts are drawn the hint shows the easel, and
+// once the garden is painted, the register.
+TEST_F(ShippedGame, TheHintShowsTheEaselBeforeTheRegister) {
+    Enter("Mothers_Hall");
+    for (const auto& [scene, action] :
+         std::vector<std::pair<const char*, const char*>>{{"Mothers_Hall", "Portraits"},
+                                                          {"Mothers_Drawer", "Drawer"},
+                                                          {"Mothers_Drawer", "Key"},
+                                                          {"Mothers_Simples", "Win"},
+                                                          {"Mothers_Flacons", "Win"},
+                                                          {"Mothers_MusicBox", "Win"},
+                                                          {"Mothers_Table", "BoxDrawer"},
+                                                          {"Mothers_Railroad", "Win"},
+                                                          {"Mothers_Table", "Casket"},
+                                                          {"Mothers_Compass", "Win"},
+                                                          {"Mothers_CrossMG", "Win"},
+                                                          {"Mothers_CasketBolts", "Win"}}) {
+        Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
+    }
+    Relaunch();
+    ToMainMenu();
+    StartRoom("Mothers_Table");
+    EXPECT_EQ(Hinted(), "Easel");
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Table/FinishMainGame")->CanExecute()) << "the register is bound";
+    EXPECT_TRUE(Find("Mothers_Table/Easel/Bare")->IsActiveInHierarchy());
+    Settle();
+    PaintTheAtelier();
+    EXPECT_TRUE(Find("Mothers_Table/Easel/Painted")->IsActiveInHierarchy()) << "the easel shows the garden painted";
+    EXPECT_EQ(Hinted(), "FinishMainGame");
 }

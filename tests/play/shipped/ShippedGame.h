@@ -52,6 +52,8 @@ protected:
     void SetTheDoorPlate();
     /// The ward's bed board in the admissions corridor, its name tags run stud by stud to their beds, by drags.
     void SetTheBedBoard();
+    /// The fuse cupboard in the admissions basement: its buttons pressed in the chalked order, and its switch thrown.
+    void OpenTheBasementLock();
     /// The reception computer's mail: the caretaker's slip under the desk bell drawn out, his name and second word
     /// picked to sign in, and his note on the drawer read and closed.
     void ReadTheReceptionMail();
@@ -83,6 +85,27 @@ protected:
     /// Turns each band of the rose of the winds in the Mothers' table a step at a time until it stands true
     /// (MothersWalk.cpp).
     void SetTheCompass();
+    /// The apothecary cabinet's drawer of simples, its boxes opened two of one herb at a time once their linen is off,
+    /// and its shelves, their flacons lifted two of one tincture at a time (MothersWalk.cpp).
+    void PairTheSimples();
+    void PairTheFlacons();
+    /// The music box's knights turned back to its tunes, each pass as it was played; back at the table.
+    void PlayTheMusicBox();
+    /// Taps each rosette of the Mothers' vault round until it shows the device above its niche (MothersWalk.cpp).
+    void SetTheVault();
+    /// Lays each loose rail of the toy railway from its pile into its gap in the loop (MothersWalk.cpp).
+    void LayTheRailroad();
+    /// Turns the cross in the crypt under the Mothers' room by its arrows, turn by turn, once it has risen
+    /// (MothersWalk.cpp).
+    void TurnTheCross();
+    /// Plays noughts and crosses on the girls' slate by the sisters' corridor until a line of crosses wins it
+    /// (SistersWalk.cpp).
+    void PlayTheSlate();
+    /// Paints the last Mother's garden on the easel field by field, each field's paints in the order of its dabs
+    /// (MothersWalk.cpp).
+    void PaintTheAtelier();
+    /// The corridor camera's stills, stage by stage, each change tapped once, then the zoom (AdmissionsWalk.cpp).
+    void WatchTheCamera();
 
     /// Makes sure the player stands in the room or close-up, going there as a player would: after a relaunch the
     /// game resumes in the room, so a walk asks for the close-up again before acting in it.

@@ -55,8 +55,10 @@ protected:
     /// The cord cut, and the aquarium and the clock, which the corridor door also waits for, done by their own tests.
     void EnterWithTheCordCut() {
         Enter("Sisters_Livingroom");
-        for (const auto& [scene, action] : {std::pair{"Sisters_Livingroom", "Cord"}, {"Sisters_AquariumHO", "Done"},
-                                            {"Sisters_ClockTopZoom", "Glass"}, {"Sisters_ClockTopZoom", "Strike"}}) {
+        for (const auto& [scene, action] : {std::pair{"Sisters_Livingroom", "Cord"},
+                                            {"Sisters_AquariumHO", "Done"},
+                                            {"Sisters_ClockTopZoom", "Glass"},
+                                            {"Sisters_ClockTopZoom", "Strike"}}) {
             Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
         }
         StartRoom("Sisters_Livingroom");

@@ -36,6 +36,8 @@
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "Engine/Graphics/Camera.h"
 #include "_AddressableAssets/Part2/Sisters/LinenChestKeypad.h"
+#include "_AddressableAssets/Part3/Mothers/HrestikNolikRules.h"
+#include "_AddressableAssets/Part3/Mothers/mgHrestikNolikController.h"
 
 #include <algorithm>
 #include <array>
@@ -258,6 +260,77 @@ Ref<mgRotateArrowsController> PrintInPlay() {
     const std::vector<Ref<Minigames::MinigameObserver>>& observers = Minigames::MinigameObserver::GetObserversList();
     if (observers.empty() || observers.front()->GamesList().empty()) return nullptr;
     return observers.front()->GamesList().front().As<mgRotateArrowsController>();
+}
+
+namespace SlateRules = QV1::HrestikNolikRules;
+
+namespace {
+
+bool CrossesForceALine(const SlateRules::Board& board, bool slateOpens, bool easy);
+
+/// Whatever the slate answers to the board the crosses have just made, they can still force a line.
+bool EveryAnswerLoses(const SlateRules::Board& board, bool slateOpens, bool easy) {
+    std::vector<std::optional<SlateRules::Cell>> answers;
+    if (slateOpens && SlateRules::CountFigures(board) == 2) {
+        // The slate's corner is drawn at random: any one of them.
+        for (const SlateRules::Cell corner : {SlateRules::Cell{0, 0}, {0, 2}, {2, 0}, {2, 2}}) {
+            if (board.IsFree(corner.i, corner.j)) answers.push_back(corner);
+        }
+    } else {
+        answers.push_back(slateOpens ? SlateRules::MoveOpeningSide(board, 2, 1, easy, [](int32_t) { return 0; })
+                                     : SlateRules::MoveAnsweringSide(board, 2, 1));
+    }
+    for (const std::optional<SlateRules::Cell>& answer : answers) {
+        SlateRules::Board next = board;
+        if (answer) next.cells[answer->i + answer->j * 3] = 2;
+        if (SlateRules::HasCompleteLine(next) || SlateRules::CountFigures(next) == 9) return false;
+        if (!CrossesForceALine(next, slateOpens, easy)) return false;
+    }
+    return true;
+}
+
+/// The square where a cross makes a line at once or forces one, if there is one.
+std::optional<int> ForcingSquare(const SlateRules::Board& board, bool slateOpens, bool easy) {
+    for (int square = 0; square < 9; ++square) {
+        if (board.cells[square] != 0) continue;
+        SlateRules::Board next = board;
+        next.cells[square] = 1;
+        if (SlateRules::HasCompleteLine(next)) return square;
+        if (SlateRules::CountFigures(next) < 9 && EveryAnswerLoses(next, slateOpens, easy)) return square;
+    }
+    return std::nullopt;
+}
+
+bool CrossesForceALine(const SlateRules::Board& board, bool slateOpens, bool easy) {
+    return ForcingSquare(board, slateOpens, easy).has_value();
+}
+
+} // namespace
+
+void ShippedGame::PlayTheSlate() {
+    // Nothing of a game is kept, so it is played through in one go, without a relaunch between crosses.
+    const bool relaunching = std::exchange(relaunchAfterEachAction, false);
+    for (int crosses = 0; crosses < 40 && !Executed("Sisters_Slate", "Win"); ++crosses) {
+        At("Sisters_Slate");
+        const std::vector<Ref<Minigames::MinigameObserver>>& observers =
+            Minigames::MinigameObserver::GetObserversList();
+        ASSERT_FALSE(observers.empty() || observers.front()->GamesList().empty());
+        const Ref<QV1::mgHrestikNolikController> slate =
+            observers.front()->GamesList().front().As<QV1::mgHrestikNolikController>();
+        ASSERT_TRUE(slate) << "no slate plays";
+        // The slate thinks a second before its nought, and wipes a finished game a second later.
+        ASSERT_TRUE(StepUntil([&] { return slate->current_turn == QV1::MinigameTurn::User; }, 5));
+        const SlateRules::Board board = slate->GetBoard();
+        const std::optional<int> forcing = ForcingSquare(board, slate->computer_first_turn, slate->EasyMode);
+        const auto free = std::ranges::find(board.cells, 0);
+        ASSERT_NE(free, board.cells.end());
+        const int square = forcing ? *forcing : static_cast<int>(free - board.cells.begin());
+        Tap(slate->zones[square]);
+        Settle();
+    }
+    relaunchAfterEachAction = relaunching;
+    ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Sisters_Corridor_02"; }, 20)) << "the slate was not won";
+    Settle();
 }
 
 void ShippedGame::LayTheFoundressPrint() {
@@ -542,6 +615,8 @@ void ShippedGame::WalkSisters() {
     ASSERT_TRUE(Executed("Sisters_ValveBoard", "Win"));
     // The foundress's print beside the door is the lifter of its latch: laid whole and upright, the door swings.
     LayTheFoundressPrint();
+    // The bar of the Mothers' door runs through the girls' latch, knotted to their slate: a game is won on it.
+    PlayTheSlate();
     At("Sisters_Corridor_02");
     Tap("Sisters_Corridor_02/Mothers");
     ASSERT_TRUE(StepUntil([] { return CurrentRoom() == "Mothers_Hall"; }, 20));
@@ -738,7 +813,7 @@ TEST_F(ShippedGame, TheHintShowsTheValveBoardOnceTheDoorIsUnlocked) {
 }
 
 // The passage drained, the door's latch still will not rise: the hint shows the foundress's print beside the door,
-// whose frame lifts it, and once the print is whole, the door.
+// whose frame lifts it, then the girls' slate that its bar is knotted to.
 TEST_F(ShippedGame, TheHintShowsTheFoundressPrintOnceThePassageIsDrained) {
     Enter("Sisters_Livingroom");
     for (const auto& [scene, action] :
@@ -753,7 +828,11 @@ TEST_F(ShippedGame, TheHintShowsTheFoundressPrintOnceThePassageIsDrained) {
                                                           {"Sisters_Locker_Zoom", "Linen"},
                                                           {"Sisters_Locker_Zoom", "Key"},
                                                           {"Sisters_Corridor_02", "Lock"},
-                                                          {"Sisters_ValveBoard", "Win"}}) {
+                                                          {"Sisters_ValveBoard", "Win"},
+                                                          // The press's chest and tally box too, that the hint
+                                                          // would show before the slate.
+                                                          {"Sisters_LinenChest", "Win"},
+                                                          {"Sisters_TallyBox", "Win"}}) {
         Adv::advActionsManager::GetInstance()->GetAction(scene, action)->SetExecuted(true);
     }
     Relaunch();
@@ -765,6 +844,13 @@ TEST_F(ShippedGame, TheHintShowsTheFoundressPrintOnceThePassageIsDrained) {
     Settle();
     LayTheFoundressPrint();
     EXPECT_TRUE(Find("Sisters_Corridor_02/Print/Whole")->IsActiveInHierarchy()) << "the print hangs whole";
+    // The latch lifts, but the door's bar is knotted to the girls' slate: the hint shows the slate, and once a game
+    // is won on it, the door opens.
+    EXPECT_FALSE(Find<Adv::advActionMB>("Sisters_Corridor_02/Mothers")->CanExecute()) << "the bar holds";
+    EXPECT_EQ(Hinted(), "Slate");
+    Settle();
+    PlayTheSlate();
+    EXPECT_TRUE(Executed("Sisters_Slate", "Win"));
     EXPECT_TRUE(Find<Adv::advActionMB>("Sisters_Corridor_02/Mothers")->CanExecute());
 }
 

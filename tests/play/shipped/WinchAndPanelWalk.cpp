@@ -164,6 +164,8 @@ TEST_F(ShippedGame, TheHintLeadsToTheDoorsDominoesAndTheirWinOpensTheMothersRoom
     EXPECT_TRUE(Executed("Mothers_Seals", "Win"));
     EXPECT_FALSE(Find("Mothers_Hall/SealedDoor")->IsActiveInHierarchy());
     EXPECT_FALSE(Find("Mothers_Hall/Seals")->IsActiveInHierarchy());
+    EXPECT_FALSE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute()) << "the vault's bolt holds the door";
+    SetTheVault();
     EXPECT_TRUE(Find<Adv::advActionMB>("Mothers_Hall/Table")->CanExecute());
     At("Mothers_Table");
     EXPECT_EQ(CurrentRoom(), "Mothers_Table");

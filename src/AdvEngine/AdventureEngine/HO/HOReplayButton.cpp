@@ -19,8 +19,9 @@ ENGINE_TYPE(Adv::HOReplayButton, VX::ButtonHandler, HOSceneName, AHOSceneName, H
 
 namespace Adv {
 
-void HOReplayButton::OnFirstFrame() {
-    Initialize();
+void HOReplayButton::OnFirstFrame() { Initialize(); }
+
+void HOReplayButton::Initialize() {
     const Ref<HOReplayPlace> place = Owner().GetComponentInParents<HOReplayPlace>(Inactive::Include);
     if (!place) {
         Log::Error(Owner().Name() + ": HOReplayPlace is not founded in replay panel!", this);
@@ -34,6 +35,10 @@ bool HOReplayButton::IsHOCompleted() const {
         Log::Error(Owner().Name() + ": MinigameReplayButton: HOActionName is not selected!", this);
         return false;
     }
+    // Done-actions are often named alike in every room: the replayed room's own comes first.
+    const Ref<advActionsManager> actions = advActionsManager::GetInstance();
+    if (actions && actions->GetAction(HOSceneName, HOActionName))
+        return GameInfoManager::IsHOCompleted(HOSceneName, HOActionName);
     return GameInfoManager::IsHOCompleted(HOActionName);
 }
 

@@ -36,8 +36,8 @@ public:
     std::string HOActionName;
     bool bClicked = false;
 
-    /// Set-up a content subclass may extend.
-    virtual void Initialize() {}
+    /// Marks the slot; content subclasses extend it.
+    virtual void Initialize();
     /// The done-action of the scene has its completion record.
     bool IsHOCompleted() const;
     void OnButtonClick() override;

@@ -214,7 +214,8 @@ void mgPair::CloseEnded() {
 Wait mgPair::StartUnlockAnimation() {
     SetTrigger(triggerStart);
     if (!effectStartPrefab) {
-        OnItemReady.Raise(this);
+        // Nothing to play: the card is ready at once, or a dealt card would stay locked for good.
+        Unlock();
         return {};
     }
     PlayAround(effectStartPrefab);
@@ -225,6 +226,10 @@ Wait mgPair::StartUnlockAnimation() {
 
 void mgPair::UnlockEnded() {
     EndCurrentAnimation();
+    Unlock();
+}
+
+void mgPair::Unlock() {
     SetLocked(false);
     CloseItem(false);
     ListenClick(true);

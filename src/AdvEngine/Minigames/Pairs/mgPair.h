@@ -75,7 +75,7 @@ public:
     /// Turns the picture down; with animation through the close effect. Raises OnItemClose as it starts, and again
     /// as it ends when the close is animated.
     virtual Wait CloseItem(bool bAnimation);
-    /// Plays the unlock effect; once it has ended the card is unlocked, closed and takes taps.
+    /// Plays the unlock effect; once it has ended, or at once without one, the card is unlocked, closed and takes taps.
     virtual Wait StartUnlockAnimation();
     /// Saves the card solved and replaces it by its complete object, after the completion effect.
     virtual Wait ComleteItem();
@@ -130,6 +130,8 @@ private:
     void OpenEnded();
     void CloseEnded();
     void UnlockEnded();
+    /// Unlocked, closed, and taking taps.
+    void Unlock();
     void CompleteEnded();
 
     std::string _SceneName;

@@ -44,6 +44,13 @@ inline int32_t PermutationCode(const std::vector<int32_t>& picks) {
     return code;
 }
 
+/// The number whose digits over their positions, most significant first, are `digits` (each below 10).
+inline int64_t DigitsCode(const std::vector<int32_t>& digits) {
+    int64_t code = 0;
+    for (const int32_t digit : digits) code = code * 10 + digit;
+    return code;
+}
+
 /// How many positions the test compares: anything outside 0 to `positions` means all of them.
 inline int32_t ComparedPositions(int32_t checkCodeLength, int32_t positions) {
     return checkCodeLength < 0 || checkCodeLength > positions ? positions : checkCodeLength;

@@ -270,9 +270,11 @@ std::map<std::string, std::string> vxApplication::GetCommandLineArgs() {
     return ParseCommandLineArgs(App::Options().arguments);
 }
 
-bool vxApplication::GetCommandLineArg(const std::string& /*argKey*/, std::string& val) {
-    val.clear();
-    return false;
+bool vxApplication::GetCommandLineArg(const std::string& argKey, std::string& val) {
+    const std::map<std::string, std::string> table = GetCommandLineArgs();
+    const auto found = table.find(argKey);
+    val = found != table.end() ? found->second : std::string();
+    return found != table.end();
 }
 
 } // namespace VX

@@ -80,7 +80,8 @@ public:
     static std::map<std::string, std::string> ParseCommandLineArgs(const std::vector<std::string>& args);
     /// The table of the process's command line.
     static std::map<std::string, std::string> GetCommandLineArgs();
-    /// Always false with an empty value: the command line is not consulted for keys.
+    /// The value the command line gives the key ("-Test NAME" gives Test = "NAME"); false with an empty value when the
+    /// line does not name the key.
     static bool GetCommandLineArg(const std::string& argKey, std::string& val);
 
 private:

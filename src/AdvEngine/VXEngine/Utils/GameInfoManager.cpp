@@ -259,6 +259,10 @@ bool GameInfoManager::IsHOCompleted(const std::string& hoActionName) {
     return action && RecordExists(action->ActionName() + std::string(kCompleted), action->SceneName());
 }
 
+bool GameInfoManager::IsHOCompleted(const std::string& sceneName, const std::string& hoActionName) {
+    return RecordExists(hoActionName + std::string(kCompleted), sceneName);
+}
+
 bool GameInfoManager::IsCutsceneCompleted(const std::string& cutsceneName) {
     return RecordExists(cutsceneName + std::string(kCompleted), kCutscenes);
 }

@@ -64,6 +64,8 @@ public:
     static bool IsAHOCompleted(const std::string& observerName, const std::string& sceneName);
     static bool IsAHOCompleted(const std::string& hoActionName);
     static bool IsHOCompleted(const std::string& hoActionName);
+    /// The done-action of that scene: for names that more than one room uses.
+    static bool IsHOCompleted(const std::string& sceneName, const std::string& hoActionName);
     static bool IsCutsceneCompleted(const std::string& cutsceneName);
     static bool IsAudioCompleted(const std::string& audioName);
 

@@ -197,13 +197,17 @@ TEST_F(vxApplicationTest, AWindowSmallerThanTheDisplay) {
     EXPECT_EQ(Screen::Size(), Vec2i(1653, 930)) << "back to the size before";
 }
 
+// A key is read from the program's own command line; one it does not name gives nothing.
 TEST_F(vxApplicationTest, TheCommandLineTable) {
+    options.arguments = {"--offscreen", "-Test", "WholeGameTests"};
     Start();
     using Table = std::map<std::string, std::string>;
     EXPECT_EQ(vxApplication::ParseCommandLineArgs({"-a", "1", "-b"}), (Table{{"a", "1"}, {"b", ""}}));
     EXPECT_EQ(vxApplication::ParseCommandLineArgs({"lone", "-a", "1", "2"}), (Table{{"", "lone"}, {"a", "2"}}));
     std::string value = "old";
-    EXPECT_FALSE(vxApplication::GetCommandLineArg("Test", value));
+    EXPECT_TRUE(vxApplication::GetCommandLineArg("Test", value));
+    EXPECT_EQ(value, "WholeGameTests");
+    EXPECT_FALSE(vxApplication::GetCommandLineArg("Seed", value));
     EXPECT_EQ(value, "");
 }
 

@@ -98,6 +98,15 @@ TEST_F(TestsManagerTest, TheSettingsFileArmsItsTemplateWithItsScenes) {
     EXPECT_FALSE(manager->IsCustomWaitTime());
 }
 
+// Without a settings file, the template named on the command line is armed.
+TEST_F(TestsManagerTest, WithoutASettingsFileTheCommandLineArmsItsTemplate) {
+    WriteResource("Tests/Bare.json", R"({"TestsLauncher": {}})");
+    options.arguments = {"-Test", "Tests/Bare"};
+    Start();
+    ASSERT_TRUE(manager->Launcher());
+    EXPECT_TRUE(manager->IsTestStartAwaiting());
+}
+
 TEST_F(TestsManagerTest, AMalformedSettingsFileLogsAnErrorAndArmsNothing) {
     const std::vector<std::string> malformed{R"({"Prefab": "Tests/Bare", )", R"(["Tests/Bare"])", R"({"Prefab": 3})",
                                              R"({"Prefab": "Tests/Bare", "Scenes": [1, 2]})",
