@@ -41,8 +41,9 @@ protected:
     static bool Shown(std::string_view path) { return Find(path)->IsActiveInHierarchy(); }
 
     /// The folder the opener was handed, once it has run; empty when nothing was opened.
+    // The opener is a process of its own: on a busy machine it may take many frames of the fixed clock to end.
     std::string OpenedFolder() {
-        StepUntil([] { return Engine::Process::RunningCount() == 0; }, 5);
+        StepUntil([] { return Engine::Process::RunningCount() == 0; }, 120);
         return Engine::Files::Read(opened).value_or("");
     }
     static bool FailureShown() { return ScenesLoader::IsSceneLoaded("FileSavingFailed"); }
