@@ -13,6 +13,7 @@
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/Test/advAutoPlay.h"
+#include "AdvEngine/VXEngine/Tutorials/TutorialSupport.h"
 #include "AdvEngine/VXEngine/qvZoomBase.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Graphics/Camera.h"
@@ -270,6 +271,9 @@ std::vector<std::string> WalktroughGenerator::ReadMinigameLines(const std::files
 }
 
 void WalktroughGenerator::OnActionExecuted(Ref<advAction> action, LogicScene* scene) {
+    // The reader plays from the guide, not the game's notes: the question of guided help is answered no before the
+    // first picture, so that no page shows it or a tutorial's note over the room.
+    if (!VX::TutorialSupport::HasInteractiveHelpAnswer()) VX::TutorialSupport::AnswerInteractiveHelp(false);
     if (walktroughActionsAccumulator.empty()) VX::Profile::WinSaveAs(BeforeProfile());
     if (const MinigameData* minigame = MinigamesDictionary.Find(action)) {
         minigameScreeSkipFirstTime = true;
