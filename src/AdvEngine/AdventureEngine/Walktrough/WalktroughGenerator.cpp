@@ -227,16 +227,17 @@ void WalktroughGenerator::GenerateWalktroughMinigames() {
 }
 
 std::string WalktroughGenerator::MoveLine(const std::vector<LogicScene*>& locations) {
-    std::string line = "\t\t\t- Go ";
+    // A pair with no move between them (passed through by a story event) is left out, with its comma.
+    std::vector<std::string> parts;
     for (size_t pair = 0; pair + 1 < locations.size(); ++pair) {
         const auto& moves = locations[pair]->Neighbours;
         const auto move = std::ranges::find_if(moves, [&](const advGamePlayTest::SceneMove& candidate) {
             return candidate.MoveToScene == locations[pair + 1] && candidate.Action;
         });
-        if (move == moves.end()) continue;
-        line += DirectionName(move->Action->MoveDirection());
-        if (pair + 2 < locations.size()) line += ", ";
+        if (move != moves.end()) parts.push_back(DirectionName(move->Action->MoveDirection()));
     }
+    std::string line = "\t\t\t- Go ";
+    for (size_t part = 0; part < parts.size(); ++part) line += (part ? ", " : "") + parts[part];
     return line + "\n";
 }
 
