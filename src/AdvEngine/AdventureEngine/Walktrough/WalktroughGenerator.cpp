@@ -236,6 +236,8 @@ std::string WalktroughGenerator::MoveLine(const std::vector<LogicScene*>& locati
         });
         if (move != moves.end()) parts.push_back(DirectionName(move->Action->MoveDirection()));
     }
+    // Rooms passed with no move of the player's (a story event took them on) give no line: a bare "Go" says nothing.
+    if (parts.empty()) return {};
     std::string line = "\t\t\t- Go ";
     for (size_t part = 0; part < parts.size(); ++part) line += (part ? ", " : "") + parts[part];
     return line + "\n";
@@ -317,7 +319,8 @@ Routine WalktroughGenerator::FinishGuide(LogicScene* last) {
 void WalktroughGenerator::WritePendingPage() {
     if (previousScreenName.empty()) return;
     if (!walktroughMovesAccumulator.empty()) {
-        previousTexts.push_back(MoveLine(walktroughMovesAccumulator));
+        if (std::string line = MoveLine(walktroughMovesAccumulator); !line.empty())
+            previousTexts.push_back(std::move(line));
         walktroughMovesAccumulator.clear();
     }
     xmlDoc.AddPage(previousScreenName, previousTexts);
