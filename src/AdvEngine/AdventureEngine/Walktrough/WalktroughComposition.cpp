@@ -23,6 +23,12 @@ constexpr float ZoneDepth = -4;
 constexpr float CircleRadius = 0.3f;
 constexpr int CircleSegments = 20;
 
+/// A zone whose point is not on its picture, as a minigame's or a hidden-object room's own (it sits at the scene's
+/// origin, the picture's corner), stands for the whole board: it is circled at the middle.
+constexpr Vec2 PictureCentre{0.5f, 0.5f};
+
+bool OnPicture(Vec2 position) { return position.x > 0 && position.x < 1 && position.y > 0 && position.y < 1; }
+
 Bounds SpriteBounds(Location* location) { return GuideDataOf(*location).Sprite->WorldBounds(); }
 
 Ref<SpriteRenderer> PlaceScreenshot(const WalktroughScene& scene, Location& location, float x, int order) {
@@ -117,9 +123,15 @@ void WalktroughComposition::DrawHighlights() {
 void WalktroughComposition::BuildZoneGroups(Location* location) {
     WalktroughSceneData& data = GuideDataOf(*location);
     data.Zones.clear();
-    for (const auto& [action, position] : data.ActionsPos)
-        data.Zones.push_back({Vec2(GetPositionInScene(position, location, CloseUpZoneDepth)), 1, 0, {action}});
+    for (const auto& [action, position] : data.ActionsPos) {
+        const Vec2 point = OnPicture(position) ? position : PictureCentre;
+        data.Zones.push_back({Vec2(GetPositionInScene(point, location, CloseUpZoneDepth)), 1, 0, {action}});
+    }
     MergeZoneGroups(data.Zones);
+    // A zone at the picture's edge is circled inside it.
+    const Bounds bounds = SpriteBounds(location);
+    for (ActiveZoneCombinedData& group : data.Zones)
+        group.Pos = KeepCircleInside(group.Pos, CircleRadius + zoneCircle.Radius, bounds);
 }
 
 std::vector<Bounds> WalktroughComposition::InsetBounds(Location* except) const {

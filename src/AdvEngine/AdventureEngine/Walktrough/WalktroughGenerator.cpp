@@ -13,6 +13,7 @@
 #include "AdvEngine/VXEngine/Input/PlayerCursor.h"
 #include "AdvEngine/VXEngine/Profile/Profile.h"
 #include "AdvEngine/VXEngine/Test/advAutoPlay.h"
+#include "AdvEngine/VXEngine/Tutorials/TutorialSupport.h"
 #include "AdvEngine/VXEngine/qvZoomBase.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Graphics/Camera.h"
@@ -226,16 +227,19 @@ void WalktroughGenerator::GenerateWalktroughMinigames() {
 }
 
 std::string WalktroughGenerator::MoveLine(const std::vector<LogicScene*>& locations) {
-    std::string line = "\t\t\t- Go ";
+    // A pair with no move between them (passed through by a story event) is left out, with its comma.
+    std::vector<std::string> parts;
     for (size_t pair = 0; pair + 1 < locations.size(); ++pair) {
         const auto& moves = locations[pair]->Neighbours;
         const auto move = std::ranges::find_if(moves, [&](const advGamePlayTest::SceneMove& candidate) {
             return candidate.MoveToScene == locations[pair + 1] && candidate.Action;
         });
-        if (move == moves.end()) continue;
-        line += DirectionName(move->Action->MoveDirection());
-        if (pair + 2 < locations.size()) line += ", ";
+        if (move != moves.end()) parts.push_back(DirectionName(move->Action->MoveDirection()));
     }
+    // Rooms passed with no move of the player's (a story event took them on) give no line: a bare "Go" says nothing.
+    if (parts.empty()) return {};
+    std::string line = "\t\t\t- Go ";
+    for (size_t part = 0; part < parts.size(); ++part) line += (part ? ", " : "") + parts[part];
     return line + "\n";
 }
 
@@ -270,6 +274,9 @@ std::vector<std::string> WalktroughGenerator::ReadMinigameLines(const std::files
 }
 
 void WalktroughGenerator::OnActionExecuted(Ref<advAction> action, LogicScene* scene) {
+    // The reader plays from the guide, not the game's notes: the question of guided help is answered no before the
+    // first picture, so that no page shows it or a tutorial's note over the room.
+    if (!VX::TutorialSupport::HasInteractiveHelpAnswer()) VX::TutorialSupport::AnswerInteractiveHelp(false);
     if (walktroughActionsAccumulator.empty()) VX::Profile::WinSaveAs(BeforeProfile());
     if (const MinigameData* minigame = MinigamesDictionary.Find(action)) {
         minigameScreeSkipFirstTime = true;
@@ -312,7 +319,8 @@ Routine WalktroughGenerator::FinishGuide(LogicScene* last) {
 void WalktroughGenerator::WritePendingPage() {
     if (previousScreenName.empty()) return;
     if (!walktroughMovesAccumulator.empty()) {
-        previousTexts.push_back(MoveLine(walktroughMovesAccumulator));
+        if (std::string line = MoveLine(walktroughMovesAccumulator); !line.empty())
+            previousTexts.push_back(std::move(line));
         walktroughMovesAccumulator.clear();
     }
     xmlDoc.AddPage(previousScreenName, previousTexts);

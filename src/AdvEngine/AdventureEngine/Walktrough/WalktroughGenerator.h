@@ -86,7 +86,7 @@ public:
     /// "Staging/Minigames/<text>.png" of the screen now.
     static void SaveMinigameScreenshot(std::string text);
 
-    /// The line of moves through the locations: "\t\t\t- Go forward, left\n".
+    /// The line of moves through the locations: "\t\t\t- Go forward, left\n"; empty when the player made none.
     static std::string MoveLine(const std::vector<LogicScene*>& locations);
     /// The instruction line of one step, with the letter of its zone.
     std::string StepLine(const WalkthroughStep& step) const;

@@ -73,6 +73,11 @@ bool StrictlyInside(Vec2 point, const Bounds& bounds, float grow) {
            point.y < bounds.max.y + grow;
 }
 
+/// Within [low, high], or their middle when the range is empty.
+float ClampOrMiddle(float value, float low, float high) {
+    return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
+}
+
 bool FitsLocation(Vec2 c, const Bounds& location) {
     return c.x - LetterMargin / 2 >= location.min.x && c.x + LetterMargin <= location.max.x &&
            c.y - LetterMargin >= location.min.y && c.y + LetterMargin <= location.max.y;
@@ -167,7 +172,9 @@ std::string LetterLabel(int index) {
 
 Vec3 ChooseLetterPosition(Vec2 groupPos, float depth, const Bounds& location, bool closeUp,
                           std::span<const Bounds> insets, std::span<const Vec2> otherGroups) {
-    Vec3 best(0.5f, 0.5f, 0);
+    const Vec2 above = groupPos + Vec2(0, LetterDistance);
+    Vec3 best(ClampOrMiddle(above.x, location.min.x + LetterMargin / 2, location.max.x - LetterMargin),
+              ClampOrMiddle(above.y, location.min.y + LetterMargin, location.max.y - LetterMargin), depth);
     float bestScore = 0;
     for (int step = 0; step < LetterAngles; ++step) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / LetterAngles;
@@ -183,6 +190,11 @@ Vec3 ChooseLetterPosition(Vec2 groupPos, float depth, const Bounds& location, bo
         bestScore = score;
     }
     return best;
+}
+
+Vec2 KeepCircleInside(Vec2 centre, float radius, const Bounds& location) {
+    return {ClampOrMiddle(centre.x, location.min.x + radius, location.max.x - radius),
+            ClampOrMiddle(centre.y, location.min.y + radius, location.max.y - radius)};
 }
 
 } // namespace Adv

@@ -55,8 +55,13 @@ void MergeZoneGroups(std::vector<ActiveZoneCombinedData>& groups);
 std::string LetterLabel(int index);
 
 /// Where a group's letter goes around its circle: inside the location's picture, off the insets of a background,
-/// as far from the location's other groups as can be; (0.5, 0.5, 0) when no spot fits.
+/// as far from the location's other groups as can be. When no spot fits, the spot above is pulled inside the picture,
+/// so that no letter stands off it.
 Vec3 ChooseLetterPosition(Vec2 groupPos, float depth, const Bounds& location, bool closeUp,
                           std::span<const Bounds> insets, std::span<const Vec2> otherGroups);
+
+/// A circle's centre pulled inside the picture by its radius, so that the whole circle shows; the picture's centre
+/// when it is smaller than the circle.
+Vec2 KeepCircleInside(Vec2 centre, float radius, const Bounds& location);
 
 } // namespace Adv

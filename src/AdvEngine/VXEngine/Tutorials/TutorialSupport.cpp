@@ -28,6 +28,11 @@ void TutorialSupport::ShowQuestion() {
     if (const Ref<GameScenesManager> scenes = GameScenesManager::Instance()) scenes->LoadPanel(kQuestionPanel);
 }
 
+void TutorialSupport::AnswerInteractiveHelp(bool help) {
+    Profile::SaveGlobalVar("InteractiveHelp", help, false);
+    if (!help) TutorialsManager::SetIsTutorialsSkipped(true);
+}
+
 void TutorialSupport::ActionExecuted(Ref<Adv::advAction> action) {
     const Ref<TutorialsManager> manager = TutorialsManager::GetInstance();
     if (!manager || !action) return;

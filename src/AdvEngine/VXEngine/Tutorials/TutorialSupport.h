@@ -22,6 +22,8 @@ struct TutorialSupport {
     /// The profile has answered the question, yes or no.
     static bool HasInteractiveHelpAnswer();
     static void ShowQuestion();
+    /// Records the answer to the question as its buttons do; declined help skips every tutorial.
+    static void AnswerInteractiveHelp(bool help);
 
     /// Closes a stage the action closes, then shows a stage that waits for the action to execute.
     static void ActionExecuted(Ref<Adv::advAction> action);

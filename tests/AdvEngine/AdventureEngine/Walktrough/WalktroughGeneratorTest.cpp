@@ -279,7 +279,9 @@ TEST_F(WalktroughGeneratorTest, LinesNameTheItemsAndTheZonesLetter) {
     EXPECT_EQ(WalktroughGenerator::MoveLine({scene("Hall"), scene("Hall_Drawer")}), "\t\t\t- Go zoom on\n");
     EXPECT_EQ(WalktroughGenerator::MoveLine({scene("Hall"), scene("Porch"), scene("Yard")}),
               "\t\t\t- Go forward, left\n");
-    EXPECT_EQ(WalktroughGenerator::MoveLine({scene("Hall"), scene("Yard")}), "\t\t\t- Go \n") << "no such move";
+    EXPECT_EQ(WalktroughGenerator::MoveLine({scene("Hall"), scene("Yard")}), "") << "no such move";
+    // A last pair without a move leaves no comma hanging.
+    EXPECT_EQ(WalktroughGenerator::MoveLine({scene("Hall"), scene("Porch"), scene("Hall")}), "\t\t\t- Go forward\n");
 }
 
 TEST_F(WalktroughGeneratorTest, AMinigamesLinesAreTheTopElementsChildrenWithOrWithoutADeclaration) {

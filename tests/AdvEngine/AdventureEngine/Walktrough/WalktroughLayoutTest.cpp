@@ -92,9 +92,31 @@ TEST(WalktroughLayout, ALetterKeepsInsideItsPictureAwayFromTheInsetsAndFarthestF
     const Vec3 closeUp = ChooseLetterPosition({0, 0}, -6, kScreenshot, true, inset, {});
     EXPECT_NEAR(closeUp.y, 0.7f, 1e-5f);
 
-    // In a picture too small for any spot, the letter is left at the fallback.
+    // Where no spot fits, the letter is still kept on the picture: at a corner it is pulled in beside the circle, and
+    // a picture too small for it takes it at its centre.
+    const Vec3 corner = ChooseLetterPosition({-6.4f, -3.6f}, -4, kScreenshot, false, inset, {});
+    EXPECT_GE(corner.x - 0.245f, kScreenshot.min.x);
+    EXPECT_GE(corner.y - 0.49f, kScreenshot.min.y);
     const Bounds tiny{{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}};
-    EXPECT_EQ(ChooseLetterPosition({0, 0}, -6, tiny, true, {}, {}), Vec3(0.5f, 0.5f, 0));
+    const Vec3 small = ChooseLetterPosition({0.4f, 0.4f}, -6, tiny, true, {}, {});
+    EXPECT_TRUE(small.x > tiny.min.x && small.x < tiny.max.x && small.y > tiny.min.y && small.y < tiny.max.y)
+        << small.x << "," << small.y;
+    EXPECT_EQ(small.z, -6);
+}
+
+TEST(WalktroughLayout, ACircleIsPulledInsideItsPicture) {
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{0, 0}, {0, 0}},              // well inside: left alone
+        {{-6.4f, -3.6f}, {-6, -3.2f}}, // on the corner, as a zone at the world's origin
+        {{9, 0.5f}, {6, 0.5f}},        // off the right edge
+        {{0, 5}, {0, 3.2f}},           // above the top
+    };
+    for (const auto& [centre, kept] : cases) {
+        const Vec2 inside = KeepCircleInside(centre, 0.4f, kScreenshot);
+        EXPECT_NEAR(inside.x, kept.x, 1e-5f) << centre.x << "," << centre.y;
+        EXPECT_NEAR(inside.y, kept.y, 1e-5f) << centre.x << "," << centre.y;
+    }
+    EXPECT_EQ(KeepCircleInside({0.3f, 0.1f}, 1, {{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}), Vec2(0, 0));
 }
 
 TEST(WalktroughLayout, TheSitesAreTheBorderThenTheMovesThenTheUsedZones) {
